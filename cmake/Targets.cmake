@@ -1,0 +1,62 @@
+# A folder's sources are the files in it, so adding a class edits no list.
+
+function(zg_glob out)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The names of the folders directly below `dir` that hold a file matching `pattern` at any depth.
+function(zg_folders out dir pattern)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/${pattern})
+  list(FILTER files INCLUDE REGEX "/")
+  list(TRANSFORM files REPLACE "/.*" "")
+  list(REMOVE_DUPLICATES files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(zg_add_subdirectories dir)
+  zg_folders(folders ${CMAKE_CURRENT_SOURCE_DIR}/${dir} CMakeLists.txt)
+  foreach(folder IN LISTS folders)
+    add_subdirectory(${dir}/${folder})
+  endforeach()
+endfunction()
+
+# One precompiled header for the product and one, with GoogleTest, for the tests.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(zg_common INTERFACE)
+target_include_directories(zg_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(zg_common INTERFACE Qt6::Core nlohmann_json::nlohmann_json Threads::Threads)
+foreach(pch zg_pch zg_test_pch)
+  add_library(${pch} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_link_libraries(${pch} PRIVATE zg_common)
+  target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+endforeach()
+target_precompile_headers(zg_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+
+# Settings shared by all our targets. Programs are compiled like libraries, or they could not use the same header.
+function(zg_configure target pch)
+  target_link_libraries(${target} PUBLIC zg_common)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIC)
+    target_link_options(${target} PRIVATE -pie)
+  endif()
+endfunction()
+
+# zg_library(name SHARED|STATIC|OBJECT sources...)
+function(zg_library name type)
+  add_library(${name} ${type} ${PROJECT_BINARY_DIR}/empty.cpp ${ARGN})
+  zg_configure(${name} zg_pch)
+  if(type STREQUAL "SHARED")
+    install(TARGETS ${name} LIBRARY DESTINATION lib/zeilgrund)
+  endif()
+endfunction()
+
+# zg_program(name sources...)
+function(zg_program name)
+  add_executable(${name} ${ARGN})
+  zg_configure(${name} zg_pch)
+endfunction()
