@@ -22,7 +22,7 @@ function(zg_add_subdirectories dir)
 endfunction()
 
 # One precompiled header for the product and one, with GoogleTest, for the tests.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "// For targets that have no source of their own.\n")
 add_library(zg_common INTERFACE)
 target_include_directories(zg_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zg_common INTERFACE Qt6::Core nlohmann_json::nlohmann_json Threads::Threads)
@@ -31,6 +31,7 @@ foreach(pch zg_pch zg_test_pch)
   target_link_libraries(${pch} PRIVATE zg_common)
   target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
 endforeach()
+target_link_libraries(zg_test_pch PRIVATE GTest::gmock)
 target_precompile_headers(zg_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
 
 # Settings shared by all our targets. Programs are compiled like libraries, or they could not use the same header.
