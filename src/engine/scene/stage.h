@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QQuickWindow;
+
+namespace zg {
+
+/// The window with its canvas and the frame loop. There is one to a process; the application or a driver makes it.
+class Stage {
+ public:
+  enum class Mode {
+    Window,    ///< On the desktop, in real time.
+    Headless,  ///< Off screen on the software renderer. Time moves only by `Tick`.
+  };
+
+  /// Whether the desktop has a display that a window could open on.
+  static bool HasDisplay();
+
+  /// Also makes Qt's application object. Throws std::runtime_error when the assets are not installed.
+  explicit Stage(Mode mode);
+  ~Stage();
+
+  /// Shows the window and runs frames until it is closed; then `Quit`.
+  void Run();
+
+  /// One frame: first-frame hooks, updates, tasks, tweens, QML animations, late updates, and the frame's end.
+  void Tick(double seconds);
+
+  /// These reach the components only when they change something. No frames run during a pause.
+  void SetFocused(bool focused);
+  void SetPaused(bool paused);
+
+  /// Runs the quit hooks and unloads the scene.
+  void Quit();
+  /// Whether `Scene::Quit` was called since the last `Quit`.
+  [[nodiscard]] bool QuitRequested() const;
+
+  [[nodiscard]] QQuickWindow& Window() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace zg
