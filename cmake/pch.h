@@ -1,6 +1,12 @@
 // The precompiled header: library headers that most files need. Files still include what they use.
 #pragma once
 
+// The std::stable_sort of libstdc++ 12 uses a function that the same library deprecates.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma GCC diagnostic pop
+
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
@@ -17,7 +23,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
-#include <algorithm>
 #include <any>
 #include <array>
 #include <chrono>

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "engine/base/task.h"
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// Keeps the version and the server clock, opens the first screen, and reloads the game after a long pause.
+class GameManager : public Singleton<GameManager> {
+ public:
+  GameManager();
+
+  /// 1970-01-01 00:00:00, the epoch of every server time and the answer for a date that does not parse.
+  static QDateTime Zero() { return QDateTime::fromSecsSinceEpoch(0, Qt::UTC); }
+
+  void Init();
+  void StartGame();
+
+  /// The last time that the server told, carried forward in real time. Until it has told one, the device's UTC time.
+  [[nodiscard]] QDateTime ServerTime() const;
+  [[nodiscard]] qint64 ServerSeconds() const { return ServerTime().toSecsSinceEpoch(); }
+  /// The server's seconds at the last synchronisation. They stand still in between.
+  [[nodiscard]] qint64 SevertimeStamp() const { return serverTime_.toSecsSinceEpoch(); }
+  /// Synchronises the clock, to the whole second, and raises `E_RecieveServerTime`.
+  void UpdateTimeStamp(qint64 serverTimeMs);
+
+  /// The version without its dots: 1.2.3 gives 123.
+  [[nodiscard]] static int VersionCode();
+  /// The version as the player reads it.
+  [[nodiscard]] static QString VersionName();
+
+ private:
+  void SetServerTime(const QDateTime& time);
+
+  QDateTime serverTime_;
+  double serverTimeSyncTime_ = 0;
+};
+
+}  // namespace zg

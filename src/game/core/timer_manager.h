@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/task.h"
+#include "game/core/singleton.h"
+#include "game/core/timer.h"
+
+namespace zg {
+
+/// Advances every timer by one tick for each 0.1 seconds of game time, and by one tick a frame at most.
+class TimerManager : public Singleton<TimerManager> {
+ public:
+  TimerManager();
+
+  TimerHandle AddTimer(std::shared_ptr<TimerBase> timer);
+
+ private:
+  Task RunFrames();
+  void Tick();
+
+  std::vector<std::shared_ptr<TimerBase>> timers_;
+  double time_ = 0;  ///< Gathered towards the next tick.
+};
+
+}  // namespace zg

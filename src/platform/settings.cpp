@@ -1,0 +1,57 @@
+#include "platform/settings.h"
+
+#include <QFile>
+#include <map>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+
+namespace zg {
+namespace {
+
+const std::map<std::string_view, QString Settings::*> kFields = {
+    {"serverUrl", &Settings::serverUrl},         {"functionsUrl", &Settings::functionsUrl},
+    {"gameServerUrl", &Settings::gameServerUrl}, {"businessUrl", &Settings::businessUrl},
+    {"wiktionaryUrl", &Settings::wiktionaryUrl}, {"storeUrl", &Settings::storeUrl},
+    {"publisherUrl", &Settings::publisherUrl},   {"supportMail", &Settings::supportMail},
+    {"applicationId", &Settings::applicationId},
+};
+
+[[noreturn]] void Refuse(const QString& path, const QString& reason) {
+  throw std::runtime_error(Format("cannot use the settings file {0}: {1}", path, reason).toStdString());
+}
+
+}  // namespace
+
+Settings& Settings::Current() {
+  static Settings settings;
+  return settings;
+}
+
+Settings Settings::Load(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) Refuse(path, file.errorString());
+  const std::optional<Json> json = ParseJson(QString::fromUtf8(file.readAll()));
+  if (!json || !json->is_object()) Refuse(path, "it is not a JSON object");
+
+  Settings settings;
+  for (const auto& [name, value] : json->items()) {
+    const auto field = kFields.find(name);
+    if (field == kFields.end()) Refuse(path, Format("there is no setting \"{0}\"", name.c_str()));
+    if (!value.is_string()) Refuse(path, Format("\"{0}\" must be a text", name.c_str()));
+    settings.*field->second = value.get<QString>();
+  }
+  return settings;
+}
+
+void Settings::UseServer(QString url) {
+  while (url.endsWith('/')) url.chop(1);
+  serverUrl = url;
+  if (functionsUrl.isEmpty()) functionsUrl = url + "/functions/";
+  if (gameServerUrl.isEmpty()) gameServerUrl = url + "/game/";
+  if (businessUrl.isEmpty()) businessUrl = url;
+}
+
+}  // namespace zg

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace zg {
+
+/// What differs from one deployment to the next. A settings file is a JSON object with any of these members.
+///
+/// To add a setting, give it a field here and a line in the table of settings.cpp.
+struct Settings {
+  /// Where the backend is, without a slash at the end. Left empty, it becomes the address of the embedded one.
+  QString serverUrl;
+
+  // Left empty, these three follow `serverUrl`.
+  QString functionsUrl;   ///< The cloud functions: serverUrl + "/functions/".
+  QString gameServerUrl;  ///< The game server: serverUrl + "/game/".
+  QString businessUrl;    ///< The business configuration: serverUrl.
+
+  QString wiktionaryUrl = "https://de.wiktionary.org";
+  QString storeUrl = "https://play.google.com";
+  QString publisherUrl = "https://zeilgrund.example";  ///< Has the pages "/terms" and "/privacy".
+  QString supportMail = "hilfe@zeilgrund.example";
+  QString applicationId = "example.zeilgrund";
+
+  /// The settings in force. The application sets them before the game starts.
+  static Settings& Current();
+
+  /// Throws `std::runtime_error`, with a line for the user, when the file cannot be read or holds something unknown.
+  static Settings Load(const QString& path);
+
+  /// Sets `serverUrl`, and the addresses that follow it.
+  void UseServer(QString url);
+};
+
+}  // namespace zg
