@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/data/row.h"
+
+namespace zg {
+
+/// A milestone event and the services that it goes to.
+struct UserTrackConfig {
+  ZG_TABLE(UserTrackConfig);
+  ZG_COLUMN(int, Id);
+  ZG_COLUMN(int, EventType);
+  ZG_COLUMN(QString, EventName);
+  ZG_COLUMN(int, LimitTime);  ///< Hours after the installation; 0 for no limit.
+  ZG_COLUMN(int, TargetValue);
+  ZG_COLUMN(QString, Property);
+  ZG_COLUMN(QString, AndPlatform);  ///< Three flags, joined by "&".
+  ZG_COLUMN(QString, IosPlatform);
+  ZG_COLUMN(int, AndUserTag);  ///< The lowest player tag that it applies to.
+  ZG_COLUMN(int, IosUserTag);
+};
+
+}  // namespace zg

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/core/singleton.h"
+#include "game/data/config/general_tables.h"
+#include "game/data/config_pool.h"
+#include "game/data/sql/sqlite3_operate.h"
+
+namespace zg {
+
+class PlayerData;
+struct PlayerTagOnLineData;
+
+/// The one owner of the databases: configuration queries, the player's record and the key-value store.
+class DataManager : public Singleton<DataManager> {
+ public:
+  /// Opens the databases, creates or migrates the player's, loads the player and asks for newer configuration.
+  void Init();
+  /// Closes every database. The player's record stays readable.
+  void CloseDb();
+  void Dispose() override;
+
+  /// Throws std::logic_error before `Init`.
+  static PlayerData& Player();
+  static bool HasPlayer();
+
+  /// A download may replace what a configuration connection reads, but the references stay valid.
+  SQLite3Operate& ConfigSQLite3Operate() { return config_; }
+  SQLite3Operate& ADSQLite3Operate() { return ads_; }
+  SQLite3Operate& LevelCfgSQL() { return levels_; }
+  SQLite3Operate& EndlessLevelSQL() { return endlessLevels_; }
+  SQLite3Operate& LexiconSQLite3Operate() { return lexicon_; }
+  /// The player's database. Its tables are listed in player_database.cpp.
+  SQLite3Operate& LocalSQLite3Operate() { return local_; }
+
+  /// The player's business configuration: the stored one, until the server has answered.
+  [[nodiscard]] const PlayerTagOnLineData& GetPlayerTagOnLineData() const { return *playerTagOnLineData_; }
+
+  // Queries of the main configuration.
+
+  template <class Row>
+  std::optional<Row> SelectConfigById(int id, bool storeToPool = true) {
+    if (!storeToPool) return config_.SelectTbyId<Row>(id);
+    if (const Row* cached = configPool_.SelectConfigById<Row>(id)) return *cached;
+    std::optional<Row> row = config_.SelectTbyId<Row>(id);
+    if (row) configPool_.InsertConfig(id, *row);
+    return row;
+  }
+  template <class Row>
+  std::optional<Row> SelectConfigById(const QString& id) {
+    return config_.SelectTbyId<Row>(id);
+  }
+  /// In table order: `SelectConfigArrayT<WheelConfig>({{"Id", ">", 0}})`.
+  template <class Row>
+  std::vector<Row> SelectConfigArrayT(const Conditions& conditions = {}) {
+    return config_.SelectArrayT<Row>(conditions);
+  }
+  /// The text of a ThemeTextColorConfig row, or the empty text.
+  QString SelectDescribeById(int id);
+  /// Null for an id without a row. These rows are read once, by `Init`, and last until the reload.
+  [[nodiscard]] const ItemConfig* GetItemConfig(int id) const;
+  [[nodiscard]] const ChestConfig* GetChestConfig(int id) const;
+
+  // The key-value store in the player's database. A key holds a number or a text, and is written at once.
+
+  void SetInt(const QString& key, int value);
+  void SetBool(const QString& key, bool value);
+  void SetString(const QString& key, const QString& value);
+  int GetInt(const QString& key, int defaultValue = 0);
+  bool GetBool(const QString& key, bool defaultValue = false);
+  QString GetString(const QString& key, const QString& defaultValue = {});
+
+ private:
+  void OpenConfiguration();
+  void LoadPlayer();
+  void OnGetServerTimeSuccess();
+
+  SQLite3Operate config_;
+  SQLite3Operate ads_;
+  SQLite3Operate levels_;
+  SQLite3Operate endlessLevels_;
+  SQLite3Operate lexicon_;
+  SQLite3Operate local_;
+  std::shared_ptr<PlayerData> player_;
+  std::shared_ptr<const PlayerTagOnLineData> playerTagOnLineData_;
+  std::map<int, ChestConfig> chestConfigs_;
+  std::map<int, ItemConfig> itemConfigs_;
+  ConfigPool configPool_;
+};
+
+}  // namespace zg

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// A row class is a plain struct that names its table and declares its columns in their order, the key first:
+///
+///     struct ChestConfig {
+///       ZG_TABLE(ChestConfig);
+///       ZG_COLUMN(int, Id);
+///       ZG_COLUMN(QString, chestIcon);
+///     };
+///
+/// Other members are not stored. The columns of a nested struct count too, and a name that comes up several times, as
+/// in an array of such structs, is numbered from 1.
+#define ZG_TABLE(name) static constexpr const char* kTable = #name
+#define ZG_COLUMN(type, name) type name = ::zg::DeclareColumn<type>(#name, &name)
+
+/// `count` columns in one array. "{0}" in `pattern` stands for a column's number, from 1.
+#define ZG_COLUMN_SERIES(type, name, count, pattern) \
+  std::array<type, count> name = ::zg::DeclareColumns<type, count>(pattern, &name)
+
+namespace zg {
+
+enum class ColumnType { Int, Long, Bool, Float, Double, Text };
+
+/// One column of a row class. `row` is the address of an object of that class.
+struct Column {
+  QString name;
+  ColumnType type = ColumnType::Int;
+  std::size_t offset = 0;
+
+  [[nodiscard]] QVariant Get(const void* row) const;
+  /// Converts `value` to the column's type.
+  void Set(void* row, const QVariant& value) const;
+};
+
+/// The table and the columns of a row class.
+struct RowLayout {
+  QString table;
+  std::vector<Column> columns;
+
+  /// -1 for a name that is no column.
+  [[nodiscard]] int IndexOf(const QString& column) const;
+  /// Such as "ConstantConfig : Id = 7, Value = 300".
+  [[nodiscard]] QString Describe(const void* row) const;
+};
+
+/// Learns a layout by watching one object of the class being constructed. Use `LayoutOf`.
+class LayoutRecorder {
+ public:
+  LayoutRecorder();
+  LayoutRecorder(const LayoutRecorder&) = delete;
+  LayoutRecorder& operator=(const LayoutRecorder&) = delete;
+  ~LayoutRecorder();
+
+  /// Does nothing unless a recorder is watching.
+  static void Note(const char* name, ColumnType type, const void* address);
+  [[nodiscard]] RowLayout Finish(const char* table, const void* row, std::size_t size) const;
+
+ private:
+  struct Sighting {
+    const char* name;
+    ColumnType type;
+    std::uintptr_t address;
+  };
+  std::vector<Sighting> seen_;
+  LayoutRecorder* outer_;
+};
+
+constexpr ColumnType ColumnTypeOf(const int*) { return ColumnType::Int; }
+constexpr ColumnType ColumnTypeOf(const qint64*) { return ColumnType::Long; }
+constexpr ColumnType ColumnTypeOf(const bool*) { return ColumnType::Bool; }
+constexpr ColumnType ColumnTypeOf(const float*) { return ColumnType::Float; }
+constexpr ColumnType ColumnTypeOf(const double*) { return ColumnType::Double; }
+constexpr ColumnType ColumnTypeOf(const QString*) { return ColumnType::Text; }
+
+template <class T>
+T DeclareColumn(const char* name, T* field) {
+  LayoutRecorder::Note(name, ColumnTypeOf(field), field);
+  return {};
+}
+
+template <class T, std::size_t Count>
+std::array<T, Count> DeclareColumns(const char* pattern, void* fields) {
+  for (std::size_t i = 0; i < Count; ++i) DeclareColumn(pattern, static_cast<T*>(fields) + i);
+  return {};
+}
+
+/// Built once for each class, which needs a public constructor without arguments.
+template <class Row>
+const RowLayout& LayoutOf() {
+  static const RowLayout layout = [] {
+    LayoutRecorder recorder;
+    const Row row{};
+    return recorder.Finish(Row::kTable, &row, sizeof(Row));
+  }();
+  return layout;
+}
+
+/// A row's text form, for `Format` and the log.
+template <class Row>
+  requires requires { Row::kTable; }
+QString ToText(const Row& row) {
+  return LayoutOf<Row>().Describe(&row);
+}
+
+}  // namespace zg
