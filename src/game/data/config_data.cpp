@@ -6,7 +6,9 @@ namespace zg {
 
 QString ConfigData::FunctionURL(const QString& functionName) { return Settings::Current().functionsUrl + functionName; }
 
-QString ConfigData::NewFunctionURL(const QString& functionName) { return Settings::Current().gameServerUrl + functionName; }
+QString ConfigData::NewFunctionURL(const QString& functionName) {
+  return Settings::Current().gameServerUrl + functionName;
+}
 
 QString ConfigData::ServerTimeURL() { return FunctionURL("common-serverTime"); }
 
@@ -14,7 +16,9 @@ QString ConfigData::ConfigURL() { return Settings::Current().businessUrl + "/api
 
 QString ConfigData::DictionaryURLDe() { return Settings::Current().wiktionaryUrl + "/wiki/"; }
 
-QString ConfigData::GoogleStoreURL() { return Settings::Current().storeUrl + "/store/apps/details?id=" + Settings::Current().applicationId; }
+QString ConfigData::GoogleStoreURL() {
+  return Settings::Current().storeUrl + "/store/apps/details?id=" + Settings::Current().applicationId;
+}
 
 QString ConfigData::AndroidMail() { return Settings::Current().supportMail; }
 

@@ -18,7 +18,8 @@ void SyncBase::OnSyncOne(int index, const QVariant& value) {
   void* row = dynamic_cast<void*>(this);
   const QVariant oldValue = column.Get(row);
   column.Set(row, value);
-  if (const QVariant newValue = column.Get(row); newValue != oldValue) OnPropertyChanged(column.name, oldValue, newValue);
+  if (const QVariant newValue = column.Get(row); newValue != oldValue)
+    OnPropertyChanged(column.name, oldValue, newValue);
 }
 
 void SyncBase::RegisterPropertyChanged(Owner owner, const QString& column, PropertyChanged callback) {

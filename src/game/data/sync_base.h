@@ -9,7 +9,7 @@
 #include "game/data/row.h"
 
 /// In place of ZG_TABLE in a class derived from SyncBase.
-#define ZG_RECORD(name)                                                                \
+#define ZG_RECORD(name)                                                             \
   const ::zg::RowLayout& Layout() const override { return ::zg::LayoutOf<name>(); } \
   ZG_TABLE(name)
 

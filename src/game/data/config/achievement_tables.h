@@ -14,13 +14,13 @@ struct AchievementConfig {
   ZG_COLUMN(int, missionType);
   ZG_COLUMN(QString, missionTitle);
   ZG_COLUMN(QString, missionDescription);
-  ZG_COLUMN(int, BadgeReward);  ///< The medal's item id.
-  ZG_COLUMN(int, keyReward);  ///< A ChestConfig id.
+  ZG_COLUMN(int, BadgeReward);     ///< The medal's item id.
+  ZG_COLUMN(int, keyReward);       ///< A ChestConfig id.
   ZG_COLUMN(QString, PropReward);  ///< "[id,count][id,count]" or "-1" for each stage.
   ZG_COLUMN(QString, BadgeAmount);
   ZG_COLUMN(QString, ProcessScales);
-  ZG_COLUMN(int, VisiableRule);  ///< 1: shown only once all main levels are passed.
-  ZG_COLUMN(int, bonusValid);  ///< -1: extra words do not count.
+  ZG_COLUMN(int, VisiableRule);   ///< 1: shown only once all main levels are passed.
+  ZG_COLUMN(int, bonusValid);     ///< -1: extra words do not count.
   ZG_COLUMN(QString, loginDays);  ///< "[start,step,end]" blocks, as in MasterTimes and MasterLevel.
   ZG_COLUMN(QString, initialLetter);
   ZG_COLUMN(QString, includeLetter);

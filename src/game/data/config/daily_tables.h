@@ -19,7 +19,7 @@ struct DailyGiftConfig {
 /// The rewards for one month of daily puzzles.
 struct DailyLevelRewardConfig {
   ZG_TABLE(DailyLevelRewardConfig);
-  ZG_COLUMN(QString, ID);  ///< Such as "2027/3".
+  ZG_COLUMN(QString, ID);          ///< Such as "2027/3".
   ZG_COLUMN(QString, StarCounts);  ///< The milestones but the last, which is the whole month.
   ZG_COLUMN(QString, RewardIDs);
   ZG_COLUMN(QString, RewardCounts);

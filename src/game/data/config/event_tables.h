@@ -31,7 +31,7 @@ struct WheelConfig {
 /// One treasure chest with its stages.
 struct PersonalTreasureChestConfig {
   struct Stage {
-    ZG_COLUMN(int, missionAmount);  ///< -1: the stage does not exist.
+    ZG_COLUMN(int, missionAmount);   ///< -1: the stage does not exist.
     ZG_COLUMN(QString, propReward);  ///< "[10010,50][10002,1]"
     ZG_COLUMN(QString, chestIcon);
   };
@@ -70,9 +70,9 @@ struct ExchangeConfig {
 struct EventConfig {
   ZG_TABLE(EventConfig);
   ZG_COLUMN(int, ID);
-  ZG_COLUMN(int, eventType);  ///< An EventType.
+  ZG_COLUMN(int, eventType);      ///< An EventType.
   ZG_COLUMN(QString, levelMode);  ///< Names of LevelMode, joined by ", ".
-  ZG_COLUMN(QString, wordType);  ///< Names of WordType, joined by ", ".
+  ZG_COLUMN(QString, wordType);   ///< Names of WordType, joined by ", ".
   ZG_COLUMN(int, descriptionTextID);
 };
 

@@ -21,7 +21,7 @@ struct UISystemConfig {
   ZG_COLUMN(int, Priority);
   ZG_COLUMN(int, openSound);
   ZG_COLUMN(QString, mainUIButton);  ///< Top bar: settings&back&shop&map&info&cup. Empty leaves it as it is.
-  ZG_COLUMN(float, MaskAlpha);  ///< Negative: no mask.
+  ZG_COLUMN(float, MaskAlpha);       ///< Negative: no mask.
   ZG_COLUMN(bool, NeedCache);
   ZG_COLUMN(int, LevelID);
   ZG_COLUMN(QString, Path_DE);  ///< Replaces Path when it is set.
@@ -31,7 +31,7 @@ struct UISystemConfig {
 /// The level at which a feature unlocks.
 struct FunctionConfig {
   ZG_TABLE(FunctionConfig);
-  ZG_COLUMN(int, ID);  ///< An E_FunctionConfig.
+  ZG_COLUMN(int, ID);     ///< An E_FunctionConfig.
   ZG_COLUMN(int, Level);  ///< A level id, not a level number.
   ZG_COLUMN(int, InHomepage);
   ZG_COLUMN(QString, note);
@@ -46,7 +46,7 @@ struct ItemConfig {
   ZG_COLUMN(int, Type);  ///< An ItemType.
   ZG_COLUMN(QString, Icon);
   ZG_COLUMN(int, OriginalId);
-  ZG_COLUMN(int, Price);  ///< In coins.
+  ZG_COLUMN(int, Price);       ///< In coins.
   ZG_COLUMN(QString, Param1);  ///< Bee and hint: how many answers. Medal: its points.
   ZG_COLUMN(QString, Param2);  ///< Bee: coins per letter. Hint: letters per answer. Medal: its group.
   ZG_COLUMN(QString, Param3);  ///< Bee: the coins paid when it finds no answer.

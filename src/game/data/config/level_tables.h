@@ -10,13 +10,13 @@ struct LevelConfig {
 
   ZG_TABLE(LevelConfig);
   ZG_COLUMN(int, Id);
-  ZG_COLUMN(int, LevelId);  ///< The number that the player sees.
+  ZG_COLUMN(int, LevelId);    ///< The number that the player sees.
   ZG_COLUMN(int, ChapterId);  ///< For a daily puzzle, its set.
   ZG_COLUMN(int, AnswerNum);
   ZG_COLUMN(int, FreeNum);
   ZG_COLUMN(int, FreeReverseRate);
   ZG_COLUMN(int, ReverseRate);
-  ZG_COLUMN(QString, Theme);  ///< A LevelNameConfig id, or an endless level's ThemeID.
+  ZG_COLUMN(QString, Theme);                              ///< A LevelNameConfig id, or an endless level's ThemeID.
   ZG_COLUMN_SERIES(QString, Word, kMaxWords, "Word{0}");  ///< The answers, up to the first empty one.
   ZG_COLUMN(int, Graphic);
   ZG_COLUMN(int, MaxCols);

@@ -9,13 +9,13 @@ struct ShopConfig {
   ZG_TABLE(ShopConfig);
   ZG_COLUMN(QString, ProductID);
   ZG_COLUMN(int, OrderID);
-  ZG_COLUMN(float, Price);  ///< US dollars. Not sold unless above 0.
+  ZG_COLUMN(float, Price);     ///< US dollars. Not sold unless above 0.
   ZG_COLUMN(QString, PorpID);  ///< Joined by ",", like Count.
   ZG_COLUMN(QString, Count);
   ZG_COLUMN(float, OriginalPrice);
   ZG_COLUMN(int, ExtraCoin);
   ZG_COLUMN(int, SellRepeat);
-  ZG_COLUMN(int, Type);  ///< A ShopItemType.
+  ZG_COLUMN(int, Type);     ///< A ShopItemType.
   ZG_COLUMN(int, OnlyOne);  ///< 1: bought once and kept.
   ZG_COLUMN(int, GiftType);
   ZG_COLUMN(int, GiftName);
@@ -70,7 +70,7 @@ struct LoopPackConfig {
   ZG_COLUMN(int, PurchItemShowInterval_I);
   ZG_COLUMN(int, StartLevel);
   ZG_COLUMN(int, Hierarchy);  ///< The tier, from 0.
-  ZG_COLUMN(int, Grade);  ///< The step within the tier, from 0.
+  ZG_COLUMN(int, Grade);      ///< The step within the tier, from 0.
   ZG_COLUMN(QString, TagId);
 };
 

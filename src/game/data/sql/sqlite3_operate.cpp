@@ -246,11 +246,12 @@ void SQLite3Operate::Select(const RowLayout& layout, const Conditions& condition
 
 bool SQLite3Operate::SelectFirst(const RowLayout& layout, const QString& column, const QVariant& value, void* row) {
   bool found = false;
-  connection_->Run("SELECT * FROM " + QuoteName(layout.table) + WhereEquals(column), {value}, [&](sqlite3_stmt* statement) {
-    ReadRow(statement, layout, row);
-    found = true;
-    return false;
-  });
+  connection_->Run("SELECT * FROM " + QuoteName(layout.table) + WhereEquals(column), {value},
+                   [&](sqlite3_stmt* statement) {
+                     ReadRow(statement, layout, row);
+                     found = true;
+                     return false;
+                   });
   return found;
 }
 

@@ -108,9 +108,8 @@ class SQLite3Operate {
   template <class Row>
   std::vector<Row> SelectArrayT(const Conditions& conditions = {}) {
     std::vector<Row> rows;
-    Select(LayoutOf<Row>(), conditions, {&rows, [](void* to) -> void* {
-                                           return &static_cast<std::vector<Row>*>(to)->emplace_back();
-                                         }});
+    Select(LayoutOf<Row>(), conditions,
+           {&rows, [](void* to) -> void* { return &static_cast<std::vector<Row>*>(to)->emplace_back(); }});
     return rows;
   }
   /// By key, which is an int or a QString. Of two rows with one key the first stays.
