@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace zg {
+
+/// The full reload: the game goes, and the scene "Empty", which holds this component, brings a new one.
+class TestSceneChange : public Component {
+  Q_OBJECT
+
+ public:
+  /// May be called from any callback: the game goes at the frame's end.
+  static void LoadEmpty();
+
+  /// Loads the scene "Game", whose start-up then runs.
+  static void LoadGame();
+  /// Ends the scene, the listeners and the managers now, and with them closes the databases. Never from game code.
+  static void UnloadGame();
+
+ private:
+  void OnStart() override { LoadGame(); }
+};
+
+}  // namespace zg
