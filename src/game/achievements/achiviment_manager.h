@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// Runs the missions and keeps the medals.
+class AchivimentManager : public Singleton<AchivimentManager> {
+ public:
+  void Init();
+  void OnTimer(int seconds);
+  bool IsSuccessStartUp();
+  bool IsOpenModule();
+  int GetCurLimitTimeState();
+};
+
+}  // namespace zg

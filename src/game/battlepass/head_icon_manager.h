@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+#include "game/core/singleton.h"
+#include "game/data/config/battle_pass_tables.h"
+
+namespace zg {
+
+/// The player's collection of avatar icons.
+class HeadIconManager : public Singleton<HeadIconManager> {
+ public:
+  void Init();
+  std::span<const HeadIconConfig> Configs();
+};
+
+}  // namespace zg

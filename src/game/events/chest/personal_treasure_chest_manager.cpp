@@ -1,0 +1,8 @@
+#include "game/events/chest/personal_treasure_chest_manager.h"
+
+namespace zg {
+
+// PENDING(events)
+void PersonalTreasureChestManager::Init() {}
+
+}  // namespace zg

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// The daily puzzles.
+class DailyManager : public Singleton<DailyManager> {
+ public:
+  void Init();
+};
+
+}  // namespace zg

@@ -1,0 +1,8 @@
+#include "game/events/exchange/exchange_manager.h"
+
+namespace zg {
+
+// PENDING(events)
+void ExchangeManager::Init() {}
+
+}  // namespace zg

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// The lucky wheel.
+class WheelManager : public Singleton<WheelManager> {
+ public:
+  void Init();
+};
+
+}  // namespace zg

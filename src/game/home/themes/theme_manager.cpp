@@ -1,0 +1,10 @@
+#include "game/home/themes/theme_manager.h"
+
+namespace zg {
+
+// PENDING(home)
+void ThemeManager::Init() {}
+const ThemeConfig* ThemeManager::GetThemeConfigByID(int /*themeId*/) { return nullptr; }
+Sprite ThemeManager::GetThemeIcon(const QString& /*name*/) { return {}; }
+
+}  // namespace zg

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/sprite.h"
+#include "game/core/singleton.h"
+#include "game/data/config/theme_tables.h"
+
+namespace zg {
+
+/// Knows the themes, which of them the player owns, and the one in use.
+class ThemeManager : public Singleton<ThemeManager> {
+ public:
+  void Init();
+  const ThemeConfig* GetThemeConfigByID(int themeId);
+  Sprite GetThemeIcon(const QString& name);
+};
+
+}  // namespace zg

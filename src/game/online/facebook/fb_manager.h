@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// The player's Facebook account.
+class FbManager : public Singleton<FbManager> {
+ public:
+  void InitFb();
+};
+
+}  // namespace zg

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// Offers the holiday packs.
+class HolidayPackManager : public Singleton<HolidayPackManager> {
+ public:
+  void Init();
+};
+
+}  // namespace zg

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// Offers the packs for a first purchase.
+class IceBreakManager : public Singleton<IceBreakManager> {
+ public:
+  void Init();
+};
+
+}  // namespace zg

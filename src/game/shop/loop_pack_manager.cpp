@@ -1,0 +1,8 @@
+#include "game/shop/loop_pack_manager.h"
+
+namespace zg {
+
+// PENDING(shop)
+void LoopPackManager::Init() {}
+
+}  // namespace zg

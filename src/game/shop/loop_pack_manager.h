@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// Offers the recurring packs.
+class LoopPackManager : public Singleton<LoopPackManager> {
+ public:
+  void Init();
+};
+
+}  // namespace zg

@@ -1,0 +1,8 @@
+#include "game/shop/shop_manager.h"
+
+namespace zg {
+
+// PENDING(shop)
+void ShopManager::Init() {}
+
+}  // namespace zg

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace zg {
+
+/// The tournament seasons and their crowns.
+class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
+ public:
+  void Init();
+};
+
+}  // namespace zg
