@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <map>
+
+namespace zg {
+
+/// The device's A/B group.
+enum class UserIDGroup { U_None, U_A, U_B };
+
+/// Such as "U_A", as the reports carry it.
+QString UserIDGroupName(UserIDGroup group);
+
+/// The kind of a local notification.
+enum class NotifyID { Unknown, Answer, Normal };
+
+/// The one place where the game talks to the phone application around it. Unless a function says otherwise, a failure
+/// of the host is logged and gives an empty result.
+class NativeBridge {
+ public:
+  using Parameters = std::map<QString, QString>;
+
+  /// The state of `GetAuthAdTraceState` in which tracking needs no prompt.
+  static constexpr int kTrackingAuthorised = 3;
+
+  /// Needs the player's database.
+  static void Init();
+
+  static QString GetUserId();
+  static UserIDGroup GetUserIDGroup();
+  static void SetUserIDGroup(UserIDGroup group);
+  static QString GetAdId();
+
+  /// The host's raw answers. A failure reaches the caller.
+  static QString GetAndroidID();
+  static QString GetImeiData();
+
+  /// The delay is cut to whole seconds.
+  static void SendNotification(double delaySeconds, int id, const QString& title, const QString& content, NotifyID type);
+
+  /// Hand an event to the host's analytics; an empty value arrives as "unknown". A failure reaches the caller.
+  static void Android_LogEventWithParameters(const QString& name);
+  static void Android_LogEventWithParameters(const QString& name, const Parameters& parameters);
+  static void Android_LogEventWithParametersToPlatform(const QString& name, int platform);
+  static void Android_LogEventWithParametersToPlatform(const QString& name, int platform, const Parameters& parameters);
+  static void Android_LogEventToFirebase(const QString& name, const QString& jsonData);
+
+  static void OpenURL(const QString& url);
+  static void ComposeMail(const QString& address, const QString& subject, const QString& body);
+  static void CopyToClipboard(const QString& text);
+
+  /// What features ask of every platform, and Android has no use or no means for.
+  static int GetAuthAdTraceState() { return kTrackingAuthorised; }
+  static void RequireATTAuthInNativeSetting() {}
+  static void CancelNotification(int /*id*/) {}
+  static void ShakeSlight() {}
+  static void SendNotificationReCall(double delaySeconds, int id, const QString& title, const QString& content);
+
+ private:
+  static void CatchException();
+  static void GetNativeInfo();
+};
+
+}  // namespace zg

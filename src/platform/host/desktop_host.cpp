@@ -1,0 +1,119 @@
+#include "platform/host/desktop_host.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSysInfo>
+#include <QUrl>
+#include <QUuid>
+#include <stdexcept>
+
+#include "engine/base/environment.h"
+#include "platform/journal.h"
+
+namespace zg {
+namespace {
+
+bool HasDesktop() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::platformName() != "offscreen" &&
+         QGuiApplication::platformName() != "minimal";
+}
+
+void OpenOnDesktop(const QUrl& url) {
+  if (HasDesktop() && !QDesktopServices::openUrl(url)) {
+    throw std::runtime_error("The desktop has no program for " + url.scheme().toStdString() + " links");
+  }
+}
+
+QString LoadOrMakeDeviceId(const QString& path) {
+  if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+    QString id = QString::fromLatin1(file.readAll()).trimmed();
+    if (!id.isEmpty()) return id;
+  }
+  // Not the game's Random: two devices must differ also when they were started with the same seed.
+  QString id = QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(id.toLatin1() + '\n') < 0 || !file.commit()) {
+    throw std::runtime_error("Cannot store the device id: " + file.errorString().toStdString());
+  }
+  return id;
+}
+
+}  // namespace
+
+void DesktopHost::CheckAnswering() const {
+  if (failing_) throw std::runtime_error("The host does not answer");
+}
+
+int DesktopHost::GetDeviceHeight() { return Answer(1920); }
+int DesktopHost::GetDeviceWidth() { return Answer(1080); }
+QString DesktopHost::GetVersion() { return Answer(Environment::Version()); }
+QString DesktopHost::GetPhoneBrand() { return Answer("Desktop"); }
+QString DesktopHost::GetPhoneModel() { return Answer(QSysInfo::currentCpuArchitecture()); }
+QString DesktopHost::GetCountry() { return Answer("DE"); }
+QString DesktopHost::GetSystemLanguage() { return Answer("German"); }
+QString DesktopHost::GetBuildVersion() { return Answer(QSysInfo::prettyProductName()); }
+QString DesktopHost::GetImeiData() { return Answer(QString()); }
+
+QString DesktopHost::GetAndroidId() {
+  CheckAnswering();
+  return LoadOrMakeDeviceId(Environment::DataDir() + '/' + kDeviceIdFile);
+}
+
+QString DesktopHost::GetAndroidGaid() {
+  return QUuid::createUuidV5(QUuid(), GetAndroidId()).toString(QUuid::WithoutBraces);
+}
+
+void DesktopHost::SendNotification(const Notification& notification) {
+  CheckAnswering();
+  Journal::Write(kNotifications, {{"delaySeconds", notification.delaySeconds},
+                                  {"id", notification.id},
+                                  {"title", notification.title},
+                                  {"content", notification.content},
+                                  {"type", notification.type}});
+}
+
+void DesktopHost::LogEvent(const Event& event) {
+  CheckAnswering();
+  Json entry = {{"name", event.name}};
+  if (event.platform) entry["platform"] = *event.platform;
+  if (event.parameters) {
+    Json& parameters = entry["parameters"] = Json::object();
+    for (const auto& [key, value] : *event.parameters) parameters[key.toStdString()] = value;
+  }
+  Journal::Write(kEvents, entry);
+}
+
+void DesktopHost::LogEventFirebaseAnalytics(const QString& name, const QString& json) {
+  CheckAnswering();
+  Journal::Write(kFirebaseEvents, {{"name", name}, {"json", json}});
+}
+
+void DesktopHost::OpenUrl(const QString& url) {
+  CheckAnswering();
+  // Addresses also come from downloaded tables, and the desktop would run a program for "file:".
+  const QUrl link(url);
+  if (link.scheme() != "http" && link.scheme() != "https") {
+    throw std::invalid_argument("Not a web address: " + url.toStdString());
+  }
+  Journal::Write(kLinks, {{"url", url}});
+  OpenOnDesktop(link);
+}
+
+void DesktopHost::ComposeMail(const QString& address, const QString& subject, const QString& body) {
+  CheckAnswering();
+  Journal::Write(kMails, {{"address", address}, {"subject", subject}, {"body", body}});
+  OpenOnDesktop(QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(address, "@") + "?subject=" +
+                                  QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body)));
+}
+
+void DesktopHost::SetClipboard(const QString& text) {
+  CheckAnswering();
+  Journal::Write(kClipboard, {{"text", text}});
+  if (HasDesktop()) QGuiApplication::clipboard()->setText(text);
+}
+
+}  // namespace zg

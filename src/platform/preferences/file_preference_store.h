@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "platform/preferences/preference_store.h"
+
+namespace zg {
+
+/// Keeps the preferences in a file that a kill cannot corrupt.
+///
+/// The game saves several times a swipe, so a save only appends one line: a JSON object of the changed keys, with null
+/// for a deleted one. A line that was cut short is ignored whole. Now and then the file is replaced by a single line.
+class FilePreferenceStore final : public PreferenceStore {
+ public:
+  /// Loads "preferences.jsonl" of `folder`. Of a damaged file it uses what is readable and keeps a copy.
+  explicit FilePreferenceStore(const QString& folder);
+
+  [[nodiscard]] std::optional<Value> Get(const QString& key) const override;
+  void Set(const QString& key, Value value) override;
+  void Delete(const QString& key) override;
+  void DeleteAll() override;
+  /// Changes that could not be written are tried again with the next save.
+  void Save() override;
+
+ private:
+  void Load();
+  bool ApplyLine(const QByteArray& line);
+  [[nodiscard]] QByteArray MakeLine(const std::set<QString>& keys) const;
+  bool AppendChanges();
+  bool Rewrite();
+
+  QString path_;
+  std::map<QString, Value> values_;
+  std::set<QString> unsaved_;
+  qint64 fileBytes_ = 0;
+  bool mustRewrite_ = false;  ///< The file may end in half a line.
+  bool unreadable_ = false;   ///< The file exists but did not open, so it must not be replaced.
+};
+
+}  // namespace zg
