@@ -1,0 +1,18 @@
+#include "game/data/records/player_pay_data.h"
+
+#include <utility>
+
+#include "game/core/game_manager.h"
+#include "game/data/config_data.h"
+
+namespace zg {
+
+PlayerPayData::PlayerPayData(QString guid, QString productId, int usCents, QString payFrom, int orderState)
+    : Guid(std::move(guid)),
+      ProductId(std::move(productId)),
+      PayFrom(std::move(payFrom)),
+      UsCents(usCents),
+      PayTime(GameManager::Instance().ServerTime().toString(ConfigData::TIME_TYPE_DAY_S)),
+      OrderState(orderState) {}
+
+}  // namespace zg

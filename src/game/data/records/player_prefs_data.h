@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <utility>
+
+#include "game/data/row.h"
+
+namespace zg {
+
+/// One entry of the player's key-value table. It holds a number or a text; the key's owner knows which.
+struct PlayerPrefsData {
+  ZG_TABLE(PlayerPrefsData);
+  ZG_COLUMN(QString, PrefsKey);
+  ZG_COLUMN(double, NumValue);
+  ZG_COLUMN(QString, TextValue);
+
+  PlayerPrefsData() = default;
+  explicit PlayerPrefsData(QString key) : PrefsKey(std::move(key)) {}
+
+  /// The nearest whole number; a half goes to the even neighbour.
+  [[nodiscard]] int GetInt() const;
+  [[nodiscard]] qint64 GetLong() const;
+  [[nodiscard]] float GetFloat() const { return static_cast<float>(NumValue); }
+  [[nodiscard]] double GetDouble() const { return NumValue; }
+  [[nodiscard]] bool GetBool() const;
+  [[nodiscard]] QString GetString() const { return TextValue; }
+  /// The stored instant in local time.
+  [[nodiscard]] QDateTime GetDateTime() const;
+
+  PlayerPrefsData& SetInt(int value) { return SetDouble(value); }
+  PlayerPrefsData& SetLong(qint64 value) { return SetDouble(static_cast<double>(value)); }
+  PlayerPrefsData& SetFloat(float value) { return SetDouble(value); }
+  PlayerPrefsData& SetBool(bool value) { return SetDouble(value ? 1 : 0); }
+  PlayerPrefsData& SetDouble(double value);
+  PlayerPrefsData& SetString(const QString& value);
+  /// Stores whole seconds since 1970.
+  PlayerPrefsData& SetDateTime(const QDateTime& utc);
+};
+
+}  // namespace zg
