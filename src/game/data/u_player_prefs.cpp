@@ -52,7 +52,9 @@ qint64 UPlayerPrefs::GetLong(const QString& key, qint64 fallback) {
 
 void UPlayerPrefs::SetLong(const QString& key, qint64 value) { SetString(key, QString::number(value)); }
 
-float UPlayerPrefs::GetFloat(const QString& key, float fallback) { return static_cast<float>(GetDouble(key, fallback)); }
+float UPlayerPrefs::GetFloat(const QString& key, float fallback) {
+  return static_cast<float>(GetDouble(key, fallback));
+}
 
 void UPlayerPrefs::SetFloat(const QString& key, float value) { SetString(key, DoubleToString(value)); }
 
@@ -72,7 +74,9 @@ void UPlayerPrefs::SetObject(const QString& key, const Json& object) {
 
 Json UPlayerPrefs::GetObject(const QString& key) { return ParseJson(GetString(key)).value_or(Json()); }
 
-QString UPlayerPrefs::DoubleToString(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString UPlayerPrefs::DoubleToString(double value) {
+  return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 double UPlayerPrefs::StringToDouble(const QString& text) { return text.toDouble(); }
 

@@ -18,8 +18,8 @@ namespace zg {
 namespace {
 
 bool HasDesktop() {
-  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::platformName() != "offscreen" &&
-         QGuiApplication::platformName() != "minimal";
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+         QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
 }
 
 void OpenOnDesktop(const QUrl& url) {

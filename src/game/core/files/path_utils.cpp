@@ -18,7 +18,8 @@ QString PathUtils::GetSpecialPath(const QString& path, SpecialPathType type) {
   return path;
 }
 
-QStringList PathUtils::GetDirectoryFilePath(const QString& folder, const QStringList& extensions, bool includeSubfolders) {
+QStringList PathUtils::GetDirectoryFilePath(const QString& folder, const QStringList& extensions,
+                                            bool includeSubfolders) {
   const QDir dir(folder);
   QStringList paths;
   if (includeSubfolders) {

@@ -65,9 +65,9 @@ bool ZipUtil::Unzip(const QString& zipFilePath, const QString& location, const Q
     return false;
   }
   return QDir().mkpath(location) && std::ranges::all_of(entries, [&](const Entry& entry) {
-    const QString path = location + '/' + entry.name;
-    return path.endsWith('/') ? QDir().mkpath(path) : FileUtils::CreateFile(path, entry.bytes);
-  });
+           const QString path = location + '/' + entry.name;
+           return path.endsWith('/') ? QDir().mkpath(path) : FileUtils::CreateFile(path, entry.bytes);
+         });
 }
 
 }  // namespace zg

@@ -36,7 +36,8 @@ class NativeBridge {
   static QString GetImeiData();
 
   /// The delay is cut to whole seconds.
-  static void SendNotification(double delaySeconds, int id, const QString& title, const QString& content, NotifyID type);
+  static void SendNotification(double delaySeconds, int id, const QString& title, const QString& content,
+                               NotifyID type);
 
   /// Hand an event to the host's analytics; an empty value arrives as "unknown". A failure reaches the caller.
   static void Android_LogEventWithParameters(const QString& name);

@@ -57,7 +57,8 @@ class PlayerData : public SyncBase {
   void AddProp(int propId, int amount, PropFrom from, bool reportReward = true, bool refreshGoldCount = true,
                bool refreshPropCount = true);
   /// One report covers the whole list.
-  void AddProps(const std::vector<PropLocalData>& props, PropFrom from, bool reportReward = true, bool refreshGoldCount = true);
+  void AddProps(const std::vector<PropLocalData>& props, PropFrom from, bool reportReward = true,
+                bool refreshGoldCount = true);
   void CreditBalance(int amount, PropFrom from, bool refreshGoldCount = true);
   /// Sets a count from the cloud copy.
   void SyncPropFromFirebase(int propId, int count);

@@ -36,7 +36,8 @@ int TimeLimitPropManager::GetRemainSeconds(int propId) {
   const QString expiry = data.GetString(ExpireTimeKey(propId), {});
   if (expiry.isEmpty()) return 0;
 
-  const qint64 left = DeviceClock::Now().msecsTo(CommonMethod::TryParseDateTime(expiry, CommonMethod::DATETIME_FORMAT)) / 1000;
+  const qint64 left =
+      DeviceClock::Now().msecsTo(CommonMethod::TryParseDateTime(expiry, CommonMethod::DATETIME_FORMAT)) / 1000;
   if (left <= 0) {
     data.SetInt(RemainSecondsKey(propId), 0);
     data.SetString(ExpireTimeKey(propId), {});
@@ -52,7 +53,8 @@ int TimeLimitPropManager::GetRemainSeconds(int propId) {
 
 void TimeLimitPropManager::AddProp(int propId, int minutes) {
   if (!CheckIsTimeLimited(propId)) return;
-  const auto total = static_cast<int>(std::clamp<qint64>(GetRemainSeconds(propId) + qint64{minutes} * 60, 0, std::numeric_limits<int>::max()));
+  const auto total = static_cast<int>(
+      std::clamp<qint64>(GetRemainSeconds(propId) + qint64{minutes} * 60, 0, std::numeric_limits<int>::max()));
   DataManager::Instance().SetInt(RemainSecondsKey(propId), total);
   StoreExpiry(propId, total);
 }
