@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "game/analytics/event_params.h"
+#include "game/analytics/hub/milestone_table.h"
+#include "game/core/singleton.h"
+
+namespace zg {
+
+struct FindWordParam;
+struct UsePropEvent;
+
+/// The analytics hub: counts what the player does, turns milestones into marketing events, and sends named events to
+/// the outside services. No call fails or waits.
+class StatisticsUtils : public Singleton<StatisticsUtils> {
+ public:
+  void Init();
+  void StartTrack();
+
+  void OnFocusChanged(bool focused);
+  void OnTimer(int seconds);
+  /// Right after `FinishLevel`, while `level` still counts as the one being played.
+  void OnFinshedLevel(int level);
+  void OnBuyDaily(const QString& date);
+  void FinishedWatchRewardVideo();
+  void FinishedWatchInterVideo();
+
+  /// To the data SDK and the host's analytics.
+  void LogCustomEvent(const QString& name, const EventParams& params = {});
+  /// To the host's analytics alone.
+  void LogAppEvent(const QString& name);
+  void LogAppEvent(const QString& name, const EventParams& params);
+  /// To the channels that the table selects for `name`, or else to Firebase.
+  void LogCustomEventForNewUser(const QString& name, const EventParams& params = {});
+  void LogCustomEventToFB(const QString& name, const EventParams& params = {});
+  void LogCustomEventToFB(const QString& name, float valueToSum, const EventParams& params = {});
+  void LogPurchaseToFB(float amount, const QString& currency);
+  void LogEventToFirebase(const QString& name, const QString& json);
+  void LogCustomEventToAppsFlyer(const QString& name);
+
+  /// The revenue milestones, by the preference key of their eCPM sum. Each has its channels in `logPlatform`.
+  [[nodiscard]] const std::map<QString, std::vector<EventOutputAttribute>>& EcpmOutputEvents() const {
+    return table_.ecpmOutputEvents;
+  }
+
+ private:
+  MilestoneTable table_;
+};
+
+}  // namespace zg

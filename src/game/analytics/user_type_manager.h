@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "game/analytics/player_tag.h"
+#include "game/core/singleton.h"
+
+namespace zg {
+
+class BaseType;
+
+/// Sorts the player into a segment: by the install's campaign at first, then by levels, days and purchases.
+class UserTypeManager : public Singleton<UserTypeManager> {
+ public:
+  UserTypeManager();
+  ~UserTypeManager() override;
+
+  void Init();
+
+  /// `unknown` before `Init`, and `campaign` while a new install waits for its attribution.
+  [[nodiscard]] PlayerTag GetUserTag() const;
+
+  /// Any tag of a paying player leads to the band of what the player has spent. `isSyncFirebase` says that the change
+  /// comes from the cloud copy, and so is not written back to it.
+  void ChangeType(PlayerTag nextState, bool isSyncFirebase = false);
+
+ private:
+  void OnMaxMainLevelChange();
+
+  std::shared_ptr<BaseType> currentType_;
+};
+
+}  // namespace zg
