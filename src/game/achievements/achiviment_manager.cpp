@@ -9,4 +9,7 @@ bool AchivimentManager::IsSuccessStartUp() { return false; }
 bool AchivimentManager::IsOpenModule() { return false; }
 int AchivimentManager::GetCurLimitTimeState() { return 0; }
 
+// PENDING(achievements)
+void AchivimentManager::AddMedal(int /*medalId*/, int /*amount*/) {}
+
 }  // namespace zg

@@ -8,6 +8,7 @@ namespace zg {
 class AchivimentManager : public Singleton<AchivimentManager> {
  public:
   void Init();
+  void AddMedal(int medalId, int amount);
   void OnTimer(int seconds);
   bool IsSuccessStartUp();
   bool IsOpenModule();

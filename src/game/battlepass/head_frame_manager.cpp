@@ -6,4 +6,7 @@ namespace zg {
 void HeadFrameManager::Init() {}
 std::span<const HeadFrameConfig> HeadFrameManager::HeadFrameTaskConfigs() { return {}; }
 
+// PENDING(battlepass)
+void HeadFrameManager::ChipTask(const QString& /*frameId*/, int /*chips*/, PropFrom /*from*/) {}
+
 }  // namespace zg

@@ -7,10 +7,13 @@
 
 namespace zg {
 
+enum class PropFrom;
+
 /// The player's collection of avatar frames.
 class HeadFrameManager : public Singleton<HeadFrameManager> {
  public:
   void Init();
+  void ChipTask(const QString& frameId, int chips, PropFrom from);
   std::span<const HeadFrameConfig> HeadFrameTaskConfigs();
 };
 

@@ -6,4 +6,7 @@ namespace zg {
 void HeadIconManager::Init() {}
 std::span<const HeadIconConfig> HeadIconManager::Configs() { return {}; }
 
+// PENDING(battlepass)
+void HeadIconManager::GetHeadIconChip(int /*iconId*/, int /*chips*/, PropFrom /*from*/) {}
+
 }  // namespace zg

@@ -7,10 +7,13 @@
 
 namespace zg {
 
+enum class PropFrom;
+
 /// The player's collection of avatar icons.
 class HeadIconManager : public Singleton<HeadIconManager> {
  public:
   void Init();
+  void GetHeadIconChip(int iconId, int chips, PropFrom from);
   std::span<const HeadIconConfig> Configs();
 };
 

@@ -5,4 +5,7 @@ namespace zg {
 // PENDING(events)
 void DailyManager::Init() {}
 
+// PENDING(events)
+void DailyManager::FinishDailyLevel() {}
+
 }  // namespace zg

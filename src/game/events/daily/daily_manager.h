@@ -8,6 +8,7 @@ namespace zg {
 class DailyManager : public Singleton<DailyManager> {
  public:
   void Init();
+  void FinishDailyLevel();
 };
 
 }  // namespace zg

@@ -5,4 +5,7 @@ namespace zg {
 // PENDING(events)
 void WheelManager::Init() {}
 
+// PENDING(events)
+void WheelManager::AddLevelFreeCount(int /*count*/) {}
+
 }  // namespace zg

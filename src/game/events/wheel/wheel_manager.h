@@ -8,6 +8,7 @@ namespace zg {
 class WheelManager : public Singleton<WheelManager> {
  public:
   void Init();
+  void AddLevelFreeCount(int count);
 };
 
 }  // namespace zg

@@ -7,4 +7,7 @@ void ThemeManager::Init() {}
 const ThemeConfig* ThemeManager::GetThemeConfigByID(int /*themeId*/) { return nullptr; }
 Sprite ThemeManager::GetThemeIcon(const QString& /*name*/) { return {}; }
 
+// PENDING(home)
+void ThemeManager::TryUnlockTheme(bool /*isJump*/) {}
+
 }  // namespace zg

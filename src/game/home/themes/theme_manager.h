@@ -10,6 +10,7 @@ namespace zg {
 class ThemeManager : public Singleton<ThemeManager> {
  public:
   void Init();
+  void TryUnlockTheme(bool isJump);
   const ThemeConfig* GetThemeConfigByID(int themeId);
   Sprite GetThemeIcon(const QString& name);
 };

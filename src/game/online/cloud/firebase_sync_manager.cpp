@@ -6,4 +6,7 @@ namespace zg {
 void FirebaseSyncManager::Init() {}
 void FirebaseSyncManager::StartUp() {}
 
+// PENDING(online)
+void FirebaseSyncManager::UploadLocalUserBaseData(const QString& /*key*/, const Json& /*value*/) {}
+
 }  // namespace zg

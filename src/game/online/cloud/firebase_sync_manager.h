@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/json.h"
 #include "game/core/singleton.h"
 
 namespace zg {
@@ -8,6 +9,7 @@ namespace zg {
 class FirebaseSyncManager : public Singleton<FirebaseSyncManager> {
  public:
   void Init();
+  void UploadLocalUserBaseData(const QString& key, const Json& value);
   void StartUp();
 };
 
