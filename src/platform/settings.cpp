@@ -20,7 +20,7 @@ const std::map<std::string_view, QString Settings::*> kFields = {
 };
 
 [[noreturn]] void Refuse(const QString& path, const QString& reason) {
-  throw std::runtime_error(Format("cannot use the settings file {0}: {1}", path, reason).toStdString());
+  throw std::runtime_error(Format("Cannot use the settings file {0}: {1}.", path, reason).toStdString());
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "support/game_driver.h"
+
+#include "app/application.h"
+#include "app/data_folder.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/net/http.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
+#include "game/core/g_application.h"
+
+namespace zg::test {
+namespace {
+
+Node LaunchScreenNode() { return Scene::Root().Find("Game/LaunchScreen"); }
+
+Node OpenPageNode(const QString& page) {
+  const Node node = Scene::Root().FindDescendant(page);  // PENDING(core): ask the page manager
+  return node.IsActiveInHierarchy() ? node : Node();
+}
+
+}  // namespace
+
+GameDriver::GameDriver(GameOptions options) : options_(std::move(options)) {
+  if (options_.dataDir.isEmpty()) options_.dataDir = temporaryDir_.path();
+  DeviceClock::SetZone(options_.zone);
+  DeviceClock::Set(options_.date);
+  Random::Seed(options_.seed);
+
+  if (!options_.state.IsFresh()) {
+    Start();
+    FinishLaunch();
+    options_.state.Apply();
+    Step();
+    Quit();
+  }
+  Start();
+  if (!options_.stopAtLaunchScreen) FinishLaunch();
+}
+
+GameDriver::~GameDriver() { Quit(); }
+
+void GameDriver::Start() {
+  folder_ = std::make_unique<DataFolder>(options_.dataDir);
+  application_ = std::make_unique<Application>(options_.settings, options_.offline);
+  Step();
+}
+
+void GameDriver::Quit() {
+  TheStage().Quit();
+  application_.reset();
+  folder_.reset();
+}
+
+void GameDriver::FinishLaunch() {
+  const auto launched = [] { return GApplication::Initialized() && !LaunchScreenNode(); };
+  const auto acceptButton = [] { return LaunchScreenNode().Find("UICanvas/UIPrivacyNotice/Panel/Enter"); };
+  WaitUntil([&] { return launched() || acceptButton().IsActiveInHierarchy(); }, "the end of the launch screen");
+  if (!launched()) TapWhenReady(acceptButton());
+  WaitUntil(launched, "the end of the launch screen");
+}
+
+void GameDriver::Pause(double seconds) {
+  Suspend(seconds);
+  Step();
+  FinishLaunch();
+}
+
+void GameDriver::Restart(double secondsAway) {
+  Quit();
+  Time::Pass(secondsAway);
+  Start();
+  FinishLaunch();
+}
+
+void GameDriver::SetOffline(bool offline) {
+  options_.offline = offline;
+  Http::SetReachable(!offline);
+}
+
+StandIns& GameDriver::GetStandIns() const { return application_->GetStandIns(); }
+
+bool GameDriver::IsOpen(const QString& page) { return static_cast<bool>(OpenPageNode(page)); }
+
+Node GameDriver::WaitForPage(const QString& page) {
+  WaitUntil([&] { return IsOpen(page); }, "the page " + page);
+  return OpenPageNode(page);
+}
+
+void GameDriver::WaitForPageClosed(const QString& page) {
+  WaitUntil([&] { return !IsOpen(page); }, Format("the page {0} to close", page));
+}
+
+Node GameDriver::OpenPage(const QString& page, std::any /*parameter*/) {
+  return WaitForPage(page);  // PENDING(core): ask the page manager
+}
+
+Node GameDriver::Find(const QString& page, const QString& path) {
+  Node root = OpenPageNode(page);
+  if (!root) throw DriverError(Format("The page {0} is not open", page));
+  if (path.isEmpty()) return root;
+  if (Node node = root.Find(path)) return node;
+  if (Node node = root.FindDescendant(path)) return node;
+  throw DriverError(Format("The page {0} has no node {1}", page, path));
+}
+
+QString GameDriver::TextOf(const QString& page, const QString& path) { return Label(Find(page, path)).Text(); }
+
+bool GameDriver::Shows(const QString& text) { return !VisibleTexts(Scene::Root()).filter(text).isEmpty(); }
+
+void GameDriver::Tap(const QString& page, const QString& path) {
+  WaitUntil([&] { return IsOpen(page); }, "the page " + page);
+  TapWhenReady(Find(page, path));
+}
+
+}  // namespace zg::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <map>
+
+#include "support/game_driver.h"
+
+namespace zg::test {
+
+/// One picture of the gallery: a game of its own, and what to do in it before the picture is taken.
+struct GalleryEntry {
+  std::unique_ptr<GameDriver> (*start)();
+  void (*arrange)(GameDriver& game);
+
+  void TakePicture(const QString& path) const;
+};
+
+/// Every entry, by the name of its picture.
+std::map<QString, GalleryEntry>& Gallery();
+
+}  // namespace zg::test
+
+/// Adds an entry, in the file of its feature. After the name comes what `GameDriver` is made from. The picture is
+/// taken as soon as the body ends.
+///
+///     ZG_PICTURE(UIWheel, PlayerAtLevel(27)) { game.OpenPage("UIWheel"); }
+#define ZG_PICTURE(name, ...)                                                                        \
+  static void Arrange##name(::zg::test::GameDriver& game);                                           \
+  [[maybe_unused]] static const auto kPicture##name = ::zg::test::Gallery().insert(                  \
+      {#name, {[] { return std::make_unique<::zg::test::GameDriver>(__VA_ARGS__); }, Arrange##name}}); \
+  static void Arrange##name([[maybe_unused]] ::zg::test::GameDriver& game)
