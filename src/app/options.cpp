@@ -36,7 +36,8 @@ Options Options::Parse(const QStringList& arguments) {
     return text;
   };
   return {
-      .dataDir = value("data-dir", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zeilgrund"),
+      .dataDir =
+          value("data-dir", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zeilgrund"),
       .settingsFile = value("settings"),
       .serverUrl = value("server"),
       .offline = parser.isSet("offline"),

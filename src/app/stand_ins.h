@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/base/environment.h"
+#include "platform/host/desktop_host.h"
+#include "platform/preferences/file_preference_store.h"
 #include "platform/service.h"
 
 namespace zg {
@@ -24,6 +27,9 @@ class StandIn {
 };
 
 /// The stand-in for each outside service. They are made once the data folder and the settings are set.
-struct StandIns {};
+struct StandIns {
+  StandIn<PreferenceStore, FilePreferenceStore> preferences{Environment::DataDir()};
+  StandIn<AndroidHost, DesktopHost> host;
+};
 
 }  // namespace zg

@@ -54,7 +54,8 @@ class GameDriver : public StageDriver {
   void Pause(double seconds);
   /// Quits, lets that much time pass, and starts the game again on the same data.
   void Restart(double secondsAway = 0);
-  /// The same in steps, for changes to the files, the clock or `Options` in between. `Start` stops at the launch screen.
+  /// The same in steps, for changes to the files, the clock or `Options` in between. `Start` stops at the launch
+  /// screen.
   void Quit();
   void Start();
   /// Also holds for later starts.

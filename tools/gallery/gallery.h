@@ -24,8 +24,8 @@ std::map<QString, GalleryEntry>& Gallery();
 /// taken as soon as the body ends.
 ///
 ///     ZG_PICTURE(UIWheel, PlayerAtLevel(27)) { game.OpenPage("UIWheel"); }
-#define ZG_PICTURE(name, ...)                                                                        \
-  static void Arrange##name(::zg::test::GameDriver& game);                                           \
-  [[maybe_unused]] static const auto kPicture##name = ::zg::test::Gallery().insert(                  \
+#define ZG_PICTURE(name, ...)                                                                          \
+  static void Arrange##name(::zg::test::GameDriver& game);                                             \
+  [[maybe_unused]] static const auto kPicture##name = ::zg::test::Gallery().insert(                    \
       {#name, {[] { return std::make_unique<::zg::test::GameDriver>(__VA_ARGS__); }, Arrange##name}}); \
   static void Arrange##name([[maybe_unused]] ::zg::test::GameDriver& game)
