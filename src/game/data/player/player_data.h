@@ -117,8 +117,9 @@ class PlayerData : public SyncBase {
   static bool HandToOwner(int propId, int amount, PropFrom from);
   void SetPropCount(int propId, int count);
   void NotifyWatchers(int propId, int oldCount, int newCount) const;
-  void SetAllCommonLevelFinish(bool finished);
-  void StoreRow() const;
+  [[nodiscard]] bool HasLevel(qint64 id) const;
+  void SetProgress(int level, bool allFinished);
+  bool StoreRow();
   void StoreWallet() const;
 
   DataManager* dataMgr_ = nullptr;

@@ -1,0 +1,181 @@
+#include "game/core/host/native_bridge.h"
+
+#include <array>
+#include <functional>
+
+#include "game/analytics/bq_analy_report.h"
+#include "game/core/log.h"
+#include "game/core/singleton.h"
+#include "game/data/data_manager.h"
+#include "platform/host/android_host.h"
+#include "platform/service.h"
+
+namespace zg {
+namespace {
+
+constexpr auto kDeviceInfoLoadedKey = "IsDeviceInfoLoad";
+
+/// What the bridge remembers. After a reload the host gives the same answers again.
+struct BridgeState : Singleton<BridgeState> {
+  QString userId;
+  UserIDGroup group = UserIDGroup::U_None;
+  bool catchesExceptions = false;
+};
+
+struct DeviceFacts {
+  QString screenSize;
+  QString appVersion;
+  QString brand;
+  QString model;
+  QString country;
+  QString language;
+  QString userId;
+  QString os;
+};
+
+AndroidHost& Host() { return Service<AndroidHost>::Get(); }
+
+void TryHost(const std::function<void(AndroidHost&)>& call) {
+  try {
+    call(Host());
+  } catch (const std::exception& exception) {
+    Log::Error(exception.what());
+  }
+}
+
+// After a failure, as much as had been read.
+DeviceFacts ReadAndroidDeviceInfo() {
+  DeviceFacts facts;
+  TryHost([&facts](AndroidHost& host) {
+    const int height = host.GetDeviceHeight();
+    facts.screenSize = Format("{0}x{1}", height, host.GetDeviceWidth());
+    facts.appVersion = host.GetVersion();
+    facts.brand = host.GetPhoneBrand();
+    facts.model = host.GetPhoneModel();
+    facts.country = host.GetCountry();
+    facts.language = host.GetSystemLanguage();
+    facts.userId = host.GetAndroidId();
+    facts.os = host.GetBuildVersion();
+  });
+  return facts;
+}
+
+void SaveNativeData(const DeviceFacts& facts) {
+  DataManager& data = DataManager::Instance();
+  data.LocalSQLite3Operate().Transaction([&] {
+    data.SetBool(kDeviceInfoLoadedKey, true);
+    data.SetString("User_ID", facts.userId);
+    data.SetString("ScreenSize", facts.screenSize);
+    data.SetString("AppVersion", facts.appVersion);
+    data.SetString("DeviceBrand", facts.brand);
+    data.SetString("DeviceModel", facts.model);
+    data.SetString("DeviceOS", facts.os);
+    data.SetString("UserCountry", facts.country);
+    data.SetString("UserLanguage", facts.language);
+    return true;
+  });
+}
+
+NativeBridge::Parameters WithoutEmptyValues(NativeBridge::Parameters parameters) {
+  for (auto& [key, value] : parameters) {
+    if (value.isEmpty()) value = "unknown";
+  }
+  return parameters;
+}
+
+}  // namespace
+
+QString UserIDGroupName(UserIDGroup group) {
+  static constexpr std::array kNames = {"U_None", "U_A", "U_B"};
+  return kNames.at(static_cast<std::size_t>(group));
+}
+
+void NativeBridge::Init() {
+  CatchException();
+  GetNativeInfo();
+  BQAnalyReport::LoadData();
+}
+
+void NativeBridge::CatchException() {
+  BridgeState& state = BridgeState::Instance();
+  if (std::exchange(state.catchesExceptions, true)) return;
+  EngineLog::Listen(&state, [](LogLevel level, const QString& message) {
+    // The reporter takes only what calls itself an exception, and a C++ type name need not. There is no stack trace.
+    if (level == LogLevel::Exception) BQAnalyReport::ReportException("Exception: " + message, {});
+  });
+}
+
+void NativeBridge::GetNativeInfo() {
+  if (!DataManager::Instance().GetBool(kDeviceInfoLoadedKey, false)) SaveNativeData(ReadAndroidDeviceInfo());
+}
+
+QString NativeBridge::GetUserId() {
+  QString& userId = BridgeState::Instance().userId;
+  if (userId.isEmpty()) TryHost([&userId](AndroidHost& host) { userId = host.GetAndroidId(); });
+  return userId;
+}
+
+UserIDGroup NativeBridge::GetUserIDGroup() {
+  UserIDGroup& group = BridgeState::Instance().group;
+  if (group == UserIDGroup::U_None) {
+    const QString id = GetUserId();
+    group = !id.isEmpty() && id.front() >= u'/' && id.front() <= u'8' ? UserIDGroup::U_B : UserIDGroup::U_A;
+  }
+  return group;
+}
+
+void NativeBridge::SetUserIDGroup(UserIDGroup group) { BridgeState::Instance().group = group; }
+
+QString NativeBridge::GetAdId() {
+  QString id;
+  TryHost([&id](AndroidHost& host) { id = host.GetAndroidGaid(); });
+  return id;
+}
+
+QString NativeBridge::GetAndroidID() { return Host().GetAndroidId(); }
+
+QString NativeBridge::GetImeiData() { return Host().GetImeiData(); }
+
+void NativeBridge::SendNotification(double delaySeconds, int id, const QString& title, const QString& content, NotifyID type) {
+  static constexpr std::array kTypeNames = {"unknown", "answer", "normal"};
+  TryHost([&](AndroidHost& host) {
+    host.SendNotification({.delaySeconds = static_cast<qint64>(delaySeconds), .id = id, .title = title, .content = content,
+                           .type = kTypeNames.at(static_cast<std::size_t>(type))});
+  });
+}
+
+void NativeBridge::SendNotificationReCall(double /*delaySeconds*/, int /*id*/, const QString& /*title*/, const QString& /*content*/) {
+  Log::Error("Android is not support ReCall user");
+}
+
+void NativeBridge::Android_LogEventWithParameters(const QString& name) { Host().LogEvent({.name = name}); }
+
+void NativeBridge::Android_LogEventWithParameters(const QString& name, const Parameters& parameters) {
+  Host().LogEvent({.name = name, .parameters = WithoutEmptyValues(parameters)});
+}
+
+void NativeBridge::Android_LogEventWithParametersToPlatform(const QString& name, int platform) {
+  Host().LogEvent({.name = name, .platform = platform});
+}
+
+void NativeBridge::Android_LogEventWithParametersToPlatform(const QString& name, int platform, const Parameters& parameters) {
+  Host().LogEvent({.name = name, .platform = platform, .parameters = WithoutEmptyValues(parameters)});
+}
+
+void NativeBridge::Android_LogEventToFirebase(const QString& name, const QString& jsonData) {
+  Host().LogEventFirebaseAnalytics(name, jsonData);
+}
+
+void NativeBridge::OpenURL(const QString& url) {
+  TryHost([&](AndroidHost& host) { host.OpenUrl(url); });
+}
+
+void NativeBridge::ComposeMail(const QString& address, const QString& subject, const QString& body) {
+  TryHost([&](AndroidHost& host) { host.ComposeMail(address, subject, body); });
+}
+
+void NativeBridge::CopyToClipboard(const QString& text) {
+  TryHost([&](AndroidHost& host) { host.SetClipboard(text); });
+}
+
+}  // namespace zg

@@ -1,0 +1,177 @@
+#include "game/data/player/player_data.h"
+
+#include <utility>
+
+#include "game/analytics/level_analy_data.h"
+#include "game/board/endless/endless_level_manager.h"
+#include "game/core/common_method.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/log.h"
+#include "game/data/config/level_tables.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/data/u_player_prefs.h"
+#include "game/events/daily/daily_manager.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/online/cloud/firebase_sync_manager.h"
+
+namespace zg {
+namespace {
+
+constexpr auto kFinishAllLevelsKey = "FinishAllLevels";
+constexpr auto kCompleteNormalTotalKey = "CompleteNormalTotal";
+constexpr QChar kWordSeparator = u'|';
+
+QStringList SplitWords(const QString& words) { return words.split(kWordSeparator, Qt::SkipEmptyParts); }
+
+void AppendWord(QString& words, const QString& word) { words += words.isEmpty() ? word : kWordSeparator + word; }
+
+}  // namespace
+
+void PlayerData::InitPlayerData(DataManager& dataMgr, Wallet props) {
+  dataMgr_ = &dataMgr;
+  wallet_ = std::move(props);
+  PlayLevel = CurrentLevel;
+  AllCommonLevelFinish = dataMgr.GetBool(kFinishAllLevelsKey, false);
+  if (AllCommonLevelFinish && HasLevel(CurrentLevel + 1)) {
+    SetProgress(CurrentLevel + 1, /*allFinished=*/false);
+    FirebaseSyncManager::Instance().UploadLocalUserBaseData("Level", CurrentLevel);
+  }
+}
+
+void PlayerData::InitPlayerData(DataManager& dataMgr, int level, int extraRewardId, int extraWordCount, Wallet props) {
+  CurrentLevel = level;
+  ExtraRewardId = extraRewardId;
+  ExtraWordCount = extraWordCount;
+  InitPlayerData(dataMgr, std::move(props));
+}
+
+void PlayerData::OnSyncOne(int index, const QVariant& value) {
+  SyncBase::OnSyncOne(index, value);
+  StoreRow();
+}
+
+QString PlayerData::ToString() const {
+  return Format("CurLevel = {0}, Extra word = {1}, Select level = {2}", CurrentLevel, ExtraWordCount, PlayLevel);
+}
+
+int PlayerData::GetMaxFinishedMainLevel() const {
+  if (AllCommonLevelFinish) return CurrentLevel;
+  return CurrentLevel == ConfigData::NORAML_GAME_START_ID ? 0 : CurrentLevel - 1;
+}
+
+void PlayerData::CurrentLevelFinished() {
+  if (CommonMethod::IsPlayDailyLevel()) {
+    DailyManager::Instance().FinishDailyLevel();
+  } else {
+    const bool isNewLevel = CommonMethod::IsPlayNewMainLevelOrMasterLevel();
+    if (CommonMethod::IsPlayEndlessLevel()) {
+      EndlessLevelManager::Instance().EndlessLevelFinish();
+    } else if (CommonMethod::IsPlayNewMainLevel()) {
+      UpdateCurrentLevel();
+    }
+    LevelAnalyData::Instance().FinishedLevel(true, isNewLevel);
+  }
+  EventDispatcher::TriggerEvent(EventKey::E_HeadFrameCheckTask);
+  EventDispatcher::TriggerEvent(EventKey::E_BattlePassLevelPassCheck);
+  ClearExtraWord();
+}
+
+void PlayerData::UpdateCurrentLevel() {
+  if (!HasLevel(CurrentLevel + 1)) {
+    SetProgress(CurrentLevel, /*allFinished=*/true);
+    SetEndlessLevelIndex(0, /*sync=*/true);
+    EndlessLevelManager::Instance().SetNeedShowBeginPage(true);
+    EventDispatcher::TriggerEvent(EventKey::UnlockEndlessLevel);
+    return;
+  }
+  SetProgress(CurrentLevel + 1, /*allFinished=*/false);
+  EventDispatcher::TriggerEvent(EventKey::MaxMainLevelChange, false, false);
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData("Level", CurrentLevel);
+  UPlayerPrefs::SetInt(kCompleteNormalTotalKey, UPlayerPrefs::GetInt(kCompleteNormalTotalKey) + 1);
+}
+
+void PlayerData::SkipLevel(int level, bool skipByRemoteData, bool skipByCompensate) {
+  if (level < ConfigData::NORAML_GAME_START_ID) level += ConfigData::NORAML_GAME_START_ID;
+  PlayLevel = level;
+  // The cloud copy has no flag for it. Passing the last level a second time would zero the endless index.
+  SetProgress(level, /*allFinished=*/!HasLevel(qint64{level} + 1));
+  EventDispatcher::TriggerEvent(EventKey::MaxMainLevelChange, skipByRemoteData, skipByCompensate);
+  ThemeManager::Instance().TryUnlockTheme(/*isJump=*/true);
+  Log::Error(Format("跳关:{0}", level));
+}
+
+void PlayerData::SetEndlessLevelIndex(int index, bool sync) {
+  EndlessLevelIndex = index;
+  StoreRow();
+  if (sync) FirebaseSyncManager::Instance().UploadLocalUserBaseData("EndlessLevelIndex", index);
+}
+
+QStringList PlayerData::GetExtraWord() const {
+  if (CommonMethod::IsPlayNewMainLevelOrMasterLevel()) return GetNewLevelExtraWord();
+  return CommonMethod::IsPlayDailyLevel() ? GetDailyLevelExtraWord() : GetPreLevelExtraWord();
+}
+
+QStringList PlayerData::GetNewLevelExtraWord() const { return SplitWords(ExtraWord); }
+
+QStringList PlayerData::GetDailyLevelExtraWord() const { return SplitWords(DailyExtraWords); }
+
+QStringList PlayerData::GetPreLevelExtraWord() const { return SplitWords(preLevelExtraWord_); }
+
+int PlayerData::GetExtraWordTotalCount() const {
+  return CommonMethod::IsPlayNewMainLevelOrMasterLevel() ? ExtraWordCount : static_cast<int>(GetExtraWord().size());
+}
+
+void PlayerData::AddExtraWord(const QString& word) {
+  if (CommonMethod::IsPlayNewMainLevelOrMasterLevel()) {
+    AppendWord(ExtraWord, word);
+    ++ExtraWordCount;
+    StoreRow();
+  } else if (CommonMethod::IsPlayDailyLevel()) {
+    AppendWord(DailyExtraWords, word);
+    StoreRow();
+  } else {
+    AppendWord(preLevelExtraWord_, word);
+  }
+}
+
+void PlayerData::ClearExtraWord() {
+  if (CommonMethod::IsPlayNewMainLevelOrMasterLevel()) {
+    ClearNewLevelExtraWord();
+  } else if (CommonMethod::IsPlayDailyLevel()) {
+    ClearDailyLevelExtraWord();
+  } else {
+    ClearPreLevelExtraWord();
+  }
+}
+
+void PlayerData::ClearNewLevelExtraWord() {
+  ExtraWord.clear();
+  StoreRow();
+}
+
+void PlayerData::ClearDailyLevelExtraWord() {
+  DailyExtraWords.clear();
+  StoreRow();
+}
+
+void PlayerData::SetExtraRewardId(int id) {
+  ExtraRewardId = id;
+  StoreRow();
+}
+
+bool PlayerData::HasLevel(qint64 id) const { return dataMgr_->LevelCfgSQL().ValueExists(LevelConfig::kTable, "Id", id); }
+
+// One transaction: with only one of the two stored, the next start would skip a level or repeat one.
+void PlayerData::SetProgress(int level, bool allFinished) {
+  CurrentLevel = level;
+  const bool flagChanged = std::exchange(AllCommonLevelFinish, allFinished) != allFinished;
+  dataMgr_->LocalSQLite3Operate().Transaction([&] {
+    if (flagChanged) dataMgr_->SetBool(kFinishAllLevelsKey, allFinished);
+    return StoreRow();
+  });
+}
+
+bool PlayerData::StoreRow() { return dataMgr_->LocalSQLite3Operate().UpdateT(*this); }
+
+}  // namespace zg
