@@ -136,15 +136,20 @@ QString NativeBridge::GetAndroidID() { return Host().GetAndroidId(); }
 
 QString NativeBridge::GetImeiData() { return Host().GetImeiData(); }
 
-void NativeBridge::SendNotification(double delaySeconds, int id, const QString& title, const QString& content, NotifyID type) {
+void NativeBridge::SendNotification(double delaySeconds, int id, const QString& title, const QString& content,
+                                    NotifyID type) {
   static constexpr std::array kTypeNames = {"unknown", "answer", "normal"};
   TryHost([&](AndroidHost& host) {
-    host.SendNotification({.delaySeconds = static_cast<qint64>(delaySeconds), .id = id, .title = title, .content = content,
+    host.SendNotification({.delaySeconds = static_cast<qint64>(delaySeconds),
+                           .id = id,
+                           .title = title,
+                           .content = content,
                            .type = kTypeNames.at(static_cast<std::size_t>(type))});
   });
 }
 
-void NativeBridge::SendNotificationReCall(double /*delaySeconds*/, int /*id*/, const QString& /*title*/, const QString& /*content*/) {
+void NativeBridge::SendNotificationReCall(double /*delaySeconds*/, int /*id*/, const QString& /*title*/,
+                                          const QString& /*content*/) {
   Log::Error("Android is not support ReCall user");
 }
 
@@ -158,7 +163,8 @@ void NativeBridge::Android_LogEventWithParametersToPlatform(const QString& name,
   Host().LogEvent({.name = name, .platform = platform});
 }
 
-void NativeBridge::Android_LogEventWithParametersToPlatform(const QString& name, int platform, const Parameters& parameters) {
+void NativeBridge::Android_LogEventWithParametersToPlatform(const QString& name, int platform,
+                                                            const Parameters& parameters) {
   Host().LogEvent({.name = name, .platform = platform, .parameters = WithoutEmptyValues(parameters)});
 }
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/analytics/level_analy_data.h"
-#include "game/board/endless/endless_level_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/log.h"
@@ -66,7 +65,7 @@ void PlayerData::CurrentLevelFinished() {
   } else {
     const bool isNewLevel = CommonMethod::IsPlayNewMainLevelOrMasterLevel();
     if (CommonMethod::IsPlayEndlessLevel()) {
-      EndlessLevelManager::Instance().EndlessLevelFinish();
+      // PENDING(data) EndlessLevelManager::Instance().EndlessLevelFinish();
     } else if (CommonMethod::IsPlayNewMainLevel()) {
       UpdateCurrentLevel();
     }
@@ -81,7 +80,7 @@ void PlayerData::UpdateCurrentLevel() {
   if (!HasLevel(CurrentLevel + 1)) {
     SetProgress(CurrentLevel, /*allFinished=*/true);
     SetEndlessLevelIndex(0, /*sync=*/true);
-    EndlessLevelManager::Instance().SetNeedShowBeginPage(true);
+    // PENDING(data) EndlessLevelManager::Instance().SetNeedShowBeginPage(true);
     EventDispatcher::TriggerEvent(EventKey::UnlockEndlessLevel);
     return;
   }
@@ -160,7 +159,9 @@ void PlayerData::SetExtraRewardId(int id) {
   StoreRow();
 }
 
-bool PlayerData::HasLevel(qint64 id) const { return dataMgr_->LevelCfgSQL().ValueExists(LevelConfig::kTable, "Id", id); }
+bool PlayerData::HasLevel(qint64 id) const {
+  return dataMgr_->LevelCfgSQL().ValueExists(LevelConfig::kTable, "Id", id);
+}
 
 // One transaction: with only one of the two stored, the next start would skip a level or repeat one.
 void PlayerData::SetProgress(int level, bool allFinished) {

@@ -21,12 +21,9 @@
 #include "game/events/wheel/wheel_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/shop/shop_manager.h"
-#include "game/ui/page_manager.h"
 
 namespace zg {
 namespace {
-
-constexpr int kBuyFromCoinsShort = 1;
 
 struct CloudKey {
   int propId;
@@ -63,7 +60,8 @@ int PlayerData::GetBee() const { return GetPropCount(ConfigData::BEE_ID); }
 
 int PlayerData::GetFrameGold() const { return GetPropCount(ConfigData::FRAME_GOLD_ID); }
 
-void PlayerData::AddProp(int propId, int amount, PropFrom from, bool reportReward, bool refreshGoldCount, bool refreshPropCount) {
+void PlayerData::AddProp(int propId, int amount, PropFrom from, bool reportReward, bool refreshGoldCount,
+                         bool refreshPropCount) {
   if (HandToOwner(propId, amount, from)) return;
 
   TimeLimitPropManager::Instance().GetRemainSeconds(ConfigData::TIME_LIMIT_HINT_ID1);
@@ -107,7 +105,8 @@ bool PlayerData::HandToOwner(int propId, int amount, PropFrom from) {
   return true;
 }
 
-void PlayerData::AddProps(const std::vector<PropLocalData>& props, PropFrom from, bool reportReward, bool refreshGoldCount) {
+void PlayerData::AddProps(const std::vector<PropLocalData>& props, PropFrom from, bool reportReward,
+                          bool refreshGoldCount) {
   BQGetRewardReportData report(from);
   for (const PropLocalData& prop : std::vector(props)) {  // A listener may change the caller's list.
     AddProp(prop.Id, prop.Count, from, /*reportReward=*/false, refreshGoldCount);
@@ -140,8 +139,8 @@ bool PlayerData::UseProp(int propId, int amount) {
 
 bool PlayerData::DebitBalance(int amount) {
   if (UseProp(ConfigData::GOLD_ID, amount)) return true;
-  ShopManager::Instance().BuyFrom = kBuyFromCoinsShort;
-  PageManager::Instance().OpenUI("GlyphoraShop");
+  ShopManager::Instance().BuyFrom = ShopEntry::OutOfCoins;
+  // PENDING(data) PageManager::Instance().OpenUI("GlyphoraShop");
   LevelAnalyData::Instance().NoMoney();
   return false;
 }
@@ -164,7 +163,8 @@ void PlayerData::RegisterPropCountChanged(int propId, Owner owner, CountChanged 
 }
 
 void PlayerData::UnRegisterPropCountChanged(int propId, const Owner& owner) {
-  std::erase_if(watchers_, [&](const CountWatcher& watcher) { return watcher.propId == propId && watcher.owner == owner; });
+  std::erase_if(watchers_,
+                [&](const CountWatcher& watcher) { return watcher.propId == propId && watcher.owner == owner; });
 }
 
 void PlayerData::RefreshPropCount() {
