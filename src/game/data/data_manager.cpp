@@ -1,9 +1,20 @@
 #include "game/data/data_manager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/engine_log.h"
+#include "game/analytics/player_tag_on_line_data.h"
+#include "game/board/level_map_load_utility.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/game_manager.h"
 #include "game/core/local_language.h"
+#include "game/data/config_data.h"
+#include "game/data/config_loader.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player_database.h"
+#include "game/data/records/player_prefs_data.h"
+#include "game/online/resources/net_resources.h"
 #include "game/data/config/theme_tables.h"
 
 namespace zg {
@@ -17,7 +28,61 @@ const Row* FindRow(const std::map<int, Row>& rows, int id) {
 
 }  // namespace
 
-void DataManager::Init() {}  // PENDING(data)
+void DataManager::Init() {
+  LoadConfiguration({ConfigCatalogue::Static(), ResourceID::StaticDB, {}}, config_, [this] {
+    configPool_.ClearPool();
+    EventDispatcher::TriggerEvent(EventKey::E_LOADED_ONLINE_DB);
+  });
+  lexicon_ = LoadLexicon();
+  LevelMapLoadUtility::DownloadLevelMap();
+  LoadConfiguration({ConfigCatalogue::Levels(), ResourceID::LevelConfig, ConfigData::LevelFileDirName}, levels_);
+  LoadConfiguration({ConfigCatalogue::EndlessLevels(), ResourceID::EndlessLevelConfig, ConfigData::LevelFileDirName}, endlessLevels_);
+  LoadConfiguration({ConfigCatalogue::Ads(), ResourceID::ADConfig, ConfigData::ADBFileDicName}, ads_,
+                    [] { EventDispatcher::TriggerEvent(EventKey::E_ADConfigChange); });
+  chestConfigs_ = config_.SelectDictT<ChestConfig>();
+  itemConfigs_ = config_.SelectDictT<ItemConfig>();
+
+  LoadPlayer();
+
+  const auto keep = [this](const PlayerTagOnLineData& data) {
+    playerTagOnLineData_ = std::make_shared<PlayerTagOnLineData>(data);
+  };
+  keep(PlayerTagOnLineData::Load());
+  PlayerTagOnLineData::LoadOnLineData(WhileAlive(this, keep));
+}
+
+void DataManager::LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& connection, std::function<void()> onReplaced) {
+  connection = loader.LoadLocal();
+  loader.Download(this, [&connection, onReplaced = std::move(onReplaced)](SQLite3Operate newer) {
+    connection = std::move(newer);
+    if (onReplaced) onReplaced();
+  });
+}
+
+void DataManager::LoadPlayer() {
+  PlayerDatabase database = PlayerDatabase::Open(config_);
+  local_ = std::move(database.connection);
+  if (database.firstRun) {
+    EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &DataManager::OnGetServerTimeSuccess);
+  }
+
+  const auto stored = local_.SelectTbyId<PlayerData>(0);
+  PlayerData::Wallet wallet = local_.SelectDictT<PropLocalData>();
+  player_ = std::make_shared<PlayerData>(stored.value_or(PlayerData()));
+  if (stored) {
+    player_->InitPlayerData(*this, std::move(wallet));
+    return;
+  }
+  // The database cannot be used, or has lost the row. The game goes on with a new player.
+  wallet.try_emplace(ConfigData::GOLD_ID, ConfigData::GOLD_ID, PlayerDatabase::kStartCoins);
+  player_->InitPlayerData(*this, ConfigData::NORAML_GAME_START_ID, PlayerDatabase::kFirstExtraRewardId, 0, std::move(wallet));
+  const auto rows = local_.SelectColumn("SELECT Id FROM PlayerData WHERE Id = 0");
+  if (!rows || !rows->isEmpty() || !local_.InsertT(*player_)) local_.CloseDb();  // or it could overwrite the real one
+}
+
+void DataManager::OnGetServerTimeSuccess() {
+  SetString(PlayerDatabase::kInstallTimeKey, GameManager::Instance().ServerTime().toString(ConfigData::TIME_TYPE_S));
+}
 
 void DataManager::CloseDb() {
   if (!local_.IsOpen() && !config_.IsOpen()) return;
@@ -46,12 +111,25 @@ const ItemConfig* DataManager::GetItemConfig(int id) const { return FindRow(item
 
 const ChestConfig* DataManager::GetChestConfig(int id) const { return FindRow(chestConfigs_, id); }
 
-// PENDING(data)
-void DataManager::SetInt(const QString&, int) {}
-void DataManager::SetBool(const QString&, bool) {}
-void DataManager::SetString(const QString&, const QString&) {}
-int DataManager::GetInt(const QString&, int defaultValue) { return defaultValue; }
-bool DataManager::GetBool(const QString&, bool defaultValue) { return defaultValue; }
-QString DataManager::GetString(const QString&, const QString& defaultValue) { return defaultValue; }
+void DataManager::SetInt(const QString& key, int value) { local_.UpdateOrInsert(PlayerPrefsData(key).SetInt(value)); }
+
+void DataManager::SetBool(const QString& key, bool value) { local_.UpdateOrInsert(PlayerPrefsData(key).SetBool(value)); }
+
+void DataManager::SetString(const QString& key, const QString& value) { local_.UpdateOrInsert(PlayerPrefsData(key).SetString(value)); }
+
+int DataManager::GetInt(const QString& key, int defaultValue) {
+  const auto row = local_.SelectTbyId<PlayerPrefsData>(key);
+  return row ? row->GetInt() : defaultValue;
+}
+
+bool DataManager::GetBool(const QString& key, bool defaultValue) {
+  const auto row = local_.SelectTbyId<PlayerPrefsData>(key);
+  return row ? row->GetBool() : defaultValue;
+}
+
+QString DataManager::GetString(const QString& key, const QString& defaultValue) {
+  const auto row = local_.SelectTbyId<PlayerPrefsData>(key);
+  return row ? row->GetString() : defaultValue;
+}
 
 }  // namespace zg

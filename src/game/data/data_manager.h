@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 namespace zg {
 
 class PlayerData;
+struct ConfigLoader;
 struct PlayerTagOnLineData;
 
 /// The one owner of the databases: configuration queries, the player's record and the key-value store.
@@ -76,7 +78,8 @@ class DataManager : public Singleton<DataManager> {
   QString GetString(const QString& key, const QString& defaultValue = {});
 
  private:
-  void OpenConfiguration();
+  /// Opens `connection`, and replaces it when a newer copy arrives.
+  void LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& connection, std::function<void()> onReplaced = {});
   void LoadPlayer();
   void OnGetServerTimeSuccess();
 

@@ -145,7 +145,8 @@ std::optional<QVariantList> SQLite3Operate::SelectColumn(const QString& query, c
   return column;
 }
 
-bool SQLite3Operate::FoundDamage() const {
+bool SQLite3Operate::IsDamaged() {
+  if (const auto findings = SelectColumn("PRAGMA quick_check")) return *findings != QVariantList{"ok"};
   return connection_->LastResult() == SQLITE_CORRUPT || connection_->LastResult() == SQLITE_NOTADB;
 }
 

@@ -45,8 +45,8 @@ class SQLite3Operate {
   bool Exec(const QString& statement, const QVariantList& values = {});
   /// The first column of a query's rows. None when the query failed.
   std::optional<QVariantList> SelectColumn(const QString& query, const QVariantList& values = {});
-  /// Whether the last statement failed because the file is no sound database.
-  [[nodiscard]] bool FoundDamage() const;
+  /// Reads the whole file. A database that cannot be asked, as when it is locked, does not count as damaged.
+  bool IsDamaged();
 
   /// Keeps all that `work` wrote, or nothing if it answers false or throws. Transactions nest.
   bool Transaction(const std::function<bool()>& work);

@@ -1,0 +1,60 @@
+#include "game/data/config_loader.h"
+
+#include <QFile>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "game/core/log.h"
+#include "game/data/sql/sqlite3_factory.h"
+#include "game/online/resources/net_resources.h"
+
+namespace zg {
+namespace {
+
+bool HasTables(SQLite3Operate& connection, const ConfigDatabase& database) {
+  const auto names = connection.TableNames();
+  return names && std::ranges::all_of(database.tables, [&](const RowLayout* row) { return names->contains(row->table); });
+}
+
+std::optional<SQLite3Operate> OpenDownload(const QString& path, const ConfigDatabase& database) {
+  if (!QFile::exists(path)) {
+    Log::Error("文件路径不存在" + path);
+    return std::nullopt;
+  }
+  SQLite3Operate connection(path, SQLite3OpenFlags::ReadOnly);
+  if (HasTables(connection, database) && !connection.IsDamaged()) return connection;
+  Log::Error(Format("{0} cannot stand in for {1}.", path, database.fileName));
+  return std::nullopt;
+}
+
+}  // namespace
+
+SQLite3Operate ConfigLoader::LoadLocal() const {
+  if (const QString name = NetResources::GetLocalResourceName(resource); !name.isEmpty()) {
+    if (auto download = OpenDownload(SQLite3Factory::PathOf(downloadFolder + name), database)) return std::move(*download);
+  }
+  return SQLite3Factory::OpenToRead(database.fileName, true);
+}
+
+void ConfigLoader::Download(Owner owner, std::function<void(SQLite3Operate)> onLoaded) const {
+  const QString workingName = NetResources::GetLocalResourceName(resource);
+  const auto onStored = [loader = *this, workingName, onLoaded = std::move(onLoaded)](const QString& path) {
+    if (auto download = OpenDownload(path, loader.database)) {
+      onLoaded(std::move(*download));
+    } else {
+      NetResources::SetLocalResourceName(loader.resource, workingName);  // The next start uses the working copy too.
+    }
+  };
+  NetResources::DownloadResource(resource, downloadFolder, WhileAlive(std::move(owner), onStored));
+}
+
+SQLite3Operate LoadLexicon() {
+  const ConfigDatabase words = ConfigCatalogue::Words();
+  SQLite3Operate lexicon = SQLite3Factory::OpenToRead(words.fileName, false);
+  if (HasTables(lexicon, words)) return lexicon;
+  QFile::remove(SQLite3Factory::PathOf(words.fileName));
+  return SQLite3Factory::OpenToRead(words.fileName, false);
+}
+
+}  // namespace zg

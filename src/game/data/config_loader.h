@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "engine/base/lifetime.h"
+#include "game/data/config/config_catalogue.h"
+#include "game/data/sql/sqlite3_operate.h"
+
+namespace zg {
+
+enum class ResourceID;
+
+/// Finds the newest sound copy of one configuration database: the last download, or else the shipped file.
+struct ConfigLoader {
+  ConfigDatabase database;
+  ResourceID resource;
+  QString downloadFolder;
+
+  [[nodiscard]] SQLite3Operate LoadLocal() const;
+
+  /// Asks for a newer copy. `onLoaded` gets it only if it opens and has all of the database's tables.
+  void Download(Owner owner, std::function<void(SQLite3Operate)> onLoaded) const;
+};
+
+/// The word list, which is never downloaded and too large to compare with the manifest at every start.
+SQLite3Operate LoadLexicon();
+
+}  // namespace zg

@@ -1,0 +1,144 @@
+#include "game/data/player_database.h"
+
+#include <QFile>
+
+#include "engine/base/clock.h"
+#include "game/core/log.h"
+#include "game/data/config/achievement_tables.h"
+#include "game/data/config_data.h"
+#include "game/data/player/player_data.h"
+#include "game/data/records/daily_level_day_local_data.h"
+#include "game/data/records/daily_level_local_data.h"
+#include "game/data/records/discount_local_data.h"
+#include "game/data/records/medal_owned.h"
+#include "game/data/records/player_achiviment_data.h"
+#include "game/data/records/player_login_data.h"
+#include "game/data/records/player_pay_data.h"
+#include "game/data/records/player_prefs_data.h"
+#include "game/data/records/player_prop_task_data.h"
+#include "game/data/records/shop_gift_data.h"
+#include "game/data/records/tournament_season_data.h"
+#include "game/data/sql/sqlite3_factory.h"
+
+namespace zg {
+namespace {
+
+constexpr int kOrderCompleted = 3;
+
+/// The steps that bring the tables up to date. After a step has failed the others do nothing.
+class Migration {
+ public:
+  Migration(SQLite3Operate& database, QStringList tables) : database_(database), tables_(std::move(tables)) {}
+
+  [[nodiscard]] bool Succeeded() const { return succeeded_; }
+
+  /// Creates the table with `firstRows`, in place of any old one.
+  template <class Row>
+  void Create(const std::vector<Row>& firstRows = {}) {
+    succeeded_ = succeeded_ && database_.CreateTable<Row>(true) && database_.InsertAllT(firstRows);
+  }
+
+  template <class Row>
+  void CreateIfMissing(const std::vector<Row>& firstRows = {}) {
+    if (!tables_.contains(Row::kTable)) Create(firstRows);
+  }
+
+  template <class Row>
+  void AddColumn(const QString& name, std::optional<int> defaultValue = {}) {
+    const RowLayout& layout = LayoutOf<Row>();
+    succeeded_ = succeeded_ && database_.AlterAddColumn(layout.table, layout.columns.at(layout.IndexOf(name)), defaultValue);
+  }
+
+  /// For a layout so old that its rows cannot be carried over.
+  template <class Row>
+  void CreateUnlessItHas(const QString& column) {
+    const auto columns = database_.SelectColumn("SELECT name FROM pragma_table_info(?)", {Row::kTable});
+    succeeded_ = succeeded_ && columns;
+    if (columns && !columns->contains(column)) Create<Row>();
+  }
+
+ private:
+  SQLite3Operate& database_;
+  QStringList tables_;
+  bool succeeded_ = true;
+};
+
+PlayerData NewPlayer() {
+  PlayerData player;
+  player.CurrentLevel = ConfigData::NORAML_GAME_START_ID;
+  player.ExtraRewardId = PlayerDatabase::kFirstExtraRewardId;
+  return player;
+}
+
+void CreateNewPlayer(Migration& migration) {
+  migration.Create<PlayerData>({NewPlayer()});
+  migration.Create<PropLocalData>({PropLocalData(ConfigData::GOLD_ID, PlayerDatabase::kStartCoins)});
+  migration.Create<DiscountLocalData>();
+  migration.Create<PlayerPrefsData>({
+      PlayerPrefsData("GuideLevelsActive").SetBool(true),
+      PlayerPrefsData("WordLocalMapData"),
+      PlayerPrefsData("WordLocalLevelData"),
+      PlayerPrefsData(PlayerDatabase::kInstallTimeKey).SetString(DeviceClock::Now().toString(ConfigData::TIME_TYPE_S)),
+  });
+}
+
+PlayerPropTaskData FirstPropTask(SQLite3Operate& config) {
+  PlayerPropTaskData task;
+  if (const auto stage = config.SelectTByIndex<PropConsumeTaskConfig>(0)) task.CurrentStageId = stage->Id;
+  return task;
+}
+
+/// The features' tables. A new table, or a new last column of a table, is one more line here.
+void CheckUpdateUser(Migration& migration, SQLite3Operate& config) {
+  migration.CreateIfMissing<DailyLevelLocalData>({DailyLevelLocalData()});
+  migration.CreateIfMissing<DailyLevelDayLocalData>();
+  migration.CreateIfMissing<PlayerPayData>();
+  migration.CreateIfMissing<PlayerLoginData>();
+  migration.CreateIfMissing<ShopGiftData>();
+  migration.CreateIfMissing<MedalOwned>();
+  migration.CreateIfMissing<TournamentSeasonData>();
+  migration.CreateIfMissing<PlayerPropTaskData>({FirstPropTask(config)});
+  migration.CreateUnlessItHas<PlayerAchivimentData>("CreateTick");
+
+  migration.AddColumn<PlayerData>("EndlessLevelIndex");
+  migration.AddColumn<PlayerPayData>("OrderState", kOrderCompleted);
+  for (const char* column : {"BounsLevelCount", "CurPhase", "CompleteNum", "RewardedNum"}) {
+    migration.AddColumn<PlayerAchivimentData>(column, 0);
+  }
+}
+
+bool SetAside() {
+  const QString path = SQLite3Factory::PathOf(PlayerDatabase::kFileName);
+  QString aside;
+  for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
+  Log::Error(Format("The player's database is damaged. It is kept as {0}.", aside));
+
+  QFile::rename(path + "-wal", aside + "-wal");  // The latest changes may be in there.
+  return QFile::rename(path, aside);
+}
+
+}  // namespace
+
+PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
+  SQLite3Operate database = SQLite3Factory::OpenToWrite(kFileName);
+  if (database.IsDamaged()) {
+    database.CloseDb();
+    if (SetAside()) database = SQLite3Factory::OpenToWrite(kFileName);
+  }
+
+  // A first run drops tables, so "could not ask" must never pass for "has no player".
+  const auto tables = database.TableNames();
+  if (!tables) return {};
+  const bool firstRun = !tables->contains(PlayerData::kTable);
+
+  const bool ready = database.Transaction([&] {
+    Migration migration(database, *tables);
+    if (firstRun) CreateNewPlayer(migration);
+    CheckUpdateUser(migration, config);
+    return migration.Succeeded();
+  });
+  if (!ready) return {};
+  return {std::move(database), firstRun};
+}
+
+}  // namespace zg

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/data/sql/sqlite3_operate.h"
+
+namespace zg {
+
+/// The player's database, with every table in its current layout.
+struct PlayerDatabase {
+  static constexpr auto kFileName = "Dynamic.db";
+  /// The key of the time of the first run, in the key-value store.
+  static constexpr auto kInstallTimeKey = "InstallApkTime";
+  static constexpr int kStartCoins = 200;
+  static constexpr int kFirstExtraRewardId = 1;
+
+  /// Closed when the file can be neither used nor replaced safely. The file is then left as it is.
+  SQLite3Operate connection;
+  bool firstRun = false;
+
+  /// Creates the database or migrates it, wholly or not at all. A damaged file is set aside under another name.
+  /// `config` is the main configuration.
+  static PlayerDatabase Open(SQLite3Operate& config);
+};
+
+}  // namespace zg
