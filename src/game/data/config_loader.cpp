@@ -14,7 +14,8 @@ namespace {
 
 bool HasTables(SQLite3Operate& connection, const ConfigDatabase& database) {
   const auto names = connection.TableNames();
-  return names && std::ranges::all_of(database.tables, [&](const RowLayout* row) { return names->contains(row->table); });
+  return names &&
+         std::ranges::all_of(database.tables, [&](const RowLayout* row) { return names->contains(row->table); });
 }
 
 std::optional<SQLite3Operate> OpenDownload(const QString& path, const ConfigDatabase& database) {
@@ -32,7 +33,8 @@ std::optional<SQLite3Operate> OpenDownload(const QString& path, const ConfigData
 
 SQLite3Operate ConfigLoader::LoadLocal() const {
   if (const QString name = NetResources::GetLocalResourceName(resource); !name.isEmpty()) {
-    if (auto download = OpenDownload(SQLite3Factory::PathOf(downloadFolder + name), database)) return std::move(*download);
+    if (auto download = OpenDownload(SQLite3Factory::PathOf(downloadFolder + name), database))
+      return std::move(*download);
   }
   return SQLite3Factory::OpenToRead(database.fileName, true);
 }

@@ -5,17 +5,16 @@
 
 #include "engine/base/engine_log.h"
 #include "game/analytics/player_tag_on_line_data.h"
-#include "game/board/level_map_load_utility.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/core/local_language.h"
+#include "game/data/config/theme_tables.h"
 #include "game/data/config_data.h"
 #include "game/data/config_loader.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player_database.h"
 #include "game/data/records/player_prefs_data.h"
 #include "game/online/resources/net_resources.h"
-#include "game/data/config/theme_tables.h"
 
 namespace zg {
 namespace {
@@ -34,9 +33,10 @@ void DataManager::Init() {
     EventDispatcher::TriggerEvent(EventKey::E_LOADED_ONLINE_DB);
   });
   lexicon_ = LoadLexicon();
-  LevelMapLoadUtility::DownloadLevelMap();
+  // PENDING(board): LevelMapLoadUtility::DownloadLevelMap();
   LoadConfiguration({ConfigCatalogue::Levels(), ResourceID::LevelConfig, ConfigData::LevelFileDirName}, levels_);
-  LoadConfiguration({ConfigCatalogue::EndlessLevels(), ResourceID::EndlessLevelConfig, ConfigData::LevelFileDirName}, endlessLevels_);
+  LoadConfiguration({ConfigCatalogue::EndlessLevels(), ResourceID::EndlessLevelConfig, ConfigData::LevelFileDirName},
+                    endlessLevels_);
   LoadConfiguration({ConfigCatalogue::Ads(), ResourceID::ADConfig, ConfigData::ADBFileDicName}, ads_,
                     [] { EventDispatcher::TriggerEvent(EventKey::E_ADConfigChange); });
   chestConfigs_ = config_.SelectDictT<ChestConfig>();
@@ -51,7 +51,8 @@ void DataManager::Init() {
   PlayerTagOnLineData::LoadOnLineData(WhileAlive(this, keep));
 }
 
-void DataManager::LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& connection, std::function<void()> onReplaced) {
+void DataManager::LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& connection,
+                                    std::function<void()> onReplaced) {
   connection = loader.LoadLocal();
   loader.Download(this, [&connection, onReplaced = std::move(onReplaced)](SQLite3Operate newer) {
     connection = std::move(newer);
@@ -75,7 +76,8 @@ void DataManager::LoadPlayer() {
   }
   // The database cannot be used, or has lost the row. The game goes on with a new player.
   wallet.try_emplace(ConfigData::GOLD_ID, ConfigData::GOLD_ID, PlayerDatabase::kStartCoins);
-  player_->InitPlayerData(*this, ConfigData::NORAML_GAME_START_ID, PlayerDatabase::kFirstExtraRewardId, 0, std::move(wallet));
+  player_->InitPlayerData(*this, ConfigData::NORAML_GAME_START_ID, PlayerDatabase::kFirstExtraRewardId, 0,
+                          std::move(wallet));
   const auto rows = local_.SelectColumn("SELECT Id FROM PlayerData WHERE Id = 0");
   if (!rows || !rows->isEmpty() || !local_.InsertT(*player_)) local_.CloseDb();  // or it could overwrite the real one
 }
@@ -113,9 +115,13 @@ const ChestConfig* DataManager::GetChestConfig(int id) const { return FindRow(ch
 
 void DataManager::SetInt(const QString& key, int value) { local_.UpdateOrInsert(PlayerPrefsData(key).SetInt(value)); }
 
-void DataManager::SetBool(const QString& key, bool value) { local_.UpdateOrInsert(PlayerPrefsData(key).SetBool(value)); }
+void DataManager::SetBool(const QString& key, bool value) {
+  local_.UpdateOrInsert(PlayerPrefsData(key).SetBool(value));
+}
 
-void DataManager::SetString(const QString& key, const QString& value) { local_.UpdateOrInsert(PlayerPrefsData(key).SetString(value)); }
+void DataManager::SetString(const QString& key, const QString& value) {
+  local_.UpdateOrInsert(PlayerPrefsData(key).SetString(value));
+}
 
 int DataManager::GetInt(const QString& key, int defaultValue) {
   const auto row = local_.SelectTbyId<PlayerPrefsData>(key);

@@ -46,7 +46,8 @@ class Migration {
   template <class Row>
   void AddColumn(const QString& name, std::optional<int> defaultValue = {}) {
     const RowLayout& layout = LayoutOf<Row>();
-    succeeded_ = succeeded_ && database_.AlterAddColumn(layout.table, layout.columns.at(layout.IndexOf(name)), defaultValue);
+    succeeded_ =
+        succeeded_ && database_.AlterAddColumn(layout.table, layout.columns.at(layout.IndexOf(name)), defaultValue);
   }
 
   /// For a layout so old that its rows cannot be carried over.
@@ -110,7 +111,8 @@ void CheckUpdateUser(Migration& migration, SQLite3Operate& config) {
 bool SetAside() {
   const QString path = SQLite3Factory::PathOf(PlayerDatabase::kFileName);
   QString aside;
-  for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number) aside = Format("{0}.damaged-{1}", path, number);
+  for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number)
+    aside = Format("{0}.damaged-{1}", path, number);
   Log::Error(Format("The player's database is damaged. It is kept as {0}.", aside));
 
   QFile::rename(path + "-wal", aside + "-wal");  // The latest changes may be in there.

@@ -49,7 +49,8 @@ SQLite3Operate SQLite3Factory::OpenToRead(const QString& dbName, bool needCheck)
 SQLite3Operate SQLite3Factory::OpenToWrite(const QString& dbName) {
   QDir().mkpath(Environment::DataDir());
   SQLite3Operate database(PathOf(dbName), SQLite3OpenFlags::ReadWriteCreate);
-  if (database.IsOpen() && database.SelectColumn("PRAGMA journal_mode = WAL")) database.Exec("PRAGMA synchronous = NORMAL");
+  if (database.IsOpen() && database.SelectColumn("PRAGMA journal_mode = WAL"))
+    database.Exec("PRAGMA synchronous = NORMAL");
   return database;
 }
 
