@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "engine/base/environment.h"
+#include "game/core/files/file_utils.h"
+#include "game/data/config/achievement_tables.h"
+#include "game/data/config_loader.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player_database.h"
+#include "game/data/records/player_achiviment_data.h"
+#include "game/data/records/player_pay_data.h"
+#include "game/data/records/player_prop_task_data.h"
+#include "game/data/sql/sqlite3_factory.h"
+
+namespace zg {
+namespace {
+
+using testing::ElementsAre;
+
+class DatabaseFiles : public testing::Test {
+ protected:
+  DatabaseFiles() {
+    Environment::SetDataDir(folder.path());
+    config.CreateTable<PropConsumeTaskConfig>(false);
+    config.InsertAllT<PropConsumeTaskConfig>({{.Id = 70}, {.Id = 1}});
+  }
+
+  PlayerDatabase Open() { return PlayerDatabase::Open(config); }
+  static SQLite3Operate OpenRaw() { return SQLite3Factory::OpenToWrite(PlayerDatabase::kFileName); }
+  QByteArray Bytes(const QString& name) { return FileUtils::LoadByteFileByPath(folder.filePath(name)).value(); }
+
+  QTemporaryDir folder;
+  SQLite3Operate config{":memory:", SQLite3OpenFlags::ReadWriteCreate};
+};
+
+TEST_F(DatabaseFiles, AShippedFileIsCopiedOutAgainOnlyWhenItDiffersAndIsChecked) {
+  EXPECT_TRUE(SQLite3Factory::OpenToRead("Static.db", true).TableExists("ItemConfig"));
+  const QString path = folder.filePath("Static.db");
+  QFile::setPermissions(path, QFile::ReadOwner);  // A mark that a new copy would not have.
+  SQLite3Factory::OpenToRead("Static.db", true);
+  EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner);
+
+  QFile::remove(path);
+  FileUtils::CreateFile(path, "stale");
+  EXPECT_FALSE(SQLite3Factory::OpenToRead("Static.db", false).TableExists("ItemConfig"));
+  EXPECT_TRUE(SQLite3Factory::OpenToRead("Static.db", true).TableExists("ItemConfig"));
+}
+
+TEST_F(DatabaseFiles, ATruncatedLexiconIsCopiedOutAgain) {
+  LoadLexicon();
+  QFile::resize(folder.filePath("Lexicon.db"), 20000);
+  SQLite3Operate lexicon = LoadLexicon();
+  EXPECT_TRUE(lexicon.ValueExists("Lexicon", "Word", "WORT"));
+  EXPECT_FALSE(lexicon.ValueExists("Lexicon", "Word", "wort"));
+}
+
+TEST_F(DatabaseFiles, OnlyTheFirstRunMakesANewPlayer) {
+  auto [database, firstRun] = Open();
+  EXPECT_TRUE(firstRun);
+  EXPECT_EQ(database.SelectTbyId<PlayerData>(0).value().CurrentLevel, 40000);
+  EXPECT_THAT(database.SelectArrayT<PropLocalData>(), ElementsAre(PropLocalData(10010, 200)));
+  EXPECT_EQ(database.SelectTbyId<PlayerPropTaskData>(0).value().CurrentStageId, 70);
+  database.UpdateT(PropLocalData(10010, 5));
+  database.InsertT(PlayerAchivimentData{});
+  database.CloseDb();
+
+  PlayerDatabase later = Open();
+  EXPECT_FALSE(later.firstRun);
+  EXPECT_THAT(later.connection.SelectArrayT<PropLocalData>(), ElementsAre(PropLocalData(10010, 5)));
+  EXPECT_EQ(later.connection.SelectArrayT<PlayerAchivimentData>().size(), 1);
+  EXPECT_EQ(later.connection.SelectArrayT<PlayerPropTaskData>().size(), 1);
+}
+
+TEST_F(DatabaseFiles, AnOlderDatabaseGainsColumnsAndKeepsItsRows) {
+  SQLite3Operate old = Open().connection;
+  old.InsertT(PlayerAchivimentData{.AchivimentId = 4});
+  old.InsertT(PlayerPayData{});
+  for (const char* statement :
+       {"UPDATE PlayerData SET CurrentLevel = 40123", "ALTER TABLE PlayerData DROP EndlessLevelIndex",
+        "ALTER TABLE PlayerPayData DROP OrderState", "ALTER TABLE PlayerAchivimentData DROP BounsLevelCount",
+        "ALTER TABLE PlayerAchivimentData DROP CurPhase", "ALTER TABLE PlayerAchivimentData DROP CompleteNum",
+        "ALTER TABLE PlayerAchivimentData DROP RewardedNum", "DROP TABLE MedalOwned"}) {
+    ASSERT_TRUE(old.Exec(statement)) << statement;
+  }
+  old.CloseDb();
+
+  SQLite3Operate database = Open().connection;
+  const PlayerData player = database.SelectTbyId<PlayerData>(0).value();
+  EXPECT_EQ(player.CurrentLevel, 40123);
+  EXPECT_TRUE(database.UpdateT(player));
+  EXPECT_EQ(database.SelectArrayT<PlayerPayData>().at(0).OrderState, 3);
+  EXPECT_EQ(database.SelectTbyId<PlayerAchivimentData>(4).value().BounsLevelCount, "0");
+  EXPECT_TRUE(database.TableExists("MedalOwned"));
+
+  database.Exec("ALTER TABLE PlayerAchivimentData DROP CreateTick");
+  database = Open().connection;
+  EXPECT_TRUE(database.SelectArrayT<PlayerAchivimentData>().empty());
+  EXPECT_TRUE(database.InsertT(PlayerAchivimentData{}));
+}
+
+TEST_F(DatabaseFiles, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
+  Open();
+  QByteArray brokenPage = Bytes("Dynamic.db");
+  brokenPage.replace(4096, 4096, QByteArray(4096, 'x'));
+  for (const QByteArray& bytes : {QByteArray(5000, 'x'), brokenPage}) {
+    FileUtils::CreateFile(folder.filePath("Dynamic.db"), bytes);
+    EXPECT_TRUE(Open().firstRun);
+  }
+  EXPECT_EQ(Bytes("Dynamic.db.damaged-1"), QByteArray(5000, 'x'));
+  EXPECT_EQ(Bytes("Dynamic.db.damaged-2"), brokenPage);
+}
+
+TEST_F(DatabaseFiles, ALockedDatabaseIsNotTakenForAFirstRun) {
+  Open().connection.UpdateT(PropLocalData(10010, 5));
+  SQLite3Operate other = OpenRaw();
+  other.SelectColumn("PRAGMA locking_mode = EXCLUSIVE");
+  ASSERT_TRUE(other.Exec("BEGIN EXCLUSIVE"));
+
+  const PlayerDatabase locked = Open();
+  EXPECT_FALSE(locked.firstRun);
+  EXPECT_FALSE(locked.connection.IsOpen());
+
+  other.CloseDb();
+  EXPECT_THAT(Open().connection.SelectArrayT<PropLocalData>(), ElementsAre(PropLocalData(10010, 5)));
+}
+
+TEST_F(DatabaseFiles, AFirstRunThatFailsHalfwayLeavesNothing) {
+  OpenRaw().Exec("CREATE VIEW MedalOwned AS SELECT 1");  // in the way of one of the last tables
+  EXPECT_FALSE(Open().connection.IsOpen());
+  EXPECT_EQ(OpenRaw().TableNames(), QStringList());
+}
+
+}  // namespace
+}  // namespace zg
