@@ -19,7 +19,9 @@ using testing::HasSubstr;
 class ContentCompiler : public testing::Test {
  protected:
   /// In `text` a "~" stands for a tab.
-  void Write(const QString& path, QString text) { FileUtils::CreateTextFile(folder.filePath(path), text.replace('~', '\t')); }
+  void Write(const QString& path, QString text) {
+    FileUtils::CreateTextFile(folder.filePath(path), text.replace('~', '\t'));
+  }
 
   /// The messages, which are none exactly when it succeeds.
   std::string Compile() {
@@ -47,8 +49,10 @@ TEST_F(ContentCompiler, GathersATableFromSeveralFeatures) {
 
   const auto rows = Rows<UISystemConfig>();
   ASSERT_EQ(rows.size(), 3);
-  EXPECT_EQ(ToText(rows[0]), ToText(UISystemConfig{.Name = "Zoo", .Path = "none", .CanBack = true, .MaskAlpha = 0.5,
-                                                   .Path_DE = "none", .Path_French = "none"}));
+  EXPECT_EQ(
+      ToText(rows[0]),
+      ToText(UISystemConfig{
+          .Name = "Zoo", .Path = "none", .CanBack = true, .MaskAlpha = 0.5, .Path_DE = "none", .Path_French = "none"}));
   EXPECT_EQ(rows[1].Name, "007");
   EXPECT_EQ(ToText(rows[2]), ToText(UISystemConfig{.Name = "Abc", .Path = "Größe {0}\n#2 "}));
   EXPECT_TRUE(FileUtils::LoadTextFileByPath(folder.filePath("SQLite3Version"))

@@ -109,7 +109,8 @@ TEST_F(Sql, ReadsFlagsOfEveryStorageClassAndIgnoresSurplusColumns) {
   for (const auto& [stored, flag] : cases) {
     database.DeleteAllT<Sample>();
     database.Exec("INSERT INTO Sample VALUES(1, NULL, ?, 0, 0, 0, 'more')", {stored});
-    EXPECT_THAT(database.SelectArrayT<Sample>(), ElementsAre(Sample{.Id = 1, .Flag = flag})) << qPrintable(stored.toString());
+    EXPECT_THAT(database.SelectArrayT<Sample>(), ElementsAre(Sample{.Id = 1, .Flag = flag}))
+        << qPrintable(stored.toString());
   }
 }
 
@@ -117,7 +118,8 @@ TEST_F(Sql, KeepsTheStoredOrderEvenWithAnIndexOnTheKey) {
   database.Exec("CREATE INDEX byId ON Sample(Id)");
   database.InsertAllT<Sample>({{.Id = 5, .Name = "first"}, {.Id = 2}, {.Id = 9}, {.Id = 5, .Name = "second"}});
 
-  EXPECT_THAT(database.SelectArrayT<Sample>({{"Id", ">", 0}, {"Id", "<", 9}}), ElementsAre(HasId(5), HasId(2), HasId(5)));
+  EXPECT_THAT(database.SelectArrayT<Sample>({{"Id", ">", 0}, {"Id", "<", 9}}),
+              ElementsAre(HasId(5), HasId(2), HasId(5)));
   EXPECT_EQ(database.SelectDictT<Sample>().at(5).Name, "first");
   EXPECT_THAT(database.SelectTByIndex<Sample>(1), testing::Optional(HasId(2)));
 }
