@@ -1,0 +1,17 @@
+#include "backend/endpoints/endpoints.h"
+
+namespace zg::backend {
+
+Router MakeRouter(Database& database) {
+  Router router;
+  database.Transaction([&] {
+    AddLaunchEndpoints(router, database);
+    AddPlayerEndpoints(router, database);
+    AddResourceEndpoints(router, database);
+    AddCloudDatabaseEndpoints(router, database);
+    AddGiftEndpoints(router, database);
+  });
+  return router;
+}
+
+}  // namespace zg::backend

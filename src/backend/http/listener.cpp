@@ -1,0 +1,138 @@
+#include "backend/http/listener.h"
+
+#include <httplib.h>
+
+#include <QByteArray>
+#include <future>
+#include <list>
+#include <set>
+#include <thread>
+
+namespace zg::backend {
+namespace {
+
+/// With a fixed pool, a few held requests would starve all others.
+class ThreadPerConnection : public httplib::TaskQueue {
+ public:
+  void enqueue(std::function<void()> serve) override {
+    threads_.remove_if(
+        [](const auto& thread) { return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    if (threads_.size() >= kMaxThreads) threads_.pop_front();  // Waits for it.
+    threads_.push_back(std::async(std::launch::async, std::move(serve)));
+  }
+  void shutdown() override { threads_.clear(); }
+
+ private:
+  static constexpr std::size_t kMaxThreads = 512;
+  std::list<std::future<void>> threads_;
+};
+
+Request ToRequest(const httplib::Request& wire, std::string body) {
+  Request request{.method = wire.method, .path = wire.path, .body = std::move(body)};
+  for (const auto& [name, value] : wire.headers) {
+    request.headers[QByteArray::fromStdString(name).toLower().toStdString()] = value;
+  }
+  httplib::Params fields = wire.params;
+  if (wire.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+    httplib::detail::parse_query_text(request.body, fields);
+  }
+  request.fields.insert(fields.begin(), fields.end());
+  return request;
+}
+
+void Write(const WireReply& reply, httplib::Response& response) {
+  response.status = reply.status;
+  if (!reply.cutShort) return response.set_content(reply.body, reply.contentType);
+  response.set_content_provider(reply.body.size(), reply.contentType,
+                                [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                  sink.write(body.data(), body.size() / 2);
+                                  return false;
+                                });
+}
+
+}  // namespace
+
+class Listener::Impl : public httplib::Server {
+ public:
+  Impl(Answer answer, Refuse refuse) : answer_(std::move(answer)), refuse_(std::move(refuse)) {
+    new_task_queue = [] { return new ThreadPerConnection; };  // The library takes it over.
+    set_tcp_nodelay(true);
+    set_payload_max_length(kMaxBodyBytes);
+    // The library's default would let two servers share one port.
+    set_socket_options([](socket_t socket) {
+      const int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    Get(".*", [this](const auto& request, auto& response) { Write(answer_(ToRequest(request, {})), response); });
+    const HandlerWithContentReader withBody = std::bind_front(&Impl::AnswerWithBody, this);
+    Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
+    set_error_handler(Handler([this](const httplib::Request& /*request*/, httplib::Response& response) {
+      if (!response.has_header("Content-Type")) Write(refuse_(response.status), response);
+    }));
+  }
+
+  /// Returns the port.
+  int Start(const std::string& host, int port) {
+    const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
+    if (bound < 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    ::listen(svr_sock_, SOMAXCONN);  // The library's backlog of five would delay a burst of requests by a second.
+    thread_ = std::thread([this] { listen_after_bind(); });
+    while (!is_running()) std::this_thread::yield();  // Until then, stop() would be ignored.
+    return bound;
+  }
+
+  void Stop() {
+    stop();
+    {
+      const std::scoped_lock lock(mutex_);
+      for (const socket_t socket : connections_) ::shutdown(socket, SHUT_RDWR);
+    }
+    thread_.join();
+  }
+
+ private:
+  // The library's own limit covers neither chunked nor compressed bodies.
+  void AnswerWithBody(const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& read) const {
+    if (request.is_multipart_form_data()) return Write(refuse_(415), response);
+    std::string body;
+    const bool complete =
+        read([&](const char* data, std::size_t size) { return body.append(data, size).size() <= kMaxBodyBytes; });
+    if (complete) return Write(answer_(ToRequest(request, std::move(body))), response);
+    Write(refuse_(body.size() > kMaxBodyBytes || response.status == 413 ? 413 : 400), response);
+  }
+
+  // Replaces the library's keep-alive loop, which would make stopping wait for every idle client.
+  bool process_and_close_socket(socket_t socket) override {
+    const auto serve = [this](httplib::Stream& stream) {
+      bool closed = false;
+      return process_request(stream, /*close_connection=*/true, closed, [](httplib::Request& request) {
+        request.headers.erase("Accept-Encoding");
+        request.ranges.clear();
+      });
+    };
+    std::unique_lock lock(mutex_);
+    if (svr_sock_ != INVALID_SOCKET) {
+      connections_.insert(socket);
+      lock.unlock();
+      httplib::detail::process_client_socket(socket, read_timeout_sec_, 0, write_timeout_sec_, 0, serve);
+      lock.lock();
+      connections_.erase(socket);
+    }
+    return ::close(socket) == 0;
+  }
+
+  Answer answer_;
+  Refuse refuse_;
+  std::mutex mutex_;
+  std::set<socket_t> connections_;
+  std::thread thread_;
+};
+
+Listener::Listener(const std::string& host, int port, Answer answer, Refuse refuse)
+    : impl_(std::make_unique<Impl>(std::move(answer), std::move(refuse))), port_(impl_->Start(host, port)) {}
+
+Listener::~Listener() { impl_->Stop(); }
+
+}  // namespace zg::backend

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/http/faults.h"
+#include "backend/http/listener.h"
+#include "backend/http/router.h"
+#include "backend/state/database.h"
+
+namespace zg::backend {
+
+/// The game's server side. It answers on its own threads from construction to destruction; its members are safe to call
+/// meanwhile.
+class Server {
+ public:
+  /// Keeps its state in `dataDir`. Port 0 picks a free one. Throws `std::runtime_error` when it cannot start.
+  explicit Server(const std::filesystem::path& dataDir, std::string host = "127.0.0.1", int port = 0);
+  ~Server();
+
+  /// Such as "http://127.0.0.1:40123".
+  [[nodiscard]] std::string Url() const;
+  /// For an `Operator`, or a `Database` to look into.
+  [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
+
+  /// Milliseconds since 1970. The clock is the system's until it is set; then it stands still until it is set again.
+  [[nodiscard]] std::int64_t Time() const;
+  void SetTime(std::int64_t milliseconds) { setTime_ = milliseconds; }
+
+  Faults& faults() { return faults_; }
+
+  /// From now on keeps every request, for `Requests`.
+  void RecordRequests();
+  /// Those whose path contains `endpoint`, in the order of their arrival.
+  [[nodiscard]] std::vector<Request> Requests(const std::string& endpoint = {}) const;
+
+ private:
+  static constexpr std::int64_t kSystemTime = -1;
+
+  WireReply Answer(Request request);
+  Reply RunEndpoint(const Request& request);
+  [[nodiscard]] WireReply ToWire(Reply reply) const;
+
+  std::filesystem::path dataDir_;
+  std::string host_;
+  std::atomic<std::int64_t> setTime_ = kSystemTime;
+  Faults faults_;
+
+  mutable std::mutex mutex_;  // Guards the next three.
+  Database database_;
+  Router router_;
+  std::optional<std::vector<Request>> recorded_;
+
+  Listener listener_;  // Last, so that its threads end first.
+};
+
+}  // namespace zg::backend

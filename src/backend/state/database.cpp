@@ -1,0 +1,89 @@
+#include "backend/state/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace zg::backend {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+int Bind(sqlite3_stmt* statement, int index, const Json& value) {
+  if (value.is_null()) return sqlite3_bind_null(statement, index);
+  if (value.is_boolean()) return sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0);
+  if (value.is_number_integer()) return sqlite3_bind_int64(statement, index, value.get<std::int64_t>());
+  if (value.is_number()) return sqlite3_bind_double(statement, index, value.get<double>());
+  if (value.is_binary()) {
+    const auto& bytes = value.get_binary();
+    if (bytes.empty()) return sqlite3_bind_zeroblob(statement, index, 0);
+    return sqlite3_bind_blob64(statement, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+  }
+  const std::string text = value.is_string() ? value.get<std::string>() : Dump(value);
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+/// Texts and blobs both read as strings.
+Json ReadColumn(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+      return nullptr;
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, column);
+    default:
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& dataDir)
+    : path_(dataDir / "backend.db"), connection_(nullptr, sqlite3_close) {
+  std::filesystem::create_directories(dataDir);
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(path_.c_str(), &connection);
+  connection_.reset(connection);
+  Check(result);
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = NORMAL");
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    work();
+    Run("COMMIT");
+  } catch (...) {
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::vector<Json> Database::RunBound(const char* sql, const std::vector<Json>& values) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+  for (int index = 0; const Json& value : values) Check(Bind(statement, ++index, value));
+
+  std::vector<Json> rows;
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+    Json& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      row[sqlite3_column_name(statement, column)] = ReadColumn(statement, column);
+    }
+  }
+  Check(result);
+  return rows;
+}
+
+void Database::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  throw std::runtime_error(path_ + ": " + sqlite3_errmsg(connection_.get()));
+}
+
+}  // namespace zg::backend

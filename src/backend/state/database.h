@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/json.h"
+
+struct sqlite3;
+
+namespace zg::backend {
+
+/// One connection to the backend's SQLite file. Several may be open at once, also in different processes. Every failure
+/// throws `std::runtime_error`.
+class Database {
+ public:
+  /// Makes the folder and the file when they are missing.
+  explicit Database(const std::filesystem::path& dataDir);
+
+  /// Runs one statement with `values` in place of its question marks. A row is an object of its columns. A value is
+  /// anything that converts to Json: a binary one is stored as a blob, an object or array as its text.
+  template <class... Values>
+  std::vector<Json> Run(const char* sql, const Values&... values) {
+    std::vector<Json> bound;
+    (bound.emplace_back(values), ...);
+    return RunBound(sql, bound);
+  }
+
+  /// The first column of the first row; null without a row.
+  template <class... Values>
+  Json Value(const char* sql, const Values&... values) {
+    std::vector<Json> rows = Run(sql, values...);
+    return rows.empty() ? Json() : std::move(rows.front().front());
+  }
+
+  /// Keeps all of `work`, or nothing if it throws. Transactions do not nest.
+  void Transaction(const std::function<void()>& work);
+
+ private:
+  std::vector<Json> RunBound(const char* sql, const std::vector<Json>& values);
+  void Check(int result) const;
+
+  std::string path_;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace zg::backend
