@@ -28,4 +28,8 @@ QString ConfigData::PRIVACY_POLICY_URL_S() { return Settings::Current().publishe
 
 QString ConfigData::TERMS_OF_SERVICE_URL_S() { return Settings::Current().publisherUrl + "/terms"; }
 
+QString ConfigData::FAQ_URL_S() { return Settings::Current().publisherUrl + "/faq"; }
+
+QString ConfigData::FB_FUNPAGE_URL_S() { return Settings::Current().publisherUrl + "/community"; }
+
 }  // namespace zg

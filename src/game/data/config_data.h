@@ -76,6 +76,8 @@ class ConfigData {
   static QString AndroidMailTo();
   static QString PRIVACY_POLICY_URL_S();
   static QString TERMS_OF_SERVICE_URL_S();
+  static QString FAQ_URL_S();
+  static QString FB_FUNPAGE_URL_S();
 };
 
 }  // namespace zg
