@@ -1,5 +1,6 @@
 // Makes the database of accepted words from word lists, which may be compressed with gzip.
 // A line is a word. Where it is followed by more, those are its true spellings: "BAER Bär", "MASSE Masse Maße".
+// A line "-Wort" strikes a word of an earlier line, and one that starts with '#' is a comment.
 
 #include <sqlite3.h>
 #include <zlib.h>
@@ -76,6 +77,10 @@ void AddWords(std::string_view list, std::vector<std::string>& words) {
   while (!list.empty()) {
     std::string_view line = TakeUntil(list, '\n');
     if (line.starts_with('#')) continue;
+    if (line.starts_with('-')) {
+      std::erase(words, ToTiles(line.substr(1)));
+      continue;
+    }
     if (line.find(' ') != std::string_view::npos) TakeUntil(line, ' ');
     while (!line.empty()) {
       if (auto word = ToTiles(TakeUntil(line, ' '))) words.push_back(std::move(*word));
