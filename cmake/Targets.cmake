@@ -3,6 +3,12 @@
 function(zg_glob out)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
   set(${out} ${files} PARENT_SCOPE)
+
+  # AUTOMOC overlooks a new header unless a CMake file has changed with it.
+  string(MD5 name "${ARGN}")
+  list(FILTER files INCLUDE REGEX "\\.h$|_test\\.cpp$")
+  file(CONFIGURE OUTPUT globs/${name}.cmake CONTENT "# ${files}\n" @ONLY)
+  include(${CMAKE_CURRENT_BINARY_DIR}/globs/${name}.cmake)
 endfunction()
 
 # The names of the folders directly below `dir` that hold a file matching `pattern` at any depth.

@@ -55,6 +55,7 @@ class RecyclingList : public Component {
 
   void Arrange();
   void Place(const Node& cellNode, int index) const;
+  void Park(const Node& cellNode);
   void Snap();
   [[nodiscard]] float Pitch() const { return cellSize + spacing; }
   [[nodiscard]] float ViewLength() const;
@@ -64,6 +65,7 @@ class RecyclingList : public Component {
   int count_ = 0;
   int current_ = -1;
   int dragStartIndex_ = 0;
+  bool snapDue_ = false;
   Vec2 arrangedSize_;
   Fill fill_;
   std::map<int, Node> shown_;

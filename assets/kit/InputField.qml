@@ -1,0 +1,35 @@
+import QtQuick
+
+// One line that the player types into.
+Card {
+    id: field
+
+    property alias text: input.text
+    property alias maximumLength: input.maximumLength
+    property alias editing: input.focus
+    property alias placeholder: hint.text
+
+    signal editingFinished
+
+    width: parent.width
+    height: Style.touch
+    color: Style.white
+    borderWidth: 5
+    borderColor: input.activeFocus ? Style.amber : Style.sand
+
+    Label { id: hint; anchors.fill: input; color: Style.softInk; visible: input.text === "" && !input.activeFocus }
+    TextInput {
+        id: input
+        anchors.fill: parent
+        anchors.leftMargin: Style.gap
+        anchors.rightMargin: Style.gap
+        clip: true
+        font: hint.font
+        color: Style.ink
+        selectionColor: Style.amber
+        selectedTextColor: Style.ink
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        onEditingFinished: field.editingFinished()
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace zg {
+
+/// The item that holds the scene in design pixels and is scaled to fit the window, with the QML engine that fills it.
+class Canvas {
+ public:
+  explicit Canvas(QQuickWindow& window);
+  ~Canvas();
+
+  /// Throws when there is no stage.
+  static Canvas& Get();
+
+  [[nodiscard]] QQuickItem* Item() const { return canvas_.get(); }
+  [[nodiscard]] QQmlEngine& Engine() { return engine_; }
+  [[nodiscard]] QQuickItem* Root() const { return root_; }
+
+  [[nodiscard]] Vec2 ToWorld(const QQuickItem* item, QPointF point) const;
+  [[nodiscard]] QPointF FromWorld(const QQuickItem* item, Vec2 world) const;
+
+  /// The compiled template in a resource file, kept for the next time.
+  QQmlComponent& Template(const QString& file);
+  Node Instantiate(QQmlComponent& component, const Node& parent, const QString& name);
+
+  /// Takes a destroyed item out of the scene. It is deleted at the frame's end, when no code runs on it any more.
+  void Bury(QObject* object);
+  void AtFrameEnd(std::function<void()> action) { frameEnd_.push_back(std::move(action)); }
+  void EndFrame();
+  void LayOut();
+
+  std::function<QString(int)> textLookup;
+  bool quitRequested = false;
+  int touchCount = 1;
+
+ private:
+  void FitToWindow();
+
+  QQuickWindow& window_;
+  QQmlEngine engine_;
+  std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
+  std::unique_ptr<QQuickItem> canvas_;
+  QQuickItem* root_;
+  std::vector<std::function<void()>> frameEnd_;
+  std::vector<QPointer<QObject>> buried_;
+};
+
+}  // namespace zg

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/quick/clip.h"
+#include "engine/scene/component.h"
+
+namespace zg {
+
+/// What templates call `Animator`: plays clips as its bools and triggers say.
+class ClipPlayer : public Component {
+  Q_OBJECT
+  Q_PROPERTY(QVariantMap bools MEMBER bools_ NOTIFY boolsChanged)
+  Q_PROPERTY(QQmlListProperty<zg::Clip> clips READ ClipList)
+  Q_CLASSINFO("DefaultProperty", "clips")
+
+ public:
+  QQmlListProperty<Clip> ClipList() { return {this, &clips_}; }
+  [[nodiscard]] const QList<Clip*>& Clips() const { return clips_; }
+  [[nodiscard]] Clip* Find(const QString& name) const;
+  [[nodiscard]] bool GetBool(const QString& name) const { return bools_.value(name).toBool(); }
+
+  Q_INVOKABLE void setBool(const QString& name, bool value);
+  Q_INVOKABLE void setTrigger(const QString& name);
+  Q_INVOKABLE void play(const QString& name, float normalizedTime = 0);
+  void Reset();
+
+ Q_SIGNALS:
+  void boolsChanged();
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override { Reset(); }
+
+  void Begin(Clip& clip, float normalizedTime);
+  void Show(Clip& clip);
+
+  QList<Clip*> clips_;
+  QVariantMap bools_;
+  bool bound_ = false;
+};
+
+}  // namespace zg

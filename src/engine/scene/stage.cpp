@@ -1,0 +1,203 @@
+#include "engine/scene/stage.h"
+
+#include <QAnimationDriver>
+#include <QGuiApplication>
+#include <QResource>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include "engine/anim/tween.h"
+#include "engine/base/clock.h"
+#include "engine/base/engine_log.h"
+#include "engine/base/environment.h"
+#include "engine/base/scheduler.h"
+#include "engine/net/http.h"
+#include "engine/quick/canvas.h"
+#include "engine/quick/lifecycle.h"
+#include "engine/quick/qml_module.h"
+#include "engine/quick/raster_item.h"
+#include "engine/scene/scene.h"
+
+namespace zg {
+namespace {
+
+constexpr QSize kWindowSize(540, 960);
+constexpr double kLongestFrame = 0.1;  // After a stall the game slows down; it does not leap.
+
+/// Moves QML's own animations by the frame clock.
+class FrameDriver : public QAnimationDriver {
+ public:
+  FrameDriver() {
+    install();
+    // Without a running animation Qt stops the driver, and the next animation would jump to its end.
+    keepAlive_.setLoopCount(-1);
+    keepAlive_.start();
+  }
+  void Advance(double seconds) {
+    if (!isRunning()) return;
+    seconds_ += seconds;
+    advance();
+  }
+  [[nodiscard]] qint64 elapsed() const override { return qRound64(seconds_ * 1000); }
+
+ private:
+  QVariantAnimation keepAlive_;
+  double seconds_ = 0;
+};
+
+class GameWindow : public QQuickWindow {
+ public:
+  explicit GameWindow(Stage::Mode mode) : mode_(mode) {
+    setTitle("Zeil Grund");
+    setColor(QColor(0x14, 0x17, 0x33));
+    setMinimumSize(kWindowSize / 2);
+    const qreal room = screen()->availableSize().height() * 0.92 / kWindowSize.height();
+    resize(mode == Stage::Mode::Headless ? kWindowSize : kWindowSize * std::min(room, 1.0));
+  }
+
+ private:
+  bool event(QEvent* event) override {
+    // Headless, only the pictures that are asked for are drawn.
+    if (mode_ == Stage::Mode::Headless && event->type() == QEvent::UpdateRequest) return true;
+    if (const auto* touch = dynamic_cast<QTouchEvent*>(event)) {
+      const auto down = std::ranges::count_if(
+          touch->points(), [](const QEventPoint& point) { return point.state() != QEventPoint::Released; });
+      Canvas::Get().touchCount = std::max(static_cast<int>(down), 1);
+    }
+    return QQuickWindow::event(event);
+  }
+
+  Stage::Mode mode_;
+};
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "zeilgrund: %s\n", qPrintable(message));
+  const bool inAssets = QByteArray(context.category) == "qt.svg" || message.contains(".qml:");
+  const auto write = [=] { EngineLog::Write(inAssets ? LogLevel::Defect : LogLevel::Info, message); };
+  if (!qApp || QThread::currentThread() == qApp->thread()) return write();
+  QMetaObject::invokeMethod(qApp, write);
+}
+
+std::unique_ptr<QGuiApplication> StartQt(Stage::Mode mode) {
+  const QString assets = Environment::ShareDir() + "/assets.rcc";
+  if (!QResource::registerResource(assets)) throw std::runtime_error("cannot read " + assets.toStdString());
+
+  qInstallMessageHandler(&LogQtMessage);
+  qputenv("QSG_RENDER_LOOP", "basic");  // The threaded loop brings its own animation driver.
+  qputenv("QML_DISABLE_DISK_CACHE", "1");
+  if (mode == Stage::Mode::Headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    Time::UseSteppedClock();
+  }
+  static char name[] = "zeilgrund";
+  static char* arguments[] = {name, nullptr};
+  static int argumentCount = 1;
+  auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
+  QGuiApplication::setDesktopFileName("zeilgrund");
+  RegisterQmlModule();
+  return application;
+}
+
+}  // namespace
+
+struct Stage::Parts {
+  explicit Parts(Mode mode) : application(StartQt(mode)), window(mode), canvas(window) {}
+
+  std::unique_ptr<QGuiApplication> application;
+  FrameDriver driver;
+  GameWindow window;
+  Canvas canvas;
+  bool focused = true;
+  bool paused = false;
+};
+
+bool Stage::HasDisplay() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                             [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+Stage::Stage(Mode mode) : parts_(std::make_unique<Parts>(mode)) {
+  QObject::connect(&parts_->window, &QQuickWindow::sceneGraphInvalidated, &RasterItem::ForgetTextures);
+  if (mode == Mode::Headless) {
+    parts_->window.show();
+    parts_->window.requestActivate();
+  }
+  QCoreApplication::processEvents();
+}
+
+Stage::~Stage() {
+  Scene::Unload();
+  Http::Shutdown();
+  RasterItem::ForgetTextures();
+  parts_->window.hide();
+}
+
+void Stage::Run() {
+  QQuickWindow& window = parts_->window;
+  QTimer timer;
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.setSingleShot(true);
+  double last = Time::Real();
+  double due = last;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    const double now = Time::Real();
+    Tick(std::min(now - std::exchange(last, now), kLongestFrame));
+    if (QuitRequested()) QCoreApplication::quit();
+    due = std::max(due + 1.0 / Time::kFrameRate, Time::Real());
+    if (!parts_->paused) timer.start(std::max(qRound((due - Time::Real()) * 1000), 1));
+  });
+  QObject::connect(&window, &QWindow::activeChanged, &timer, [&] { SetFocused(window.isActive()); });
+  QObject::connect(&window, &QWindow::windowStateChanged, &timer, [&](Qt::WindowState state) {
+    SetPaused(state == Qt::WindowMinimized);
+    timer.start(0);
+  });
+  window.show();
+  timer.start(0);
+  QGuiApplication::exec();
+  Quit();
+}
+
+void Stage::Tick(double seconds) {
+  if (parts_->paused) return;
+  Canvas& canvas = parts_->canvas;
+  Time::BeginFrame(seconds);
+  Http::Deliver();
+  Lifecycle::Update();
+  Tween::AdvanceAll(Time::Delta());
+  Scheduler::RunFrame();
+  parts_->driver.Advance(Time::Delta());
+  canvas.LayOut();
+  Lifecycle::LateUpdate();
+  Scheduler::RunFrameEnd();
+  canvas.EndFrame();
+  canvas.LayOut();
+}
+
+void Stage::SetFocused(bool focused) {
+  if (std::exchange(parts_->focused, focused) != focused) Lifecycle::Focus(focused);
+}
+
+void Stage::SetPaused(bool paused) {
+  if (std::exchange(parts_->paused, paused) != paused) Lifecycle::Pause(paused);
+}
+
+void Stage::Quit() {
+  Lifecycle::Quit();
+  Scene::Unload();
+  parts_->canvas.EndFrame();
+  Scene::Unload();  // A scene that was about to load.
+  parts_->canvas.quitRequested = false;
+  parts_->focused = true;
+  parts_->paused = false;
+}
+
+bool Stage::QuitRequested() const { return parts_->canvas.quitRequested; }
+
+QQuickWindow& Stage::Window() const { return parts_->window; }
+
+}  // namespace zg
