@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zg {
+
+/// A title and the words that belong to it, the most typical ones first.
+struct Topic {
+  QString title;
+  QStringList words;
+};
+
+QString Backwards(QString word);
+
+/// Reads lines of the form "Im Garten: BEET ROSE BAUM". Throws, naming file and line, when one breaks the rules.
+std::vector<Topic> ReadTopics(const QString& path, int minWords);
+
+}  // namespace zg
