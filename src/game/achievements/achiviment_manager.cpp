@@ -1,6 +1,13 @@
 #include "game/achievements/achiviment_manager.h"
 
+#include <array>
+
 namespace zg {
+
+QString AchivClaimAddressName(AchivClaimAddress address) {
+  constexpr std::array kNames{"login", "Inter_level", "GameMenu"};
+  return kNames.at(static_cast<std::size_t>(address));
+}
 
 // PENDING(achievements)
 void AchivimentManager::Init() {}

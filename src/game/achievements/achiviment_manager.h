@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QString>
+#include <vector>
+
 #include "game/core/singleton.h"
+#include "game/data/records/medal_owned.h"
 
 namespace zg {
+
+/// From where the player entered the achievement pages.
+enum class AchivClaimAddress { login, Inter_level, GameMenu };
+
+/// The member's name, as the reports carry it.
+QString AchivClaimAddressName(AchivClaimAddress address);
 
 /// Runs the missions and keeps the medals.
 class AchivimentManager : public Singleton<AchivimentManager> {
@@ -13,6 +23,12 @@ class AchivimentManager : public Singleton<AchivimentManager> {
   bool IsSuccessStartUp();
   bool IsOpenModule();
   int GetCurLimitTimeState();
+  [[nodiscard]] const std::vector<MedalOwned>& GetOwnMedals() const { return ownMedals_; }
+
+  AchivClaimAddress achivClaimAddress = AchivClaimAddress::login;
+
+ private:
+  std::vector<MedalOwned> ownMedals_;
 };
 
 }  // namespace zg

@@ -6,4 +6,8 @@ namespace zg {
 void ADManager::Init() {}
 void ADManager::SetBannerActive(bool /*active*/) {}
 
+// PENDING(shop)
+int ADManager::VideoWatchedToday() const { return 0; }
+int ADManager::InterShowedToday() const { return 0; }
+
 }  // namespace zg

@@ -9,6 +9,8 @@ class ADManager : public Singleton<ADManager> {
  public:
   void Init();
   void SetBannerActive(bool active);
+  [[nodiscard]] int VideoWatchedToday() const;
+  [[nodiscard]] int InterShowedToday() const;
 };
 
 }  // namespace zg

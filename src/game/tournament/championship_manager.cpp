@@ -1,8 +1,20 @@
 #include "game/tournament/championship_manager.h"
 
+#include <array>
+
 namespace zg {
+
+QString ChampionshipTypeName(ChampionshipType type) {
+  constexpr std::array kNames{"WeekendTournament", "BadgeTournament", "WeekTournament"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < kNames.size() ? kNames[index] : "UnKnow";
+}
 
 // PENDING(tournament)
 void ChampionshipManager::Init() {}
+
+// PENDING(tournament)
+int ChampionshipManager::ChampId() const { return 0; }
+ChampionshipType ChampionshipManager::GetChampionshipType() const { return ChampionshipType::UnKnow; }
 
 }  // namespace zg

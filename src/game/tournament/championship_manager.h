@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QString>
+
 #include "game/core/singleton.h"
 
 namespace zg {
+
+enum class ChampionshipType { WeekendTournament = 0, BadgeTournament = 1, WeekTournament = 2, UnKnow = 1000 };
+
+/// The member's name, as the reports carry it.
+QString ChampionshipTypeName(ChampionshipType type);
 
 /// The entry to the running tournament.
 class ChampionshipManager : public Singleton<ChampionshipManager> {
  public:
   void Init();
+  [[nodiscard]] int ChampId() const;
+  [[nodiscard]] ChampionshipType GetChampionshipType() const;
 };
 
 }  // namespace zg

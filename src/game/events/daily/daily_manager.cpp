@@ -8,4 +8,8 @@ void DailyManager::Init() {}
 // PENDING(events)
 void DailyManager::FinishDailyLevel() {}
 
+// PENDING(events)
+QString DailyManager::CurrentPlayDateString() const { return {}; }
+QString DailyManager::GetCompleteLevelIDs() const { return {}; }
+
 }  // namespace zg

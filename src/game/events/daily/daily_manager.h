@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "game/core/singleton.h"
 
 namespace zg {
@@ -9,6 +11,9 @@ class DailyManager : public Singleton<DailyManager> {
  public:
   void Init();
   void FinishDailyLevel();
+  [[nodiscard]] QString CurrentPlayDateString() const;
+  /// The level id of every completed day, each followed by a blank.
+  [[nodiscard]] QString GetCompleteLevelIDs() const;
 };
 
 }  // namespace zg

@@ -10,4 +10,8 @@ Sprite ThemeManager::GetThemeIcon(const QString& /*name*/) { return {}; }
 // PENDING(home)
 void ThemeManager::TryUnlockTheme(bool /*isJump*/) {}
 
+// PENDING(home)
+bool ThemeManager::IsDailyThemeID(int /*themeId*/) const { return false; }
+std::vector<int> ThemeManager::GetOwnedDailyThemeIDs() const { return {}; }
+
 }  // namespace zg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/sprite.h"
 #include "game/core/singleton.h"
 #include "game/data/config/theme_tables.h"
@@ -13,6 +15,8 @@ class ThemeManager : public Singleton<ThemeManager> {
   void TryUnlockTheme(bool isJump);
   const ThemeConfig* GetThemeConfigByID(int themeId);
   Sprite GetThemeIcon(const QString& name);
+  [[nodiscard]] bool IsDailyThemeID(int themeId) const;
+  [[nodiscard]] std::vector<int> GetOwnedDailyThemeIDs() const;
 };
 
 }  // namespace zg

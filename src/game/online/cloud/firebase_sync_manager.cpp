@@ -9,4 +9,9 @@ void FirebaseSyncManager::StartUp() {}
 // PENDING(online)
 void FirebaseSyncManager::UploadLocalUserBaseData(const QString& /*key*/, const Json& /*value*/) {}
 
+// PENDING(online)
+QString FirebaseSyncManager::FirebaseUserId() const { return {}; }
+void FirebaseSyncManager::UpdateUserType() {}
+void FirebaseSyncManager::InsertIapData(const QString& /*guid*/, const PlayerPayData& /*record*/) {}
+
 }  // namespace zg
