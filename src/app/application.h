@@ -7,6 +7,9 @@
 namespace zg {
 
 struct StandIns;
+namespace backend {
+class Server;
+}
 
 /// Wires the game to the world: the settings, the stand-ins and the embedded backend. It needs a `DataFolder` and a
 /// `Stage`. The game starts with the stage's next frame, and ends with this object.
@@ -19,6 +22,7 @@ class Application {
   [[nodiscard]] StandIns& GetStandIns() const { return *standIns_; }
 
  private:
+  std::unique_ptr<backend::Server> backend_;
   std::unique_ptr<StandIns> standIns_;
 };
 

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "engine/base/environment.h"
+#include "platform/cloud/backend_cloud_database.h"
+#include "platform/cloud/backend_cloud_storage.h"
 #include "platform/host/desktop_host.h"
+#include "platform/hot_patch/recording_patch_runtime.h"
 #include "platform/preferences/file_preference_store.h"
 #include "platform/service.h"
 
@@ -30,6 +33,9 @@ class StandIn {
 struct StandIns {
   StandIn<PreferenceStore, FilePreferenceStore> preferences{Environment::DataDir()};
   StandIn<AndroidHost, DesktopHost> host;
+  StandIn<CloudDatabase, BackendCloudDatabase> cloudDatabase;
+  StandIn<CloudStorage, BackendCloudStorage> cloudStorage;
+  StandIn<HotPatchRuntime, RecordingPatchRuntime> hotPatchRuntime;
 };
 
 }  // namespace zg

@@ -16,7 +16,9 @@ const std::map<std::string_view, QString Settings::*> kFields = {
     {"gameServerUrl", &Settings::gameServerUrl}, {"businessUrl", &Settings::businessUrl},
     {"wiktionaryUrl", &Settings::wiktionaryUrl}, {"storeUrl", &Settings::storeUrl},
     {"publisherUrl", &Settings::publisherUrl},   {"supportMail", &Settings::supportMail},
-    {"applicationId", &Settings::applicationId},
+    {"applicationId", &Settings::applicationId}, {"cloudDatabaseUrl", &Settings::cloudDatabaseUrl},
+    {"storageUrl", &Settings::storageUrl},       {"imageServerUrl", &Settings::imageServerUrl},
+    {"graphUrl", &Settings::graphUrl},           {"patchPublicKey", &Settings::patchPublicKey},
 };
 
 [[noreturn]] void Refuse(const QString& path, const QString& reason) {
@@ -52,6 +54,10 @@ void Settings::UseServer(QString url) {
   if (functionsUrl.isEmpty()) functionsUrl = url + "/functions/";
   if (gameServerUrl.isEmpty()) gameServerUrl = url + "/game/";
   if (businessUrl.isEmpty()) businessUrl = url;
+  if (cloudDatabaseUrl.isEmpty()) cloudDatabaseUrl = url + "/db/";
+  if (storageUrl.isEmpty()) storageUrl = url + "/storage/";
+  if (imageServerUrl.isEmpty()) imageServerUrl = storageUrl + "ChapterBackground/";
+  if (graphUrl.isEmpty()) graphUrl = url + "/graph/";
 }
 
 }  // namespace zg

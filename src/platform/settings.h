@@ -11,10 +11,17 @@ struct Settings {
   /// Where the backend is, without a slash at the end. Left empty, it becomes the address of the embedded one.
   QString serverUrl;
 
-  // Left empty, these three follow `serverUrl`.
-  QString functionsUrl;   ///< The cloud functions: serverUrl + "/functions/".
-  QString gameServerUrl;  ///< The game server: serverUrl + "/game/".
-  QString businessUrl;    ///< The business configuration: serverUrl.
+  // Left empty, these follow `serverUrl`.
+  QString functionsUrl;      ///< The cloud functions: serverUrl + "/functions/".
+  QString gameServerUrl;     ///< The game server: serverUrl + "/game/".
+  QString businessUrl;       ///< The business configuration: serverUrl.
+  QString cloudDatabaseUrl;  ///< serverUrl + "/db/".
+  QString storageUrl;        ///< The root of the storage bucket: serverUrl + "/storage/".
+  QString imageServerUrl;    ///< The chapter backgrounds: storageUrl + "ChapterBackground/".
+  QString graphUrl;          ///< The social graph: serverUrl + "/graph/".
+
+  /// The publisher's Ed25519 key, in hexadecimal. Without one every hot-fix patch is refused.
+  QString patchPublicKey;
 
   QString wiktionaryUrl = "https://de.wiktionary.org";
   QString storeUrl = "https://play.google.com";

@@ -13,6 +13,8 @@
 namespace zg::test {
 namespace {
 
+qint64 RealMilliseconds() { return qRound64(Time::Real() * 1000); }
+
 Node LaunchScreenNode() { return Scene::Root().Find("Game/LaunchScreen"); }
 
 Node OpenPageNode(const QString& page) {
@@ -27,6 +29,11 @@ GameDriver::GameDriver(GameOptions options) : options_(std::move(options)) {
   DeviceClock::SetZone(options_.zone);
   DeviceClock::Set(options_.date);
   Random::Seed(options_.seed);
+  if (options_.settings.serverUrl.isEmpty()) {
+    backend_.emplace((options_.dataDir + "/backend").toStdString());
+    options_.settings.serverUrl = QString::fromStdString(backend_->Url());
+    SetBackendTime(options_.date);
+  }
 
   if (!options_.state.IsFresh()) {
     Start();
@@ -78,6 +85,17 @@ void GameDriver::SetOffline(bool offline) {
   options_.offline = offline;
   Http::SetReachable(!offline);
 }
+
+void GameDriver::SetBackendTime(const QDateTime& utc) {
+  backendEpoch_ = utc.addMSecs(-RealMilliseconds());
+  OnTimePassed();
+}
+
+void GameDriver::OnTimePassed() {
+  if (backend_) backend_->SetTime(backendEpoch_.toMSecsSinceEpoch() + RealMilliseconds());
+}
+
+bool GameDriver::IsHeldBack(const QUrl& url) { return backend_ && backend_->faults().Holds(url.path().toStdString()); }
 
 StandIns& GameDriver::GetStandIns() const { return application_->GetStandIns(); }
 

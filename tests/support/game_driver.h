@@ -7,7 +7,10 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "backend/operator/operator.h"
+#include "backend/server.h"
 #include "platform/settings.h"
 #include "support/saved_state.h"
 #include "support/stage_driver.h"
@@ -24,7 +27,7 @@ namespace zg::test {
 struct GameOptions {
   SavedState state;
   bool offline = false;
-  Settings settings;  ///< With a `serverUrl` there is no embedded backend.
+  Settings settings;  ///< With a `serverUrl` the driver has no `Backend`.
   QString dataDir;    ///< By default a temporary folder.
   /// For the device and the backend. By default a Wednesday.
   QDateTime date = QDateTime(QDate(2026, 6, 10), QTime(10, 0), Qt::UTC);
@@ -44,7 +47,7 @@ class GameDriver : public StageDriver {
   /// Returns once the launch screen has gone.
   explicit GameDriver(GameOptions options = {});
   explicit GameDriver(SavedState state) : GameDriver(GameOptions{.state = std::move(state)}) {}
-  ~GameDriver();
+  ~GameDriver() override;
 
   // The application
 
@@ -66,6 +69,14 @@ class GameDriver : public StageDriver {
   /// Made anew by every start. See app/stand_ins.h.
   [[nodiscard]] StandIns& GetStandIns() const;
 
+  // The backend. It outlasts restarts, and its clock follows real time, whatever the device's shows.
+
+  /// Time passes while its faults hold a request back; every other reply is waited for.
+  [[nodiscard]] backend::Server& Backend() { return backend_.value(); }
+  [[nodiscard]] backend::Operator Operator() { return backend::Operator(Backend().DataDir()); }
+  /// The game learns of it with the next reply.
+  void SetBackendTime(const QDateTime& utc);
+
   // Pages, by their names
 
   [[nodiscard]] static bool IsOpen(const QString& page);
@@ -85,8 +96,13 @@ class GameDriver : public StageDriver {
   void Tap(const QString& page, const QString& path);
 
  private:
+  void OnTimePassed() override;
+  bool IsHeldBack(const QUrl& url) override;
+
   GameOptions options_;
   QTemporaryDir temporaryDir_;
+  std::optional<backend::Server> backend_;
+  QDateTime backendEpoch_;  ///< What its clock showed at real time 0.
   std::unique_ptr<DataFolder> folder_;
   std::unique_ptr<Application> application_;
 };

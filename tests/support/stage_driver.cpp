@@ -26,15 +26,6 @@ QPoint ToWindow(Vec2 world) {
   return root->mapToScene(root->boundingRect().center() + QPointF(local.x, -local.y)).toPoint();
 }
 
-void AwaitReplies() {
-  QTimer wake;
-  wake.start(50);
-  for (const QDeadlineTimer patience(std::chrono::seconds(30)); Http::IsWaitingForReply();) {
-    if (patience.hasExpired()) throw DriverError("A request got no reply. Is the server meant to be silent?");
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
-}
-
 bool IsTransparent(const Node& node) { return node && (node.Alpha() < 0.01f || IsTransparent(node.Parent())); }
 
 void ForShown(const Node& node, const std::function<void(const Node&)>& visit) {
@@ -64,12 +55,24 @@ StageDriver::~StageDriver() {
   Time::SetScale(1);
 }
 
+void StageDriver::AwaitReplies() {
+  const auto isWaiting = [this] { return Http::IsWaitingForReply(std::bind_front(&StageDriver::IsHeldBack, this)); };
+  if (!waitForReplies_ || !isWaiting()) return;
+  QTimer wake;
+  wake.start(50);
+  for (const QDeadlineTimer patience(std::chrono::seconds(30)); isWaiting();) {
+    if (patience.hasExpired()) throw DriverError("A request got no reply. Is the server meant to be silent?");
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
 void StageDriver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (waitForReplies_ && Http::IsWaitingForReply()) AwaitReplies();
+    AwaitReplies();
     Time::Pass(kFrame);
+    OnTimePassed();
     TheStage().Tick(kFrame);
     ThrowOnFault();
   }
@@ -87,8 +90,9 @@ void StageDriver::WaitUntil(const std::function<bool()>& condition, const QStrin
 void StageDriver::Suspend(double seconds) {
   TheStage().SetFocused(false);
   TheStage().SetPaused(true);
-  if (waitForReplies_) AwaitReplies();
+  AwaitReplies();
   Time::Pass(seconds);
+  OnTimePassed();
   TheStage().SetPaused(false);
   TheStage().SetFocused(true);
   Step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -24,7 +25,7 @@ class DriverError : public std::runtime_error {
 class StageDriver : public Mortal {
  public:
   StageDriver();
-  ~StageDriver();
+  virtual ~StageDriver();
 
   static Stage& TheStage();
 
@@ -77,6 +78,11 @@ class StageDriver : public Mortal {
   void ThrowOnFault();
 
  private:
+  /// For a driver with a server: to keep its clock, and to name the requests that no frame should wait for.
+  virtual void OnTimePassed() {}
+  virtual bool IsHeldBack(const QUrl& /*url*/) { return false; }
+  void AwaitReplies();
+
   QStringList errors_;
   QStringList faults_;
   Vec2 pointer_;

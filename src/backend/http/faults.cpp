@@ -1,7 +1,5 @@
 #include "backend/http/faults.h"
 
-#include <algorithm>
-
 namespace zg::backend {
 
 void Faults::Set(Fault fault, const std::string& endpoint) {
@@ -21,9 +19,10 @@ void Faults::SetDelay(std::chrono::milliseconds delay) {
   delay_ = delay;
 }
 
-bool Faults::IsAnySilent() const {
+bool Faults::Holds(const std::string& path) const {
   const std::scoped_lock lock(mutex_);
-  return std::ranges::any_of(faults_, [](const auto& entry) { return entry.second == Fault::Silent; });
+  const Fault fault = Find(path);
+  return fault == Fault::Slow || fault == Fault::Silent;
 }
 
 Fault Faults::Suffer(const std::string& path) {

@@ -11,7 +11,7 @@ namespace zg::backend {
 /// Ways for the server to misbehave. The endpoint does its work only under `None`, `Slow` and `CutShort`.
 enum class Fault {
   None,
-  Slow,         ///< Answers after the delay, or as soon as the fault is lifted.
+  Slow,         ///< Answers as soon as the fault is lifted, or after the delay: a minute unless it is set.
   Silent,       ///< Holds the request for as long as the fault lasts, and then fails it.
   ServerError,  ///< Status 500.
   Empty,        ///< Status 200 without a body.
@@ -31,8 +31,8 @@ class Faults {
   void Clear();
   void SetDelay(std::chrono::milliseconds delay);
 
-  /// True while some request may never be answered, so that a driver must let time pass instead of waiting.
-  [[nodiscard]] bool IsAnySilent() const;
+  /// Whether a request for this path is held back, so that a driver must let time pass instead of waiting for it.
+  [[nodiscard]] bool Holds(const std::string& path) const;
 
   /// For the server: the fault of a request, told after the wait that belongs to it.
   Fault Suffer(const std::string& path);
@@ -43,7 +43,7 @@ class Faults {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::map<std::string, Fault> faults_;
-  std::chrono::milliseconds delay_{200};
+  std::chrono::milliseconds delay_ = std::chrono::minutes(1);
 };
 
 }  // namespace zg::backend

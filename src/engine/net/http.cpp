@@ -92,9 +92,10 @@ void Http::Deliver() {
   for (const auto& completion : completions) Guarded(completion);
 }
 
-bool Http::IsWaitingForReply() {
-  return std::ranges::any_of(transfers, [](const Transfer& transfer) {
-    return transfer.owner.IsAlive() && !transfer.longPoll && transfer.reply && !transfer.reply->isFinished();
+bool Http::IsWaitingForReply(const std::function<bool(const QUrl&)>& ignore) {
+  return std::ranges::any_of(transfers, [&](const Transfer& transfer) {
+    return transfer.owner.IsAlive() && !transfer.longPoll && transfer.reply && !transfer.reply->isFinished() &&
+           !ignore(transfer.reply->url());
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -48,7 +49,7 @@ class Http {
 
   /// For the frame loop and the drivers.
   static void Deliver();
-  static bool IsWaitingForReply();
+  static bool IsWaitingForReply(const std::function<bool(const QUrl&)>& ignore);
   static void Shutdown();
 };
 

@@ -19,4 +19,10 @@ int AchivimentManager::GetCurLimitTimeState() { return 0; }
 // PENDING(achievements)
 void AchivimentManager::AddMedal(int /*medalId*/, int /*amount*/) {}
 
+// PENDING(achievements)
+int AchivimentManager::MedalOwnedPoint() { return 0; }
+
+// PENDING(achievements)
+void AchivimentManager::CompensateMedal(const std::vector<MedalOwned>& /*medals*/) {}
+
 }  // namespace zg

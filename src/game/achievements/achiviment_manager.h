@@ -27,6 +27,9 @@ class AchivimentManager : public Singleton<AchivimentManager> {
 
   AchivClaimAddress achivClaimAddress = AchivClaimAddress::login;
 
+  int MedalOwnedPoint();
+  void CompensateMedal(const std::vector<MedalOwned>& medals);
+
  private:
   std::vector<MedalOwned> ownMedals_;
 };

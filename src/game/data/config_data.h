@@ -56,8 +56,8 @@ class ConfigData {
   static constexpr auto LevelFileDirName = "levelfile/";
   static constexpr auto LevelMapDirName = "levelmap/";
   static constexpr auto CodePatchDirName = "Fix/";
-  static constexpr auto CodePatchName = "game.patch";
-  static constexpr auto CodePatchPluginName = "plugins.patch";
+  static constexpr auto CodePatchName = "GameCode.patch.bytes";
+  static constexpr auto CodePatchPluginName = "GameCode-plugins.patch.bytes";
 
   /// After a pause of this many minutes the game reloads.
   static constexpr int OFF_LINE_TIME = 5;

@@ -17,4 +17,8 @@ void ChampionshipManager::Init() {}
 int ChampionshipManager::ChampId() const { return 0; }
 ChampionshipType ChampionshipManager::GetChampionshipType() const { return ChampionshipType::UnKnow; }
 
+// PENDING(tournament)
+void ChampionshipManager::OnLogin(const std::optional<ChampionshipUserInfo>& /*userInfo*/,
+                                  const std::optional<UnClaimedChampReward>& /*reward*/) {}
+
 }  // namespace zg

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "game/core/singleton.h"
+#include "game/data/championship_records.h"
 
 namespace zg {
 
@@ -17,6 +18,7 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
   void Init();
   [[nodiscard]] int ChampId() const;
   [[nodiscard]] ChampionshipType GetChampionshipType() const;
+  void OnLogin(const std::optional<ChampionshipUserInfo>& userInfo, const std::optional<UnClaimedChampReward>& reward);
 };
 
 }  // namespace zg

@@ -5,4 +5,10 @@ namespace zg {
 // PENDING(tournament)
 void TournamentSeasonManager::Init() {}
 
+// PENDING(tournament)
+int TournamentSeasonManager::GetCurSeasonCrownLevel() { return 0; }
+
+// PENDING(tournament)
+int TournamentSeasonManager::DoRewardCrownPoint(int /*points*/, bool /*isCompensate*/) { return 0; }
+
 }  // namespace zg

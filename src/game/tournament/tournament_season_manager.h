@@ -8,6 +8,8 @@ namespace zg {
 class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
  public:
   void Init();
+  int GetCurSeasonCrownLevel();
+  int DoRewardCrownPoint(int points, bool isCompensate);
 };
 
 }  // namespace zg

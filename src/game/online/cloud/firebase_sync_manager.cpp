@@ -14,4 +14,7 @@ QString FirebaseSyncManager::FirebaseUserId() const { return {}; }
 void FirebaseSyncManager::UpdateUserType() {}
 void FirebaseSyncManager::InsertIapData(const QString& /*guid*/, const PlayerPayData& /*record*/) {}
 
+// PENDING(online)
+QString FirebaseSyncManager::CurrentUserId() { return {}; }
+
 }  // namespace zg

@@ -17,6 +17,8 @@ class FirebaseSyncManager : public Singleton<FirebaseSyncManager> {
   [[nodiscard]] QString FirebaseUserId() const;
   void UpdateUserType();
   void InsertIapData(const QString& guid, const PlayerPayData& record);
+  /// The id of the signed-in account; empty without one.
+  QString CurrentUserId();
 };
 
 }  // namespace zg

@@ -8,6 +8,8 @@ namespace zg {
 class FbManager : public Singleton<FbManager> {
  public:
   void InitFb();
+  bool IsFbLogin();
+  QString FbId();
 };
 
 }  // namespace zg

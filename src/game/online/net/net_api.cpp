@@ -1,0 +1,88 @@
+#include "game/online/net/net_api.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/base/clock.h"
+#include "engine/base/environment.h"
+#include "engine/base/text.h"
+#include "game/core/host/native_bridge.h"
+#include "game/online/net/messages.h"
+
+namespace zg {
+namespace {
+
+using ResponseCallback = std::function<void(const HttpResponse&)>;
+
+ResponseCallback ToEither(NetAPI::Callback onResponse, NetAPI::Callback onError) {
+  return [onResponse = std::move(onResponse), onError = std::move(onError)](const HttpResponse& response) {
+    if (response.Ok() && onResponse) onResponse(response.Text());
+    if (!response.Ok() && onError) onError(response.error);
+  };
+}
+
+void Start(Owner owner, HttpRequest request, ResponseCallback done, int timeout) {
+  StartTask(Owner::Scene(),
+            NetAPI::RequestTask(std::move(request), WhileAlive(std::move(owner), std::move(done)), timeout));
+}
+
+}  // namespace
+
+QString NetAPI::PARAM_VALUE_USER_ID() { return NativeBridge::GetUserId(); }
+
+QString NetAPI::PARAM_VALUE_APP_VERSION() { return Environment::Version(); }
+
+void NetAPI::PostForm(Owner owner, const QString& url, const HttpFields& form, Callback onResponse, Callback onError,
+                      int timeout) {
+  Start(std::move(owner), HttpRequest::PostForm(url, form), ToEither(std::move(onResponse), std::move(onError)),
+        timeout);
+}
+
+void NetAPI::PostJSON(Owner owner, const QString& url, const QString& json, Callback onResponse, Callback onError,
+                      int timeout) {
+  Start(std::move(owner), HttpRequest::PostJson(url, json), ToEither(std::move(onResponse), std::move(onError)),
+        timeout);
+}
+
+void NetAPI::DownLoadFile(Owner owner, const QString& url, DownloadCallback callback) {
+  const auto done = [callback = std::move(callback)](const HttpResponse& response) {
+    if (callback) callback(response.Ok(), response.Ok() ? response.body : QByteArray());
+  };
+  Start(std::move(owner), HttpRequest::Get(url), done, 0);
+}
+
+Task NetAPI::PostFormTask(const QString& url, const HttpFields& form, Callback onResponse, Callback onError,
+                          int timeout) {
+  return RequestTask(HttpRequest::PostForm(url, form), ToEither(std::move(onResponse), std::move(onError)), timeout);
+}
+
+Task NetAPI::PostJSONTask(const QString& url, const QString& json, Callback onResponse, Callback onError, int timeout) {
+  return RequestTask(HttpRequest::PostJson(url, json), ToEither(std::move(onResponse), std::move(onError)), timeout);
+}
+
+Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout) {
+  request.timeoutSeconds = timeout > 0 ? timeout : std::numeric_limits<double>::infinity();
+  std::optional<HttpResponse> response;
+  const Mortal transfer;
+  Http::Send(&transfer, request, [&response](const HttpResponse& received) { response = received; });
+  co_await WaitUntil([&response] { return response.has_value(); });
+  done(*response);
+}
+
+HttpFields NetAPI::DeviceForm(const QString& name, const QString& value) {
+  return {{PARAM_NAME_OS, ToText(PARAM_VALUE_OS)},
+          {PARAM_NAME_IS_RELEASE, ToText(PARAM_VALUE_IS_RELEASE)},
+          {PARAM_NAME_USER_ID, PARAM_VALUE_USER_ID()},
+          {name, value}};
+}
+
+void NetAPI::SetRequestBaseMembers(CSRequestBase& request) {
+  request.uuid = PARAM_VALUE_USER_ID();
+  request.version = PARAM_VALUE_APP_VERSION();
+  request.os = PARAM_VALUE_OS;
+  request.platform = PARAM_VALUE_PLATFORM;
+  request.clientTime = std::llrint(static_cast<double>(DeviceClock::UtcNow().toMSecsSinceEpoch()) / 1000);
+}
+
+}  // namespace zg

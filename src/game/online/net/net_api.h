@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "engine/base/task.h"
+#include "engine/net/http.h"
+
+namespace zg {
+
+struct CSRequestBase;
+
+/// Sends the game's HTTP requests: once, without blocking, logging or retrying.
+///
+/// The outcome goes to one of two callbacks, either of which may be empty. A status of 400 or more is an error. The
+/// time-out is in seconds, and 0 means none. When `owner` has gone the request still goes through, but reports nothing;
+/// the reload drops it.
+class NetAPI {
+ public:
+  using Callback = std::function<void(const QString&)>;
+  using DownloadCallback = std::function<void(bool success, const QByteArray& bytes)>;
+
+  static constexpr auto PARAM_NAME_OS = "os";
+  static constexpr auto PARAM_NAME_IS_RELEASE = "release";
+  static constexpr auto PARAM_NAME_USER_ID = "userId";
+  static constexpr auto PARAM_NAME_APP_VERSION = "version";
+  static constexpr auto PARAM_NAME_RESOURCE_ID = "resources";
+  static constexpr auto PARAM_NAME_DEVICEID = "deviceId";
+  static constexpr int PARAM_VALUE_OS = 0;
+  static constexpr int PARAM_VALUE_PLATFORM = 1;
+  static constexpr int PARAM_VALUE_IS_RELEASE = 1;
+  static QString PARAM_VALUE_USER_ID();
+  static QString PARAM_VALUE_APP_VERSION();
+
+  static void PostForm(Owner owner, const QString& url, const HttpFields& form, Callback onResponse = {},
+                       Callback onError = {}, int timeout = 0);
+  static void PostJSON(Owner owner, const QString& url, const QString& json, Callback onResponse = {},
+                       Callback onError = {}, int timeout = 0);
+  static void DownLoadFile(Owner owner, const QString& url, DownloadCallback callback);
+
+  /// For a task that waits for the outcome. Stopping the task aborts the request.
+  static Task PostFormTask(const QString& url, const HttpFields& form, Callback onResponse = {}, Callback onError = {},
+                           int timeout = 0);
+  static Task PostJSONTask(const QString& url, const QString& json, Callback onResponse = {}, Callback onError = {},
+                           int timeout = 0);
+  /// The same with the whole response, for a caller that needs its status or bytes.
+  static Task RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout = 0);
+
+  /// The fields "os", "release" and "userId", with which several forms begin, and one more.
+  static HttpFields DeviceForm(const QString& name, const QString& value);
+  /// Fills the header of a game-server message as of now.
+  static void SetRequestBaseMembers(CSRequestBase& request);
+};
+
+}  // namespace zg

@@ -1,0 +1,23 @@
+#include "game/online/net/network_msg_helper.h"
+
+#include "game/core/game_manager.h"
+#include "game/core/log.h"
+
+namespace zg {
+
+void NetworkMsgHelper::SendMsg(const Owner& owner, const QString& url, const CSRequestBase& request,
+                               ReplyCallback onResponse, NetAPI::Callback onError, int timeout) {
+  const auto fail = [owner, url, onError = std::move(onError)](const QString& error) {
+    Log::Error(Format("url: {0} error: {1}", url, error));
+    if (onError && owner.IsAlive()) onError(error);
+  };
+  const auto receive = [owner, fail, onResponse = std::move(onResponse)](const QString& text) {
+    const std::optional<Json> reply = ParseJson(text);
+    if (!reply || !reply->is_object()) return fail("The reply is not a JSON object");
+    if (const auto time = SCBaseMsg::FromJson(*reply).serverTime) GameManager::Instance().UpdateTimeStamp(*time);
+    if (onResponse && owner.IsAlive()) onResponse(*reply);
+  };
+  NetAPI::PostJSON(Owner::Scene(), url, DumpJson(request.ToJson()), receive, fail, timeout);
+}
+
+}  // namespace zg
