@@ -32,13 +32,12 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "// For targets th
 add_library(zg_common INTERFACE)
 target_include_directories(zg_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zg_common INTERFACE Qt6::Core nlohmann_json::nlohmann_json Threads::Threads)
-foreach(pch zg_pch zg_test_pch)
-  add_library(${pch} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/empty.cpp)
-  target_link_libraries(${pch} PRIVATE zg_common)
-  target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+foreach(pch pch test_pch)
+  add_library(zg_${pch} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/empty.cpp)
+  target_link_libraries(zg_${pch} PRIVATE zg_common)
+  target_precompile_headers(zg_${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${pch}.h)
 endforeach()
 target_link_libraries(zg_test_pch PRIVATE GTest::gmock)
-target_precompile_headers(zg_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
 
 # Settings shared by all our targets. Programs are compiled like libraries, or they could not use the same header.
 function(zg_configure target pch)

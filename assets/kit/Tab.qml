@@ -9,8 +9,8 @@ Checkable {
     property alias marked: mark.visible
     property alias dot: mark
 
-    width: parent.tabWidth
-    group: parent.group
+    width: (parent as TabRow).tabWidth
+    group: (parent as TabRow).group
 
     Plate { anchors.fill: parent; anchors.margins: 8; radius: Style.round; lip: 8; color: Style.amber; visible: tab.isOn }
     Label {

@@ -10,10 +10,5 @@ Card {
     height: Style.touch
     radius: Style.round
 
-    Row {
-        id: row
-
-        readonly property real tabWidth: bar.width / Math.max(visibleChildren.length, 1)
-        readonly property ToggleGroup group: ToggleGroup {}
-    }
+    TabRow { id: row; width: bar.width }
 }

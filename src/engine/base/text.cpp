@@ -1,7 +1,6 @@
 #include "engine/base/text.h"
 
 #include <QRegularExpression>
-#include <ostream>
 
 namespace zg {
 
@@ -18,5 +17,3 @@ QString FormatList(const QString& pattern, const QStringList& values) {
 }
 
 }  // namespace zg
-
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

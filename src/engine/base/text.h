@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <concepts>
-#include <iosfwd>
 #include <type_traits>
 
 namespace zg {
@@ -31,6 +30,3 @@ QString Format(const QString& pattern, const Values&... values) {
 }
 
 }  // namespace zg
-
-/// Lets GoogleTest show a QString as text.
-void PrintTo(const QString& text, std::ostream* out);

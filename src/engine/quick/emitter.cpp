@@ -12,8 +12,6 @@ namespace zg {
 ZG_REGISTER(Emitter)
 
 Emitter::Emitter() {
-  static unsigned made = 0;
-  chance_.seed(++made * 7919);
   Lifecycle::Ticked().Connect(this, [this](float seconds) { Tick(seconds); });
   connect(this, &QQuickItem::visibleChanged, this, [this] {
     if (isVisible()) return;
@@ -25,6 +23,9 @@ Emitter::Emitter() {
 void Emitter::play() {
   shown_ = playing_ = true;
   playedFor_ = owed_ = 0;
+  // Emitters in different places differ, and a run repeats.
+  const QPoint place = mapToItem(Canvas::Get().Item(), {}).toPoint();
+  chance_.seed(chance_() + static_cast<unsigned>(place.x() * 7919 + place.y()));
   for (int i = 0; i < burst_; ++i) Spawn();
   constexpr int kWarmUpSteps = 40;
   for (int i = 0; prewarm_ && i < kWarmUpSteps; ++i) Simulate(life_ / kWarmUpSteps);

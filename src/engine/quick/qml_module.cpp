@@ -56,8 +56,11 @@ QString DescribeType(const QMetaObject& type, const char* name) {
   for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) text += DescribeProperty(type.property(i));
   for (int i = type.methodOffset(); i < type.methodCount(); ++i) {
     const QMetaMethod method = type.method(i);
-    text += QString("  %1 { name: \"%2\" }\n")
-                .arg(method.methodType() == QMetaMethod::Signal ? "Signal" : "Method", QString(method.name()));
+    text += method.methodType() == QMetaMethod::Signal ? "  Signal" : "  Method";
+    text += " { name: \"" + method.name() + '"';
+    for (const QByteArray& parameter : method.parameterTypes())
+      text += "\n   Parameter { type: \"" + parameter + "\" }";
+    text += " }\n";
   }
   return text + " }\n";
 }
