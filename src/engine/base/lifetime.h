@@ -87,6 +87,9 @@ class Signal {
     std::erase_if(listeners_, [](const auto& listener) { return !listener.first.IsAlive(); });
     listeners_.emplace_back(std::move(owner), std::move(callback));
   }
+  void Disconnect(const Owner& owner) {
+    std::erase_if(listeners_, [&](const auto& listener) { return listener.first == owner; });
+  }
   void Clear() { listeners_.clear(); }
 
   void operator()(const Arguments&... arguments) const {

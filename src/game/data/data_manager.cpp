@@ -5,6 +5,7 @@
 
 #include "engine/base/engine_log.h"
 #include "game/analytics/player_tag_on_line_data.h"
+#include "game/board/level_data/level_map_load_utility.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/core/local_language.h"
@@ -33,7 +34,7 @@ void DataManager::Init() {
     EventDispatcher::TriggerEvent(EventKey::E_LOADED_ONLINE_DB);
   });
   lexicon_ = LoadLexicon();
-  // PENDING(board): LevelMapLoadUtility::DownloadLevelMap();
+  LevelMapLoadUtility::DownloadLevelMap();
   LoadConfiguration({ConfigCatalogue::Levels(), ResourceID::LevelConfig, ConfigData::LevelFileDirName}, levels_);
   LoadConfiguration({ConfigCatalogue::EndlessLevels(), ResourceID::EndlessLevelConfig, ConfigData::LevelFileDirName},
                     endlessLevels_);

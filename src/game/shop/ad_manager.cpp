@@ -10,4 +10,9 @@ void ADManager::SetBannerActive(bool /*active*/) {}
 int ADManager::VideoWatchedToday() const { return 0; }
 int ADManager::InterShowedToday() const { return 0; }
 
+// PENDING(shop)
+bool ADManager::CanShowBanner() const { return false; }
+bool ADManager::CanShowInter() const { return false; }
+void ADManager::ShowInterstitial(bool /*passLevel*/) {}
+
 }  // namespace zg

@@ -4,11 +4,33 @@
 
 namespace zg {
 
+/// The placement of an advertisement.
+enum class AdAddress {
+  AdIcon,
+  BuyHint,
+  BuySpyglass,
+  BuyShuffle,
+  BuyCoin,
+  LevelPass,
+  DailyDouble,
+  Bee,
+  BeeECPM,
+  shuffleAD,
+  hint1AD,
+  hint2AD,
+};
+
 /// Shows interstitials, banners and rewarded videos under the advertising rules.
 class ADManager : public Singleton<ADManager> {
  public:
   void Init();
   void SetBannerActive(bool active);
+  [[nodiscard]] bool CanShowBanner() const;
+  [[nodiscard]] bool CanShowInter() const;
+  void ShowInterstitial(bool passLevel);
+
+  /// The placement of the next advertisement.
+  AdAddress adAddress = AdAddress::AdIcon;
   [[nodiscard]] int VideoWatchedToday() const;
   [[nodiscard]] int InterShowedToday() const;
 };

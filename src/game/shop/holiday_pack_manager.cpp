@@ -5,4 +5,7 @@ namespace zg {
 // PENDING(shop)
 void HolidayPackManager::Init() {}
 
+// PENDING(shop)
+void HolidayPackManager::ShowHolidayPackBundle(bool /*isLevelStart*/, int /*levelId*/) {}
+
 }  // namespace zg

@@ -8,6 +8,8 @@ namespace zg {
 class HolidayPackManager : public Singleton<HolidayPackManager> {
  public:
   void Init();
+  /// `levelId` is the row's `Id`.
+  void ShowHolidayPackBundle(bool isLevelStart, int levelId);
 };
 
 }  // namespace zg

@@ -5,4 +5,7 @@ namespace zg {
 // PENDING(shop)
 void IceBreakManager::Init() {}
 
+// PENDING(shop)
+void IceBreakManager::ShowIceBreakBundle(bool /*isLevelStart*/, int /*levelId*/) {}
+
 }  // namespace zg

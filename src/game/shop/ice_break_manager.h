@@ -8,6 +8,8 @@ namespace zg {
 class IceBreakManager : public Singleton<IceBreakManager> {
  public:
   void Init();
+  /// `levelId` is the row's `Id`.
+  void ShowIceBreakBundle(bool isLevelStart, int levelId);
 };
 
 }  // namespace zg

@@ -5,4 +5,7 @@ namespace zg {
 // PENDING(shop)
 void LoopPackManager::Init() {}
 
+// PENDING(shop)
+void LoopPackManager::ShowLoopPackBundle(bool /*isLevelStart*/, int /*levelId*/) {}
+
 }  // namespace zg

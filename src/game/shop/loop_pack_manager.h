@@ -8,6 +8,8 @@ namespace zg {
 class LoopPackManager : public Singleton<LoopPackManager> {
  public:
   void Init();
+  /// `levelId` is the row's `Id`.
+  void ShowLoopPackBundle(bool isLevelStart, int levelId);
 };
 
 }  // namespace zg

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/analytics/level_analy_data.h"
+#include "game/board/endless/endless_level_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/log.h"
@@ -65,7 +66,7 @@ void PlayerData::CurrentLevelFinished() {
   } else {
     const bool isNewLevel = CommonMethod::IsPlayNewMainLevelOrMasterLevel();
     if (CommonMethod::IsPlayEndlessLevel()) {
-      // PENDING(data) EndlessLevelManager::Instance().EndlessLevelFinish();
+      EndlessLevelManager::Instance().EndlessLevelFinish();
     } else if (CommonMethod::IsPlayNewMainLevel()) {
       UpdateCurrentLevel();
     }
@@ -80,7 +81,7 @@ void PlayerData::UpdateCurrentLevel() {
   if (!HasLevel(CurrentLevel + 1)) {
     SetProgress(CurrentLevel, /*allFinished=*/true);
     SetEndlessLevelIndex(0, /*sync=*/true);
-    // PENDING(data) EndlessLevelManager::Instance().SetNeedShowBeginPage(true);
+    EndlessLevelManager::Instance().SetNeedShowBeginPage(true);
     EventDispatcher::TriggerEvent(EventKey::UnlockEndlessLevel);
     return;
   }

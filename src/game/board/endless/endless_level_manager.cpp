@@ -1,0 +1,102 @@
+#include "game/board/endless/endless_level_manager.h"
+
+#include "engine/base/random.h"
+#include "game/core/common_method.h"
+#include "game/core/log.h"
+#include "game/data/config/endless_tables.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+
+namespace zg {
+namespace {
+
+constexpr QChar LEVELS_WITH_SAME_DIFFICULTY_SEPARATOR = u'&';
+constexpr int LEVEL_DIFFICULTY_CURVER_COUNT = 100;
+constexpr int LEVEL_DIFFICULTY_MIN = 1;
+constexpr int LEVEL_DIFFICULTY_MAX = 8;
+
+constexpr auto kCurrentPlayLevelKey = "EndlessCurrentPlayLevel";
+constexpr auto kCurrentThemeTextKey = "EndlessCurrentThemeTextID";
+constexpr auto kNeedShowBeginPageKey = "EndlessNeedShowBeginPage";
+constexpr auto kPickedThemesKey = "EndlessPickedThemes";
+constexpr auto kPickedLevelsKey = "EndlessPickedLevels";
+
+DataManager& Store() { return DataManager::Instance(); }
+SQLite3Operate& Tables() { return DataManager::Instance().EndlessLevelSQL(); }
+int EndlessIndex() { return DataManager::Player().EndlessLevelIndex; }
+
+int CurrentDifficulty() {
+  const int position = EndlessIndex() % LEVEL_DIFFICULTY_CURVER_COUNT;
+  if (const auto row = Tables().SelectTbyId<EndlessLevelDifficultyCurve>(position)) return row->Difficulty;
+  Log::Error(Format("Get DifficultyCurve by Id {0} return null!", position));
+  return Random::Range(LEVEL_DIFFICULTY_MIN, LEVEL_DIFFICULTY_MAX + 1);
+}
+
+int PickName(int themeId) {
+  const auto names = Tables().SelectTbyId<ThemeNames>(themeId);
+  const auto ids = CommonMethod::TryParseListInt(names ? names->TextIDs : QString(), u'&');
+  return ids.empty() ? 0 : Random::Pick(ids);
+}
+
+}  // namespace
+
+int EndlessLevelManager::CurrentPlayLevel() const { return Store().GetInt(kCurrentPlayLevelKey); }
+void EndlessLevelManager::SetCurrentPlayLevel(int id) { Store().SetInt(kCurrentPlayLevelKey, id); }
+int EndlessLevelManager::CurrentThemeTextID() const { return Store().GetInt(kCurrentThemeTextKey); }
+void EndlessLevelManager::SetCurrentThemeTextID(int id) { Store().SetInt(kCurrentThemeTextKey, id); }
+bool EndlessLevelManager::NeedShowBeginPage() const { return Store().GetBool(kNeedShowBeginPageKey, true); }
+void EndlessLevelManager::SetNeedShowBeginPage(bool due) { Store().SetBool(kNeedShowBeginPageKey, due); }
+
+void EndlessLevelManager::Init() {
+  inited_ = true;
+  history_ = EndlessHistory::Parse(Store().GetString(kPickedThemesKey), Store().GetString(kPickedLevelsKey));
+  for (const auto& theme : Tables().SelectArrayT<ThemeGeneratedLevelsConfig>()) {
+    for (const QString& text : theme.LevelsInfo.split(LEVELS_WITH_SAME_DIFFICULTY_SEPARATOR)) {
+      const auto entry = LevelsWithSameThemeDifficulty::Parse(theme.ThemeID, text);
+      allLevelsPool_[entry.Difficulty].themes.push_back(entry);
+    }
+  }
+}
+
+std::optional<LevelConfig> EndlessLevelManager::GetLevel() {
+  if (CurrentPlayLevel() > 0) {
+    if (auto unfinished = Tables().SelectTbyId<LevelConfig>(CurrentPlayLevel())) return unfinished;
+  }
+  if (!inited_) Init();
+
+  auto row = PickLevel();
+  if (row) {
+    const int themeId = CommonMethod::TryParseInt(row->Theme);
+    SetCurrentPlayLevel(row->Id);
+    SetCurrentThemeTextID(PickName(themeId));
+    history_.pickedThemes[themeId] = EndlessIndex();
+    history_.pickedLevels.push_back(row->Id);
+  }
+  // A pick that failed may still have ended rest periods.
+  Store().SetString(kPickedThemesKey, history_.ThemesText());
+  Store().SetString(kPickedLevelsKey, history_.LevelsText());
+  return row;
+}
+
+std::optional<LevelConfig> EndlessLevelManager::PickLevel() {
+  const int difficulty = CurrentDifficulty();
+  const auto pool = allLevelsPool_.find(difficulty);
+  if (pool == allLevelsPool_.end()) {
+    Log::Error(Format("EndlessLevelManager.GetLevelConfig: Can't get LevelsPool with difficulty {0}", difficulty));
+    return std::nullopt;
+  }
+  const int id = pool->second.Pick(history_, EndlessIndex());
+  if (id <= 0) return std::nullopt;
+  auto row = Tables().SelectTbyId<LevelConfig>(id);
+  if (!row) {
+    Log::Error(Format("DataManager.Instance.EndlessLevelSQL.SelectTbyId<LevelConfig> return null! LevelID:  {0}", id));
+  }
+  return row;
+}
+
+void EndlessLevelManager::EndlessLevelFinish() {
+  SetCurrentPlayLevel(0);
+  DataManager::Player().AddEndlessLevelIndex();
+}
+
+}  // namespace zg

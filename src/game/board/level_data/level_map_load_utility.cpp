@@ -1,0 +1,55 @@
+#include "game/board/level_data/level_map_load_utility.h"
+
+#include <QFile>
+
+#include "engine/base/environment.h"
+#include "engine/base/json.h"
+#include "game/core/common_method.h"
+#include "game/core/files/zip_util.h"
+#include "game/core/log.h"
+#include "game/data/config_data.h"
+#include "game/online/resources/net_resources.h"
+
+namespace zg {
+namespace {
+
+constexpr auto LOCAL_RESOURCE_PATH = "LevelMapData_German/";
+constexpr auto LOCAL_RESOURCE_PATH_ENDLESS = "LevelMapData_Endless/";
+constexpr auto LEVELDATADIRECTORY = "LevelDataMerge/";
+constexpr auto DOWNLOAD_TO_PATH = ConfigData::LevelMapDirName;
+constexpr auto RESOURCE_ID = ResourceID::LevelMap;
+constexpr int kLevelsPerBlock = 100;
+
+QString DownloadFolder() { return Environment::DataDir() + '/' + DOWNLOAD_TO_PATH; }
+
+/// Empty when there is no such file, or no such level in it.
+QString ReadRecipe(const QString& path, int levelNumber) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const auto block = ParseJson(QString::fromUtf8(file.readAll()));
+  if (block && block->is_object()) return JsonText(*block, QByteArray::number(levelNumber).constData());
+  Log::Error("Malformed recipe block: " + path);
+  return {};
+}
+
+QString FindRecipe(const LevelConfig& row) {
+  if (!NetResources::GetLocalResourceName(RESOURCE_ID).isEmpty()) {
+    QString recipe = ReadRecipe(DownloadFolder() + QString::number(row.LevelId), row.LevelId);
+    if (!recipe.isEmpty()) return recipe;
+  }
+  const char* folder = CommonMethod::IsEndlessLevel(row.Id) ? LOCAL_RESOURCE_PATH_ENDLESS : LOCAL_RESOURCE_PATH;
+  const int block = (row.LevelId - 1) / kLevelsPerBlock;
+  return ReadRecipe(Format("{0}/{1}{2}{3}.json", Environment::ShareDir(), folder, LEVELDATADIRECTORY, block),
+                    row.LevelId);
+}
+
+}  // namespace
+
+MapData LevelMapLoadUtility::LoadLevelMapData(const LevelConfig& row) { return {row, FindRecipe(row)}; }
+
+void LevelMapLoadUtility::DownloadLevelMap() {
+  NetResources::DownloadResource(RESOURCE_ID, DOWNLOAD_TO_PATH,
+                                 [](const QString& archive) { ZipUtil::Unzip(archive, DownloadFolder()); });
+}
+
+}  // namespace zg
