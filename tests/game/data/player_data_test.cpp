@@ -1,0 +1,179 @@
+#include "game/data/player/player_data.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/clock.h"
+#include "game/core/event_dispatcher.h"
+#include "game/data/config/level_tables.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/time_limit_prop_manager.h"
+#include "game/data/u_player_prefs.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kCoins = ConfigData::GOLD_ID;
+constexpr int kTimedSpyglass = ConfigData::TIME_LIMIT_HINT_ID1;
+constexpr int kFirstLevel = ConfigData::NORAML_GAME_START_ID;
+
+PlayerData& Player() { return DataManager::Player(); }
+
+int LastLevel() { return DataManager::Instance().LevelCfgSQL().SelectDictT<LevelConfig>({{"Id", "<", ConfigData::DAILY_GAME_START_ID}}).rbegin()->first; }
+
+int SecondsLeft() { return TimeLimitPropManager::Instance().GetRemainSeconds(kTimedSpyglass); }
+
+/// Notes what the wallet tells the rest of the game about the coins.
+struct CoinListener : Mortal {
+  CoinListener() {
+    Player().RegisterPropCountChanged(kCoins, this, [this](int from, int to) { heard += Format("{0}>{1}", from, to); });
+    EventDispatcher::AddEventListener(EventKey::CostGold, this, [this](int cost) { heard += Format("cost {0}", cost); });
+    EventDispatcher::AddEventListener(EventKey::E_RefreshGoldCount, this, [this] { heard += "refresh"; });
+    EventDispatcher::AddEventListener(EventKey::E_PropTaskProgress, this, [this] { heard += "task"; });
+  }
+  QStringList Take() { return std::exchange(heard, {}); }
+
+  QStringList heard;
+};
+
+TEST(Wallet, StartsWith200CoinsAndKeepsWhatIsEarnedAndSpent) {
+  GameDriver game;
+  CoinListener listener;
+  game.Sounds().Clear();
+
+  Player().AddProps({{kCoins, 50}, {ConfigData::SHUFFLE_ID, 2}}, PropFrom::Chapter);
+  EXPECT_THAT(listener.Take(), ElementsAre("200>250", "refresh"));
+  EXPECT_THAT(game.Sounds().Played(), ElementsAre("get_prop", "get_prop"));
+  EXPECT_TRUE(Player().DebitBalance(30));
+  EXPECT_THAT(listener.Take(), ElementsAre("cost 30", "250>220", "refresh", "task"));
+  EXPECT_TRUE(Player().UseProp(kCoins, 0));
+  EXPECT_THAT(listener.Take(), ElementsAre("cost 0", "refresh", "task"));
+
+  EXPECT_FALSE(Player().UseProp(kCoins, 221));
+  EXPECT_FALSE(Player().DebitBalanceFrameGold(1));
+  EXPECT_THAT(listener.Take(), IsEmpty());
+
+  game.Restart();
+  EXPECT_EQ(Player().GetBalance(), 220);
+  EXPECT_TRUE(Player().UseProp(ConfigData::SHUFFLE_ID, 2));
+  EXPECT_FALSE(Player().UseProp(ConfigData::SHUFFLE_ID, 1));
+}
+
+TEST(Wallet, OnlyASilentCreditGoesBelowZeroAndNoneOverflows) {
+  const GameDriver game;
+  CoinListener listener;
+  Player().AddProp(kCoins, -300, PropFrom::Command, false, false, /*refreshPropCount=*/false);
+  EXPECT_EQ(Player().GetBalance(), -100);
+  EXPECT_THAT(listener.Take(), IsEmpty());
+  Player().RefreshPropCount();
+  EXPECT_THAT(listener.Take(), ElementsAre("0>-100"));
+
+  Player().AddProp(kCoins, -1, PropFrom::Command);
+  EXPECT_EQ(Player().GetBalance(), 0);
+  Player().SyncPropFromFirebase(kCoins, std::numeric_limits<int>::max() - 1);
+  Player().CreditBalance(5, PropFrom::Command);
+  EXPECT_EQ(Player().GetBalance(), std::numeric_limits<int>::max());
+}
+
+TEST(Wallet, SomeItemsNeverEnterIt) {
+  const GameDriver game;
+  for (const int id : {kTimedSpyglass, kFreeSpinId, kLevelsGainedId, kBadgePointsId, kVictoryPointsId}) {
+    Player().AddProp(id, 3, PropFrom::Command);
+    EXPECT_EQ(Player().GetPropCount(id), 0) << id;
+  }
+}
+
+TEST(TimeLimitProp, RunsOnTheDeviceClockAndGainsNothingWhenThatGoesBack) {
+  GameDriver game;
+  const QDateTime start = game.Options().date.addDays(1);
+  DeviceClock::Set(start);
+  EXPECT_EQ(SecondsLeft(), 0);
+  Player().AddProp(kTimedSpyglass, 30, PropFrom::Shop);
+  DeviceClock::Set(start.addSecs(1200));
+  EXPECT_EQ(SecondsLeft(), 600);
+
+  DeviceClock::Set(start.addSecs(-3600));
+  EXPECT_EQ(SecondsLeft(), 600);
+  Player().AddProp(kTimedSpyglass, 30, PropFrom::Shop);
+  game.Restart();
+  DeviceClock::Set(start.addSecs(-3600 + 100));
+  EXPECT_EQ(SecondsLeft(), 2300);
+
+  DeviceClock::Set(start);
+  EXPECT_EQ(SecondsLeft(), 0);
+  DeviceClock::Set(start.addDays(-1));
+  EXPECT_EQ(SecondsLeft(), 0);
+}
+
+TEST(Progress, OnlyTheNewestLevelMovesItOn) {
+  GameDriver game;
+  EXPECT_EQ(Player().GetMaxFinishedMainLevel(), 0);
+  Player().CurrentLevelFinished();
+  Player().CurrentLevelFinished();  // The first level again, now as a replay.
+  game.Restart();
+  EXPECT_EQ(Player().CurrentLevel, kFirstLevel + 1);
+  EXPECT_EQ(Player().GetMaxFinishedMainLevel(), kFirstLevel);
+  EXPECT_EQ(UPlayerPrefs::GetInt("CompleteNormalTotal"), 1);
+}
+
+TEST(Progress, TheLastLevelUnlocksEndlessModeUntilMoreLevelsArrive) {
+  GameDriver game;
+  int unlocks = 0;
+  EventDispatcher::AddEventListener(EventKey::UnlockEndlessLevel, &game, [&] { ++unlocks; });
+  const int last = LastLevel();
+  Player().SkipLevel(last - 1, false, true);
+  Player().UpdateCurrentLevel();
+  EXPECT_FALSE(Player().AllCommonLevelFinish);
+  Player().UpdateCurrentLevel();
+  EXPECT_EQ(unlocks, 1);
+  game.Restart();
+  EXPECT_EQ(Player().GetMaxFinishedMainLevel(), last);
+
+  Player().OnSyncOne(1, last - 5);  // As if five levels had come with an update.
+  game.Restart();
+  EXPECT_EQ(Player().CurrentLevel, last - 4);
+  game.Restart();
+  EXPECT_EQ(Player().CurrentLevel, last - 4);
+  EXPECT_FALSE(Player().AllCommonLevelFinish);
+}
+
+TEST(Progress, ARestoreNeitherSkipsALevelNorRepeatsTheLast) {
+  GameDriver game;
+  Player().SkipLevel(LastLevel(), true, false);
+  Player().SetEndlessLevelIndex(12, false);
+  game.Restart();
+  EXPECT_TRUE(Player().AllCommonLevelFinish);
+  EXPECT_EQ(Player().EndlessLevelIndex, 12);
+
+  Player().SkipLevel(5, true, false);
+  game.Restart();
+  EXPECT_EQ(Player().CurrentLevel, kFirstLevel + 5);
+  EXPECT_FALSE(Player().AllCommonLevelFinish);
+}
+
+TEST(ExtraWords, EachKindOfLevelHasItsOwnList) {
+  GameDriver game(PlayerAtLevel(5));
+  Player().AddExtraWord("EIS");
+  Player().AddExtraWord("BÄR");
+  Player().PlayLevel = ConfigData::DAILY_GAME_START_ID;
+  Player().AddExtraWord("TAG");
+  Player().PlayLevel = kFirstLevel;
+  Player().AddExtraWord("ALT");
+  EXPECT_THAT(Player().GetExtraWord(), ElementsAre("ALT"));
+  EXPECT_EQ(Player().GetExtraWordTotalCount(), 1);
+
+  game.Restart();
+  EXPECT_THAT(Player().GetExtraWord(), ElementsAre("EIS", "BÄR"));
+  EXPECT_THAT(Player().GetPreLevelExtraWord(), IsEmpty());
+  Player().ClearExtraWord();
+  EXPECT_THAT(Player().GetExtraWord(), IsEmpty());
+  EXPECT_EQ(Player().GetExtraWordTotalCount(), 2);
+  EXPECT_THAT(Player().GetDailyLevelExtraWord(), ElementsAre("TAG"));
+}
+
+}  // namespace
+}  // namespace zg::test

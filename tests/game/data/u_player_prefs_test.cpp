@@ -1,0 +1,75 @@
+#include "game/data/u_player_prefs.h"
+
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "engine/base/clock.h"
+#include "engine/base/text.h"
+#include "game/data/records/player_prefs_data.h"
+#include "platform/preferences/file_preference_store.h"
+#include "platform/service.h"
+
+namespace zg {
+namespace {
+
+class UPlayerPrefsTest : public testing::Test {
+ protected:
+  [[nodiscard]] bool IsSaved(const QString& key) const { return FilePreferenceStore(dir.path()).Get(key).has_value(); }
+
+  QTemporaryDir dir;
+  Service<PreferenceStore> store{std::make_unique<FilePreferenceStore>(dir.path())};
+};
+
+TEST_F(UPlayerPrefsTest, ValuesComeBackExactlyAndBadOnesAsZero) {
+  UPlayerPrefs::SetLong("long", 9'007'199'254'740'993);
+  UPlayerPrefs::SetDouble("double", 0.1 + 0.2);
+  UPlayerPrefs::SetFloat("float", 1.0F / 3);
+  UPlayerPrefs::SetInt("two", 2);
+  UPlayerPrefs::SetString("text", "x");
+
+  EXPECT_EQ(UPlayerPrefs::GetLong("long"), 9'007'199'254'740'993);
+  EXPECT_EQ(UPlayerPrefs::GetDouble("double"), 0.1 + 0.2);
+  EXPECT_EQ(UPlayerPrefs::GetFloat("float"), 1.0F / 3);
+  EXPECT_FALSE(UPlayerPrefs::GetBool("two", true));
+  EXPECT_TRUE(UPlayerPrefs::GetBool("missing", true));
+  EXPECT_EQ(UPlayerPrefs::GetLong("missing", 7), 7);
+  EXPECT_EQ(UPlayerPrefs::GetLong("text", 7), 0);
+}
+
+TEST_F(UPlayerPrefsTest, DoublesAndDeletionsWaitForTheNextSave) {
+  UPlayerPrefs::SetBool("old", true);
+  UPlayerPrefs::DeleteKey("old");
+  UPlayerPrefs::SetDouble("double", 1.5);
+  EXPECT_TRUE(IsSaved("old"));
+  EXPECT_FALSE(IsSaved("double"));
+
+  UPlayerPrefs::SetInt("other", 1);
+  EXPECT_FALSE(IsSaved("old"));
+  EXPECT_TRUE(IsSaved("double"));
+}
+
+TEST_F(UPlayerPrefsTest, AnUnreadableObjectGivesTheFallback) {
+  const std::vector fallback = {-1};
+  UPlayerPrefs::SetObject("list", std::vector{1, 2});
+  EXPECT_EQ(UPlayerPrefs::GetObject("list", fallback), (std::vector{1, 2}));
+  for (const char* text : {"", "null", "[1,", R"(["a"])", "{}"}) {
+    UPlayerPrefs::SetString("list", text);
+    EXPECT_EQ(UPlayerPrefs::GetObject("list", fallback), fallback) << text;
+  }
+}
+
+TEST(PlayerPrefsData, RoundsHalvesToEvenAndStoresDatesAsSeconds) {
+  PlayerPrefsData row;
+  for (const auto& [value, whole] : {std::pair{2.5, 2}, {3.5, 4}, {-0.5, 0}, {1e30, std::numeric_limits<int>::max()}}) {
+    EXPECT_EQ(row.SetDouble(value).GetInt(), whole) << value;
+  }
+  EXPECT_FALSE(row.SetInt(-1).GetBool());
+
+  DeviceClock::SetZone(QTimeZone(3600));
+  EXPECT_EQ(row.SetDateTime(QDateTime(QDate(1970, 1, 2), QTime(0, 0), Qt::UTC)).TextValue, "86400");
+  EXPECT_EQ(row.GetDateTime(), QDateTime(QDate(1970, 1, 2), QTime(1, 0), Qt::UTC));
+}
+
+}  // namespace
+}  // namespace zg
