@@ -11,6 +11,7 @@
 
 #include "backend/operator/operator.h"
 #include "backend/server.h"
+#include "engine/audio/audio_recorder.h"
 #include "platform/settings.h"
 #include "support/saved_state.h"
 #include "support/stage_driver.h"
@@ -68,6 +69,8 @@ class GameDriver : public StageDriver {
   [[nodiscard]] const QString& DataDir() const { return options_.dataDir; }
   /// Made anew by every start. See app/stand_ins.h.
   [[nodiscard]] StandIns& GetStandIns() const;
+  /// What the player would have heard, over all starts.
+  [[nodiscard]] AudioRecorder& Sounds() { return sounds_; }
 
   // The backend. It outlasts restarts, and its clock follows real time, whatever the device's shows.
 
@@ -100,6 +103,7 @@ class GameDriver : public StageDriver {
   bool IsHeldBack(const QUrl& url) override;
 
   GameOptions options_;
+  AudioRecorder sounds_;
   QTemporaryDir temporaryDir_;
   std::optional<backend::Server> backend_;
   QDateTime backendEpoch_;  ///< What its clock showed at real time 0.
