@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/data/config_data.h"
+#include "engine/base/text.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"

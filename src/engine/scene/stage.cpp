@@ -9,6 +9,7 @@
 #include <QVariantAnimation>
 
 #include "engine/anim/tween.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/environment.h"
@@ -183,7 +184,9 @@ void Stage::SetFocused(bool focused) {
 }
 
 void Stage::SetPaused(bool paused) {
-  if (std::exchange(parts_->paused, paused) != paused) Lifecycle::Pause(paused);
+  if (std::exchange(parts_->paused, paused) == paused) return;
+  AudioOutput::SetMuted(paused);
+  Lifecycle::Pause(paused);
 }
 
 void Stage::Quit() {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/base/text.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"

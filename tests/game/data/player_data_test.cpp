@@ -6,6 +6,7 @@
 #include "game/core/event_dispatcher.h"
 #include "game/data/config/level_tables.h"
 #include "game/data/config_data.h"
+#include "engine/base/text.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
