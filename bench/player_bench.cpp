@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "game/data/config_data.h"
 #include "engine/base/text.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
@@ -15,7 +15,8 @@ namespace {
 void SaveOnePreference(benchmark::State& state) {
   const GameDriver game({.offline = true});
   int number = 0;
-  for ([[maybe_unused]] auto iteration : state) UPlayerPrefs::SetString("Progress", ToText(++number).leftJustified(2000));
+  for ([[maybe_unused]] auto iteration : state)
+    UPlayerPrefs::SetString("Progress", ToText(++number).leftJustified(2000));
 }
 BENCHMARK(SaveOnePreference)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

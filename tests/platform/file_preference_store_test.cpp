@@ -12,7 +12,9 @@ using Value = PreferenceStore::Value;
 
 class FilePreferenceStoreTest : public testing::Test {
  protected:
-  [[nodiscard]] std::optional<Value> Stored(const QString& key) const { return FilePreferenceStore(dir.path()).Get(key); }
+  [[nodiscard]] std::optional<Value> Stored(const QString& key) const {
+    return FilePreferenceStore(dir.path()).Get(key);
+  }
 
   [[nodiscard]] QByteArray FileBytes() const {
     QFile file(path);

@@ -20,7 +20,8 @@ using Samples = std::vector<qint16>;
 
 Samples Load(const QString& name) {
   constexpr int kHeaderBytes = 44;
-  const QByteArray bytes = FileUtils::LoadByteFileByPath(FindAudioClip("Audio/" + name).value().file)->mid(kHeaderBytes);
+  const QByteArray bytes =
+      FileUtils::LoadByteFileByPath(FindAudioClip("Audio/" + name).value().file)->mid(kHeaderBytes);
   Samples samples(bytes.size() / 2);
   std::memcpy(samples.data(), bytes.data(), bytes.size());
   return samples;
@@ -34,14 +35,16 @@ double Peak(const Samples& samples) {
 // The sharpest corner in the wave, as a share of full scale. A click is such a corner.
 double SharpestBend(const Samples& samples) {
   int bend = 0;
-  for (std::size_t i = 2; i < samples.size(); ++i) bend = std::max(bend, std::abs(samples[i] - 2 * samples[i - 1] + samples[i - 2]));
+  for (std::size_t i = 2; i < samples.size(); ++i)
+    bend = std::max(bend, std::abs(samples[i] - 2 * samples[i - 1] + samples[i - 2]));
   return bend / 32767.0;
 }
 
 double Strength(const Samples& samples, double semitonesAboveA4) {
   const double turn = 2 * std::numbers::pi * 440 * std::exp2(semitonesAboveA4 / 12) / kRate;
   std::complex<double> sum;
-  for (std::size_t i = 0; i < samples.size(); ++i) sum += std::polar(1.0, turn * static_cast<double>(i)) * static_cast<double>(samples[i]);
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    sum += std::polar(1.0, turn * static_cast<double>(i)) * static_cast<double>(samples[i]);
   return std::abs(sum);
 }
 
@@ -83,7 +86,8 @@ TEST(Sounds, TheMusicIsLongAndLoopsWithoutASeam) {
 
 TEST(Sounds, AFaultyRecipeFailsWithFileAndLine) {
   const QTemporaryDir dir;
-  for (const char* line : {"play bell H4", "play harp C4", "play bell gian=2 C4", "play bell at=x C4", "sound a", "sing a"}) {
+  for (const char* line :
+       {"play bell H4", "play harp C4", "play bell gian=2 C4", "play bell at=x C4", "sound a", "sing a"}) {
     FileUtils::CreateTextFile(dir.filePath("bad.txt"), QString("instrument bell\nsound a\n") + line);
     QProcess maker;
     maker.start(Environment::ShareDir() + "/../../bin/sound_maker", {dir.path(), dir.filePath("bad.txt")});

@@ -20,7 +20,9 @@ using testing::ElementsAre;
 class FilesTest : public testing::Test {
  protected:
   [[nodiscard]] QString At(const QString& path) const { return dir.filePath(path); }
-  [[nodiscard]] QByteArray Read(const QString& path) const { return FileUtils::LoadByteFileByPath(At(path)).value_or("none"); }
+  [[nodiscard]] QByteArray Read(const QString& path) const {
+    return FileUtils::LoadByteFileByPath(At(path)).value_or("none");
+  }
 
   /// Each entry holds "content of " and its name, uncompressed.
   QString MakeZip(const std::vector<std::string>& names) {
@@ -29,7 +31,8 @@ class FilesTest : public testing::Test {
     std::deque<std::string> contents;
     for (const std::string& name : names) {
       const std::string& content = contents.emplace_back("content of " + name);
-      const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+      const auto index =
+          zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
       zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
     zip_close(archive);
@@ -109,7 +112,8 @@ TEST_F(FilesTest, UnzipReplacesExistingFiles) {
 }
 
 TEST_F(FilesTest, UnzipWritesNothingOfAHostileOrDamagedArchive) {
-  for (const std::string& name : {std::string("../x"), std::string("a/../../x"), std::string("..\\x"), At("x").toStdString()}) {
+  for (const std::string& name :
+       {std::string("../x"), std::string("a/../../x"), std::string("..\\x"), At("x").toStdString()}) {
     EXPECT_FALSE(ZipUtil::Unzip(MakeZip({"good", name}), At("out"))) << name;
   }
   const QString archive = MakeZip({"good", "bad"});

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/text.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/config/level_tables.h"
 #include "game/data/config_data.h"
-#include "engine/base/text.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
@@ -24,7 +24,13 @@ constexpr int kFirstLevel = ConfigData::NORAML_GAME_START_ID;
 
 PlayerData& Player() { return DataManager::Player(); }
 
-int LastLevel() { return DataManager::Instance().LevelCfgSQL().SelectDictT<LevelConfig>({{"Id", "<", ConfigData::DAILY_GAME_START_ID}}).rbegin()->first; }
+int LastLevel() {
+  return DataManager::Instance()
+      .LevelCfgSQL()
+      .SelectDictT<LevelConfig>({{"Id", "<", ConfigData::DAILY_GAME_START_ID}})
+      .rbegin()
+      ->first;
+}
 
 int SecondsLeft() { return TimeLimitPropManager::Instance().GetRemainSeconds(kTimedSpyglass); }
 
@@ -32,7 +38,8 @@ int SecondsLeft() { return TimeLimitPropManager::Instance().GetRemainSeconds(kTi
 struct CoinListener : Mortal {
   CoinListener() {
     Player().RegisterPropCountChanged(kCoins, this, [this](int from, int to) { heard += Format("{0}>{1}", from, to); });
-    EventDispatcher::AddEventListener(EventKey::CostGold, this, [this](int cost) { heard += Format("cost {0}", cost); });
+    EventDispatcher::AddEventListener(EventKey::CostGold, this,
+                                      [this](int cost) { heard += Format("cost {0}", cost); });
     EventDispatcher::AddEventListener(EventKey::E_RefreshGoldCount, this, [this] { heard += "refresh"; });
     EventDispatcher::AddEventListener(EventKey::E_PropTaskProgress, this, [this] { heard += "task"; });
   }

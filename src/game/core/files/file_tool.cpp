@@ -32,7 +32,8 @@ bool FileTool::DeleteDirectory(const QString& folder) {
   if (folder.isEmpty()) return false;  // QDir would take the working folder.
   bool emptied = true;
   for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-    emptied &= entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+    emptied &= entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                   : QFile::remove(entry.filePath());
   }
   return emptied;
 }
@@ -77,12 +78,14 @@ bool FileTool::IsUTF8Bytes(const QByteArray& bytes) {
 
 QStringConverter::Encoding FileTool::GetEncodingType(const QString& path) { return EncodingOf(ReadOrThrow(path)); }
 
-void FileTool::ConvertFileEncoding(const QString& source, const QString& destination, QStringConverter::Encoding encoding) {
+void FileTool::ConvertFileEncoding(const QString& source, const QString& destination,
+                                   QStringConverter::Encoding encoding) {
   const QByteArray bytes = ReadOrThrow(source);
   const QString text = QStringDecoder(EncodingOf(bytes))(bytes);
   const QString target = destination.isEmpty() ? source : destination;
   // Without a byte-order mark, UTF-16 could not be told again.
-  const auto flags = encoding == QStringConverter::Utf8 ? QStringConverter::Flag::Default : QStringConverter::Flag::WriteBom;
+  const auto flags =
+      encoding == QStringConverter::Utf8 ? QStringConverter::Flag::Default : QStringConverter::Flag::WriteBom;
   if (!FileUtils::CreateFile(target, QStringEncoder(encoding, flags)(text))) {
     throw std::runtime_error("Cannot write " + target.toStdString());
   }

@@ -30,7 +30,8 @@ class FileTool {
   /// These throw std::runtime_error when a file cannot be read or written.
   static QStringConverter::Encoding GetEncodingType(const QString& path);
   /// In place when `destination` is empty.
-  static void ConvertFileEncoding(const QString& source, const QString& destination, QStringConverter::Encoding encoding);
+  static void ConvertFileEncoding(const QString& source, const QString& destination,
+                                  QStringConverter::Encoding encoding);
 };
 
 }  // namespace zg

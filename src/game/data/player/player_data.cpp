@@ -4,7 +4,6 @@
 
 #include "game/analytics/level_analy_data.h"
 #include "game/board/endless/endless_level_manager.h"
-#include "game/board/endless/endless_level_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/log.h"
