@@ -18,6 +18,10 @@ int AchivimentManager::GetCurLimitTimeState() { return 0; }
 
 // PENDING(achievements)
 void AchivimentManager::AddMedal(int /*medalId*/, int /*amount*/) {}
+const MedalOwned* AchivimentManager::GetMedalOwned(int /*medalId*/) { return nullptr; }
+AchivimentTaskBase* AchivimentManager::GetAchivimentTask(int /*taskId*/) { return nullptr; }
+int AchivimentManager::GetAchivimentLoginDays() { return 0; }
+Node AchivimentManager::AchivimentIconInstance(int /*taskId*/, const Node& /*parent*/, int /*stage*/) { return {}; }
 
 // PENDING(achievements)
 int AchivimentManager::MedalOwnedPoint() { return 0; }

@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "game/core/singleton.h"
+#include "engine/scene/node.h"
 #include "game/data/records/medal_owned.h"
 
 namespace zg {
+
+class AchivimentTaskBase;
+struct MedalOwned;
 
 /// From where the player entered the achievement pages.
 enum class AchivClaimAddress { login, Inter_level, GameMenu };
@@ -29,6 +33,10 @@ class AchivimentManager : public Singleton<AchivimentManager> {
 
   int MedalOwnedPoint();
   void CompensateMedal(const std::vector<MedalOwned>& medals);
+  const MedalOwned* GetMedalOwned(int medalId);
+  AchivimentTaskBase* GetAchivimentTask(int taskId);
+  int GetAchivimentLoginDays();
+  Node AchivimentIconInstance(int taskId, const Node& parent = {}, int stage = -1);
 
  private:
   std::vector<MedalOwned> ownMedals_;

@@ -15,6 +15,8 @@ class HeadFrameManager : public Singleton<HeadFrameManager> {
   void Init();
   void ChipTask(const QString& frameId, int chips, PropFrom from);
   std::span<const HeadFrameConfig> HeadFrameTaskConfigs();
+  int GetTargetNumByFrameID(const QString& frameId);
+  int GetLeftNumByFrameID(const QString& frameId);
 };
 
 }  // namespace zg

@@ -8,5 +8,6 @@ std::span<const HeadIconConfig> HeadIconManager::Configs() { return {}; }
 
 // PENDING(battlepass)
 void HeadIconManager::GetHeadIconChip(int /*iconId*/, int /*chips*/, PropFrom /*from*/) {}
+const HeadIconInfo* HeadIconManager::GetHeadIconInfo(int /*iconId*/) { return nullptr; }
 
 }  // namespace zg

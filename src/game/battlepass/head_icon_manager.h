@@ -7,6 +7,13 @@
 
 namespace zg {
 
+/// One avatar icon, and how far the player is with it.
+struct HeadIconInfo {
+  [[nodiscard]] int CurrentChipCount() const { return 0; }  // PENDING(battlepass)
+
+  int needChipCount = 0;
+};
+
 enum class PropFrom;
 
 /// The player's collection of avatar icons.
@@ -15,6 +22,7 @@ class HeadIconManager : public Singleton<HeadIconManager> {
   void Init();
   void GetHeadIconChip(int iconId, int chips, PropFrom from);
   std::span<const HeadIconConfig> Configs();
+  const HeadIconInfo* GetHeadIconInfo(int iconId);
 };
 
 }  // namespace zg

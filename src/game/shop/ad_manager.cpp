@@ -9,6 +9,8 @@ void ADManager::SetBannerActive(bool /*active*/) {}
 // PENDING(shop)
 int ADManager::VideoWatchedToday() const { return 0; }
 int ADManager::InterShowedToday() const { return 0; }
+bool ADManager::IsRewardedVideoReady() { return false; }
+void ADManager::ShowRewardVideo() {}
 
 // PENDING(shop)
 bool ADManager::CanShowBanner() const { return false; }

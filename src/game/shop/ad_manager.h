@@ -24,6 +24,8 @@ enum class AdAddress {
 class ADManager : public Singleton<ADManager> {
  public:
   void Init();
+  bool IsRewardedVideoReady();
+  void ShowRewardVideo();
   void SetBannerActive(bool active);
   [[nodiscard]] bool CanShowBanner() const;
   [[nodiscard]] bool CanShowInter() const;

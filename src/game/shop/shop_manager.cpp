@@ -4,5 +4,6 @@ namespace zg {
 
 // PENDING(shop)
 void ShopManager::Init() {}
+bool ShopManager::IsExistGiftData() { return false; }
 
 }  // namespace zg

@@ -4,6 +4,9 @@
 
 namespace zg {
 
+/// Where a purchase was started.
+enum class BuyAddress { BuyCoin, BuyHint, BuySpyglass, BuyShuffle, BuyIceBreak, BuyBattlePass };
+
 /// Where the player is. Leaving a level does not change it; opening the home page does.
 enum class PlayScene { Home = 0, MainLevel = 1, DailyLevel = 2, EndlessLevel = 3 };
 
@@ -14,10 +17,12 @@ enum class ShopEntry { ByPlayer = 0, OutOfCoins = 1 };
 class ShopManager : public Singleton<ShopManager> {
  public:
   void Init();
+  bool IsExistGiftData();
 
   // Markers that the pages and the level start set for the analytics.
   PlayScene CurrentScene = PlayScene::MainLevel;
   ShopEntry BuyFrom = ShopEntry::ByPlayer;
+  BuyAddress buyAddress = BuyAddress::BuyCoin;
 };
 
 }  // namespace zg

@@ -16,6 +16,8 @@ void ChampionshipManager::Init() {}
 // PENDING(tournament)
 int ChampionshipManager::ChampId() const { return 0; }
 ChampionshipType ChampionshipManager::GetChampionshipType() const { return ChampionshipType::UnKnow; }
+bool ChampionshipManager::IsShowChampion() { return false; }
+int ChampionshipManager::LocalScore(int /*levelId*/) { return 0; }
 
 // PENDING(tournament)
 void ChampionshipManager::OnLogin(const std::optional<ChampionshipUserInfo>& /*userInfo*/,

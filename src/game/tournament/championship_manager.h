@@ -19,6 +19,8 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
   [[nodiscard]] int ChampId() const;
   [[nodiscard]] ChampionshipType GetChampionshipType() const;
   void OnLogin(const std::optional<ChampionshipUserInfo>& userInfo, const std::optional<UnClaimedChampReward>& reward);
+  bool IsShowChampion();
+  int LocalScore(int levelId);
 };
 
 }  // namespace zg

@@ -1,22 +1,91 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
+#include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
 #include "game/core/singleton.h"
 #include "game/data/config/theme_tables.h"
+#include "game/home/themes/theme_ladder.h"
+#include "game/ui/i_theme.h"
 
 namespace zg {
 
-/// Knows the themes, which of them the player owns, and the one in use.
+/// How a theme is won, as `ThemeConfig::ThemeType` stores it.
+enum class ThemeType { CommonLevel, DailyLevel, EndlessLevel };
+
+/// Knows the themes, which of them the player owns, and the one in use. Its rows last until the reload.
 class ThemeManager : public Singleton<ThemeManager> {
  public:
+  static constexpr auto PlayerHasTheme = "HasTheme";
+  /// The theme that everyone starts with, and the stand-in for an id without a row.
+  static constexpr int kFirstThemeId = 1;
+
   void Init();
+
+  /// The theme on the screen, which is not the saved one during a preview.
+  [[nodiscard]] const ThemeConfig& CurrentUseTheme() const { return currentUseTheme_; }
+  /// The saved one.
+  [[nodiscard]] int CurrentUseThemeID() const;
+  /// The owned ids, in the order in which they were granted.
+  [[nodiscard]] const std::vector<int>& HasTheme() const { return hasTheme_; }
+  [[nodiscard]] int UnlockThemeCount() const { return static_cast<int>(hasTheme_.size()); }
+
+  [[nodiscard]] const ThemeConfig* GetThemeConfigByID(int themeId) const;
+  [[nodiscard]] bool IsThemeID(int id) const { return configs_.contains(id); }
+  [[nodiscard]] bool IsThemeOwned(int id) const;
+  [[nodiscard]] bool IsDailyThemeID(int id) const;
+
+  // These lists ascend by id.
+  [[nodiscard]] std::vector<int> GetNormalLevelThemeIDs() const { return IdsOf(ThemeType::CommonLevel); }
+  [[nodiscard]] std::vector<int> GetOwnedNormalLevelThemeIDs() const { return OwnedIdsOf(ThemeType::CommonLevel); }
+  [[nodiscard]] std::vector<int> GetOwnedDailyThemeIDs() const { return OwnedIdsOf(ThemeType::DailyLevel); }
+  [[nodiscard]] std::vector<int> GetOwnedEndlessThemeIDs() const { return OwnedIdsOf(ThemeType::EndlessLevel); }
+
+  /// The theme that exactly this level unlocks, or null.
+  [[nodiscard]] const ThemeConfig* GetThemeUnlock(int levelId) const;
+  [[nodiscard]] ThemeLadder::Step GetLatelyUnlockedCommonLevelTheme(int levelId) const { return ladder_.At(levelId); }
+  /// None, with a log line, when there are fewer than two normal themes.
+  [[nodiscard]] std::optional<ThemeProgress> ThemeUnlockProgress(int levelId) const;
+  /// The next normal theme that the player has yet to reach, or null.
+  [[nodiscard]] const ThemeConfig* GetCurrentUnlockingTheme() const;
+  [[nodiscard]] Sprite GetNextThemeIcon() const;
+
+  [[nodiscard]] Sprite GetThemeIcon(const QString& name) const;
+  /// New instances. A theme need not have an effect.
+  [[nodiscard]] Node GetThemeBG(int themeId, const Node& parent = {}) const;
+  [[nodiscard]] Node GetThemeBGEffect(int themeId, const Node& parent = {}) const;
+
+  /// Grants a theme that is not owned yet and, unless `isJump`, puts it in use.
+  void UnlockTheme(int themeId, bool isJump);
+  /// Grants the normal themes that the player's level has reached. With `isJump` only the last is put in use.
   void TryUnlockTheme(bool isJump);
-  const ThemeConfig* GetThemeConfigByID(int themeId);
-  Sprite GetThemeIcon(const QString& name);
-  [[nodiscard]] bool IsDailyThemeID(int themeId) const;
-  [[nodiscard]] std::vector<int> GetOwnedDailyThemeIDs() const;
+  void SetCurrentUseTheme(int themeId, bool switchByUser);
+  void SetLatelyUnlockedCommonLevelTheme(bool switchByUser);
+  void SetEndlessTheme();
+  /// Reads the owned list again, after the cloud copy has replaced it.
+  void ResetTheme();
+  /// Shows a theme without saving it.
+  void UpdateTheme(int themeId);
+
+  /// Does not draw the element.
+  void RegisterTheme(ITheme* element);
+  void UnRegisterTheme(const ITheme* element) { elements_.erase(element->Key()); }
+
+ private:
+  [[nodiscard]] const ThemeConfig& ConfigOrFirst(int themeId) const;
+  [[nodiscard]] std::vector<int> IdsOf(ThemeType type) const;
+  [[nodiscard]] std::vector<int> OwnedIdsOf(ThemeType type) const;
+  void ReportSwitch(int fromId, int toId, bool switchByUser) const;
+
+  ThemeConfig currentUseTheme_;
+  std::vector<int> hasTheme_;
+  std::map<int, ThemeConfig> configs_;
+  ThemeLadder ladder_;
+  std::map<unsigned, ITheme*> elements_;
+  unsigned themeKey_ = 0;
 };
 
 }  // namespace zg

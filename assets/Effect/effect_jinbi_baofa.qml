@@ -1,0 +1,5 @@
+import QtQuick
+import kit
+import common
+
+Burst { color: Style.amber }

@@ -1,0 +1,7 @@
+import QtQuick
+import Zeil
+import common
+
+Page {
+    UIFlyCrown {}
+}

@@ -1,0 +1,3 @@
+import common
+
+PropIcon { itemId: 10002 }

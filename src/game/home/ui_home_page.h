@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/ui/page_base.h"
+
+namespace zg {
+
+/// The home page.
+class UIHomePage : public PageBase {
+  Q_OBJECT
+
+ public:
+  /// Where that tutorial should point, in world space.
+  [[nodiscard]] Vec2 GetGuidePos(const QString& guidePageName) const;
+};
+
+}  // namespace zg

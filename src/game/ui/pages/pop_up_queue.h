@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <any>
+#include <vector>
+
+#include "engine/base/task.h"
+
+namespace zg {
+
+class PageBase;
+class PageManager;
+
+/// A cover page that waits for a calm moment on a full page.
+struct OpenTask {
+  static constexpr int kRowPriority = -1;
+
+  QString pageName;
+  QString wantRootFullPageName;  ///< Empty means the current one.
+  std::any openParams;
+  int priority = kRowPriority;  ///< Lower values open first.
+};
+
+/// Opens waiting pop-ups one at a time, whenever their full page is alone on the screen.
+class PopUpQueue : public Mortal {
+ public:
+  explicit PopUpQueue(PageManager& pages) : pages_(pages) {}
+
+  /// A page that is waiting already, for whichever full page, is not added again.
+  void Add(OpenTask task);
+  /// Looks for pop-ups of the current full page, unless it is doing so already.
+  void Start();
+
+ private:
+  Task PopTask();
+  /// The most urgent pop-up of that page; of equals, the oldest.
+  [[nodiscard]] const OpenTask* Next(const PageBase* fullPage) const;
+
+  PageManager& pages_;
+  std::vector<OpenTask> waiting_;
+  TaskHandle runner_;
+};
+
+}  // namespace zg
