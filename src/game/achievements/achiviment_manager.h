@@ -3,8 +3,8 @@
 #include <QString>
 #include <vector>
 
-#include "game/core/singleton.h"
 #include "engine/scene/node.h"
+#include "game/core/singleton.h"
 #include "game/data/records/medal_owned.h"
 
 namespace zg {

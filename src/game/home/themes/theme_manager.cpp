@@ -100,7 +100,8 @@ std::optional<ThemeProgress> ThemeManager::ThemeUnlockProgress(int levelId) cons
 
 const ThemeConfig* ThemeManager::GetCurrentUnlockingTheme() const {
   const std::vector<ThemeConfig>& themes = ladder_.Themes();
-  const auto found = std::ranges::lower_bound(themes, DataManager::Player().CurrentLevel, {}, &ThemeConfig::UnlockLevel);
+  const auto found =
+      std::ranges::lower_bound(themes, DataManager::Player().CurrentLevel, {}, &ThemeConfig::UnlockLevel);
   return found == themes.end() ? nullptr : &*found;
 }
 

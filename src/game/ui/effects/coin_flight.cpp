@@ -15,7 +15,8 @@ constexpr float kStaggerShare = 0.25F;
 constexpr float kPullShare = 1 - kBurstShare - kStaggerShare;
 
 /// Steps of this angle scatter points evenly, like the seeds of a sunflower.
-constexpr float kGoldenAngle = 2 * std::numbers::pi_v<float> / (std::numbers::phi_v<float> * std::numbers::phi_v<float>);
+constexpr float kGoldenAngle =
+    2 * std::numbers::pi_v<float> / (std::numbers::phi_v<float> * std::numbers::phi_v<float>);
 
 }  // namespace
 

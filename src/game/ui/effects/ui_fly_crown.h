@@ -4,7 +4,8 @@
 
 namespace zg {
 
-/// The empty page "UIFlyCrown". While it is open for the home page's crown flight, no pop-up and no tap gets in between.
+/// The empty page "UIFlyCrown". While it is open for the home page's crown flight, no pop-up and no tap gets in
+/// between.
 class UIFlyCrown : public PageBase {
   Q_OBJECT
 

@@ -23,7 +23,8 @@ constexpr double kClaimSeconds = 0.6;
 
 void Credit(const GameRewardParam& reward) {
   if (reward.needAddProp) {
-    for (const PropLocalData& prop : reward.rewards) DataManager::Player().AddProp(prop.Id, prop.Count, reward.propFrom);
+    for (const PropLocalData& prop : reward.rewards)
+      DataManager::Player().AddProp(prop.Id, prop.Count, reward.propFrom);
   }
   for (const ThemeInfo& theme : reward.themeRewards) {
     ThemeManager::Instance().UnlockTheme(theme.themeID, /*isJump=*/false);
@@ -44,7 +45,12 @@ void UiGameReward::OnBeginOpen(bool /*isBack*/) {
   AcceptParam();
   if (!unclaimed_.empty()) return ShowNext();
   // Not at once: the opener has yet to start waiting for the close.
-  TimerTrigger::Run(0, [this] { if (unclaimed_.empty()) Close(); }, WhileOpen());
+  TimerTrigger::Run(
+      0,
+      [this] {
+        if (unclaimed_.empty()) Close();
+      },
+      WhileOpen());
 }
 
 void UiGameReward::OnReopen() {
@@ -89,7 +95,8 @@ void UiGameReward::SetButtons(bool canDouble) {
   plainClaimTimer_.Cancel();
   if (!canDouble) return;
   const int delayMs = ConstantData::Instance().GetConstantDataInt(ConstantID::E_DailyRewardClaimShowTime);
-  plainClaimTimer_ = CommonMethod::DoAfterTime(delayMs / 1000.0, [this] { claimTextButton.SetActive(true); }, WhileOpen());
+  plainClaimTimer_ =
+      CommonMethod::DoAfterTime(delayMs / 1000.0, [this] { claimTextButton.SetActive(true); }, WhileOpen());
 }
 
 void UiGameReward::OnClickDoubleButton() {

@@ -119,7 +119,8 @@ bool UIProp::SetSpecialItem(const PropLocalData& prop) {
 void UIProp::SetNormalProp(const PropLocalData& prop) {
   const bool timeLimited = CommonMethod::IsTimeLimitProp(prop.Id);
   const ItemConfig* item = DataManager::Instance().GetItemConfig(timeLimited ? prop.Id - kTimeLimitIdOffset : prop.Id);
-  if (!item) return Log::Error(Format("DataManager.Instance.SelectById<PropConfig>() return null, PropID: {0}", prop.Id));
+  if (!item)
+    return Log::Error(Format("DataManager.Instance.SelectById<PropConfig>() return null, PropID: {0}", prop.Id));
 
   const QString name = LocalLanguage::Item(item->NameId);
   SetIcon(prop.Id);
