@@ -5,6 +5,9 @@
 #include "engine/base/environment.h"
 #include "platform/cloud/backend_cloud_database.h"
 #include "platform/cloud/backend_cloud_storage.h"
+#include "platform/app_events/journal_app_events.h"
+#include "platform/attribution/local_attribution.h"
+#include "platform/data_sdk/journal_data_sdk.h"
 #include "platform/host/desktop_host.h"
 #include "platform/hot_patch/recording_patch_runtime.h"
 #include "platform/preferences/file_preference_store.h"
@@ -36,6 +39,9 @@ struct StandIns {
   StandIn<CloudDatabase, BackendCloudDatabase> cloudDatabase;
   StandIn<CloudStorage, BackendCloudStorage> cloudStorage;
   StandIn<HotPatchRuntime, RecordingPatchRuntime> hotPatchRuntime;
+  StandIn<DataSdk, JournalDataSdk> dataSdk;
+  StandIn<Attribution, LocalAttribution> attribution;
+  StandIn<AppEvents, JournalAppEvents> appEvents;
 };
 
 }  // namespace zg

@@ -19,6 +19,13 @@ const std::map<std::string_view, QString Settings::*> kFields = {
     {"applicationId", &Settings::applicationId}, {"cloudDatabaseUrl", &Settings::cloudDatabaseUrl},
     {"storageUrl", &Settings::storageUrl},       {"imageServerUrl", &Settings::imageServerUrl},
     {"graphUrl", &Settings::graphUrl},           {"patchPublicKey", &Settings::patchPublicKey},
+    {"errorLogUrl", &Settings::errorLogUrl},
+    {"errorLogTable", &Settings::errorLogTable},
+    {"installCampaign", &Settings::installCampaign},
+    {"biAppId", &Settings::biAppId},
+    {"biAppKey", &Settings::biAppKey},
+    {"biSignWay", &Settings::biSignWay},
+    {"attributionDevKey", &Settings::attributionDevKey},
 };
 
 [[noreturn]] void Refuse(const QString& path, const QString& reason) {
@@ -54,6 +61,7 @@ void Settings::UseServer(QString url) {
   if (functionsUrl.isEmpty()) functionsUrl = url + "/functions/";
   if (gameServerUrl.isEmpty()) gameServerUrl = url + "/game/";
   if (businessUrl.isEmpty()) businessUrl = url;
+  if (errorLogUrl.isEmpty()) errorLogUrl = url + "/errors";
   if (cloudDatabaseUrl.isEmpty()) cloudDatabaseUrl = url + "/db/";
   if (storageUrl.isEmpty()) storageUrl = url + "/storage/";
   if (imageServerUrl.isEmpty()) imageServerUrl = storageUrl + "ChapterBackground/";

@@ -19,6 +19,7 @@ struct Settings {
   QString storageUrl;        ///< The root of the storage bucket: serverUrl + "/storage/".
   QString imageServerUrl;    ///< The chapter backgrounds: storageUrl + "ChapterBackground/".
   QString graphUrl;          ///< The social graph: serverUrl + "/graph/".
+  QString errorLogUrl;  ///< Takes the error rows: serverUrl + "/errors".
 
   /// The publisher's Ed25519 key, in hexadecimal. Without one every hot-fix patch is refused.
   QString patchPublicKey;
@@ -28,6 +29,16 @@ struct Settings {
   QString publisherUrl = "https://zeilgrund.example";  ///< Has the pages "/terms" and "/privacy".
   QString supportMail = "hilfe@zeilgrund.example";
   QString applicationId = "example.zeilgrund";
+
+  QString errorLogTable = "ErrorLog";
+  /// The advertising campaign that the attribution stand-in names for this install. Empty for none.
+  QString installCampaign;
+
+  // For the data SDK and the attribution library. Never log these. The defaults are placeholders for the stand-ins.
+  QString biAppId = "123456";
+  QString biAppKey = "0123456789abcdef0123456789abcdef";
+  QString biSignWay = "avst";
+  QString attributionDevKey = "PlaceholderDevKey00000";
 
   /// The settings in force. The application sets them before the game starts.
   static Settings& Current();

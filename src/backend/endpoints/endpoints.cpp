@@ -9,6 +9,7 @@ Router MakeRouter(Database& database) {
     AddPlayerEndpoints(router, database);
     AddResourceEndpoints(router, database);
     AddCloudDatabaseEndpoints(router, database);
+    AddAnalyticsEndpoints(router, database);
     AddGiftEndpoints(router, database);
   });
   return router;

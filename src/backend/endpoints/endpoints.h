@@ -13,6 +13,7 @@ void AddLaunchEndpoints(Router& router, Database& database);
 void AddPlayerEndpoints(Router& router, Database& database);
 void AddResourceEndpoints(Router& router, Database& database);
 void AddCloudDatabaseEndpoints(Router& router, Database& database);
+void AddAnalyticsEndpoints(Router& router, Database& database);
 void AddGiftEndpoints(Router& router, Database& database);
 
 }  // namespace zg::backend

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "backend/state/database.h"
+#include "backend/state/report_rows.h"
+#include "backend/state/segment_rules.h"
 
 namespace zg::backend {
 
@@ -44,6 +46,11 @@ class Operator {
 
   /// `player` is a device id, or the game id of a device that has been online.
   void PostGift(const std::string& player, const Gift& gift);
+
+  /// The analytics and error rows that are still kept, oldest first. An empty `table` stands for all.
+  std::vector<ReportRows::Entry> ListRows(const std::string& table = {}) { return ReportRows(database_).List(table); }
+  /// Games take it up at their next start. An empty text brings the default back.
+  void SetSegmentRule(const std::string& rule, const std::string& text) { SegmentRules(database_).Set(rule, text); }
 
  private:
   void SetVersion(const std::string& member, const std::string& version);

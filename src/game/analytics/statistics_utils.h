@@ -11,7 +11,6 @@
 namespace zg {
 
 struct FindWordParam;
-struct UsePropEvent;
 
 /// The analytics hub: counts what the player does, turns milestones into marketing events, and sends named events to
 /// the outside services. No call fails or waits.
@@ -47,7 +46,28 @@ class StatisticsUtils : public Singleton<StatisticsUtils> {
   }
 
  private:
+  enum class AdType { Interstitial = 0, Rewarded = 1 };
+
+  void LoadTable();
+  void SendStartMilestones(int startupTimes);
+
+  void OnPageOpened(const QString& pageName);
+  void OnEnterLevel();
+  void OnFoundBouns(const FindWordParam& found);
+  void OnUseProp(int propId, int coinsPaid);
+  void OnWatchAd(AdType type);
+
+  /// Sends the milestones under `key` that are still within their time limit.
+  void Reach(const MilestoneTable::Index<int>& index, int key);
+  /// The same for those whose target a counter has just reached or jumped over.
+  void Cross(const MilestoneTable::Index<int>& index, int key, int before, int after);
+  void SendInTime(const EventOutputAttribute& milestone);
+  [[nodiscard]] qint64 SecondsSinceInstall() const;
+
   MilestoneTable table_;
+  qint64 installTick_ = 0;
+  /// The version, without its dots, with which the player began. It has nothing to do with `PlayerTag`.
+  int userTag_ = 0;
 };
 
 }  // namespace zg

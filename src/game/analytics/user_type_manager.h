@@ -12,9 +12,6 @@ class BaseType;
 /// Sorts the player into a segment: by the install's campaign at first, then by levels, days and purchases.
 class UserTypeManager : public Singleton<UserTypeManager> {
  public:
-  UserTypeManager();
-  ~UserTypeManager() override;
-
   void Init();
 
   /// `unknown` before `Init`, and `campaign` while a new install waits for its attribution.
@@ -25,8 +22,10 @@ class UserTypeManager : public Singleton<UserTypeManager> {
   void ChangeType(PlayerTag nextState, bool isSyncFirebase = false);
 
  private:
-  void OnMaxMainLevelChange();
+  void Enter(const std::shared_ptr<BaseType>& state);
+  void Trigger();
 
+  /// None before `Init`, and for a stored code that names no state.
   std::shared_ptr<BaseType> currentType_;
 };
 

@@ -25,6 +25,8 @@ struct LogPlatform {
   bool firebase = false;
   bool facebook = false;
   bool appsflyer = false;
+
+  bool operator==(const LogPlatform&) const = default;
 };
 
 /// A milestone: one loaded row of `UserTrackConfig`.
@@ -43,6 +45,7 @@ struct MilestoneTable {
 
   /// Leaves out the rows without a channel, those for newer players than `newUserTag`, and faulty ones.
   static MilestoneTable From(const std::vector<UserTrackConfig>& rows, int newUserTag);
+  static QString EcpmSumKey(int targetValue);
 
   Index<int> enterLevelOutputEvents;                                ///< By level id.
   Index<int> finishLevelOutputEvents;                               ///< By level id.

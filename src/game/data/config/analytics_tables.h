@@ -15,7 +15,7 @@ struct UserTrackConfig {
   ZG_COLUMN(QString, Property);
   ZG_COLUMN(QString, AndPlatform);  ///< Three flags, joined by "&".
   ZG_COLUMN(QString, IosPlatform);
-  ZG_COLUMN(int, AndUserTag);  ///< The lowest player tag that it applies to.
+  ZG_COLUMN(int, AndUserTag);  ///< Players who began with an earlier version (1.2.0 is 120) are left out.
   ZG_COLUMN(int, IosUserTag);
 };
 

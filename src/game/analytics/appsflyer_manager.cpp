@@ -1,0 +1,49 @@
+#include "game/analytics/appsflyer_manager.h"
+
+#include "game/analytics/bq_analy_report.h"
+#include "game/analytics/quietly.h"
+#include "game/analytics/vld_sdk_manager.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/host/native_bridge.h"
+#include "game/data/data_manager.h"
+#include "game/data/u_player_prefs.h"
+#include "platform/attribution/attribution.h"
+#include "platform/service.h"
+#include "platform/settings.h"
+
+namespace zg {
+namespace {
+
+Attribution::Receiver::Callback LogUnder(const char* heading) {
+  return [heading](const QString& text) { Log::Error(Format("{0}: {1}", heading, text)); };
+}
+
+}  // namespace
+
+void AppsflyerManager::Init() {
+  Quietly([this] {
+    Attribution& library = Service<Attribution>::Get();
+    library.Launch(Settings::Current().attributionDevKey, Settings::Current().applicationId,
+                   {.owner = this,
+                    .onConversionDataSuccess = [this](const QString& text) { OnConversionDataSuccess(text); },
+                    .onConversionDataFail = LogUnder("didReceiveConversionDataWithError"),
+                    .onAppOpenAttribution = LogUnder("onAppOpenAttribution"),
+                    .onAppOpenAttributionFailure = LogUnder("onAppOpenAttributionFailure")});
+    library.SetDeviceIds(NativeBridge::GetImeiData(), NativeBridge::GetAndroidID());
+  });
+}
+
+void AppsflyerManager::OnConversionDataSuccess(const QString& conversionData) {
+  LogUnder("didReceiveConversionData")(conversionData);
+  VLDSdkManager::Instance().SendAttributeData(conversionData);
+  if (!UPlayerPrefs::HasKey(kFirstReplyKey)) UPlayerPrefs::SetString(kFirstReplyKey, conversionData);
+
+  // The install counts as new until the first pause in a level has been reported.
+  if (!DataManager::Instance().GetBool("BQOnlyOne")) {
+    BQAnalyReport::PutBaseData();
+    BQAnalyReport::PutInitialValue();
+  }
+  EventDispatcher::TriggerEvent(EventKey::E_AfCallBack, conversionData);
+}
+
+}  // namespace zg

@@ -1,0 +1,32 @@
+#include "game/analytics/bq_analy_report.h"
+
+#include "engine/base/environment.h"
+#include "game/analytics/rows/row.h"
+#include "game/analytics/rows/shared_columns.h"
+#include "game/core/host/native_bridge.h"
+#include "game/data/data_manager.h"
+#include "platform/settings.h"
+
+// The rows themselves are declared in rows/, by topic.
+
+namespace zg {
+
+void BQAnalyReport::LoadData() {
+  DataManager& data = DataManager::Instance();
+  bq::DeviceFacts& device = bq::DeviceFacts::Instance();
+  device.country = data.GetString("UserCountry");
+  device.model = data.GetString("DeviceModel");
+  device.language = data.GetString("UserLanguage");
+  device.userid = NativeBridge::GetUserId();
+  device.madid = NativeBridge::GetAdId();
+  device.userIDGroup = UserIDGroupName(NativeBridge::GetUserIDGroup());
+}
+
+void BQAnalyReport::ReportException(const QString& errorType, const QString& errorLog) {
+  if (!errorType.contains("Exception")) return;
+  const Settings& settings = Settings::Current();
+  bq::PostRow(settings.errorLogUrl, settings.errorLogTable,
+              {{"userid", NativeBridge::GetUserId()}, {"appName", settings.applicationId}, {"version", "Phora" + Environment::Version()}, {"errorType", errorType}, {"errorLog", errorLog}, {"appOS", "ANDROID"}, {"BuildType", "debug"}});
+}
+
+}  // namespace zg

@@ -1,0 +1,87 @@
+#include "game/analytics/player_tag_on_line_data.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/analytics/player_tag.h"
+#include "game/core/log.h"
+#include "game/data/config_data.h"
+#include "game/data/u_player_prefs.h"
+#include "game/online/net/net_api.h"
+#include "game/online/www_form_utils.h"
+
+namespace zg {
+namespace {
+
+std::optional<int> ToInt(const QString& text) {
+  bool isNumber = false;
+  const int number = text.toInt(&isNumber);
+  return isNumber ? std::optional(number) : std::nullopt;
+}
+
+/// From such as "level:70;installDays:3". The order decides, not the names.
+PlayerTagOnLineData::Stay ParseStay(const QString& text) {
+  const auto number = [&](int part) {
+    return ToInt(text.section(';', part, part).section(':', 1, 1)).value_or(PlayerTagOnLineData::Stay::kNever);
+  };
+  return {.levels = number(0), .days = number(1)};
+}
+
+/// What `json` lacks keeps its built-in value.
+PlayerTagOnLineData ReadRecord(const Json& json) {
+  const PlayerTagOnLineData builtIn;
+  return {.HighiapToCampaign = JsonText(json, "HighiapToCampaign", builtIn.HighiapToCampaign),
+          .CampaignToFreeCondition = JsonText(json, "CampaignToFreeCondition", builtIn.CampaignToFreeCondition),
+          .BusinessTags = JsonText(json, "BusinessTags", builtIn.BusinessTags)};
+}
+
+/// The server may send the record itself, or its JSON as a text.
+std::optional<PlayerTagOnLineData> ReadReply(const QString& reply) {
+  Json data = JsonMember(ParseJson(reply).value_or(Json()), "data");
+  if (data.is_string()) data = ParseJson(data.get<QString>()).value_or(Json());
+  if (!data.is_object() || data.empty()) return std::nullopt;
+  return ReadRecord(data);
+}
+
+}  // namespace
+
+PlayerTagOnLineData PlayerTagOnLineData::Load() { return ReadRecord(UPlayerPrefs::GetObject("PlayerTagOnLineData")); }
+
+void PlayerTagOnLineData::LoadOnLineData(std::function<void(const PlayerTagOnLineData&)> callback) {
+  NetAPI::PostForm(Owner::Scene(), ConfigData::ConfigURL(), WWWFormUtils::GetBusinessForm(),
+                   [callback = std::move(callback)](const QString& reply) {
+                     if (const std::optional<PlayerTagOnLineData> record = ReadReply(reply)) callback(*record);
+                   });
+}
+
+PlayerTagOnLineData::Stay PlayerTagOnLineData::GetCampaignToFreeConfig() const { return ParseStay(CampaignToFreeCondition); }
+
+PlayerTagOnLineData::Stay PlayerTagOnLineData::GetHighiapToCampaighConfig() const { return ParseStay(HighiapToCampaign); }
+
+std::vector<PlayerTagOnLineData::PayBand> PlayerTagOnLineData::UserPayTags() const {
+  std::vector<PayBand> bands;
+  for (const QString& entry : BusinessTags.split(';')) {
+    const QStringList nameAndBounds = entry.split(':');
+    if (nameAndBounds.size() != 2) continue;
+    const QStringList bounds = nameAndBounds[1].split(',');
+    if (bounds.size() != 2) continue;
+
+    const std::optional<int> lower = ToInt(bounds[0]);
+    const std::optional<int> upper = ToInt(bounds[1]);
+    const bool repeated = std::ranges::find(bands, nameAndBounds[0], &PayBand::name) != bands.end();
+    if (lower && upper && !repeated) bands.push_back({nameAndBounds[0], *lower, *upper});
+  }
+  return bands;
+}
+
+QString PlayerTagOnLineData::GetVipPlayerTag(int usdCents) const {
+  constexpr qint64 kCentsPerDollar = 100;
+  for (const PayBand& band : UserPayTags()) {
+    if (band.lower * kCentsPerDollar < usdCents && usdCents <= band.upper * kCentsPerDollar) return band.name;
+  }
+  Log::Exception(std::out_of_range("Unknown VIPPlayer Level"));
+  return PlayerTagName(PlayerTag::pay_low);
+}
+
+}  // namespace zg
