@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/base/environment.h"
-#include "platform/cloud/backend_cloud_database.h"
-#include "platform/cloud/backend_cloud_storage.h"
 #include "platform/app_events/journal_app_events.h"
 #include "platform/attribution/local_attribution.h"
+#include "platform/cloud/backend_cloud_database.h"
+#include "platform/cloud/backend_cloud_storage.h"
 #include "platform/data_sdk/journal_data_sdk.h"
 #include "platform/host/desktop_host.h"
 #include "platform/hot_patch/recording_patch_runtime.h"

@@ -19,7 +19,7 @@ struct Settings {
   QString storageUrl;        ///< The root of the storage bucket: serverUrl + "/storage/".
   QString imageServerUrl;    ///< The chapter backgrounds: storageUrl + "ChapterBackground/".
   QString graphUrl;          ///< The social graph: serverUrl + "/graph/".
-  QString errorLogUrl;  ///< Takes the error rows: serverUrl + "/errors".
+  QString errorLogUrl;       ///< Takes the error rows: serverUrl + "/errors".
 
   /// The publisher's Ed25519 key, in hexadecimal. Without one every hot-fix patch is refused.
   QString patchPublicKey;

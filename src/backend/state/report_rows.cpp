@@ -27,7 +27,8 @@ void ReportRows::Add(const Json& row, std::int64_t now) const {
 
 std::vector<ReportRows::Entry> ReportRows::List(const std::string& table) const {
   std::vector<Entry> entries;
-  for (const Json& kept : database_.Run("SELECT received, json FROM report_rows WHERE ? IN ('', table_name) ORDER BY start", table)) {
+  for (const Json& kept :
+       database_.Run("SELECT received, json FROM report_rows WHERE ? IN ('', table_name) ORDER BY start", table)) {
     entries.push_back({IntMember(kept, "received"), Parse(TextMember(kept, "json"))});
   }
   return entries;

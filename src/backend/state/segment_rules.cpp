@@ -21,7 +21,9 @@ constexpr auto kBandsForm = R"((\w{1,40}:\d{1,7},\d{1,7}(;|$)){1,20})";
 constexpr std::array<Rule, 3> kRules{{
     {"HighiapToCampaign", "level:70;installDays:3", kStayForm},
     {"CampaignToFreeCondition", "level:120;installDays:7", kStayForm},
-    {"BusinessTags", "pay_low:0,15;pay_mid:15,40;pay_high:40,100;pay_superhigh:100,200;pay_huge:200,300;pay_superhuge:300,99999", kBandsForm},
+    {"BusinessTags",
+     "pay_low:0,15;pay_mid:15,40;pay_high:40,100;pay_superhigh:100,200;pay_huge:200,300;pay_superhuge:300,99999",
+     kBandsForm},
 }};
 
 }  // namespace

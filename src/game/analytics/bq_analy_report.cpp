@@ -26,7 +26,13 @@ void BQAnalyReport::ReportException(const QString& errorType, const QString& err
   if (!errorType.contains("Exception")) return;
   const Settings& settings = Settings::Current();
   bq::PostRow(settings.errorLogUrl, settings.errorLogTable,
-              {{"userid", NativeBridge::GetUserId()}, {"appName", settings.applicationId}, {"version", "Phora" + Environment::Version()}, {"errorType", errorType}, {"errorLog", errorLog}, {"appOS", "ANDROID"}, {"BuildType", "debug"}});
+              {{"userid", NativeBridge::GetUserId()},
+               {"appName", settings.applicationId},
+               {"version", "Phora" + Environment::Version()},
+               {"errorType", errorType},
+               {"errorLog", errorLog},
+               {"appOS", "ANDROID"},
+               {"BuildType", "debug"}});
 }
 
 }  // namespace zg

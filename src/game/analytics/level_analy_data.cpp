@@ -35,7 +35,8 @@ void LevelAnalyData::FinishedLevel(bool result, bool isNewLevel) {
     const BQAnalyReport::AnswerTime second = bq::BoardFacts::TakeSlowestAnswer();
     const BQAnalyReport::AnswerTime third = bq::BoardFacts::TakeSlowestAnswer();
     const int extraWords = DataManager::Player().ExtraWordCount - counts_.extraWordCount;
-    BQAnalyReport::PutLevelPass(result, extraWords, board.passLevelTimes, board.answerThisTime, slowest, second, third, DailyDate());
+    BQAnalyReport::PutLevelPass(result, extraWords, board.passLevelTimes, board.answerThisTime, slowest, second, third,
+                                DailyDate());
   }
   EventDispatcher::TriggerEvent(EventKey::E_RankListUploadData);
 }

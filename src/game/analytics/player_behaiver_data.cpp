@@ -41,7 +41,8 @@ void PlayerBehaiverData::Init() {
 
   oldUserPayCents_.clear();
   if (Database().TableExists(UserPayData::kTable)) {
-    for (const auto& [index, purchase] : Database().SelectDictT<UserPayData>()) oldUserPayCents_.push_back(purchase.UsCents);
+    for (const auto& [index, purchase] : Database().SelectDictT<UserPayData>())
+      oldUserPayCents_.push_back(purchase.UsCents);
   }
 
   loginDays_.clear();
@@ -69,7 +70,8 @@ void PlayerBehaiverData::SyncFirebaseData(const std::vector<PlayerPayData>& reco
   for (PlayerPayData& record : userPayDatas_) {
     if (record.OrderState == 0) record.OrderState = PlayerPayData::kCompleted;
   }
-  Database().Transaction([this] { return Database().DeleteAllT<PlayerPayData>() && Database().InsertAllT(userPayDatas_); });
+  Database().Transaction(
+      [this] { return Database().DeleteAllT<PlayerPayData>() && Database().InsertAllT(userPayDatas_); });
 }
 
 int PlayerBehaiverData::PlayerCost() const {

@@ -55,9 +55,13 @@ void PlayerTagOnLineData::LoadOnLineData(std::function<void(const PlayerTagOnLin
                    });
 }
 
-PlayerTagOnLineData::Stay PlayerTagOnLineData::GetCampaignToFreeConfig() const { return ParseStay(CampaignToFreeCondition); }
+PlayerTagOnLineData::Stay PlayerTagOnLineData::GetCampaignToFreeConfig() const {
+  return ParseStay(CampaignToFreeCondition);
+}
 
-PlayerTagOnLineData::Stay PlayerTagOnLineData::GetHighiapToCampaighConfig() const { return ParseStay(HighiapToCampaign); }
+PlayerTagOnLineData::Stay PlayerTagOnLineData::GetHighiapToCampaighConfig() const {
+  return ParseStay(HighiapToCampaign);
+}
 
 std::vector<PlayerTagOnLineData::PayBand> PlayerTagOnLineData::UserPayTags() const {
   std::vector<PayBand> bands;

@@ -77,7 +77,8 @@ void StatisticsUtils::StartTrack() {
   const int startupTimes = AddToStoredCount("StartUpTimes", 1);
   userTag_ = UpdateNewUserTag();
 
-  EventDispatcher::AddEventListener(EventKey::E_PageOpened, this, [this](const QString& pageName, PageBase*) { OnPageOpened(pageName); });
+  EventDispatcher::AddEventListener(EventKey::E_PageOpened, this,
+                                    [this](const QString& pageName, PageBase*) { OnPageOpened(pageName); });
   EventDispatcher::AddEventListener(EventKey::E_LevelStartAnimFinish, this, &StatisticsUtils::OnEnterLevel);
   EventDispatcher::AddEventListener(EventKey::FindWord, this, &StatisticsUtils::OnFoundBouns);
   EventDispatcher::AddEventListener(EventKey::E_UseProp, this, &StatisticsUtils::OnUseProp);
@@ -87,7 +88,8 @@ void StatisticsUtils::StartTrack() {
 }
 
 void StatisticsUtils::LoadTable() {
-  table_ = MilestoneTable::From(DataManager::Instance().SelectConfigArrayT<UserTrackConfig>({{"Id", ">", 0}}), userTag_);
+  table_ =
+      MilestoneTable::From(DataManager::Instance().SelectConfigArrayT<UserTrackConfig>({{"Id", ">", 0}}), userTag_);
   for (const auto& [key, milestones] : table_.ecpmOutputEvents) MigrateEcpmSum(milestones.front().TargetValue);
 }
 
@@ -107,7 +109,8 @@ void StatisticsUtils::LogAppEvent(const QString& name, const EventParams& params
 void StatisticsUtils::LogCustomEventForNewUser(const QString& name, const EventParams& params) {
   if (userTag_ <= 0) return;
   const auto row = table_.eventOutPutConfigFromDb.find(name);
-  const LogPlatform channels = row != table_.eventOutPutConfigFromDb.end() ? row->second.logPlatform : LogPlatform{.firebase = true};
+  const LogPlatform channels =
+      row != table_.eventOutPutConfigFromDb.end() ? row->second.logPlatform : LogPlatform{.firebase = true};
 
   if (channels.firebase) {
     Quietly([&] { NativeBridge::Android_LogEventWithParametersToPlatform(name, kFirebasePlatform); });

@@ -61,7 +61,9 @@ void UserTypeManager::Init() {
   Trigger();
 }
 
-PlayerTag UserTypeManager::GetUserTag() const { return currentType_ ? currentType_->GetUserType() : PlayerTag::unknown; }
+PlayerTag UserTypeManager::GetUserTag() const {
+  return currentType_ ? currentType_->GetUserType() : PlayerTag::unknown;
+}
 
 void UserTypeManager::ChangeType(PlayerTag nextState, bool isSyncFirebase) {
   const std::shared_ptr<BaseType> next = MakeState(StateOf(nextState));

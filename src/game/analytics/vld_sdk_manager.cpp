@@ -9,7 +9,8 @@ using bi::BISdk;
 
 void VLDSdkManager::Init() { BISdk::Instance().Init(/*isDebug=*/false); }
 
-void VLDSdkManager::LogLogin(const QString& way, const QString& loginChannel, const QString& name, qint64 intime, qint64 outtime, const EventParams& params) {
+void VLDSdkManager::LogLogin(const QString& way, const QString& loginChannel, const QString& name, qint64 intime,
+                             qint64 outtime, const EventParams& params) {
   bi::VLEvent login(bi::LoginEvent);
   login.SetValue("Type", way).SetValue("Channel", loginChannel).SetValue("UserName", name);
   login.SetValue("InTime", intime).SetValue("OutTime", outtime);

@@ -10,8 +10,8 @@ namespace zg {
 /// Plays the attribution library. The install came from the campaign in the setting `installCampaign`, or from none.
 class LocalAttribution final : public Attribution {
  public:
-  /// The launch sequence takes a step a frame, and those who listen start a good dozen steps after the library. Counting
-  /// frames keeps the answer behind them however slow the machine is.
+  /// The launch sequence takes a step a frame, and those who listen start a good dozen steps after the library.
+  /// Counting frames keeps the answer behind them however slow the machine is.
   static constexpr int kFramesToAnswer = 45;
 
   enum class Behaviour { Answer, Fail, StaySilent };

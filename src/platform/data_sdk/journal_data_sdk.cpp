@@ -18,7 +18,9 @@ void JournalDataSdk::NoteCall(const char* call, const Json& value) const {
 }
 
 void JournalDataSdk::Init(const Launch& launch) {
-  NoteCall("init", {{"libraryVersion", launch.libraryVersion}, {"engineVersion", launch.engineVersion}, {"isDebug", launch.isDebug}});
+  NoteCall("init", {{"libraryVersion", launch.libraryVersion},
+                    {"engineVersion", launch.engineVersion},
+                    {"isDebug", launch.isDebug}});
   launch_ = launch;
 }
 

@@ -55,7 +55,12 @@ void BISdk::Start(const QString& appId, const QString& appKey, const QString& si
     return;
   }
   initialized_ = Quietly([&] {
-    Native().Init({.appId = appId, .appKey = appKey, .signWay = signWay, .isDebug = isDebug, .libraryVersion = SdkVer, .engineVersion = qVersion()});
+    Native().Init({.appId = appId,
+                   .appKey = appKey,
+                   .signWay = signWay,
+                   .isDebug = isDebug,
+                   .libraryVersion = SdkVer,
+                   .engineVersion = qVersion()});
   });
   if (initialized_) Trace("Init complete");
 }
@@ -78,12 +83,15 @@ void BISdk::TrackEventWithAF(const VLEvent& event) {
   TrackEvent(event, ChannelSwitch().Set(AnalyticsChannel::appsflyer, true));
 }
 
-void BISdk::TrackCustomEvent(const QString& id, const QString& name, const EventParams& params, const ChannelSwitch& channels) {
+void BISdk::TrackCustomEvent(const QString& id, const QString& name, const EventParams& params,
+                             const ChannelSwitch& channels) {
   TrackEvent(VLEvent(CustomEvent).SetValue("EventID", id).SetValue("EventName", name).AddCustomParam(params), channels);
 }
 
-void BISdk::TrackRegisterEvent(const QString& channel, const QString& userName, const EventParams& params, const ChannelSwitch& channels) {
-  TrackEvent(VLEvent(RegisterEvent).SetValue("Channel", channel).SetValue("UserName", userName).AddCustomParam(params), channels);
+void BISdk::TrackRegisterEvent(const QString& channel, const QString& userName, const EventParams& params,
+                               const ChannelSwitch& channels) {
+  TrackEvent(VLEvent(RegisterEvent).SetValue("Channel", channel).SetValue("UserName", userName).AddCustomParam(params),
+             channels);
 }
 
 void BISdk::TrackCCPAEvent(bool isAgree, const EventParams& params, const ChannelSwitch& channels) {
@@ -160,8 +168,12 @@ void BISdk::RemoveOnlineTimeKeys(const QStringList& keys) {
 
 void BISdk::SensorsProfileSet(const Json& properties) { ChangeProfile(DataSdk::ProfileChange::Set, properties); }
 
-void BISdk::SensorsProfileSetOnce(const Json& properties) { ChangeProfile(DataSdk::ProfileChange::SetOnce, properties); }
+void BISdk::SensorsProfileSetOnce(const Json& properties) {
+  ChangeProfile(DataSdk::ProfileChange::SetOnce, properties);
+}
 
-void BISdk::SensorsProfileIncrementNumber(const Json& increments) { ChangeProfile(DataSdk::ProfileChange::IncrementNumber, increments); }
+void BISdk::SensorsProfileIncrementNumber(const Json& increments) {
+  ChangeProfile(DataSdk::ProfileChange::IncrementNumber, increments);
+}
 
 }  // namespace zg::bi

@@ -25,8 +25,10 @@ class BISdk : public Singleton<BISdk> {
 
   void TrackEvent(const VLEvent& event, const ChannelSwitch& channels = {});
   void TrackEventWithAF(const VLEvent& event);
-  void TrackCustomEvent(const QString& id, const QString& name, const EventParams& params, const ChannelSwitch& channels = {});
-  void TrackRegisterEvent(const QString& channel, const QString& userName, const EventParams& params, const ChannelSwitch& channels = {});
+  void TrackCustomEvent(const QString& id, const QString& name, const EventParams& params,
+                        const ChannelSwitch& channels = {});
+  void TrackRegisterEvent(const QString& channel, const QString& userName, const EventParams& params,
+                          const ChannelSwitch& channels = {});
   void TrackCCPAEvent(bool isAgree, const EventParams& params, const ChannelSwitch& channels = {});
 
   /// Text that is no JSON object is logged and dropped.

@@ -3,7 +3,9 @@
 namespace zg::bi {
 namespace {
 
-const char* NameOf(AnalyticsChannel channel) { return channel == AnalyticsChannel::appsflyer ? "appsflyer" : "sensors"; }
+const char* NameOf(AnalyticsChannel channel) {
+  return channel == AnalyticsChannel::appsflyer ? "appsflyer" : "sensors";
+}
 
 }  // namespace
 

@@ -52,7 +52,8 @@ MilestoneTable MilestoneTable::From(const std::vector<UserTrackConfig>& rows, in
     if (table.eventOutPutConfigFromDb.contains(row.EventName)) {
       Log::Error(Format("StatisticsUtils ParseConfig: {0} is a repeated eventName", row.EventName));
     } else if (milestone.EventType == CommonOutputEventType::BuyProduct && row.Property.isEmpty()) {
-      Log::Error(Format("StatisticsUtils HandleInputEvent Exception = {0}, Config error = {1}", "The product id is missing", row));
+      Log::Error(Format("StatisticsUtils HandleInputEvent Exception = {0}, Config error = {1}",
+                        "The product id is missing", row));
     } else {
       if (auto* list = ListFor(table, row)) list->push_back(milestone);
       table.eventOutPutConfigFromDb.emplace(row.EventName, milestone);

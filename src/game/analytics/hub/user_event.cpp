@@ -23,7 +23,14 @@ const Layout& LayoutFor(UserEventType type) {
       {EnterForeground, {"EnterForegroundTick", {{"times", 0}}}},
       {OpenShop, {"OpenShop", {{"times", 0}}}},
       {Daily, {"DailyBehavior", {{"completeTimes", 0}, {"EnterDailyLevel", 0}, {"BuyDailyDate", ""}}}},
-      {UseProp, {"UseProps", {{"paidPropCoinTotal", 0}, {"usePaidPropTimes", 0}, {"useFreePropTimes", 0}, {"useShuffleTimes", 0}, {"useHint1Times", 0}, {"isFirstLess50Coin", false}}}},
+      {UseProp,
+       {"UseProps",
+        {{"paidPropCoinTotal", 0},
+         {"usePaidPropTimes", 0},
+         {"useFreePropTimes", 0},
+         {"useShuffleTimes", 0},
+         {"useHint1Times", 0},
+         {"isFirstLess50Coin", false}}}},
       {WatchAd, {"WatchAds", {{"watchRewardAdTimes", 0}, {"watchInterAdTimes", 0}}}},
   };
   return kLayouts.at(type);

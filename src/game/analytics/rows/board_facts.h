@@ -13,7 +13,7 @@ struct BoardFacts {
 
   QStringList answers;
   QStringList foundAnswers;  ///< In the order in which they were found.
-  int passLevelTimes = 0;  ///< The sum of the find times that are still in the record.
+  int passLevelTimes = 0;    ///< The sum of the find times that are still in the record.
   int answerThisTime = 0;
   int shuffleTimes = 0;
   int eliminateTime = 0;

@@ -38,7 +38,9 @@ QString MissionEntryScene(const QString& accessOption) {
 }
 
 QString ItemTypeName(ItemType type) {
-  constexpr std::array kNames{"None", "Gold", "Shuffle", "Hint1", "Hint2", "LimitHint1", "BeeHint", "Medal", "HeadFrame", "HeadFrameChip", "HeadIconCoin", "HeadIcon", "HeadIconChip", "Theme", "WininPoint", "CupPoint", "TopScore", "MedalPoint"};
+  constexpr std::array kNames{"None",         "Gold",  "Shuffle",    "Hint1",         "Hint2",        "LimitHint1",
+                              "BeeHint",      "Medal", "HeadFrame",  "HeadFrameChip", "HeadIconCoin", "HeadIcon",
+                              "HeadIconChip", "Theme", "WininPoint", "CupPoint",      "TopScore",     "MedalPoint"};
   const auto index = static_cast<std::size_t>(type);
   return index < kNames.size() ? kNames[index] : ToText(type);
 }

@@ -54,7 +54,9 @@ void MasterId(Json& row) { row["masterid"] = CommonMethod::IsPlayEndlessLevel() 
 
 void InstallDays(Json& row) { row["installDays"] = WholeDaysSinceInstall(GameManager::Instance().ServerTime()) + 1; }
 void OnlineDays(Json& row) { row["onlinedays"] = PlayerBehaiverData::Instance().GetPlayerLoginDays(); }
-void ReportTime(Json& row) { row["reportTime"] = GameManager::Instance().ServerTime().toString(ConfigData::TIME_TYPE_S); }
+void ReportTime(Json& row) {
+  row["reportTime"] = GameManager::Instance().ServerTime().toString(ConfigData::TIME_TYPE_S);
+}
 
 void LeftCoin(Json& row) { row["leftCoin"] = PropCount(ConfigData::GOLD_ID); }
 void LeftShuffle(Json& row) { row["leftShuffle"] = PropCount(ConfigData::SHUFFLE_ID); }

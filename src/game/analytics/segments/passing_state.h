@@ -18,8 +18,12 @@ class PassingState final : public BaseType {
     const char* installDayKey;
   };
 
-  static constexpr Segment kCampaignState{FSMState::Campaign, PlayerTag::campaign, PlayerTag::user_free, &PlayerTagOnLineData::GetCampaignToFreeConfig, "CampaignStateLevel", "CampaignStateInstallDay"};
-  static constexpr Segment kHighiapState{FSMState::Highiap, PlayerTag::highiap, PlayerTag::campaign, &PlayerTagOnLineData::GetHighiapToCampaighConfig, "HighiapStateLevel", "HighiapStateInstallDay"};
+  static constexpr Segment kCampaignState{FSMState::Campaign,   PlayerTag::campaign,
+                                          PlayerTag::user_free, &PlayerTagOnLineData::GetCampaignToFreeConfig,
+                                          "CampaignStateLevel", "CampaignStateInstallDay"};
+  static constexpr Segment kHighiapState{FSMState::Highiap,   PlayerTag::highiap,
+                                         PlayerTag::campaign, &PlayerTagOnLineData::GetHighiapToCampaighConfig,
+                                         "HighiapStateLevel", "HighiapStateInstallDay"};
 
   explicit PassingState(const Segment& segment) : segment_(segment) {}
 
