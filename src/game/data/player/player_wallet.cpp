@@ -21,6 +21,7 @@
 #include "game/events/wheel/wheel_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/ui/page_manager.h"
 
 namespace zg {
 namespace {
@@ -140,7 +141,7 @@ bool PlayerData::UseProp(int propId, int amount) {
 bool PlayerData::DebitBalance(int amount) {
   if (UseProp(ConfigData::GOLD_ID, amount)) return true;
   ShopManager::Instance().BuyFrom = ShopEntry::OutOfCoins;
-  // PENDING(data) PageManager::Instance().OpenUI("GlyphoraShop");
+  PageManager::Instance().OpenUI(UiName::UI_SHOP_S);
   LevelAnalyData::Instance().NoMoney();
   return false;
 }
