@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/g_application.h"
+#include "game/ui/page_manager.h"
 
 namespace zg::test {
 namespace {
@@ -17,9 +18,8 @@ qint64 RealMilliseconds() { return qRound64(Time::Real() * 1000); }
 
 Node LaunchScreenNode() { return Scene::Root().Find("Game/LaunchScreen"); }
 
-Node OpenPageNode(const QString& page) {
-  const Node node = Scene::Root().FindDescendant(page);  // PENDING(core): ask the page manager
-  return node.IsActiveInHierarchy() ? node : Node();
+PageBase* ActivePage(const QString& name) {
+  return PageManager::Existing() ? PageManager::Existing()->GetActivePage(name) : nullptr;
 }
 
 }  // namespace
@@ -99,24 +99,26 @@ bool GameDriver::IsHeldBack(const QUrl& url) { return backend_ && backend_->faul
 
 StandIns& GameDriver::GetStandIns() const { return application_->GetStandIns(); }
 
-bool GameDriver::IsOpen(const QString& page) { return static_cast<bool>(OpenPageNode(page)); }
+bool GameDriver::IsOpen(const QString& page) { return ActivePage(page) != nullptr; }
 
 Node GameDriver::WaitForPage(const QString& page) {
-  WaitUntil([&] { return IsOpen(page); }, "the page " + page);
-  return OpenPageNode(page);
+  WaitUntil([&] { return IsOpen(page) && ActivePage(page)->IsOpened(); }, "the page " + page);
+  return Find(page);
 }
 
 void GameDriver::WaitForPageClosed(const QString& page) {
-  WaitUntil([&] { return !IsOpen(page); }, Format("the page {0} to close", page));
+  const Node node = IsOpen(page) ? Find(page) : Scene::Root().FindDescendant(page);
+  WaitUntil([&] { return !IsOpen(page) && !node.IsActiveInHierarchy(); }, Format("the page {0} to close", page));
 }
 
-Node GameDriver::OpenPage(const QString& page, std::any /*parameter*/) {
-  return WaitForPage(page);  // PENDING(core): ask the page manager
+Node GameDriver::OpenPage(const QString& page, std::any parameter) {
+  if (!PageManager::Instance().OpenUI(page, std::move(parameter))) throw DriverError("Cannot open the page " + page);
+  return WaitForPage(page);
 }
 
 Node GameDriver::Find(const QString& page, const QString& path) {
-  Node root = OpenPageNode(page);
-  if (!root) throw DriverError(Format("The page {0} is not open", page));
+  if (!IsOpen(page)) throw DriverError(Format("The page {0} is not open", page));
+  Node root = ActivePage(page)->node();
   if (path.isEmpty()) return root;
   if (Node node = root.Find(path)) return node;
   if (Node node = root.FindDescendant(path)) return node;

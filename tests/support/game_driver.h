@@ -83,7 +83,7 @@ class GameDriver : public StageDriver {
   // Pages, by their names
 
   [[nodiscard]] static bool IsOpen(const QString& page);
-  /// Waits until the page is open and input is free, and gives its node.
+  /// Waits until the page has finished opening, and gives its node.
   Node WaitForPage(const QString& page);
   void WaitForPageClosed(const QString& page);
   /// Opens a page as the game's code would, and waits for it.

@@ -4,6 +4,7 @@
 
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "support/stage_driver.h"
 
 namespace zg::test {
@@ -43,7 +44,8 @@ void SavedState::Apply() const {
     if (!Steps().contains(name)) throw DriverError("No settling step is named " + name);
   }
   if (level_ > 0) {
-    // PENDING(core): SkipLevel
+    DataManager::Player().SkipLevel(ConfigData::NORAML_GAME_START_ID + level_ - 1, /*skipByRemoteData=*/true,
+                                    /*skipByCompensate=*/false);
     for (const auto& [name, settle] : Steps()) {
       if (!leftOut_.contains(name)) settle(level_);
     }

@@ -1,9 +1,21 @@
+#include "backend/operator/operator.h"
 #include "gallery/gallery.h"
 
 namespace zg::test {
 
 ZG_PICTURE(LaunchScreen, GameOptions{.state = PlayerAtLevel(2), .stopAtLaunchScreen = true}) { game.Advance(0.6); }
 
+ZG_PICTURE(LaunchScreenWinter, GameOptions{.state = PlayerAtLevel(2),
+                                           .date = QDate(2026, 12, 24).startOfDay(Qt::UTC),
+                                           .stopAtLaunchScreen = true}) {
+  game.Advance(0.6);
+}
+
 ZG_PICTURE(UIPrivacyNotice, GameOptions{.stopAtLaunchScreen = true}) { game.Advance(1); }
+
+ZG_PICTURE(UINotice, GameOptions{.stopAtLaunchScreen = true}) {
+  game.Operator().RequireVersion("99.0.0");
+  game.Advance(1);
+}
 
 }  // namespace zg::test

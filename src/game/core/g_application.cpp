@@ -1,10 +1,110 @@
 #include "game/core/g_application.h"
 
 #include "engine/scene/register.h"
-#include "game/core/localization_adapter.h"
+#include "game/achievements/achiviment_manager.h"
+#include "game/analytics/bq_analy_report.h"
+#include "game/analytics/statistics_utils.h"
+#include "game/analytics/vld_sdk_manager.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/game_manager.h"
+#include "game/core/host/native_bridge.h"
+#include "game/core/launch/init_tasks.h"
+#include "game/core/launch/launch_screen.h"
+#include "game/data/u_player_prefs.h"
+#include "game/home/launch/ui_notice.h"
+#include "game/home/launch/ui_privacy_notice.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/server_config_manager.h"
+#include "game/online/consent/ui_app_ad_trace2.h"
 
 namespace zg {
+namespace {
+
+constexpr float kServerConfigShare = 0.1F;
+constexpr int kTickSeconds = 5;
+constexpr int kTipsOnLaunchScreen = 2;
+
+}  // namespace
 
 ZG_REGISTER(GApplication)
+
+void GApplication::OnCreate() {
+  SceneSingleton::OnCreate();
+  VLDSdkManager::Instance().Init();
+}
+
+void GApplication::OnStart() { StartTask(Run()); }
+
+Task GApplication::Run() {
+  co_await ExecuteInitions();
+  StartTask(Timer());
+  BQAnalyReport::PutUserActiveNew();
+}
+
+Task GApplication::ExecuteInitions() {
+  const std::span<const InitTask> steps = InitTasks();
+  const auto stepCount = static_cast<float>(steps.size());
+  const float reserve = stepCount * kServerConfigShare;
+  const float totalWeight = stepCount + std::floor(reserve);
+
+  ServerConfigManager::GetServerConfig();
+  launchScreen->AddTargetProgress(reserve / totalWeight);
+  co_await WaitUntil([] { return ServerConfigManager::GetConfigDone(); });
+  co_await ShowNotice();
+  co_await ShowAdTraceTips();
+  co_await ShowPrivacyNotice();
+  co_await NextFrame();
+
+  for (const InitTask& step : steps) {
+    co_await step.Run();
+    launchScreen->AddTargetProgress(1 / totalWeight);
+    co_await NextFrame();
+  }
+  if (launchScreen) launchScreen->SetTargetProgress(1);  // The last step's weight may have filled the bar already.
+  initialized_ = true;
+}
+
+Task GApplication::ShowNotice() {
+  if (ServerConfigManager::NeedUpdateAPP()) {
+    notice->ShowUpdateAppNotice();
+  } else if (const QString text = ServerConfigManager::announcement(); !text.isEmpty()) {
+    notice->ShowAnnouncement(text);
+  }
+  co_await WaitWhile([this] { return notice->IsOpen(); });
+}
+
+Task GApplication::ShowAdTraceTips() {
+  if (ServerConfigManager::GetConfigSuccess() && GameAuthManager::Instance().IsNeedAuth() &&
+      NativeBridge::GetAuthAdTraceState() == 0 && ServerConfigManager::adTraceTipMode().toInt() == kTipsOnLaunchScreen) {
+    adTraceTips->node().SetActive(true);
+    co_await WaitWhile([this] { return adTraceTips->IsOpen(); });
+  }
+}
+
+Task GApplication::ShowPrivacyNotice() {
+  if (!UIPrivacyNotice::IsAccepted()) privacyNotice->Show();
+  co_await WaitWhile([this] { return privacyNotice->IsOpen(); });
+}
+
+Task GApplication::Timer() {
+  for (;;) {
+    co_await Wait(kTickSeconds);
+    Guarded([] { StatisticsUtils::Instance().OnTimer(kTickSeconds); });
+    Guarded([] { AchivimentManager::Instance().OnTimer(kTickSeconds); });
+  }
+}
+
+void GApplication::OnFocus(bool focused) {
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, focused);
+  StatisticsUtils::Instance().OnFocusChanged(focused);
+}
+
+void GApplication::OnPause(bool paused) {
+  if (paused) UPlayerPrefs::Save();
+  GameManager::Instance().OnPause(paused);
+}
+
+// The databases close with their manager, after the scene, so that what a page stores on its way out is kept.
+void GApplication::OnQuit() { UPlayerPrefs::Save(); }
 
 }  // namespace zg

@@ -12,12 +12,29 @@ class UIPrivacyNotice;
 /// The root of the running game: it takes the player through the launch screen and starts every manager.
 class GApplication : public SceneSingleton<GApplication> {
   Q_OBJECT
+  ZG_PART(Ref<LaunchScreen>, launchScreen)
+  ZG_PART(Ref<UINotice>, notice)
+  ZG_PART(Ref<UIAppAdTrace2>, adTraceTips)
+  ZG_PART(Ref<UIPrivacyNotice>, privacyNotice)
 
  public:
   /// Whether the last start-up step has run. False too while there is no game, as during the reload.
   [[nodiscard]] static bool Initialized() { return Existing() && Existing()->initialized_; }
 
  private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFocus(bool focused) override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+  Task Run();
+  Task ExecuteInitions();
+  Task ShowNotice();
+  Task ShowAdTraceTips();
+  Task ShowPrivacyNotice();
+  static Task Timer();
+
   bool initialized_ = false;
 };
 

@@ -16,8 +16,12 @@ class GameManager : public Singleton<GameManager> {
   /// 1970-01-01 00:00:00, the epoch of every server time and the answer for a date that does not parse.
   static QDateTime Zero() { return QDateTime::fromSecsSinceEpoch(0, Qt::UTC); }
 
+  /// Asks the server for the time. `E_GetServerTimeSuccess` follows when that has ended, well or not, and so has the
+  /// start-up.
   void Init();
-  void StartGame();
+  /// Builds the roots of the screen. A new player lands in the first level, any other on the home page.
+  static void StartGame();
+  void OnPause(bool paused);
 
   /// The last time that the server told, carried forward in real time. Until it has told one, the device's UTC time.
   [[nodiscard]] QDateTime ServerTime() const;
@@ -34,9 +38,13 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   void SetServerTime(const QDateTime& time);
+  Task AnnounceServerTime();
 
   QDateTime serverTime_;
   double serverTimeSyncTime_ = 0;
+  QDateTime pauseTime_;
+  bool initialized_ = false;
+  bool requestPending_ = false;
 };
 
 }  // namespace zg

@@ -1,13 +1,14 @@
 #include "game/core/time_utility.h"
 
-#include "game/core/local_language.h"
+#include "engine/base/text.h"
+#include "game/data/data_manager.h"
 
 namespace zg {
 
 QString TimeUtility::GetLimitTimeDesc(qint64 seconds) {
-  constexpr int kDaysHoursMinutesText = 20029;
-  // PENDING(core): DataManager::SelectDescribeById
-  return LocalLanguage::Item(kDaysHoursMinutesText, seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60);
+  constexpr int kDaysHoursMinutes = 20029;
+  return Format(DataManager::Instance().SelectDescribeById(kDaysHoursMinutes), seconds / 86400, seconds / 3600 % 24,
+                seconds / 60 % 60);
 }
 
 }  // namespace zg

@@ -1,0 +1,6 @@
+import QtQuick
+import Zeil
+
+LaunchPanel {
+    resources: UIAppAdTrace2 {}
+}

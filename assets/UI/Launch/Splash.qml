@@ -1,0 +1,54 @@
+import QtQuick
+import Zeil
+import kit
+
+// The launch screen. It shows before the databases open, so the texts in this folder have no ids.
+TouchArea {
+    readonly property alias notice: noticePanel
+    readonly property alias adTraceTips: tipsPanel
+    readonly property alias privacyNotice: privacyPanel
+
+    anchors.fill: parent
+    silent: true
+
+    LaunchScreen { styles: [winter]; background: landscape; logo: ornament; slider: progress }
+    LaunchScreenStyle {
+        id: winter
+        startTime: "12/01 00:00:00"
+        endTime: "01/06 23:59:59"
+        background: "UI/Launch/Winter"
+        logo: "emoji:❄️"
+    }
+    Item {
+        objectName: "UICanvas"
+        anchors.fill: parent
+
+        Picture {
+            id: landscape
+            objectName: "Background"
+            anchors.fill: parent
+            source: "UI/Launch/Dusk"
+            sizing: Picture.Crop
+            opaque: true
+        }
+        Logo { id: name; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.13; size: 156 }
+        Icon { id: ornament; x: name.x + name.width - 130; y: name.y - 56; size: 120; rotation: 14 }
+        ProgressBar {
+            id: progress
+            objectName: "Progress"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 400
+            width: 620
+            color: Style.night
+        }
+        Heading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: progress.y + progress.height + Style.gap
+            size: Style.text
+            text: "Die Wörter verstecken sich …"
+        }
+        NoticePanel { id: noticePanel; objectName: "UINotice" }
+        ATTTips { id: tipsPanel; objectName: "ATTTips" }
+        PrivacyPanel { id: privacyPanel; objectName: "UIPrivacyNotice" }
+    }
+}

@@ -1,0 +1,80 @@
+#include "game/achievements/achiviment_manager.h"
+#include "game/core/common_method.h"
+#include "game/core/files/network_check_utility.h"
+#include "game/core/host/native_bridge.h"
+#include "game/core/local_language.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/ui/messages/ui_window_tips.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/reward/game_reward_param.h"
+
+namespace zg {
+namespace {
+
+constexpr int kThemeRewardText = 70045;
+constexpr int kNoNetworkTitle = 70071;
+constexpr int kNoNetworkText = 70070;
+constexpr int kOkText = 70067;
+
+constexpr auto kLoginRewardDueKey = "IsFbReward";
+constexpr int kLoginRewardCoins = 300;
+constexpr double kLoginRewardDelay = 0.5;
+
+}  // namespace
+
+void CommonMethod::ShowReward(int id, int count, PropFrom source) {
+  const ThemeConfig* theme = count <= 1 ? ThemeManager::Instance().GetThemeConfigByID(id) : nullptr;
+  PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S,
+                                 theme ? GameRewardParam(*theme, source, LocalLanguage::Item(kThemeRewardText))
+                                       : GameRewardParam(id, count, source));
+}
+
+Task CommonMethod::WaitForRewardPageClose() { return PageManager::WaitForClose(UiName::UI_GAME_REWARD_S); }
+
+bool CommonMethod::CheckNetWorkAvailableAndPopTips() {
+  if (NetworkCheckUtility::Reachable()) return true;
+  const WindowTipsParam tips{
+      .title = LocalLanguage::Item(kNoNetworkTitle),
+      .content = LocalLanguage::Item(kNoNetworkText),
+      .btnText = LocalLanguage::Item(kOkText),
+      .iconStr = "HD_Texture_Tips",
+      .tipsFrom = "NoNetWork",
+  };
+  PageManager::Instance().OpenUI(UiName::UI_WINDOW_TIPS, tips);
+  return false;
+}
+
+bool CommonMethod::CheckAddFBAndAppleLoginReward(PropFrom source) {
+  if (!DataManager::Instance().GetBool(kLoginRewardDueKey, true)) return false;
+  DataManager::Instance().SetBool(kLoginRewardDueKey, false);
+  DoAfterTime(kLoginRewardDelay, [source] { ShowReward(ConfigData::GOLD_ID, kLoginRewardCoins, source); }, Owner::Scene());
+  return true;
+}
+
+bool CommonMethod::CheckAddFBLoginReward() { return CheckAddFBAndAppleLoginReward(PropFrom::FbLogin); }
+
+TimerHandle CommonMethod::DoAfterTime(double delay, std::function<void()> action, Owner owner) {
+  if (delay > 0) return TimerTrigger::Run(delay, std::move(action), std::move(owner));
+  action();
+  return {};
+}
+
+bool CommonMethod::IsShowAchiviment() {
+  constexpr int kNotInTime = 0;
+  constexpr int kDone = 3;
+  auto& achievements = AchivimentManager::Instance();
+  const auto state = static_cast<int>(achievements.GetCurLimitTimeState());
+  return achievements.IsSuccessStartUp() && achievements.IsOpenModule() && state != kNotInTime && state != kDone;
+}
+
+bool CommonMethod::IsGuiding() {
+  static const QStringList kTutorials = {UiName::UI_GUIDE_SWIPE_S, UiName::UI_GUIDE_HINT_S, UiName::UI_GUIDE_SHUFFLE_S,
+                                         UiName::UI_GUIDE_SHOP_S, UiName::UI_GUIDE_EXTRA_WORD_S};
+  return kTutorials.contains(PageManager::Instance().GetCurrentUIName());
+}
+
+void CommonMethod::OpenAppStore() { NativeBridge::OpenURL(ConfigData::GoogleStoreURL()); }
+
+}  // namespace zg

@@ -1,0 +1,123 @@
+#include "game/core/launch/init_tasks.h"
+
+#include <array>
+
+#include "game/achievements/achiviment_manager.h"
+#include "game/achievements/player_prop_task_manager.h"
+#include "game/analytics/appsflyer_manager.h"
+#include "game/analytics/player_behaiver_data.h"
+#include "game/analytics/statistics_utils.h"
+#include "game/analytics/user_type_manager.h"
+#include "game/battlepass/battle_pass_manager.h"
+#include "game/battlepass/head_frame_manager.h"
+#include "game/battlepass/head_icon_manager.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/host/native_bridge.h"
+#include "game/core/init_waitting_interface.h"
+#include "game/core/log.h"
+#include "game/core/resources/object_group_manager.h"
+#include "game/core/resources/resources_manager.h"
+#include "game/data/data_manager.h"
+#include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/events/daily/daily_manager.h"
+#include "game/events/exchange/exchange_manager.h"
+#include "game/events/gifts/return_reward_manager.h"
+#include "game/events/tasks/task_manager.h"
+#include "game/events/wheel/wheel_manager.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/level/guide/guide_manager.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/facebook/fb_manager.h"
+#include "game/online/gifts/compensate_manager.h"
+#include "game/online/resources/hot_patch_manager.h"
+#include "game/shop/ad_manager.h"
+#include "game/shop/app_recommend_manager.h"
+#include "game/shop/holiday_pack_manager.h"
+#include "game/shop/ice_break_manager.h"
+#include "game/shop/loop_pack_manager.h"
+#include "game/shop/purchase_bq_report_manager.h"
+#include "game/shop/shop_manager.h"
+#include "game/tournament/championship_manager.h"
+#include "game/tournament/rank_list_manager.h"
+#include "game/tournament/tournament_season_manager.h"
+#include "game/tournament/tournament_solo_rewards_manager.h"
+
+namespace zg {
+namespace {
+
+template <class Manager>
+void Init() {
+  Manager::Instance().Init();
+}
+
+template <class Manager>
+InitWaittingInterface& WaitFor() {
+  return Manager::Instance();
+}
+
+void Nothing() {}
+
+constexpr auto kSteps = std::to_array<InitTask>({
+    {Init<ResourcesManager>},
+    {Init<HotPatchManager>, WaitFor<HotPatchManager>},
+    {Init<DataManager>},
+    {Init<TaskManager>},
+    {Init<GameAuthManager>},
+    {Init<AppsflyerManager>},
+    {Init<FirebaseSyncManager>},
+    {[] { FbManager::Instance().InitFb(); }},
+    {Init<StatisticsUtils>},
+    {Init<PlayerBehaiverData>},
+    {NativeBridge::Init},
+    {Init<ThemeManager>},
+    {Init<TournamentSeasonManager>},
+    {Init<GameManager>},
+    {Init<AudioManager>},
+    {Init<HolidayPackManager>},
+    {Init<IceBreakManager>},
+    {Init<LoopPackManager>},
+    {Init<UserTypeManager>},
+    {Nothing},  // The tweens need no room set aside.
+    {Init<DailyManager>},
+    {Init<ObjectGroupManager>},
+    {Init<ADManager>},
+    {Init<ReturnRewardManager>},
+    {Init<AchivimentManager>},
+    {Init<ChampionshipManager>},
+    {Init<TournamentSoloRewardsManager>},
+    {[] { StatisticsUtils::Instance().StartTrack(); }},
+    {Nothing},
+    {Init<HeadIconManager>},
+    {Init<AppRecommendManager>},
+    {Init<PlayerPropTaskManager>},
+    {Init<GuideManager>},
+    {Init<ExchangeManager>},
+    {Init<RankListManager>},
+    {Init<HeadFrameManager>},
+    {Init<WheelManager>},
+    {Init<BattlePassManager>},
+    {Init<PurchaseBQReportManager>},
+    {Init<CompensateManager>},
+    {Init<PersonalTreasureChestManager>},
+    {[] { GameAuthManager::Instance().StartLogin2(); }, WaitFor<GameAuthManager>},
+    {GameManager::StartGame},
+    {Init<ShopManager>},
+    {[] { FirebaseSyncManager::Instance().StartUp(); }},
+});
+
+}  // namespace
+
+Task InitTask::Run() const {
+  try {
+    act();
+    if (initWaittingTask) co_await initWaittingTask().WattingInit();
+  } catch (const std::exception& exception) {
+    Log::Exception(exception);
+  }
+}
+
+std::span<const InitTask> InitTasks() { return kSteps; }
+
+}  // namespace zg

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "backend/operator/operator.h"
+#include "backend/server.h"
+#include "engine/base/clock.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
+#include "game/core/common_method.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/g_application.h"
+#include "game/core/game_manager.h"
+#include "game/core/launch/init_tasks.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "platform/host/desktop_host.h"
+#include "platform/journal.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+using testing::ElementsAre;
+
+Node OnLaunchScreen(const QString& path) { return Scene::Root().Find("Game/LaunchScreen/UICanvas/" + path); }
+
+QStringList OpenedLinks() {
+  QStringList links;
+  for (const Json& entry : Journal::Read(DesktopHost::kLinks)) links << JsonText(entry, "url");
+  return links;
+}
+
+TEST(Launch, ANewPlayerAcceptsThePrivacyNoticeOnceAndLandsInTheFirstLevel) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.TapWhenReady(OnLaunchScreen("UIPrivacyNotice/Panel/Terms"));
+  game.TapWhenReady(OnLaunchScreen("UIPrivacyNotice/Panel/Privacy"));
+  game.Advance(3);
+  EXPECT_THAT(OpenedLinks(), ElementsAre(ConfigData::TERMS_OF_SERVICE_URL_S(), ConfigData::PRIVACY_POLICY_URL_S()));
+  EXPECT_FALSE(DataManager::HasPlayer());
+
+  const Slider bar = OnLaunchScreen("Progress");
+  EXPECT_NEAR(bar.GetValue(), 4.5 / 49, 0.001);
+  game.Tap(OnLaunchScreen("UIPrivacyNotice/Panel/Enter"));
+  std::vector<float> shown;
+  for (; bar && shown.size() < 600; game.Step()) shown.push_back(bar.GetValue());
+  EXPECT_FALSE(bar);
+  EXPECT_GE(shown.size(), InitTasks().size());
+  EXPECT_TRUE(std::ranges::is_sorted(shown));
+  game.WaitForPage("UIGameMenu");
+  EXPECT_EQ(CommonMethod::GetCurrentLevelNumber(), 1);
+
+  game.Quit();
+  game.Start();
+  game.WaitUntil(GApplication::Initialized, "a start without a question");
+}
+
+TEST(Launch, AnAnnouncementHoldsTheStartUntilItIsDismissed) {
+  GameDriver game({.state = PlayerAtLevel(5), .stopAtLaunchScreen = true});
+  game.Operator().Announce("Neue <b>Level</b>!");
+  game.Advance(3);
+  EXPECT_TRUE(game.Shows("Neue <b>Level</b>!"));
+  EXPECT_FALSE(DataManager::HasPlayer());
+
+  game.Tap(OnLaunchScreen("UINotice/Panel/Button"));
+  game.FinishLaunch();
+  game.WaitForPage("UIHomePage");
+}
+
+TEST(Launch, ADemandedUpdateOnlyLeadsToTheStore) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.Operator().Announce("Neue Level!");
+  game.Operator().RequireVersion("99.0.0");
+  game.TapWhenReady(OnLaunchScreen("UINotice/Panel/Button"));
+  game.Advance(3);
+  EXPECT_THAT(OpenedLinks(), ElementsAre(ConfigData::GoogleStoreURL()));
+  EXPECT_TRUE(game.Shows("Aktualisieren"));
+  EXPECT_FALSE(game.Shows("Neue Level!"));
+  EXPECT_FALSE(DataManager::HasPlayer());
+}
+
+using LaunchWithABadServer = testing::TestWithParam<backend::Fault>;
+
+TEST_P(LaunchWithABadServer, EndsOnTheDevicesClockAndAnnouncesItOnce) {
+  GameDriver game({.state = PlayerAtLevel(5), .stopAtLaunchScreen = true});
+  game.Backend().faults().Set(GetParam());
+  DeviceClock::Set(DeviceClock::UtcNow().addDays(3));
+  std::vector<bool> announced;
+  EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, &game,
+                                    [&] { announced.push_back(GApplication::Initialized()); });
+  game.FinishLaunch();
+  game.WaitForPage("UIHomePage");
+  game.Advance(6);
+  EXPECT_THAT(announced, ElementsAre(true));
+  EXPECT_NEAR(GameManager::Instance().ServerTime().secsTo(DeviceClock::UtcNow()), 0, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, LaunchWithABadServer,
+                         testing::Values(backend::Fault::Silent, backend::Fault::ServerError, backend::Fault::Garbage,
+                                         backend::Fault::EmptyObject));
+
+TEST(Launch, WorksOffline) {
+  GameDriver game({.offline = true});
+  game.WaitForPage("UIGameMenu");
+}
+
+TEST(Launch, TheServerClockIgnoresTheDevicesDate) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  DeviceClock::Set(game.Options().date.addYears(1));
+  game.FinishLaunch();
+  GameManager& clock = GameManager::Instance();
+  EXPECT_EQ(clock.ServerTime().date(), game.Options().date.date());
+
+  game.SetOffline(true);
+  clock.UpdateTimeStamp(1'700'000'000'999);
+  Time::Pass(10.5);
+  EXPECT_EQ(clock.SevertimeStamp(), 1'700'000'000);
+  EXPECT_EQ(clock.ServerSeconds(), 1'700'000'010);
+}
+
+TEST(Launch, AStepThatThrowsIsLoggedAndCountsAsDone) {
+  StageDriver driver;
+  const InitTask broken{[] { throw std::runtime_error("broken step"); }};
+  bool wentOn = false;
+  const auto sequence = [](InitTask step, bool* done) -> Task {
+    co_await step.Run();
+    *done = true;
+  };
+  StartTask(&driver, sequence(broken, &wentOn));
+  EXPECT_TRUE(wentOn);
+  EXPECT_EQ(driver.TakeFaults().size(), 1);
+}
+
+TEST(Launch, WearsItsWinterLookOverTheTurnOfTheYear) {
+  for (const auto& [day, winter] :
+       {std::pair{QDate(2026, 11, 30), false}, {QDate(2026, 12, 31), true}, {QDate(2027, 1, 6), true}, {QDate(2027, 1, 7), false}}) {
+    const GameDriver game({.date = day.startOfDay(Qt::UTC), .stopAtLaunchScreen = true});
+    EXPECT_EQ(Image(OnLaunchScreen("Background")).GetSprite() == Sprite::Load("UI/Launch/Winter"), winter)
+        << day.toString().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace zg::test
