@@ -7,5 +7,6 @@ namespace zg::layer {
 inline constexpr int kFlight = 500;
 inline constexpr int kToast = 900;
 inline constexpr int kInputLock = 1000;
+inline constexpr int kLaunchScreen = 1100;
 
 }  // namespace zg::layer
