@@ -5,11 +5,13 @@ import "../UI/Launch" as Launch
 Item {
     anchors.fill: parent
 
-    GApplication {
-        launchScreen: splash
-        notice: splash.notice
-        adTraceTips: splash.adTraceTips
-        privacyNotice: splash.privacyNotice
+    GApplication { launchScreen: splash; notice: noticePanel; adTraceTips: tipsPanel; privacyNotice: privacyPanel }
+    Launch.Splash {
+        id: splash
+        objectName: "LaunchScreen"
+
+        Launch.NoticePanel { id: noticePanel; objectName: "UINotice" }
+        Launch.ATTTips { id: tipsPanel; objectName: "ATTTips" }
+        Launch.PrivacyPanel { id: privacyPanel; objectName: "UIPrivacyNotice" }
     }
-    Launch.Splash { id: splash; objectName: "LaunchScreen" }
 }

@@ -4,9 +4,7 @@ import kit
 
 // The launch screen. It shows before the databases open, so the texts in this folder have no ids.
 TouchArea {
-    readonly property alias notice: noticePanel
-    readonly property alias adTraceTips: tipsPanel
-    readonly property alias privacyNotice: privacyPanel
+    default property alias panels: canvas.data
 
     anchors.fill: parent
     silent: true
@@ -20,6 +18,7 @@ TouchArea {
         logo: "emoji:❄️"
     }
     Item {
+        id: canvas
         objectName: "UICanvas"
         anchors.fill: parent
 
@@ -47,8 +46,5 @@ TouchArea {
             size: Style.text
             text: "Die Wörter verstecken sich …"
         }
-        NoticePanel { id: noticePanel; objectName: "UINotice" }
-        ATTTips { id: tipsPanel; objectName: "ATTTips" }
-        PrivacyPanel { id: privacyPanel; objectName: "UIPrivacyNotice" }
     }
 }
