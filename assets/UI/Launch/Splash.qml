@@ -36,9 +36,9 @@ TouchArea {
             id: progress
             objectName: "Progress"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 400
+            y: parent.height - 220
             width: 620
-            color: Style.night
+            color: Style.plum
         }
         Heading {
             anchors.horizontalCenter: parent.horizontalCenter
