@@ -130,8 +130,10 @@ TEST(Launch, AStepThatThrowsIsLoggedAndCountsAsDone) {
 }
 
 TEST(Launch, WearsItsWinterLookOverTheTurnOfTheYear) {
-  for (const auto& [day, winter] :
-       {std::pair{QDate(2026, 11, 30), false}, {QDate(2026, 12, 31), true}, {QDate(2027, 1, 6), true}, {QDate(2027, 1, 7), false}}) {
+  for (const auto& [day, winter] : {std::pair{QDate(2026, 11, 30), false},
+                                    {QDate(2026, 12, 31), true},
+                                    {QDate(2027, 1, 6), true},
+                                    {QDate(2027, 1, 7), false}}) {
     const GameDriver game({.date = day.startOfDay(Qt::UTC), .stopAtLaunchScreen = true});
     EXPECT_EQ(Image(OnLaunchScreen("Background")).GetSprite() == Sprite::Load("UI/Launch/Winter"), winter)
         << day.toString().toStdString();

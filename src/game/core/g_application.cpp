@@ -14,8 +14,8 @@
 #include "game/home/launch/ui_notice.h"
 #include "game/home/launch/ui_privacy_notice.h"
 #include "game/online/account/game_auth_manager.h"
-#include "game/online/server_config_manager.h"
 #include "game/online/consent/ui_app_ad_trace2.h"
+#include "game/online/server_config_manager.h"
 
 namespace zg {
 namespace {
@@ -75,7 +75,8 @@ Task GApplication::ShowNotice() {
 
 Task GApplication::ShowAdTraceTips() {
   if (ServerConfigManager::GetConfigSuccess() && GameAuthManager::Instance().IsNeedAuth() &&
-      NativeBridge::GetAuthAdTraceState() == 0 && ServerConfigManager::adTraceTipMode().toInt() == kTipsOnLaunchScreen) {
+      NativeBridge::GetAuthAdTraceState() == 0 &&
+      ServerConfigManager::adTraceTipMode().toInt() == kTipsOnLaunchScreen) {
     adTraceTips->node().SetActive(true);
     co_await WaitWhile([this] { return adTraceTips->IsOpen(); });
   }

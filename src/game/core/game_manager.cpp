@@ -2,11 +2,11 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/environment.h"
+#include "game/analytics/player_behaiver_data.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
-#include "game/core/local_language.h"
-#include "game/analytics/player_behaiver_data.h"
 #include "game/core/g_application.h"
+#include "game/core/local_language.h"
 #include "game/core/resources/resources_manager.h"
 #include "game/core/test_scene_change.h"
 #include "game/data/config_data.h"
@@ -14,7 +14,7 @@
 #include "game/data/player/player_data.h"
 #include "game/shop/ad_manager.h"
 #include "game/ui/page_manager.h"
-#include "game/board/game_scene_controller.h"
+// PENDING(core): #include "game/board/game_scene_controller.h"
 #include "game/online/net/network_msg_helper.h"
 
 namespace zg {
@@ -51,12 +51,12 @@ Task GameManager::AnnounceServerTime() {
 void GameManager::StartGame() {
   ResourcesManager::Instantiate("UI/Root/UIRoot");
   PageManager::Instance().Init();
-  ResourcesManager::Instantiate("UI/Root/Root");
+  // PENDING(core): ResourcesManager::Instantiate("UI/Root/Root");
 
   PlayerData& player = DataManager::Player();
   if (player.CurrentLevel == ConfigData::NORAML_GAME_START_ID) {
     player.PlayLevel = player.CurrentLevel;
-    GameSceneController::Instance().InitLevel(player.PlayLevel, /*needOpenMenu=*/true, /*needShowInter=*/false);
+    PageManager::Instance().OpenUI(UiName::UI_HOME_PAGE_S);  // PENDING(core): InitLevel
   } else {
     PageManager::Instance().OpenUI(UiName::UI_HOME_PAGE_S);
   }

@@ -68,7 +68,8 @@ TEST(CommonMethod, TurnsHtmlIntoText) {
 }
 
 TEST(GameTools, FormatsTheTimeLeft) {
-  for (const auto& [seconds, text] : {std::pair{86700, "1d 0h"}, {86399, "23:59:59"}, {65, "00:01:05"}, {-3, "00:00:00"}}) {
+  for (const auto& [seconds, text] :
+       {std::pair{86700, "1d 0h"}, {86399, "23:59:59"}, {65, "00:01:05"}, {-3, "00:00:00"}}) {
     EXPECT_EQ(GameTools::FormatLeftTime(seconds), text);
   }
 }

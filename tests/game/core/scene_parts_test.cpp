@@ -70,7 +70,8 @@ TEST_F(SceneParts, ADelayedInstanceNeedsItsParentStillThere) {
   const Node goes = Node::Create("Goes");
   std::vector<Node> parents;
   for (const Node& parent : {stays, goes}) {
-    ResourcesManager::InstantiateAsync(kTemplate, parent, &driver, [&](const Node& made) { parents.push_back(made.Parent()); });
+    ResourcesManager::InstantiateAsync(kTemplate, parent, &driver,
+                                       [&](const Node& made) { parents.push_back(made.Parent()); });
   }
   goes.DestroyImmediate();
   driver.Step();

@@ -49,7 +49,8 @@ bool CommonMethod::CheckNetWorkAvailableAndPopTips() {
 bool CommonMethod::CheckAddFBAndAppleLoginReward(PropFrom source) {
   if (!DataManager::Instance().GetBool(kLoginRewardDueKey, true)) return false;
   DataManager::Instance().SetBool(kLoginRewardDueKey, false);
-  DoAfterTime(kLoginRewardDelay, [source] { ShowReward(ConfigData::GOLD_ID, kLoginRewardCoins, source); }, Owner::Scene());
+  DoAfterTime(
+      kLoginRewardDelay, [source] { ShowReward(ConfigData::GOLD_ID, kLoginRewardCoins, source); }, Owner::Scene());
   return true;
 }
 

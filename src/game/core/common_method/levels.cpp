@@ -11,7 +11,9 @@ bool CommonMethod::IsEndlessLevel(int id) { return id >= ConfigData::ENDLESS_LEV
 
 bool CommonMethod::IsDailyLevel(int id) { return id >= ConfigData::DAILY_GAME_START_ID && !IsEndlessLevel(id); }
 
-bool CommonMethod::IsNewMainLevel(int id) { return !AllCommonLevelFinish() && id == DataManager::Player().CurrentLevel; }
+bool CommonMethod::IsNewMainLevel(int id) {
+  return !AllCommonLevelFinish() && id == DataManager::Player().CurrentLevel;
+}
 
 bool CommonMethod::AllCommonLevelFinish() { return DataManager::Player().AllCommonLevelFinish; }
 

@@ -29,7 +29,9 @@ Sprite CommonMethod::LoadHeadIcon(int iconId) {
   return LoadNumbered("UI/Tournament/TourAvatar", iconId, "Load head icon fail, ID: {0}path:{1}");
 }
 
-Sprite CommonMethod::LoadPropIcon(int propId) { return LoadNumbered("UI/Prop/", propId, "Load Prop Icon fail, ID: {0}"); }
+Sprite CommonMethod::LoadPropIcon(int propId) {
+  return LoadNumbered("UI/Prop/", propId, "Load Prop Icon fail, ID: {0}");
+}
 
 Sprite CommonMethod::LoadThemeIcon(int themeId) {
   const ThemeConfig* theme = ThemeManager::Instance().GetThemeConfigByID(themeId);

@@ -15,7 +15,8 @@ std::vector<PropLocalData> CommonMethod::ParsePropString(const QString& ids, con
     return {};
   }
   std::vector<PropLocalData> props;
-  for (qsizetype i = 0; i < idTexts.size(); ++i) props.emplace_back(TryParseInt(idTexts[i]), TryParseInt(countTexts[i]));
+  for (qsizetype i = 0; i < idTexts.size(); ++i)
+    props.emplace_back(TryParseInt(idTexts[i]), TryParseInt(countTexts[i]));
   return props;
 }
 
