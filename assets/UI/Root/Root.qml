@@ -1,0 +1,20 @@
+import QtQuick
+import Zeil
+import kit
+import "../Game"
+
+// What lies behind the pages: the landscape, and the board in front of it.
+Item {
+    anchors.fill: parent
+    z: -1
+
+    GameSceneController { board: game }
+
+    Item {
+        objectName: "Bg"
+        anchors.fill: parent
+
+        Slab { anchors.fill: parent; color: Style.plum; topColor: Style.night }
+    }
+    Board { id: game; objectName: "Game" }
+}

@@ -1,0 +1,149 @@
+// A found answer, the level's success, the answers that can be read, and the shuffle when there are none.
+
+#include <algorithm>
+
+#include "game/analytics/bq_analy_report.h"
+#include "game/analytics/level_analy_data.h"
+#include "game/analytics/statistics_utils.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
+#include "game/board/level_data/archive_utility.h"
+#include "game/board/play/answer_rules.h"
+#include "game/board/play_events.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/common_method.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/game_manager.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/level/ui_game_menu.h"
+#include "game/ui/input_lock.h"
+
+namespace zg {
+namespace {
+
+constexpr double kRestAfterShuffle = 0.2;
+
+}  // namespace
+
+// By value, because listeners and an automatic shuffle may empty the caller's list or replace its next answer.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void GameController::HandleAnswer(bool isHorizontal, bool isReverse, CellList cells, QString answer) {
+  if (!level_->MapData().remainAnswers.removeOne(answer)) return;
+  EventDispatcher::TriggerEvent(EventKey::FindWord,
+                                {answer, WordType::Answer, isReverse, isHorizontal, run_.continueTime});
+  records_.SaveFoundWordsInMaxNormalLevel(answer);
+  LevelAnalyData::Instance().SlideRightWord();
+  Guideanswer = 0;
+  const double findTime = RecordFindTime(answer);
+  ++run_.answerThisTime;
+
+  selection->Drop();  // The spyglass can finish an answer under a finger that is down.
+  tiles->Erase(cells);
+  foundAnswerList_ << answer;
+  onAnswerEliminated_(answer, cells, run_.continueTime);
+  beeAnswerList_.removeOne(answer);
+  uiGame_->ShowInterjection(run_.continueTime, findTime);
+  uiGame_->SetPromptState(answer);
+
+  if (level_->MapData().remainAnswers.isEmpty()) {
+    GameSucceed();
+  } else {
+    SaveCurrentMapData();
+    FindNextAnswer();
+  }
+}
+
+double GameController::RecordFindTime(const QString& answer) {
+  const double seconds = SecondsOnThisAnswer() + std::exchange(findAnswerUsedTim_, 0);
+  findAnswerBeginTime_ = GameManager::Instance().ServerTime();
+  spyglassReminder_.StartOver();
+  findAnswerTimes_.Store(static_cast<int>(level_->MapData().AllAnswers().indexOf(answer)), seconds);
+  return seconds;
+}
+
+std::pair<int, int> GameController::GetMaxTime() {
+  const FindTime longest = findAnswerTimes_.TakeLongest();
+  return {longest.answerIndex, longest.seconds};
+}
+
+void GameController::GameSucceed() {
+  nextAnswer_.reset();
+  ++continuousLevelNum;
+  EventDispatcher::TriggerEvent(EventKey::FinishLevel, {CommonMethod::GetCurrentPlayLevelMode(),
+                                                        records_.PersistentWrongTimes(), run_.extraWordCount});
+  AudioManager::Instance().PlaySound(AudioName::game_succeed);
+  foundAnswerList_.clear();
+  records_.Clear();
+  GameSceneController::Instance().Succeed();
+  StatisticsUtils::Instance().OnFinshedLevel(level_->LevelID());
+}
+
+void GameController::Button_Success() {
+  if (!level_ || level_->MapData().remainAnswers.isEmpty()) return;
+  StopAllTasks();
+  selection->Drop();
+  tiles->ClearCell();
+  level_->MapData().remainAnswers.clear();
+  GameSucceed();
+  GameSceneController::Instance().AnswerShowIsFinished();
+}
+
+std::vector<WordAnswer> GameController::FindAllAnswer() const {
+  return level_ ? tiles->Letters().Readable(level_->MapData().remainAnswers) : std::vector<WordAnswer>();
+}
+
+int GameController::ReverseAnswerKnowCount() const {
+  return static_cast<int>(std::ranges::count_if(FindAllAnswer(), &WordAnswer::IsReverse));
+}
+
+bool GameController::IsCellInCurrentAnswers(const Cell& cell, const std::vector<WordAnswer>& answers) {
+  return std::ranges::any_of(answers, [&](const WordAnswer& answer) { return answer.Covers(cell.GetSlot()); });
+}
+
+bool GameController::InNotFoundAnswer(const QString& word) const {
+  return level_ && level_->MapData().remainAnswers.contains(word) && !foundAnswerList_.contains(word);
+}
+
+std::optional<WordAnswer> GameController::FindNextBestAnswer() const {
+  const auto rows = DataManager::Instance().SelectConfigArrayT<LevelHintConfig>({{"Id", ">", 0}});
+  return ChooseNextAnswer(FindAllAnswer(), level_->MapData().AllAnswers(),
+                          HintDifficulty(rows, LevelAnalyData::Instance().UseHint1Count()));
+}
+
+TaskHandle GameController::FindNextAnswer() {
+  nextAnswer_ = FindNextBestAnswer();
+  if (nextAnswer_ || level_->MapData().remainAnswers.isEmpty()) return {};
+  Log::Error("Can not find next answer!");
+  ++run_.shuffleTimes;
+  return StartTask(Shuffle(true));
+}
+
+Task GameController::Shuffle(bool isAuto) {
+  const auto level = level_;
+  if (!level || level->MapData().remainAnswers.isEmpty()) co_return;
+  const InputLock lock;
+  AudioManager::Instance().PlaySound(AudioName::shuffle);
+  StopDailySpyglasses();
+  selection->Drop();
+  nextAnswer_.reset();
+
+  const size_t tileCount = tiles->AllCells().size();
+  level->ShuffleMap(isAuto ? 0 : LevelAnalyData::Instance().UseShuffCount());
+  if (level->MapData().cellsData.size() != tileCount) {
+    // The shuffle has failed, and the map holds all words again.
+    ArchiveUtility::ClearCurrentArchive();
+    GameSceneController::Instance().InitLevel(level->LevelConfig(), false, false);
+    co_return;
+  }
+  if (!tiles->Rearrange(level->MapData())) BQAnalyReport::PutLevelError();
+  SaveCurrentMapData();
+
+  co_await Wait(ConfigData::SHUFFLE_TIME_F + kRestAfterShuffle);
+  if (level != level_) co_return;  // A player's shuffle is a task of the page, and outlasts a new set-up.
+  tiles->UpdateCellShadows();
+  FindNextAnswer();
+  uiGame_->OnShuffle();
+}
+
+}  // namespace zg

@@ -1,0 +1,134 @@
+// The board's life around the play: its creation, the set-up for a level, the start animation and the save.
+
+#include "engine/scene/register.h"
+#include "game/analytics/level_analy_data.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
+#include "game/board/level_data/archive_utility.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/game_manager.h"
+#include "game/level/ui_game_menu.h"
+#include "game/shop/ad_manager.h"
+#include "game/ui/page_manager.h"
+
+namespace zg {
+namespace {
+
+constexpr int SHAKE_PROP_TIEM = 35;
+constexpr int GIFT_TIP_TIME = 40;
+
+Waiting UntilLevelPageShows() {
+  return WaitWhile([] { return GameSceneController::Instance().GamePause; });
+}
+
+}  // namespace
+
+ZG_REGISTER(GameController)
+
+GameController::GameController()
+    : spyglassReminder_(SHAKE_PROP_TIEM,
+                        [this] {
+                          if (uiGame_) uiGame_->ShakeProp();
+                        }),
+      giftReminder_(GIFT_TIP_TIME, [] { EventDispatcher::TriggerEvent(EventKey::E_GiftTipsShake); }) {}
+
+void GameController::OnCreate() {
+  selection->changed.Connect(this, [this](const QString& letters) { uiGame_->OnSelectChar(letters, false, false); });
+  selection->dropped.Connect(this, [this] { uiGame_->OnSelectChar({}, true, false); });
+  selection->released.Connect(this, std::bind_front(&GameController::OnSwipe, this));
+
+  PageManager::RegisterUiBeginOpeneEvent(this, [this](const QString& page, PageBase*) {
+    if (page == UiName::UI_GAME_MENU_S) OnLevelPageShown(true);
+    if (page == UiName::UI_HOME_PAGE_S) findAnswerUsedTim_ = SecondsOnThisAnswer();
+  });
+  PageManager::RegisterUiBeginCloseEvent(this, [this](const QString& page, PageBase*) {
+    if (page == UiName::UI_GAME_MENU_S) OnLevelPageShown(false);
+  });
+  EventDispatcher::AddEventListener(EventKey::E_UseProp, this, [this] {
+    ++run_.usePropTimesTotal;
+    spyglassReminder_.StartOver();
+  });
+}
+
+void GameController::OnLevelPageShown(bool shown) const {
+  Animator(node()).SetBool("On", shown);
+  GameSceneController::Instance().GamePause = !shown;
+  for (const auto& cell : tiles->AllCells()) cell->ShowPromptEffect(shown);
+}
+
+double GameController::SecondsOnThisAnswer() const {
+  return static_cast<double>(findAnswerBeginTime_.msecsTo(GameManager::Instance().ServerTime())) / 1000;
+}
+
+void GameController::Reset() {
+  StopAllTasks();
+  StopDailySpyglasses();
+  spyglassReminder_.Stop();
+  giftReminder_.Stop();
+  selection->Drop();
+  selection->SetInputEnabled(false);
+  tiles->ClearCell();
+  nextAnswer_.reset();
+  run_ = {};
+}
+
+void GameController::Init(UiGameMenu& uiGame, const std::optional<NormalArchiveCache>& save) {
+  Reset();
+  level_ = GameSceneController::Instance().CurrentLevelData();
+  uiGame_ = &uiGame;
+  Restore(save ? save->progress : LevelProgress{});
+  if (save) uiGame.PlaceHintLetter();
+
+  tiles->InitMap(level_->MapData(), ADManager::Instance().CanShowBanner());
+  // When nothing can be read, the shuffle waits until the tiles have landed.
+  nextAnswer_ = FindNextBestAnswer();
+  EnableStrictArea(false);
+  records_.Load();
+}
+
+void GameController::Restore(const LevelProgress& progress) {
+  foundAnswerList_ = progress.foundAnswer;
+  beeAnswerList_ = progress.beeAnswers;
+  findAnswerTimes_ = progress.FindAnswerTimes;
+  topWordHintInfoDic = progress.topWordHintInfoList;
+  isHint3UsedInThisLevel = progress.IsHint3UsedInLevel;
+  hint2FindWordsList_ = progress.hint2FindWordsList;
+  for (const Hint2FindWord& reveal : hint2FindWordsList_) {
+    TopWordHintInfo& info = topWordHintInfoDic.try_emplace(reveal.wordStr, reveal.wordStr).first->second;
+    for (int i = 0; i <= reveal.showLetterIndex && i < reveal.GetWordLength(); ++i) info.SetHintFlag(i);
+  }
+  for (const QString& answer : progress.foundAnswer) placeAnswerEliminated_(answer, level_->LevelID());
+  for (const QString& answer : progress.beeAnswers) placeBeeAnswer_(answer);
+}
+
+void GameController::SaveCurrentMapData() {
+  if (!level_ || level_->MapData().remainAnswers.isEmpty()) return;
+  auto& cellsData = level_->MapData().cellsData;
+  cellsData.clear();
+  for (const auto& cell : tiles->AllCells()) cellsData.push_back(cell->Data());
+  ArchiveUtility::SaveArchiveMapData(level_->MapData(), {foundAnswerList_, findAnswerTimes_, hint2FindWordsList_,
+                                                         topWordHintInfoDic, isHint3UsedInThisLevel, beeAnswerList_});
+}
+
+Task GameController::PlayStartAnim() {
+  for (int row = 0; tiles->FirstColumnOfRow(row); ++row) {
+    co_await UntilLevelPageShows();
+    co_await Wait(tiles->DropRow(row));
+  }
+  uiGame_->ShowTheme();
+  LevelAnalyData::Instance().EntryLevel();
+  findAnswerBeginTime_ = GameManager::Instance().ServerTime();
+  spyglassReminder_.StartOver();
+  giftReminder_.StartOver();
+
+  co_await UntilLevelPageShows();
+  if (!nextAnswer_) co_await FindNextAnswer();
+  selection->SetInputEnabled(true);
+}
+
+Vec2 GameController::GetCellPosition(int x, int y) const {
+  const Cell* cell = GetCell(x, y);
+  return cell ? cell->node().Position() : Vec2{};
+}
+
+}  // namespace zg

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/board/map/letter_grid.h"
+#include "game/board/view/cell.h"
+#include "game/board/view/column_shadows.h"
+#include "game/board/view/map_size_config.h"
+
+namespace zg {
+
+/// The tiles on the screen. A `LetterGrid` decides where each belongs; this moves them there.
+class TileGrid : public Component {
+  Q_OBJECT
+  ZG_PART(Node, cellRoot)
+  ZG_PART(Node, top)  ///< New tiles wait twice as high above their slots.
+  ZG_PARTS(Node, cellShadows)
+
+ public:
+  /// Lays the map out, with its tiles above the screen.
+  void InitMap(const MapTiles& map, bool withBanner);
+  /// Returns the tiles to their pool.
+  void ClearCell();
+
+  /// Drops one row into place, and gives the seconds until the next should follow or, for the last, has landed.
+  float DropRow(int row);
+  /// Erases the tiles, lets those above them fall and closes the columns.
+  void Erase(const CellList& cells);
+  /// Whirls the tiles to the slots of a shuffled map of the same letters. False when one finds no slot.
+  bool Rearrange(const MapTiles& map);
+  void UpdateCellShadows() const { shadows_.UpdateCellShadows(grid_, layout_); }
+
+  [[nodiscard]] const LetterGrid& Letters() const { return grid_; }
+  [[nodiscard]] const MapSizeConfig& Layout() const { return layout_; }
+  [[nodiscard]] const Node& CellRoot() const { return cellRoot; }
+  /// Null for an empty slot.
+  [[nodiscard]] Cell* GetCell(Slot slot) const;
+  /// Column by column, from the bottom up.
+  [[nodiscard]] CellList AllCells() const;
+  /// The lowest column that has a tile in this row.
+  [[nodiscard]] std::optional<int> FirstColumnOfRow(int row) const;
+
+ protected:
+  void OnCreate() override { shadows_ = ColumnShadows(cellShadows); }
+
+ private:
+  void OrderForDrawing() const;
+  void PlayCellShuffleAnim(Cell& cell, Vec2 middle);
+
+  LetterGrid grid_;
+  CellList cellsById_;
+  MapSizeConfig layout_;
+  ColumnShadows shadows_;
+};
+
+}  // namespace zg

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "game/board/endless/endless_level_manager.h"
+#include "game/board/game_controller.h"
+#include "game/core/common_method.h"
+#include "game/core/local_language.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/home/themes/theme_manager.h"
+#include "support/board_player.h"
+
+namespace zg::test {
+namespace {
+
+LevelsPool PoolOf(const QStringList& entries) {
+  LevelsPool pool;
+  for (int i = 0; i < entries.size(); ++i) pool.themes.push_back(LevelsWithSameThemeDifficulty::Parse(i + 1, entries[i]));
+  return pool;
+}
+
+TEST(LevelsPool, DrawsByWeightWithTheBoundaryGoingToTheEarlierTheme) {
+  const LevelsPool pool = PoolOf({"1|11|3", "1|21|5", "1|31|2", "1|41"});
+  Random::Seed(1);
+  std::map<int, int> picks;
+  EndlessHistory history;
+  for (int i = 0; i < 5000; ++i) ++picks[pool.Pick(history, 0)];
+  EXPECT_EQ(picks.size(), 3);
+  EXPECT_NEAR(picks[11], 2000, 150);
+  EXPECT_NEAR(picks[21], 2500, 150);
+  EXPECT_NEAR(picks[31], 500, 150);
+}
+
+TEST(LevelsPool, ThemesRestAndADryPoolIsReleased) {
+  const LevelsPool pool = PoolOf({"1|11,12|1", "1|21,22|1"});
+  const struct {
+    int index;
+    const char *themesAfter, *levelsAfter;
+  } cases[] = {
+      {210, "1,50&9,100", "11&21&91"},       // rested
+      {209, "1,50&2,10&9,100", "11&21&91"},  // not quite, but long enough when nothing else is left
+      {180, "1,50&2,10&9,100", "11&21&91"},
+      {179, "", "91"},
+  };
+  for (const auto& sample : cases) {
+    auto history = EndlessHistory::Parse("1,50&2,10&9,100&broken", "11&21&91");
+    const int pick = pool.Pick(history, sample.index);
+    EXPECT_TRUE(sample.index < 180 ? pick > 0 : pick == 22) << sample.index;
+    EXPECT_EQ(history.ThemesText(), sample.themesAfter);
+    EXPECT_EQ(history.LevelsText(), sample.levelsAfter);
+  }
+}
+
+TEST(EndlessMode, FollowsTheLastMainLevelAfterItsIntroduction) {
+  GameDriver game(PlayerAtLevel(1000));
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.WinLevel();
+  ASSERT_TRUE(CommonMethod::AllCommonLevelFinish());
+  ASSERT_TRUE(EndlessLevelManager::Instance().NeedShowBeginPage());
+
+  game.Restart();
+  game.OpenPage("UIEndlessLevelBegin");
+  for (const int title : {103013, 103015, 103017}) {
+    EXPECT_TRUE(game.Shows(LocalLanguage::Item(title)));
+    game.Tap("UIEndlessLevelBegin", "Next");
+  }
+  game.WaitForPageClosed("UIEndlessLevelBegin");
+  game.Advance(0.5);
+  EXPECT_FALSE(EndlessLevelManager::Instance().NeedShowBeginPage());
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseTheme().ThemeType, static_cast<int>(ThemeType::EndlessLevel));
+
+  const LevelConfig first = EndlessLevelManager::Instance().GetLevel().value();
+  player.StartLevel(first);
+  EXPECT_FALSE(player.Board().GameLevelData()->ThemeName().isEmpty());
+  EXPECT_TRUE(player.Board().GameLevelData()->MapData().HasFixedSize());
+  EXPECT_EQ(EndlessLevelManager::Instance().GetLevel().value().Id, first.Id);
+  player.WinLevel();
+  EXPECT_EQ(DataManager::Player().EndlessLevelIndex, 1);
+  EXPECT_NE(EndlessLevelManager::Instance().GetLevel().value().Id, first.Id);
+}
+
+TEST(EndlessMode, GoesOnForEverAndRemembersItsPicksOverARestart) {
+  GameDriver game(PlayerAtLevel(30));
+  const auto next = [] {
+    const int id = EndlessLevelManager::Instance().GetLevel().value().Id;
+    EndlessLevelManager::Instance().EndlessLevelFinish();
+    return id;
+  };
+  std::set<int> seen;
+  for (int i = 0; i < 100; ++i) {
+    if (i == 50) game.Restart();
+    EXPECT_TRUE(seen.insert(next()).second);
+  }
+  for (int i = 0; i < 400; ++i) ASSERT_TRUE(CommonMethod::IsEndlessLevel(next()));
+}
+
+}  // namespace
+}  // namespace zg::test

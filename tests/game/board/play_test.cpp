@@ -1,0 +1,293 @@
+#include <gmock/gmock.h>
+
+#include "crafted_level.h"
+#include "game/analytics/level_analy_data.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
+#include "game/board/level_data/level_map_load_utility.h"
+#include "game/board/play_events.h"
+#include "game/board/view/flying_letters.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/local_language.h"
+#include "game/data/config_data.h"
+#include "game/data/player/player_data.h"
+#include "game/ui/page_manager.h"
+#include "map_fixtures.h"
+#include "platform/host/desktop_host.h"
+#include "platform/journal.h"
+#include "support/board_player.h"
+
+namespace zg::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLevel = 40029;
+constexpr int kDailyLevel = 100002;
+
+class BoardPlay : public testing::Test {
+ protected:
+  BoardPlay() {
+    EventDispatcher::AddEventListener(EventKey::FindWord, &game, [this](const FindWordParam& found) {
+      events << Format("{0} {1} {2}{3} x{4}", found.wordType == WordType::Answer ? "answer" : "extra", found.word,
+                       found.isHorizontal ? "row" : "column", found.isReverse ? " reversed" : "",
+                       found.continuousFindAnswerTimes);
+    });
+    EventDispatcher::AddEventListener(EventKey::E_SwipeWrongWord, &game,
+                                      [this](int inARow) { events << Format("wrong {0}", inARow); });
+    EventDispatcher::AddEventListener(EventKey::FinishLevel, &game, [this](const FinishLevelParam& level) {
+      events << Format("finish mode {0}, {1} wrong, {2} extra", level.levelMode, level.swipWrongTimes,
+                       level.findBounsCount);
+    });
+    EventDispatcher::AddEventListener(EventKey::E_DailySpyglassFinished, &game,
+                                      [this](bool found) { events << Format("spyglass {0}", found); });
+  }
+
+  static GameController& Board() { return BoardPlayer::Board(); }
+  static QStringList Rows() { return RowsOf(Board().Tiles().Letters(), Board().MapSizeConfig().ColumnCount); }
+  static Vec2 At(int column, int row) {
+    return Board().Tiles().CellRoot().ToWorld(Board().MapSizeConfig().PositionOf({column, row}));
+  }
+  static QString Letters(bool (*wanted)(const Cell&)) {
+    CellList cells = Board().Tiles().AllCells();
+    std::erase_if(cells, [&](const Ref<Cell>& cell) { return !wanted(*cell); });
+    return LettersOf(cells);
+  }
+  static QString Lit() {
+    return Letters([](const Cell& cell) { return Animator(cell.node()).GetBool("Hover"); });
+  }
+  static QString DailyMarked() {
+    return Letters([](const Cell& cell) { return cell.DailyHintFind(); });
+  }
+
+  GameDriver game{PlayerAtLevel(30)};
+  BoardPlayer player{game};
+  QStringList events;
+};
+
+TEST_F(BoardPlay, AnswersClearInAllFourDirectionsTilesFallAndColumnsClose) {
+  player.StartLevel(CraftLevel(kLevel));
+  ASSERT_THAT(Rows(), ElementsAre("....T..", "....U.A", "ESORH.S", "STRANDT"));
+  EXPECT_EQ(Board().AnswerKnowCount(), 4);
+  EXPECT_EQ(Board().ReverseAnswerKnowCount(), 2);
+
+  player.Swipe({0, 0}, {5, 0});
+  EXPECT_THAT(Rows(), ElementsAre("....TA.", "....US.", "ESORHT."));
+  player.Swipe({4, 0}, {4, 2});
+  player.Swipe({3, 0}, {0, 0});
+  player.Swipe({4, 2}, {4, 0});
+  EXPECT_THAT(events, ElementsAre("answer STRAND row x1", "answer HUT column reversed x2",
+                                  "answer ROSE row reversed x3", "answer AST column x4",
+                                  "finish mode 1, 0 wrong, 0 extra"));
+  EXPECT_EQ(DataManager::Player().CurrentLevel, kLevel);  // not before the last answer has been shown
+  game.WaitUntil([] { return DataManager::Player().CurrentLevel == kLevel + 1; });
+
+  player.StartLevel();  // with the tiles that were erased before
+  player.WinLevel();
+  EXPECT_EQ(Board().continuousLevelNum, 2);
+}
+
+TEST_F(BoardPlay, TheSelectionFollowsTheFingerInOneLineAndStopsAtAGap) {
+  player.StartLevel(CraftLevel(kLevel));
+  const auto litAfterMoveTo = [&](int column, int row) {
+    game.MoveTo(At(column, row));
+    game.Step();
+    return Lit();
+  };
+  game.Press(At(2, 3));
+  EXPECT_EQ(litAfterMoveTo(2, 2), "");
+  EXPECT_EQ(litAfterMoveTo(2, 1), "O");
+  EXPECT_EQ(litAfterMoveTo(6, 2), "ORH");
+  EXPECT_EQ(litAfterMoveTo(3, 1), "OR");
+  EXPECT_EQ(litAfterMoveTo(2, 0), "RO");
+  game.Release();
+  game.Step();
+  EXPECT_TRUE(Animator(Board().GetCell(2, 0)->node()).IsPlaying("Shake2"));
+  EXPECT_EQ(Lit(), "");
+  EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(BoardPlay, ExtraWordsCountOnceAndNonsenseShakesAndEndsTheCombo) {
+  player.StartLevel(CraftLevel(kLevel));
+  const auto toastShows = [] { return GameDriver::Shows(Format(DataManager::Instance().SelectDescribeById(20009), "RAND")); };
+  player.SwipeWord("RAND");
+  for (const bool isFirstRepeat : {true, false}) {
+    game.Advance(5);
+    player.SwipeWord("RAND");
+    game.Advance(0.5);
+    EXPECT_EQ(toastShows(), isFirstRepeat);
+  }
+  player.SwipeWord("AST");
+  player.SwipeWord("ESOR");  // an answer, but backwards
+  EXPECT_TRUE(Animator(Board().GetCell(0, 1)->node()).IsPlaying("Shake"));
+  player.SwipeWord("HUT");
+  EXPECT_THAT(events, ElementsAre("extra RAND row x0", "answer AST column x1", "wrong 1", "answer HUT column reversed x1"));
+  player.SolveLevel();
+  EXPECT_EQ(events.back(), "finish mode 1, 1 wrong, 1 extra");
+}
+
+TEST_F(BoardPlay, TheFirstLevelKnowsNoExtraWordsAndAReplayKeepsNoRecord) {
+  player.StartLevel(CraftLevel(ConfigData::NORAML_GAME_START_ID, {"STRAND"}, 6, "&"));
+  player.SwipeWord("RAND");
+  player.SolveLevel();
+  EXPECT_EQ(events.front(), "wrong 1");
+  EXPECT_EQ(events.back(), "finish mode 8, 0 wrong, 0 extra");
+}
+
+TEST_F(BoardPlay, ABoardWithNothingToReadShufflesItself) {
+  player.StartLevel(CraftLevel(kLevel, {"EIS", "AST"}, 5, "0,0,1,0,0,0-1,0,0,2,0,4&0,0,3,0"));
+  player.SwipeWord("AST");
+  EXPECT_FALSE(Board().NextAnswer());
+  player.WinLevel();
+  EXPECT_EQ(Board().ShuffleTimes(), 1);
+
+  player.StartLevel(CraftLevel(kLevel + 1, {"EIS"}, 5, "0,0,1,0,0,0&0,0,3,0"));
+  EXPECT_EQ(Board().ShuffleTimes(), 1);
+  player.WinLevel();
+  EXPECT_EQ(DataManager::Player().CurrentLevel, kLevel + 2);
+}
+
+TEST_F(BoardPlay, AShuffleThatFailsRestartsTheLevel) {
+  player.StartLevel(CraftLevel(kLevel));
+  player.SwipeWord("AST");
+  Board().GameLevelData()->MapData().mapColumnCount = 1;
+  Board().GameLevelData()->MapData().mapRowCount = 2;
+  LevelAnalyData::Instance().UseShuffle();
+  Board().StartTask(Board().Shuffle(false));
+  player.WaitUntilPlayable();
+  EXPECT_EQ(player.RemainingAnswers(), kBeachWords);
+  EXPECT_EQ(Rows().back(), "STRANDT");
+}
+
+TEST_F(BoardPlay, ALevelThatCannotBeBuiltIsNotPlayed) {
+  player.StartLevel();
+  const LevelConfig broken = CraftLevel(kLevel + 1, {"ROSE", "GARTENSCHLAUCH"}, 5, "");
+  GameSceneController::Instance().InitLevel(broken, false, false);
+  game.WaitForPage("UIHomePage");
+  EXPECT_TRUE(game.Shows(LocalLanguage::Item(103000)));
+  EXPECT_EQ(Board().GameLevelData()->LevelID(), kLevel);
+}
+
+TEST_F(BoardPlay, ALevelResumesAsItWasAfterARestartAndADailyPuzzle) {
+  const LevelConfig level = CraftLevel(kLevel);
+  player.StartLevel(level);
+  player.SwipeWord("ESOR");
+  player.SwipeWord("STRAND");
+  Board().SetPromptActive(3, 0, true);
+  Board().topWordHintInfoDic.emplace("HUT", "HUT").first->second.SetHintFlag(1);
+  ASSERT_EQ(Board().GetBeeAnswers(1).at(0).Answer, "ROSE");
+  Board().SaveCurrentMapData();
+  const QStringList rows = Rows();
+
+  game.Restart();
+  player.StartLevel(kDailyLevel);
+  player.SwipeAnswer();
+  QStringList placed;
+  Board().RegisterPlaceAnswerEliminatedAction(&game, [&](const QString& word, int) { placed << word; });
+  Board().RegisterPlaceBeeAnswer(&game, [&](const QString& word) { placed << "bee " + word; });
+  player.StartLevel(level);
+
+  EXPECT_EQ(Rows(), rows);
+  EXPECT_THAT(placed, ElementsAre("STRAND", "bee ROSE"));
+  EXPECT_THAT(Board().FoundAnswerList(), ElementsAre("STRAND"));
+  EXPECT_TRUE(Board().HasCellHintActive(3, 0));
+  EXPECT_TRUE(Board().IsBeeCoinAnswer("ROSE"));
+  EXPECT_THAT(Board().topWordHintInfoDic.at("HUT").GetHiddenSlots(), ElementsAre(0, 2));
+  EXPECT_TRUE(Board().IsAlreadyFoundWordInMaxNormalLevel("STRAND"));
+
+  int wrongSwipes = 0;
+  EventDispatcher::AddEventListener(EventKey::FinishLevel, &game,
+                                    [&](const FinishLevelParam& won) { wrongSwipes = won.swipWrongTimes; });
+  player.SwipeWord("ESOR");
+  player.SolveLevel();
+  EXPECT_EQ(wrongSwipes, 2);
+}
+
+TEST_F(BoardPlay, TheDailySpyglassMarksLettersOfReadableAnswersAndEndsWithItsLevel) {
+  // RAND runs along the foot of an answer, and on through letters that none can use yet.
+  const LevelConfig daily = CraftLevel(kDailyLevel, {"TOR", "DNAS"}, 5, "0,0,0,2,0,0-1,1,1,0,0,1&1,0,4,1-2,0,1,0-3,0,2,0-4,0,3,0-4,1,4,0");
+  player.StartLevel(daily);
+  ASSERT_EQ(Rows().back(), "RANDS");
+  player.SwipeWord("RAND");
+  game.WaitUntil([&] { return events.contains("spyglass True"); });
+  EXPECT_EQ(DailyMarked(), "R");
+  player.StartLevel(daily);
+  EXPECT_EQ(DailyMarked(), "R");
+  Board().SetPromptActive(0, 0, true);
+  EXPECT_EQ(DailyMarked(), "");
+
+  events.clear();
+  player.SwipeWord("RAND");
+  player.StartLevel(CraftLevel(kLevel));
+  game.Advance(3);
+  EXPECT_EQ(DailyMarked(), "");
+  EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(BoardPlay, BeesAtTheStartTakeHalfTheAnswersAtMost) {
+  player.StartLevel(CraftLevel(kLevel));
+  DataManager::Player().AddProp(ConfigData::BEE_ID, 9, PropFrom::Unknown);
+  Board().GetBeeAnswers(GameController::kBeesAtLevelStart);
+  EXPECT_THAT(Board().BeeAnswerList(), ElementsAre("ROSE", "STRAND"));
+  EXPECT_EQ(Board().GetBeeAnswers(3).size(), 1);
+  player.SwipeWord("ROSE");
+  EXPECT_THAT(Board().BeeAnswerList(), ElementsAre("STRAND", "HUT"));
+}
+
+TEST_F(BoardPlay, TimeAwayCountsNeitherAsFindTimeNorTowardsAReminder) {
+  int giftTips = 0;
+  EventDispatcher::AddEventListener(EventKey::E_GiftTipsShake, &game, [&] { ++giftTips; });
+  const LevelConfig level = CraftLevel(kLevel);
+  player.StartLevel(level);
+  game.Advance(20);
+  game.Pause(200);
+  game.Advance(15);
+  EXPECT_EQ(giftTips, 0);
+  game.Advance(8);
+  EXPECT_EQ(giftTips, 1);
+  const Json notification = Journal::Read(DesktopHost::kNotifications).at(0);
+  EXPECT_TRUE(JsonText(notification, "content").endsWith("das Wort " + Board().NextAnswer()->Answer));
+  EXPECT_NEAR(JsonInt(notification, "delaySeconds"), 8 * 3600, 120);  // from ten o'clock until six
+
+  PageManager::Instance().BackToHomeUI();
+  game.Advance(30);
+  player.StartLevel(level);
+  game.Advance(7);
+  player.SwipeWord("AST");
+  const auto [index, seconds] = Board().GetMaxTime();
+  EXPECT_EQ(index, 2);
+  EXPECT_NEAR(seconds, 51, 2);
+}
+
+TEST_F(BoardPlay, TheSuccessButtonWinsAtOnceAndFlyingLettersGoAway) {
+  player.StartLevel(CraftLevel(kLevel));
+  const Node root = Board().Tiles().CellRoot();
+  const int tiles = root.ChildCount();
+  Board().PlaceFindAnswer("HUT", {.target = Board().GetCell(4, 3)->node(), .gap = 30, .time = 0.4F});
+  EXPECT_EQ(root.ChildCount(), tiles + 3);
+  game.Advance(0.5);
+  Board().Button_Success();
+  game.Step(2);
+  EXPECT_EQ(root.ChildCount(), 0);
+  EXPECT_EQ(DataManager::Player().CurrentLevel, kLevel + 1);
+}
+
+TEST_F(BoardPlay, ADownloadedRecipeCountsOnlyWhenRecordedAndSound) {
+  const LevelConfig shipped = DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(40099).value();
+  const MapData fromBlock = LevelMapLoadUtility::LoadLevelMapData(shipped);
+  EXPECT_TRUE(fromBlock.HasFixedSize());
+
+  const LevelConfig crafted = CraftLevel(shipped.Id);
+  EXPECT_TRUE(LevelMapLoadUtility::LoadLevelMapData(crafted).HasFixedSize());
+  NetResources::SetLocalResourceName(ResourceID::LevelMap, {});
+  const MapData generated = LevelMapLoadUtility::LoadLevelMapData(crafted);
+  EXPECT_FALSE(generated.HasFixedSize());
+  EXPECT_TRUE(IsPlayable(generated, kBeachWords));
+
+  NetResources::SetLocalResourceName(ResourceID::LevelMap, "packs.zip");
+  WritePack(shipped.LevelId, "[{");
+  EXPECT_EQ(LevelMapLoadUtility::LoadLevelMapData(shipped).cellsData, fromBlock.cellsData);
+}
+
+}  // namespace
+}  // namespace zg::test
