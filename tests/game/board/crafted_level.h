@@ -32,7 +32,8 @@ inline void WritePack(int levelNumber, const QString& text) {
 /// A shipped level with other words, whose recipe has come as a download.
 inline LevelConfig CraftLevel(int id, const QStringList& words = kBeachWords, int maxCols = 7,
                               const QString& recipe = kBeachRecipe) {
-  LevelConfig row = WithWords(DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(id).value(), words, maxCols);
+  LevelConfig row =
+      WithWords(DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(id).value(), words, maxCols);
   WritePack(row.LevelId, Format(R"({"{0}":"{1}"})", row.LevelId, recipe));
   NetResources::SetLocalResourceName(ResourceID::LevelMap, "packs.zip");
   return row;

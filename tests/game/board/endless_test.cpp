@@ -16,7 +16,8 @@ namespace {
 
 LevelsPool PoolOf(const QStringList& entries) {
   LevelsPool pool;
-  for (int i = 0; i < entries.size(); ++i) pool.themes.push_back(LevelsWithSameThemeDifficulty::Parse(i + 1, entries[i]));
+  for (int i = 0; i < entries.size(); ++i)
+    pool.themes.push_back(LevelsWithSameThemeDifficulty::Parse(i + 1, entries[i]));
   return pool;
 }
 

@@ -76,9 +76,9 @@ TEST_F(BoardPlay, AnswersClearInAllFourDirectionsTilesFallAndColumnsClose) {
   player.Swipe({4, 0}, {4, 2});
   player.Swipe({3, 0}, {0, 0});
   player.Swipe({4, 2}, {4, 0});
-  EXPECT_THAT(events, ElementsAre("answer STRAND row x1", "answer HUT column reversed x2",
-                                  "answer ROSE row reversed x3", "answer AST column x4",
-                                  "finish mode 1, 0 wrong, 0 extra"));
+  EXPECT_THAT(events,
+              ElementsAre("answer STRAND row x1", "answer HUT column reversed x2", "answer ROSE row reversed x3",
+                          "answer AST column x4", "finish mode 1, 0 wrong, 0 extra"));
   EXPECT_EQ(DataManager::Player().CurrentLevel, kLevel);  // not before the last answer has been shown
   game.WaitUntil([] { return DataManager::Player().CurrentLevel == kLevel + 1; });
 
@@ -109,7 +109,9 @@ TEST_F(BoardPlay, TheSelectionFollowsTheFingerInOneLineAndStopsAtAGap) {
 
 TEST_F(BoardPlay, ExtraWordsCountOnceAndNonsenseShakesAndEndsTheCombo) {
   player.StartLevel(CraftLevel(kLevel));
-  const auto toastShows = [] { return GameDriver::Shows(Format(DataManager::Instance().SelectDescribeById(20009), "RAND")); };
+  const auto toastShows = [] {
+    return GameDriver::Shows(Format(DataManager::Instance().SelectDescribeById(20009), "RAND"));
+  };
   player.SwipeWord("RAND");
   for (const bool isFirstRepeat : {true, false}) {
     game.Advance(5);
@@ -121,7 +123,8 @@ TEST_F(BoardPlay, ExtraWordsCountOnceAndNonsenseShakesAndEndsTheCombo) {
   player.SwipeWord("ESOR");  // an answer, but backwards
   EXPECT_TRUE(Animator(Board().GetCell(0, 1)->node()).IsPlaying("Shake"));
   player.SwipeWord("HUT");
-  EXPECT_THAT(events, ElementsAre("extra RAND row x0", "answer AST column x1", "wrong 1", "answer HUT column reversed x1"));
+  EXPECT_THAT(events,
+              ElementsAre("extra RAND row x0", "answer AST column x1", "wrong 1", "answer HUT column reversed x1"));
   player.SolveLevel();
   EXPECT_EQ(events.back(), "finish mode 1, 1 wrong, 1 extra");
 }
@@ -205,7 +208,8 @@ TEST_F(BoardPlay, ALevelResumesAsItWasAfterARestartAndADailyPuzzle) {
 
 TEST_F(BoardPlay, TheDailySpyglassMarksLettersOfReadableAnswersAndEndsWithItsLevel) {
   // RAND runs along the foot of an answer, and on through letters that none can use yet.
-  const LevelConfig daily = CraftLevel(kDailyLevel, {"TOR", "DNAS"}, 5, "0,0,0,2,0,0-1,1,1,0,0,1&1,0,4,1-2,0,1,0-3,0,2,0-4,0,3,0-4,1,4,0");
+  const LevelConfig daily =
+      CraftLevel(kDailyLevel, {"TOR", "DNAS"}, 5, "0,0,0,2,0,0-1,1,1,0,0,1&1,0,4,1-2,0,1,0-3,0,2,0-4,0,3,0-4,1,4,0");
   player.StartLevel(daily);
   ASSERT_EQ(Rows().back(), "RANDS");
   player.SwipeWord("RAND");

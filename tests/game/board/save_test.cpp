@@ -47,11 +47,10 @@ TEST(MidLevelSave, OneThatCannotBePlayedIsInvalid) {
   const QString good = NormalArchiveCache::Of(map, {}).ToString();
   ASSERT_TRUE(IsValid(good, map));
   const std::pair<const char*, Json> damages[] = {
-      {"/levelNumber", 13},        {"/mapRowCount", 11},       {"/allAnswers/1", "ROST"},
-      {"/remainAnswers", nullptr}, {"/foundAnswer", nullptr},  {"/foundAnswer/0", "AST"},
-      {"/cellsData", 4},           {"/cellsData/0", nullptr},  {"/cellsData/0/letter", "X"},
-      {"/cellsData/0/column", 7},  {"/cellsData/0/row", -1},   {"/cellsData/1/row", 0},
-      {"/cellsData/1/row", 5},     {"/remainAnswers/2", "TAS"}};
+      {"/levelNumber", 13},         {"/mapRowCount", 11},       {"/allAnswers/1", "ROST"}, {"/remainAnswers", nullptr},
+      {"/foundAnswer", nullptr},    {"/foundAnswer/0", "AST"},  {"/cellsData", 4},         {"/cellsData/0", nullptr},
+      {"/cellsData/0/letter", "X"}, {"/cellsData/0/column", 7}, {"/cellsData/0/row", -1},  {"/cellsData/1/row", 0},
+      {"/cellsData/1/row", 5},      {"/remainAnswers/2", "TAS"}};
   for (const auto& [path, value] : damages) {
     Json save = ParseJson(good).value();
     save[Json::json_pointer(path)] = value;

@@ -73,10 +73,9 @@ void GameController::ReportPause() {
 
 void GameController::NotifyAnswer() const {
   if (!nextAnswer_ || CommonMethod::IsPlayDailyLevel()) return;
-  NativeBridge::SendNotification(static_cast<double>(NotificationDelay(pauseTime_)), kAnswerNotificationId,
-                                 ConfigData::GAME_NAME,
-                                 "Die Sache bleibt unter uns: Versuche das Wort " + nextAnswer_->Answer,
-                                 NotifyID::Answer);
+  NativeBridge::SendNotification(
+      static_cast<double>(NotificationDelay(pauseTime_)), kAnswerNotificationId, ConfigData::GAME_NAME,
+      "Die Sache bleibt unter uns: Versuche das Wort " + nextAnswer_->Answer, NotifyID::Answer);
 }
 
 }  // namespace zg

@@ -137,7 +137,8 @@ bool TileGrid::Rearrange(const MapTiles& map) {
   MapTiles placed{map.mapColumnCount, map.mapRowCount};
   cellsById_.clear();
   for (const MapCellData& data : map.cellsData) {
-    const auto match = std::ranges::find(unplaced, data.letter, [](const Ref<Cell>& cell) { return cell->Character(); });
+    const auto match =
+        std::ranges::find(unplaced, data.letter, [](const Ref<Cell>& cell) { return cell->Character(); });
     if (match == unplaced.end()) continue;
     placed.cellsData.push_back(data);
     Cell& cell = *cellsById_.emplace_back(*match);
