@@ -86,7 +86,7 @@ Item {
                         width: 24
                         height: 24
                         radius: Style.round
-                        color: modelData.visible ? Style.plum : Style.stone
+                        color: modelData && modelData.visible ? Style.plum : Style.stone
                     }
                 }
             }

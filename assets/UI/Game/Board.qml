@@ -8,11 +8,12 @@ Item {
 
     // The room of the prop bar below the tiles, and of a banner below that.
     readonly property int propBarHeight: 270
+    readonly property var flags: animator.bools
     property real bannerHeight: 0
 
     anchors.fill: parent
     opacity: 0
-    enabled: animator.bools.On === true
+    enabled: flags.On === true
 
     GameController { tiles: grid; selection: swipes }
     SwipeSelection { id: swipes; area: touches; tiles: grid }

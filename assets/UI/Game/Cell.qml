@@ -4,6 +4,8 @@ import kit
 
 // A letter tile of the board.
 Item {
+    readonly property var flags: animator.bools
+
     width: 98
     height: 92
 
@@ -26,9 +28,9 @@ Item {
             Track { target: hover; property: "opacity"; to: 0; easing: Easing.InQuad }
             Track { target: body; property: "scale"; to: 1 }
         }
-        Clip { trigger: "Shake"; length: 0.4; Track { target: body; property: "x"; values: [0, -10, 9, -6, 4, 0] } }
-        Clip { trigger: "Shake2"; length: 0.4; Track { target: body; property: "y"; values: [0, -10, 9, -6, 4, 0] } }
-        Clip { trigger: "Shake3"; length: 0.5; Track { target: body; property: "rotation"; values: [0, -9, 8, -5, 3, 0] } }
+        Clip { name: "Shake"; trigger: "Shake"; length: 0.4; Track { target: body; property: "x"; values: [0, -10, 9, -6, 4, 0] } }
+        Clip { name: "Shake2"; trigger: "Shake2"; length: 0.4; Track { target: body; property: "y"; values: [0, -10, 9, -6, 4, 0] } }
+        Clip { name: "Shake3"; trigger: "Shake3"; length: 0.5; Track { target: body; property: "rotation"; values: [0, -9, 8, -5, 3, 0] } }
         Clip {
             name: "Erase"; when: "Ease"; length: 0.28
             Track { target: hover; property: "opacity"; values: [1, 1] }
@@ -59,7 +61,7 @@ Item {
         anchors.centerIn: parent
         width: 60
         height: 60
-        visible: animator.bools.Ease === true
+        visible: flags.Ease === true
         burst: 7
         particleSize: 38
         speed: 380

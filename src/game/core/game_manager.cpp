@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/environment.h"
 #include "game/analytics/player_behaiver_data.h"
+#include "game/board/game_scene_controller.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/g_application.h"
@@ -12,10 +13,9 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/online/net/network_msg_helper.h"
 #include "game/shop/ad_manager.h"
 #include "game/ui/page_manager.h"
-// PENDING(core): #include "game/board/game_scene_controller.h"
-#include "game/online/net/network_msg_helper.h"
 
 namespace zg {
 namespace {
@@ -49,14 +49,14 @@ Task GameManager::AnnounceServerTime() {
 }
 
 void GameManager::StartGame() {
+  ResourcesManager::Instantiate("UI/Root/Root");
   ResourcesManager::Instantiate("UI/Root/UIRoot");
   PageManager::Instance().Init();
-  // PENDING(core): ResourcesManager::Instantiate("UI/Root/Root");
 
   PlayerData& player = DataManager::Player();
   if (player.CurrentLevel == ConfigData::NORAML_GAME_START_ID) {
     player.PlayLevel = player.CurrentLevel;
-    PageManager::Instance().OpenUI(UiName::UI_HOME_PAGE_S);  // PENDING(core): InitLevel
+    GameSceneController::Instance().InitLevel(player.PlayLevel, true, false);
   } else {
     PageManager::Instance().OpenUI(UiName::UI_HOME_PAGE_S);
   }

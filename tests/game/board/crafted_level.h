@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "engine/base/environment.h"
+#include "engine/base/text.h"
 #include "game/data/config/level_tables.h"
 #include "game/data/data_manager.h"
 #include "game/online/resources/net_resources.h"
