@@ -39,11 +39,6 @@ void UiGameMenu::PlayExtralWordFlyAnim(const std::vector<Ref<Cell>>& /*cells*/, 
   DataManager::Player().AddExtraWord(word);  // The extra-word button is to do this.
 }
 
-Task UiGameMenu::GameSucceed(bool /*isNewMainLevel*/) {
-  gameController_->SetGameAnimSuccess(true);
-  co_return;
-}
-
 Task UiGameMenu::PlayStartThemeAnim() { co_return; }
 void UiGameMenu::PlaceHintAnswer() {}
 void UiGameMenu::PlayAnswerAni() {}
