@@ -30,3 +30,15 @@ int AchivimentManager::MedalOwnedPoint() { return 0; }
 void AchivimentManager::CompensateMedal(const std::vector<MedalOwned>& /*medals*/) {}
 
 }  // namespace zg
+
+namespace zg {
+
+// PENDING(achievements): the stars' flight.
+void AchivimentManager::FlyMedal(int /*count*/, const Node& /*from*/, const Node& /*to*/, Vec2 /*controlFactors*/,
+                                 bool /*useControl*/, float /*seconds*/, QEasingCurve::Type /*ease*/,
+                                 std::function<void()> arrived, std::function<void()> /*started*/, bool /*trail*/,
+                                 bool /*sound*/) {
+  if (arrived) arrived();
+}
+
+}  // namespace zg

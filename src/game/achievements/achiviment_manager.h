@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QEasingCurve>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -37,6 +39,10 @@ class AchivimentManager : public Singleton<AchivimentManager> {
   AchivimentTaskBase* GetAchivimentTask(int taskId);
   int GetAchivimentLoginDays();
   Node AchivimentIconInstance(int taskId, const Node& parent = {}, int stage = -1);
+  /// Flies `count` medal stars from one node to another; `arrived` runs when the last has landed.
+  void FlyMedal(int count, const Node& from, const Node& to, Vec2 controlFactors, bool useControl, float seconds,
+                QEasingCurve::Type ease, std::function<void()> arrived, std::function<void()> started, bool trail,
+                bool sound);
 
  private:
   std::vector<MedalOwned> ownMedals_;

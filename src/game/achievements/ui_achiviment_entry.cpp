@@ -7,3 +7,10 @@ void UIAchivimentEntry::RefreshAchiviment() {}
 void UIAchivimentEntry::EnableCompleteFlag(bool /*enable*/) {}
 
 }  // namespace zg
+
+namespace zg {
+
+// PENDING(achievements)
+void UIAchivimentEntry::TrigerProgress(const ProgressEvent& /*progressEvent*/) {}
+
+}  // namespace zg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/achievements/progress_event.h"
 
 namespace zg {
 
@@ -11,6 +12,8 @@ class UIAchivimentEntry : public Component {
  public:
   void RefreshAchiviment();
   void EnableCompleteFlag(bool enable);
+  /// Shows a step of the mission that it shows.
+  void TrigerProgress(const ProgressEvent& progressEvent);
 };
 
 }  // namespace zg

@@ -1,25 +1,66 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/anim/tween.h"
+#include "game/achievements/progress_event.h"
+#include "game/board/map/word_answer.h"
+#include "game/core/timer.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
 
 class Cell;
+class ExtraWordButton;
 class GameController;
 class LevelData;
+class TextBgAdapter;
+class UiAnswerNew;
 class UiPropItem;
 
 /// The page on which levels are played: all that surrounds the board, which lies behind it. It never drives the
 /// play; the level run and the board call it.
+///
+/// Its duties are spread over this folder: the lifecycle here, the swipe feedback and flights in swipe_feedback.cpp,
+/// the side effects in side_effects.cpp, the props in props/ and the extra-word button in extra/.
 class UiGameMenu : public PageBase {
   Q_OBJECT
+  ZG_PART(Node, panel)
+  ZG_PART(Node, startThemeTrans)
+  ZG_PART(Label, startThemeText)
+  ZG_PART(Node, startDailyIcon)
+  ZG_PART(Label, startDailyDay)
+  ZG_PART(Label, startDailyMonth)
+  ZG_PART(Label, topLevelText)
   ZG_PART(Label, topThemeText)
+  ZG_PART(Node, topDailyIcon)
+  ZG_PART(Label, topDailyDay)
+  ZG_PART(Node, gameAnswerContent)
+  ZG_PART(Ref<UiAnswerNew>, uiAnswer)
+  ZG_PART(Node, selectRect)
   ZG_PART(Label, selectText)
+  ZG_PART(Node, propsCanvas)
+  ZG_PART(Node, propsRoot)
+  ZG_PART(Node, threePropsBG)
+  ZG_PART(Node, twoPropsBG)
+  ZG_PART(Button, adVideoTVButton)
+  ZG_PART(Node, timeLimitProp)
+  ZG_PART(Node, exchangeGiftRoot)
+  ZG_PART(Button, exchangeGiftButton)
+  ZG_PART(Ref<ExtraWordButton>, extraWordButton)
+  ZG_PART(Node, beeTemplate)      ///< prototypes, copied for each flight
+  ZG_PART(Node, beeBaoDian)
+  ZG_PART(Node, beeCoinTemplate)
 
  public:
+  UiGameMenu();
+  ~UiGameMenu() override;
+
   // The level run's sequences, in their order
 
   /// After a save has been applied to the level, and before the board is set up.
@@ -47,14 +88,134 @@ class UiGameMenu : public PageBase {
   void OnShuffle();
   void ShakeProp();
   [[nodiscard]] bool CanUseHint3() const;
-  [[nodiscard]] bool Hint2AfterEffect() const;
+  [[nodiscard]] bool Hint2AfterEffect() const { return hint2AfterEffect_; }
   /// Null for a prop without a button.
   [[nodiscard]] UiPropItem* GetPropItem(int propId);
 
+  // For the props, the extra-word button and the tutorials
+
+  [[nodiscard]] GameController* Board() const;
+  [[nodiscard]] UiAnswerNew* Answers() const;
+  [[nodiscard]] const Node& Panel() const { return panel; }
+  void RefreshLastOperationTime() { mLastOperationTime = DeviceNow(); }
+  void SetPropsActive();
+  void HideProp(const std::vector<int>& ids);
+  void ShowProp(const std::vector<int>& ids);
+  void SetPropBackground() const;
+  void RefreshPropCountObj();
+  void SetRewardVideoIcon() const;
+  void ClearPromptState();
+  /// Free bees of the extra-word reward, or of a reward that waited for the bee tutorial.
+  void UseFreeBeeProp(int targetNum, std::vector<WordAnswer> answers, bool isFromExtra);
+  void TryMoveWhiteFrame() const;
+  Task PlayExchangeAni();
+  void SetExchangeGift();
+  /// The tournament point of an extra word, from the extra-word button.
+  void FlyTour();
+  void FlyMedal(const QString& word, const Node& from, Vec2 controlPoint, bool isHaveControl, float duration,
+                Ease ease);
+
+  // Tuning that the layout may change
+  float WORD_FLY_ANIM_TIME = 0.5f;
+  float hBounsLetterDelayTime = 0.05f;
+  float vBounsLetterDelayTime = 0.05f;
+  float hBounsLetterFlyTime = 0.1f;
+  float vBounsLetterFlyTime = 0.1f;
+  float hBounsLetterDelta = 0;
+  float vBounsLetterDelta = 0;
+  float controlStartX = -540;
+  float controlStartX1 = -540;
+  Ease flyTopAnswerEase = Ease::InSine;
+  Ease flyExtralWordEase = Ease::InCubic;
+  float Hint3WhiteFrameMoveAfterFindAnswer = 0.5f;
+  float heiDurTime = 0.5f;
+  float extralDurTime = 0.65f;
+  Vec2 midPoint{-180, -900};
+  Vec2 controlOfFlyMedalStarFromExtral{-0.3f, 0.4f};
+  float timeOfFlyMedalForAnswer = 0.45f;
+  float timeOfFlyMedalForBouns = 0.65f;
+
+  /// The device's local time, for the idle advertisement.
+  [[nodiscard]] static QDateTime DeviceNow();
+
+ protected:
+  void OnAwake() override;
+  void OnBeginOpen(bool isBack) override;
+  void OnOpened(bool isBack) override;
+  void OnBeginClose() override;
+  void SetMainUIButtons(const QString& flags) override;
+
  private:
-  void OnAnswerFind(const QString& answer);
+  struct AnswerFlight;
+
+  void Reset();
+  void OnPageBeginOpen(const QString& pageName);
+  void OnPageClosed(const QString& pageName);
+  void OnSoloRewardBarShowOrHide(bool show) const;
+  void FillDay(const Node& icon, const Label& day) const;
+
+  // Swipe feedback
+  void LoadInterjection();
+  void OnAnswerFind(const QString& answer, const std::vector<Ref<Cell>>& cells);
+  void PlayWordFlyAnimToTopAnswer(const QString& answer, const std::vector<Ref<Cell>>& cells,
+                                  TextBgAdapter& slot, float time);
+  void OnLetterLanded(const std::shared_ptr<AnswerFlight>& flight);
+  Task ShowAnswer(Ref<TextBgAdapter> slot, QString answer, double delay);
+  Task RaiseShown(double delay, QString answer);
+  void DoBezier(const Node& target, Vec2 start, Vec2 end, Vec2 control, Ease ease, float time,
+                std::function<void()> complete) const;
+  Task MoveWhiteFrameAfterFindAnswerTask();
+
+  // White frame
+  void GetBreathWhiteFrameCurSpace(Vec2& startSpace, bool& isEnlarge) const;
+  void ShowWhiteFrame() const;
+  void HideWhiteFrame() const;
+
+  // Side effects
+  Task WaitFlyTour(double t, Ref<TextBgAdapter> slot);
+  void FlyTourStar(Vec2 startWorld, std::vector<Vec2> via, float scale, float duration, Ease ease);
+  void OnAchivimentProgress(const ProgressEvent& progressEvent);
+  Task TryShowInterstitial();
+  void ApplicationFocus(bool focus);
+  void StopExchangeTimer();
+
+  // Props
+  void BuildPropButtons();
+  bool OnPromptBtnClicked();
+  bool OnShuffleBtnClicked();
+  bool OnHint3Clicked();
+  void AlignTarget();
+  Task PromptTask(Node origin);
+  Task Hint3Task(std::vector<std::pair<QString, std::vector<int>>> picks);
+  void CollectBeeCoin(const QString& word);
+  Task AddCoinNum(QString word, double delay);
+  void BeeFlyToAnswer(const std::vector<WordAnswer>& answers, bool isFromExtra);
+  void PlaceBeeAnswer(const QString& word) const;
+  [[nodiscard]] bool CanUseBee() const;
+  void SetExtraWordConfig(int num, std::vector<WordAnswer> answers);
+  void ClearExtraWordConfig();
 
   Ref<GameController> gameController_;
+  std::vector<Node> interjection_;
+  std::vector<Ref<TextBgAdapter>> foundAnswer_;
+  QDateTime mLastOperationTime;
+  TaskHandle tryShowInterstitialTask_;
+  TimerHandle exchangeTimer_;
+  TimerHandle selectedRectTimer_;
+  int flyCount_ = 0;
+  std::map<QString, ProgressEvent> needFlyMedal_;
+
+  std::map<int, std::unique_ptr<UiPropItem>> propDict_;
+  std::optional<WordAnswer> curAnswer_;
+  int curAnswerIndex_ = 0;
+  std::vector<Ref<Cell>> promptList_;
+
+  int fillTargetWordsCount_ = 0;
+  int fillBulletLetterCount_ = 0;
+  bool hint2AfterEffect_ = true;
+
+  int extarWordRewardBeeNum_ = -1;
+  std::optional<std::vector<WordAnswer>> extarWoradWordAnswers_;
 };
 
 }  // namespace zg

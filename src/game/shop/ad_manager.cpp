@@ -18,3 +18,12 @@ bool ADManager::CanShowInter() const { return false; }
 void ADManager::ShowInterstitial(bool /*passLevel*/) {}
 
 }  // namespace zg
+
+namespace zg {
+
+// PENDING(shop)
+bool ADManager::CanShowFreePropPanel(int /*propId*/) const { return false; }
+// PENDING(shop)
+bool ADManager::CanShowTVIcon() const { return false; }
+
+}  // namespace zg

@@ -30,6 +30,10 @@ class ADManager : public Singleton<ADManager> {
   [[nodiscard]] bool CanShowBanner() const;
   [[nodiscard]] bool CanShowInter() const;
   void ShowInterstitial(bool passLevel);
+  /// Whether the rules offer a free use of the prop for a video.
+  [[nodiscard]] bool CanShowFreePropPanel(int propId) const;
+  /// Whether the level page shows its free-gift video button.
+  [[nodiscard]] bool CanShowTVIcon() const;
 
   /// The placement of the next advertisement.
   AdAddress adAddress = AdAddress::AdIcon;

@@ -18,6 +18,8 @@ int ChampionshipManager::ChampId() const { return 0; }
 ChampionshipType ChampionshipManager::GetChampionshipType() const { return ChampionshipType::UnKnow; }
 bool ChampionshipManager::IsShowChampion() { return false; }
 int ChampionshipManager::LocalScore(int /*levelId*/) { return 0; }
+bool ChampionshipManager::IsSystemOpened() { return false; }
+bool ChampionshipManager::IsOnProgressing() { return false; }
 
 // PENDING(tournament)
 void ChampionshipManager::OnLogin(const std::optional<ChampionshipUserInfo>& /*userInfo*/,

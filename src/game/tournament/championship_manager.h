@@ -20,6 +20,10 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
   [[nodiscard]] ChampionshipType GetChampionshipType() const;
   void OnLogin(const std::optional<ChampionshipUserInfo>& userInfo, const std::optional<UnClaimedChampReward>& reward);
   bool IsShowChampion();
+  /// An active tournament, and the player has reached its level.
+  bool IsSystemOpened();
+  /// The active tournament is in its running phase.
+  bool IsOnProgressing();
   int LocalScore(int levelId);
 };
 

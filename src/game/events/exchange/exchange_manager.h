@@ -8,6 +8,13 @@ namespace zg {
 class ExchangeManager : public Singleton<ExchangeManager> {
  public:
   void Init();
+  /// An exchange offer is open.
+  [[nodiscard]] bool CanExchange() const;
+  /// Whole seconds left of the offer, on the device clock.
+  [[nodiscard]] int GetLeftSeconds() const;
+
+  /// The first prop of a new tournament was used; the level page clears it when the gift has arrived.
+  bool IsTrigerCoinExchange = false;
 };
 
 }  // namespace zg

@@ -8,6 +8,8 @@ namespace zg {
 class GuideManager : public Singleton<GuideManager> {
  public:
   void Init();
+  /// Updates the flag "GuideLevelsActive", which ends once the tutorial levels are behind the player.
+  void CheckLevelGuidActive();
 };
 
 }  // namespace zg

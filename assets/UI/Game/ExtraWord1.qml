@@ -1,0 +1,63 @@
+import QtQuick
+import Zeil
+import kit
+import common
+
+// The extra words of the level, and the bar toward the next reward.
+Page {
+    id: page
+
+    property bool bees: false
+
+    UiExtraWord {
+        slider: bar
+        goldCount: reward
+        scrollRect: view
+        itemRoot: words
+        itemAsset: word
+        beeInfoGo: beeInfo
+        sliderRoot: progress
+        closeButton: dialog.closeButton
+    }
+
+    Panel {
+        Dialog {
+            id: dialog
+            titleId: 105702
+
+            Paragraph { textId: 105703; size: Style.smallText + 6; color: Style.softInk }
+            Paragraph { id: beeInfo; textId: 105704; size: Style.smallText + 6; visible: page.bees }
+            Column {
+                id: progress
+                width: parent.width
+                spacing: Style.smallGap
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 12
+                    Label { textId: 105705; size: Style.smallText + 4; color: Style.softInk }
+                    Icon { size: 56; source: page.bees ? "emoji:🐝" : "UI/Prop/10010" }
+                    Label { id: reward; size: Style.text }
+                }
+                ProgressBar { id: bar; anchors.horizontalCenter: parent.horizontalCenter; width: 640 }
+            }
+            ScrollView {
+                id: view
+                width: parent.width
+                height: 420
+                clip: true
+
+                Flow {
+                    id: words
+                    width: view.width
+                    spacing: Style.smallGap
+
+                    Prototype {
+                        id: word
+                        Badge { color: Style.sand; label.color: Style.ink; size: Style.text }
+                    }
+                }
+            }
+        }
+    }
+}

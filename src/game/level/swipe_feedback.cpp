@@ -1,0 +1,292 @@
+// What the level page shows while the player swipes: the selected letters, the flight of an answer into its slot,
+// the praise words, and the flight of an extra word into its button.
+
+#include "engine/base/text.h"
+#include "game/analytics/bq_analy_report.h"
+#include "game/board/game_controller.h"
+#include "game/core/common_method.h"
+#include "game/core/resources/object_group_manager.h"
+#include "game/core/resources/resources_manager.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/level/answers/text_bg_adapter.h"
+#include "game/level/answers/ui_answer_new.h"
+#include "game/level/extra/extra_word_button.h"
+#include "game/level/ui_game_menu.h"
+#include "game/tournament/championship_manager.h"
+#include "game/ui/page_manager.h"
+
+namespace zg {
+namespace {
+
+constexpr auto InterJectionPath = "UI/Game/Interjection_DE";
+constexpr int StartInterjectionIndex = 2;
+constexpr int EndInterjectionIndex = 5;
+constexpr double ENCOURAGE_TIME = 35;
+constexpr int ENCOURAGE_INDEX = 6;
+constexpr double kPraiseSeconds = 2;
+constexpr double kBoxClearSeconds = 0.7;
+constexpr float kBoxLetterWidth = 60;
+constexpr float kBoxPadding = 40;
+constexpr float kBoxHeight = 120;
+constexpr double kShownDelay = 0.9;
+constexpr double kBeeDelay = 0.2;
+constexpr double kTourDelay = 0.2;
+constexpr Vec2 kLetterOffset{40, -20};
+
+}  // namespace
+
+struct UiGameMenu::AnswerFlight {
+  QString word;
+  Ref<TextBgAdapter> slot;
+  int flying = 0;
+  bool isBee = false;
+  int tourPoints = 0;
+  std::vector<Node> cells;
+};
+
+void UiGameMenu::OnSelectChar(const QString& letters, bool isMouseUp, bool isAnswer) {
+  if (!isMouseUp) {
+    selectText.SetText(letters);
+    selectRect.SetActive(true);
+    selectRect.SetSize({kBoxLetterWidth * static_cast<float>(letters.size()) + kBoxPadding, kBoxHeight});
+    Animator(selectRect).SetBool("Fade", false);
+    selectedRectTimer_.Cancel();
+    return;
+  }
+  const auto clear = [this] {
+    selectText.SetText({});
+    selectRect.SetActive(false);
+  };
+  if (isAnswer || letters.size() < 2) {
+    clear();
+  } else {
+    Animator(selectRect).SetBool("Fade", true);
+    selectedRectTimer_ = TimerTrigger::Run(kBoxClearSeconds, clear, this);
+  }
+  RefreshLastOperationTime();
+}
+
+void UiGameMenu::OnAnswerFind(const QString& answer, const std::vector<Ref<Cell>>& cells) {
+  TextBgAdapter* slot = uiAnswer->GetAnswerItem(answer);
+  if (!slot) {
+    // The level waits for this event to end, so a word that the board could not show must still raise it.
+    StartTask(RaiseShown(kShownDelay, answer));
+    return;
+  }
+  PlayWordFlyAnimToTopAnswer(answer, cells, *slot, WORD_FLY_ANIM_TIME);
+  StartTask(MoveWhiteFrameAfterFindAnswerTask());
+}
+
+void UiGameMenu::PlayWordFlyAnimToTopAnswer(const QString& answer, const std::vector<Ref<Cell>>& cells,
+                                            TextBgAdapter& slot, float time) {
+  GameController& board = *gameController_;
+  const float s = board.MapSizeConfig().CellScale;
+  const auto flight = std::make_shared<AnswerFlight>();
+  flight->word = answer;
+  flight->slot = &slot;
+  flight->flying = static_cast<int>(cells.size());
+  flight->isBee = board.IsBeeCoinAnswer(answer);
+  flight->tourPoints = ChampionshipManager::Instance().LocalScore(DataManager::Player().PlayLevel);
+
+  int sumX = 0;
+  for (const auto& cell : cells) sumX += static_cast<int>(panel.ToLocal(cell->RectTrans().Position()).x);
+  const bool rightSide = panel.ToLocal(slot.node().Position()).x > 0 && !cells.empty() &&
+                         sumX / static_cast<int>(cells.size()) >= 0;
+  const float controlX = rightSide ? controlStartX1 : controlStartX;
+  const float panelScale = panel.WorldScale().x;
+
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    const Cell& cell = *cells[i];
+    const Node fly = ObjectGroupManager::Instance().ObtainFlyCellTemplate();
+    fly.SetParent(panel);
+    fly.SetRotation(0);
+    fly.SetAlpha(1);
+    fly.SetActive(true);
+    flight->cells.push_back(fly);
+    const float tileScale = cell.RectTrans().WorldScale().x / panelScale;
+    const Vec2 tile = panel.ToLocal(cell.RectTrans().Position());
+    const Vec2 start = tile + kLetterOffset * s;
+    fly.SetLocalPosition(start);
+    fly.SetScale(tileScale);
+    Label(fly.Require("Root/Character")).SetText(cell.Character());
+
+    const Node hole = slot.GetHoleTrans(i);
+    const Vec2 end = panel.ToLocal(hole.Position());
+    const Vec2 control{controlX + s * cell.RectTrans().Size().x * static_cast<float>(i) * 0.5f, (tile.y + end.y) / 2};
+    const float holeScale = hole.Size().x * hole.WorldScale().x / (fly.Size().x * panelScale);
+    DoBezier(fly, start, end, control, flyTopAnswerEase, time, {});
+    Tween::Scale(fly, holeScale, time).SetEase(flyTopAnswerEase).OnComplete(WhileAlive(this, [this, flight] {
+      OnLetterLanded(flight);
+    }));
+  }
+  if (cells.empty()) OnLetterLanded(flight);
+}
+
+void UiGameMenu::OnLetterLanded(const std::shared_ptr<AnswerFlight>& flight) {
+  if (--flight->flying > 0) return;
+  double delay = 0;
+  if (flight->isBee) {
+    delay = kBeeDelay;
+    CollectBeeCoin(flight->word);
+  }
+  for (const Node& cell : std::exchange(flight->cells, {})) ObjectGroupManager::Instance().ReleaseFlyCellTemplate(cell);
+  StartTask(ShowAnswer(flight->slot, flight->word, delay));
+  if (flyCount_ < flight->tourPoints) {
+    ++flyCount_;
+    StartTask(WaitFlyTour(delay + kTourDelay, flight->slot));
+  }
+  StartTask(RaiseShown(delay + kShownDelay, flight->word));
+  if (flight->slot) {
+    FlyMedal(flight->word, flight->slot->node(), {}, false, timeOfFlyMedalForAnswer, Ease::InCubic);
+  }
+}
+
+Task UiGameMenu::ShowAnswer(Ref<TextBgAdapter> slot, QString answer, double delay) {
+  if (delay > 0) {
+    co_await Wait(delay);
+  } else {
+    co_await NextFrame();
+  }
+  if (slot && gameController_ && !gameController_->GameLevelData()->MapData().remainAnswers.contains(answer)) {
+    slot->ShowAnswer(true);
+  }
+}
+
+Task UiGameMenu::RaiseShown(double delay, QString answer) {
+  co_await Wait(delay);
+  EventDispatcher::TriggerEvent(EventKey::E_AnswerFlyAndShowFinish, answer, uiAnswer->AllAnswersFound());
+}
+
+void UiGameMenu::DoBezier(const Node& target, Vec2 start, Vec2 end, Vec2 control, Ease ease, float time,
+                          std::function<void()> complete) const {
+  auto tween = Tween::Value(target, 0, 1, time, [target, start, end, control](float p) {
+                 target.SetLocalPosition(Bezier(start, control, end, p));
+               }).SetEase(ease);
+  if (complete) tween.OnComplete(std::move(complete));
+}
+
+void UiGameMenu::LoadInterjection() {
+  ResourcesManager::InstantiateAsync(InterJectionPath, panel, this, [this](const Node& praise) {
+    if (!praise) return;
+    praise.SetActive(true);
+    interjection_.clear();
+    for (const char* name : {"Good_DE", "Wonderful_DE", "Awesome_DE", "Perfect_DE", "Amazing_DE", "Incredible_DE"}) {
+      const Node word = praise.Require(name);
+      word.SetActive(false);
+      interjection_.push_back(word);
+    }
+  });
+}
+
+void UiGameMenu::ShowInterjection(int combo, double findTime) {
+  if (findTime >= ENCOURAGE_TIME) {
+    if (CommonMethod::IsPlayNewMainLevelOrMasterLevel() || CommonMethod::IsPlayDailyLevel()) {
+      BQAnalyReport::PutMotivationalWord(11);
+    }
+    combo = ENCOURAGE_INDEX;
+  }
+  const int index = std::min(combo - StartInterjectionIndex, EndInterjectionIndex);
+  if (index < 0 || index >= static_cast<int>(interjection_.size())) return;
+  const Node word = interjection_[index];
+  word.SetActive(false);
+  word.SetActive(true);
+  word.SetAsLastSibling();
+  TimerTrigger::Run(kPraiseSeconds, [word] { word.SetActive(false); }, this);
+}
+
+void UiGameMenu::ShakeAnswer(const QString& word) {
+  if (TextBgAdapter* slot = uiAnswer->GetAnswerItem(word)) slot->ShakeAnswer();
+}
+
+void UiGameMenu::ShowExtraRepeatAnim() {
+  if (extraWordButton) extraWordButton->ShowExtraRepeatAnim();
+}
+
+void UiGameMenu::PlayExtralWordFlyAnim(const std::vector<Ref<Cell>>& cells, bool isHorizontal, const QString& word) {
+  if (!extraWordButton) return;
+  const float s = gameController_->MapSizeConfig().CellScale;
+  const float cw = gameController_->MapSizeConfig().CellWidth;
+  const Node button = extraWordButton->node();
+  const Vec2 target = panel.ToLocal(button.Position());
+  const auto flying = std::make_shared<int>(static_cast<int>(cells.size()));
+  const float panelScale = panel.WorldScale().x;
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+    const Cell& cell = *cells[i];
+    const Node fly = ObjectGroupManager::Instance().ObtainFlyCellTemplate();
+    fly.SetParent(panel);
+    fly.SetAlpha(1);
+    fly.SetActive(true);
+    const Vec2 start = panel.ToLocal(cell.RectTrans().Position()) + kLetterOffset * s;
+    fly.SetLocalPosition(start);
+    fly.SetScale(cell.RectTrans().WorldScale().x / panelScale);
+    Label(fly.Require("Root/Character")).SetText(cell.Character());
+
+    float baseX = 0;
+    if (isHorizontal) {
+      baseX = start.x < target.x ? -540 : target.x;
+    } else {
+      baseX = target.x + 1.5f * cw > start.x ? -690 : target.x;
+    }
+    const Vec2 control{(baseX + start.x) / 2, start.y};
+    const auto index = static_cast<float>(i);
+    const float time = isHorizontal ? hBounsLetterFlyTime + hBounsLetterDelta * index
+                                    : vBounsLetterFlyTime + vBounsLetterDelta * index;
+    const float delay = (isHorizontal ? hBounsLetterDelayTime : vBounsLetterDelayTime) * index;
+    const auto fly_ = [this, fly, start, target, control, time, flying, word, button] {
+      Tween::Scale(fly, 0.5f, time);
+      DoBezier(fly, start, target, control, flyExtralWordEase, time, WhileAlive(this, [this, fly, flying, word, button] {
+                 if (--*flying == 0) {
+                   FlyTour();
+                   FlyMedal(word, button, controlOfFlyMedalStarFromExtral, true, timeOfFlyMedalForBouns,
+                            Ease::Linear);
+                 }
+                 ObjectGroupManager::Instance().ReleaseFlyCellTemplate(fly);
+               }));
+    };
+    CommonMethod::DoAfterTime(delay, fly_, this);
+  }
+}
+
+// The white frame marks the answers that can be swiped, once the hint prop has been used in the level.
+
+void UiGameMenu::GetBreathWhiteFrameCurSpace(Vec2& startSpace, bool& isEnlarge) const {
+  for (const auto& [word, slot] : uiAnswer->TextBgAdapters()) {
+    if (slot && slot->GetBreathWhiteFrameCurWidth(startSpace, isEnlarge)) return;
+  }
+  startSpace = {};
+  isEnlarge = true;
+}
+
+void UiGameMenu::TryMoveWhiteFrame() const {
+  ShowWhiteFrame();
+  HideWhiteFrame();
+}
+
+void UiGameMenu::ShowWhiteFrame() const {
+  if (!gameController_ || gameController_->isHint3UsedInThisLevel == 0) return;
+  Vec2 startSpace;
+  bool isEnlarge = true;
+  GetBreathWhiteFrameCurSpace(startSpace, isEnlarge);
+  for (const WordAnswer& answer : gameController_->FindAllAnswer()) {
+    if (TextBgAdapter* slot = uiAnswer->GetAnswerItem(answer.Answer)) slot->ShowWhiteFrame(startSpace, isEnlarge);
+  }
+}
+
+void UiGameMenu::HideWhiteFrame() const {
+  if (!gameController_ || gameController_->isHint3UsedInThisLevel == 0) return;
+  QStringList swipeable;
+  for (const WordAnswer& answer : gameController_->FindAllAnswer()) swipeable << answer.Answer;
+  for (const auto& [word, slot] : uiAnswer->TextBgAdapters()) {
+    if (slot && !swipeable.contains(word)) slot->HideWhiteFrame();
+  }
+}
+
+Task UiGameMenu::MoveWhiteFrameAfterFindAnswerTask() {
+  co_await Wait(WORD_FLY_ANIM_TIME);
+  HideWhiteFrame();
+  co_await Wait(Hint3WhiteFrameMoveAfterFindAnswer);
+  ShowWhiteFrame();
+}
+
+}  // namespace zg
