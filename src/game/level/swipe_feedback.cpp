@@ -91,8 +91,8 @@ void UiGameMenu::PlayWordFlyAnimToTopAnswer(const QString& answer, const std::ve
 
   int sumX = 0;
   for (const auto& cell : cells) sumX += static_cast<int>(panel.ToLocal(cell->RectTrans().Position()).x);
-  const bool rightSide = panel.ToLocal(slot.node().Position()).x > 0 && !cells.empty() &&
-                         sumX / static_cast<int>(cells.size()) >= 0;
+  const bool rightSide =
+      panel.ToLocal(slot.node().Position()).x > 0 && !cells.empty() && sumX / static_cast<int>(cells.size()) >= 0;
   const float controlX = rightSide ? controlStartX1 : controlStartX;
   const float panelScale = panel.WorldScale().x;
 
@@ -235,11 +235,11 @@ void UiGameMenu::PlayExtralWordFlyAnim(const std::vector<Ref<Cell>>& cells, bool
     const float delay = (isHorizontal ? hBounsLetterDelayTime : vBounsLetterDelayTime) * index;
     const auto fly_ = [this, fly, start, target, control, time, flying, word, button] {
       Tween::Scale(fly, 0.5f, time);
-      DoBezier(fly, start, target, control, flyExtralWordEase, time, WhileAlive(this, [this, fly, flying, word, button] {
+      DoBezier(fly, start, target, control, flyExtralWordEase, time,
+               WhileAlive(this, [this, fly, flying, word, button] {
                  if (--*flying == 0) {
                    FlyTour();
-                   FlyMedal(word, button, controlOfFlyMedalStarFromExtral, true, timeOfFlyMedalForBouns,
-                            Ease::Linear);
+                   FlyMedal(word, button, controlOfFlyMedalStarFromExtral, true, timeOfFlyMedalForBouns, Ease::Linear);
                  }
                  ObjectGroupManager::Instance().ReleaseFlyCellTemplate(fly);
                }));

@@ -53,7 +53,7 @@ class UiGameMenu : public PageBase {
   ZG_PART(Node, exchangeGiftRoot)
   ZG_PART(Button, exchangeGiftButton)
   ZG_PART(Ref<ExtraWordButton>, extraWordButton)
-  ZG_PART(Node, beeTemplate)      ///< prototypes, copied for each flight
+  ZG_PART(Node, beeTemplate)  ///< prototypes, copied for each flight
   ZG_PART(Node, beeBaoDian)
   ZG_PART(Node, beeCoinTemplate)
 
@@ -157,8 +157,8 @@ class UiGameMenu : public PageBase {
   // Swipe feedback
   void LoadInterjection();
   void OnAnswerFind(const QString& answer, const std::vector<Ref<Cell>>& cells);
-  void PlayWordFlyAnimToTopAnswer(const QString& answer, const std::vector<Ref<Cell>>& cells,
-                                  TextBgAdapter& slot, float time);
+  void PlayWordFlyAnimToTopAnswer(const QString& answer, const std::vector<Ref<Cell>>& cells, TextBgAdapter& slot,
+                                  float time);
   void OnLetterLanded(const std::shared_ptr<AnswerFlight>& flight);
   Task ShowAnswer(Ref<TextBgAdapter> slot, QString answer, double delay);
   Task RaiseShown(double delay, QString answer);

@@ -10,12 +10,15 @@ namespace zg {
 
 ZG_REGISTER(AnswerItem)
 
-void AnswerItem::OnCreate() { textBtn.OnClick(this, [this] { Click(); }); }
+void AnswerItem::OnCreate() {
+  textBtn.OnClick(this, [this] { Click(); });
+}
 
 void AnswerItem::Click() const {
   if (!textBtn.IsInteractable()) return;
   const QStringList words{Label(node()).Text()};
-  if (CommonMethod::CheckNetWorkAvailableAndPopTips()) PageManager::Instance().OpenUI(UiName::UI_DICTIONARY_SINGLE, words);
+  if (CommonMethod::CheckNetWorkAvailableAndPopTips())
+    PageManager::Instance().OpenUI(UiName::UI_DICTIONARY_SINGLE, words);
 }
 
 }  // namespace zg

@@ -29,12 +29,11 @@ void UiAnswerNew::CreateLayout() {
     for (const QString& word : words) {
       if (answerItemsMap_.contains(word)) {
         Log::Error("Error: Repeated Answer => " + word);
-        PageManager::Instance().AddOpenTask(UiName::UI_WINDOW_TIPS,
-                                            WindowTipsParam{.title = "Error",
-                                                            .content = "Repeated Answer!",
-                                                            .btnText = "Ok",
-                                                            .iconStr = "HD_Texture_Tips"},
-                                            {}, -1);
+        PageManager::Instance().AddOpenTask(
+            UiName::UI_WINDOW_TIPS,
+            WindowTipsParam{
+                .title = "Error", .content = "Repeated Answer!", .btnText = "Ok", .iconStr = "HD_Texture_Tips"},
+            {}, -1);
         lines.RebuildLayout();
         return;
       }

@@ -13,8 +13,8 @@ class TextBgAdapter;
 /// The answer board at the top of the level page: a slot for every answer, in rows, shortest first.
 class UiAnswerNew : public Component {
   Q_OBJECT
-  ZG_PART(Node, lines)        ///< the column of rows
-  ZG_PART(Node, lineAsset)    ///< a prototype of one row
+  ZG_PART(Node, lines)      ///< the column of rows
+  ZG_PART(Node, lineAsset)  ///< a prototype of one row
   ZG_SETTING(float, paddingLeft, 24)
   ZG_SETTING(float, paddingUp, 16)
   ZG_SETTING(float, paddingDown, 16)

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kPageOrder = 10;
 
-std::vector<ExtraWordConfig> Bands() { return DataManager::Instance().SelectConfigArrayT<ExtraWordConfig>({{"Id", ">", 0}}); }
+std::vector<ExtraWordConfig> Bands() {
+  return DataManager::Instance().SelectConfigArrayT<ExtraWordConfig>({{"Id", ">", 0}});
+}
 
 bool IsGroupA() { return NativeBridge::GetUserIDGroup() != UserIDGroup::U_B; }
 
@@ -26,7 +28,9 @@ bool IsGroupA() { return NativeBridge::GetUserIDGroup() != UserIDGroup::U_B; }
 
 ZG_REGISTER(ExtraWordButton)
 
-void ExtraWordButton::OnCreate() { button.OnClick(this, [this] { OnExtraBtnClicked(); }); }
+void ExtraWordButton::OnCreate() {
+  button.OnClick(this, [this] { OnExtraBtnClicked(); });
+}
 
 ExtraWordConfig ExtraWordButton::GetExtraWordConfig() {
   if (!CommonMethod::IsPlayNewMainLevelOrMasterLevel()) return ExtraWordBand({}, 0);

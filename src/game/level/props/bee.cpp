@@ -105,14 +105,14 @@ void UiGameMenu::BeeFlyToAnswer(const std::vector<WordAnswer>& answers, bool isF
     };
     // Past the last hole, so that every coin is laid.
     const Node lastHole = slot->GetHoleTrans(slot->LetterCount() - 1);
-    const Vec2 sweepEnd = lastHole.Position() + Vec2{lastHole.Size().x * lastHole.WorldScale().x / Node::kPixelsPerUnit, 0};
+    const Vec2 sweepEnd =
+        lastHole.Position() + Vec2{lastHole.Size().x * lastHole.WorldScale().x / Node::kPixelsPerUnit, 0};
     const Tween flight = Tween::Sequence(bee);
     if (!isFromExtra) flight.AppendInterval(kBeeFlight);
     flight.Append(Tween::Path(bee, {bend, end}, kBeeFlight))
         .Join(Tween::Scale(bee, 0.5f, kBeeFlight))
         .AppendCallback(landed)
-        .Append(Tween::Move(bee, sweepEnd, kBeeFlight)
-                    .OnUpdate(layCoins))
+        .Append(Tween::Move(bee, sweepEnd, kBeeFlight).OnUpdate(layCoins))
         .AppendCallback([layCoins, bee] {
           layCoins();
           bee.Destroy();

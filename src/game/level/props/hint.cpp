@@ -71,8 +71,7 @@ Task UiGameMenu::Hint3Task(std::vector<std::pair<QString, std::vector<int>>> pic
       if (!hole) continue;
       Tween::Move(trail, hole.Position(), Hint3TrailEffectFlyTime).OnComplete(WhileAlive(this, [this, trail] {
         TimerTrigger::Run(
-            kParticleLife, [trail] { ObjectGroupManager::Instance().ReleaseHint3TrailParticleTemplate(trail); },
-            this);
+            kParticleLife, [trail] { ObjectGroupManager::Instance().ReleaseHint3TrailParticleTemplate(trail); }, this);
       }));
     }
   }
@@ -88,8 +87,8 @@ Task UiGameMenu::Hint3Task(std::vector<std::pair<QString, std::vector<int>>> pic
       burst.SetParent(hole);
       burst.SetLocalPosition({});
       burst.SetActive(true);
-      TimerTrigger::Run(kParticleLife, [burst] { ObjectGroupManager::Instance().ReleaseHint3ParticleTemplate(burst); },
-                        this);
+      TimerTrigger::Run(
+          kParticleLife, [burst] { ObjectGroupManager::Instance().ReleaseHint3ParticleTemplate(burst); }, this);
     }
   }
   co_await Wait(Hint3LetterWait);

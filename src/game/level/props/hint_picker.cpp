@@ -51,7 +51,8 @@ HintPicks PickHintLetters(const QStringList& swipeable, const QStringList& allAn
       } else {
         for (int i = 0; i < word.size(); ++i) free.push_back(i);
       }
-      std::erase_if(free, [&](int position) { return std::ranges::find(entry->second, position) != entry->second.end(); });
+      std::erase_if(free,
+                    [&](int position) { return std::ranges::find(entry->second, position) != entry->second.end(); });
       if (free.empty()) {
         if (j == count - 1) {
           Log::Error("PickHint3Words: Last word has no left Slots");
