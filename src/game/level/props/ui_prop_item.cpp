@@ -81,7 +81,8 @@ UiPropItem::UiPropItem(const Node& parent, int propId, std::function<bool()> act
                                                  [this](int, int count) { UpdatePropCount(count); });
 }
 
-UiPropItem::~UiPropItem() { DataManager::Player().UnRegisterPropCountChanged(propId_, life_.get()); }
+// The wallet drops the watcher with `life_`; the wallet may be gone already when a reload destroys the page.
+UiPropItem::~UiPropItem() = default;
 
 void UiPropItem::UpdatePropCount(int count) {
   propCount_ = count;
