@@ -1,3 +1,5 @@
+#include "backend/server.h"
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -8,7 +10,6 @@
 #include "backend/operator/command_line.h"
 #include "backend/operator/operator.h"
 #include "backend/operator/patch_signer.h"
-#include "backend/server.h"
 #include "backend/state/players.h"
 
 namespace zg::backend {
@@ -170,10 +171,10 @@ TEST_F(CommandLine, RefusesWhatDoesNotFitAndChangesNothing) {
   }
   Json gift;
   Run({"serve", "--data-dir", dataDir}, [&](Server& server) {
-    gift = Json::parse(httplib::Client(server.Url())
-                           .Post("/functions/common-compensation", "deviceId=device-1",
-                                 "application/x-www-form-urlencoded")
-                           ->body);
+    gift = Json::parse(
+        httplib::Client(server.Url())
+            .Post("/functions/common-compensation", "deviceId=device-1", "application/x-www-form-urlencoded")
+            ->body);
   });
   EXPECT_EQ(gift["code"], 1);
 }

@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "backend/operator/patch_signer.h"
+#include "backend/state/cloud_tree.h"
+#include "backend/state/database.h"
+#include "backend/state/file_storage.h"
+#include "backend/state/players.h"
+#include "engine/base/environment.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/files/path_utils.h"
+#include "game/core/host/native_bridge.h"
+#include "game/data/config/config_catalogue.h"
+#include "game/data/data_manager.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/app_version.h"
+#include "game/online/gifts/compensate_manager.h"
+#include "game/online/resources/net_resources.h"
+#include "platform/hot_patch/recording_patch_runtime.h"
+#include "platform/journal.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QString InPlayerFolder(const QString& path) { return PathUtils::GetSpecialPath(path, SpecialPathType::Persistent); }
+
+QByteArray ShippedBytes(const QString& fileName) {
+  QFile file(PathUtils::GetSpecialPath(fileName, SpecialPathType::StreamingAssets));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::string VersionFolder(int resource) {
+  std::string folder = "android/" + Environment::Version().toStdString() + std::to_string(resource);
+  std::erase(folder, '.');
+  return folder;
+}
+
+TEST(Versions, CompareByNumbersAndLeaveMalformedTextUnordered) {
+  using std::partial_ordering;
+  const std::tuple<const char*, const char*, partial_ordering> cases[] = {
+      {"1.2.3", "1.2.4", partial_ordering::less},          {"1.2.3", "1.2.3", partial_ordering::equivalent},
+      {"1.2.3", "1.2", partial_ordering::greater},         {"1.2", "1.2.0", partial_ordering::less},
+      {"1.10", "1.9", partial_ordering::greater},          {"1.2.3.4", "1.2.3", partial_ordering::greater},
+      {"1.2.3", "", partial_ordering::unordered},          {"1.2.3", "2", partial_ordering::unordered},
+      {"1.2.3", "1.2.x", partial_ordering::unordered},     {"1.2.3", "1..3", partial_ordering::unordered},
+      {"1.2.3", "1.2.3.4.5", partial_ordering::unordered}, {"1.2.3", "1.-2", partial_ordering::unordered},
+  };
+  for (const auto& [left, right, expected] : cases) EXPECT_EQ(CompareVersions(left, right), expected) << right;
+}
+
+TEST(Online, ANewPlayerGetsAGameIdAndLogsInWithTheProfile) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.Backend().RecordRequests();
+  game.FinishLaunch();
+  game.WaitForPage("UIGameMenu");
+
+  backend::Database database(game.Backend().DataDir());
+  const QString device = NativeBridge::GetUserId();
+  const std::string gameId = backend::Players(database).GameId(device.toStdString());
+  EXPECT_EQ(GameAuthManager::GameUserId().toStdString(), gameId);
+  const std::vector<backend::Request> logins = game.Backend().Requests("/game/login");
+  ASSERT_EQ(logins.size(), 1);
+  const backend::Json login = backend::Parse(logins.front().body);
+  EXPECT_EQ(login["uuid"], device.toStdString());
+  EXPECT_EQ(login["name"], GameAuthManager::Instance().GUserProfile().LocalName().toStdString());
+  EXPECT_EQ(backend::Players(database).Profile(device.toStdString())["curLevel"], 1);
+}
+
+TEST(Online, AGameIdIsKeptWhenTheServerRefusesOrAnswersGarbage) {
+  GameDriver game(PlayerAtLevel(3));
+  const QString gameId = GameAuthManager::GameUserId();
+  ASSERT_FALSE(gameId.isEmpty());
+  for (const backend::Fault fault :
+       {backend::Fault::ServerError, backend::Fault::Garbage, backend::Fault::EmptyObject, backend::Fault::WrongType}) {
+    game.Backend().faults().Set(fault, "reg-getGameIdAndroid");
+    game.Restart();
+    game.WaitForPage("UIHomePage");
+    EXPECT_EQ(GameAuthManager::GameUserId(), gameId);
+  }
+}
+
+TEST(Online, ANewStaticDatabaseArrivesOnceAndIsKeptForLaterStarts) {
+  GameDriver game(PlayerAtLevel(3));
+  const QString fileName = ConfigCatalogue::Static().fileName;
+  const QString name = QString::fromStdString(game.Operator().Publish(
+      "StaticDB", Environment::Version().toStdString(), fileName.toStdString(), ShippedBytes(fileName).toStdString()));
+  game.Backend().RecordRequests();
+  int loaded = 0;
+  game.Quit();
+  game.Start();
+  EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, &game, [&] { ++loaded; });
+  game.FinishLaunch();
+  game.WaitForPage("UIHomePage");
+
+  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), name);
+  EXPECT_TRUE(QFile::exists(InPlayerFolder(name)));
+  EXPECT_EQ(loaded, 1);
+
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(game.Backend().Requests("/storage/" + VersionFolder(10)).size(), 1);
+  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), name);
+  EXPECT_TRUE(QFile::exists(InPlayerFolder(name)));
+}
+
+TEST(Online, ARemoteNameNeverReplacesOneOfTheGamesOwnFiles) {
+  GameDriver game(PlayerAtLevel(3));
+  const QString playerDatabase = InPlayerFolder("Dynamic.db");
+  ASSERT_TRUE(QFile::exists(playerDatabase));
+  {
+    backend::Database database(game.Backend().DataDir());
+    for (const char* name : {"Dynamic.db", "../Dynamic.db", "dynamic.DB"}) {
+      backend::CloudTree(database).Set("clientConfig/" + VersionFolder(10), name);
+      backend::FileStorage(database).Put(VersionFolder(10) + "/" + name, "not a database");
+      game.Restart();
+      game.WaitForPage("UIHomePage");
+      EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), "") << name;
+    }
+  }
+  QFile kept(playerDatabase);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_NE(kept.readAll(), "not a database");
+  EXPECT_TRUE(DataManager::HasPlayer());
+}
+
+TEST(Online, APostedGiftWaitsUntilItIsClaimedAndARepeatedReplyDoesNotEraseIt) {
+  GameDriver game(PlayerAtLevel(3));
+  game.Operator().PostGift(NativeBridge::GetUserId().toStdString(), {.props = {{10010, 100}, {10003, 2}}});
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  ASSERT_TRUE(CompensateManager::Instance().IsNeedGive());
+  const ServerCompensateData gift = CompensateManager::Instance().ArchiveCache()->compensateData;
+  EXPECT_EQ(gift.porpID, "10010&10003");
+  EXPECT_EQ(gift.count, "100&2");
+
+  // The backend hands a gift out once: the next start hears "code" 1, and a reply without one changes nothing either.
+  for (const backend::Fault fault : {backend::Fault::None, backend::Fault::EmptyObject}) {
+    game.Backend().faults().Set(fault, "common-compensation");
+    game.Restart();
+    game.WaitForPage("UIHomePage");
+    ASSERT_TRUE(CompensateManager::Instance().IsNeedGive());
+    EXPECT_EQ(CompensateManager::Instance().ArchiveCache()->compensateData, gift);
+  }
+}
+
+struct HotPatches : testing::Test {
+  HotPatches() {
+    game.Options().settings.patchPublicKey = QString::fromStdString(signer.PublicKey());
+    game.Restart();
+  }
+
+  /// The archive's name.
+  QString PublishAndRestart(const std::map<std::string, std::string>& patches, const backend::PatchSigner& by) {
+    const std::string version = Environment::Version().toStdString();
+    const std::string name = game.Operator().Publish("CodeFix", version, "fix.zip", by.MakeArchive(version, patches));
+    game.Restart();
+    return QString::fromStdString(name);
+  }
+
+  static QStringList Loaded() {
+    QStringList files;
+    for (const Json& entry : Journal::Read(RecordingPatchRuntime::kChannel)) files << JsonText(entry, "file");
+    return files;
+  }
+
+  backend::PatchSigner signer{backend::PatchSigner::MakePrivateKey()};
+  GameDriver game{PlayerAtLevel(3)};
+};
+
+TEST_F(HotPatches, ASignedArchiveIsLoadedAtOnceAndAtEveryLaterStart) {
+  PublishAndRestart({{"GameCode.patch.bytes", "main"}, {"GameCode-plugins.patch.bytes", "plug-in"}}, signer);
+  EXPECT_THAT(Loaded(), ElementsAre("GameCode.patch.bytes", "GameCode-plugins.patch.bytes"));
+
+  game.Restart();
+  EXPECT_EQ(Loaded().size(), 4);
+
+  // A newer archive without the plug-in patch leaves none of the older one behind: the start loads the two older
+  // patches, the download the new one.
+  PublishAndRestart({{"GameCode.patch.bytes", "main 2"}}, signer);
+  EXPECT_EQ(Loaded().mid(4),
+            QStringList({"GameCode.patch.bytes", "GameCode-plugins.patch.bytes", "GameCode.patch.bytes"}));
+  EXPECT_FALSE(QFile::exists(InPlayerFolder("Fix/GameCode-plugins.patch.bytes")));
+  game.Restart();
+  EXPECT_EQ(Loaded().mid(7), QStringList({"GameCode.patch.bytes"}));
+}
+
+TEST_F(HotPatches, AnArchiveOfAnotherKeyIsDeletedAndTheLoadedPatchesStay) {
+  PublishAndRestart({{"GameCode.patch.bytes", "main"}}, signer);
+  ASSERT_EQ(Loaded().size(), 1);
+
+  const QString refused = PublishAndRestart({{"GameCode.patch.bytes", "evil"}},
+                                            backend::PatchSigner(backend::PatchSigner::MakePrivateKey()));
+  game.TakeFaults();
+  EXPECT_EQ(Loaded().size(), 2);  // The first patch, again at the start, and nothing of the refused archive.
+  EXPECT_FALSE(QFile::exists(InPlayerFolder("Fix/" + refused)));
+  const std::vector<Json> loaded = Journal::Read(RecordingPatchRuntime::kChannel);
+  EXPECT_EQ(loaded.back(), loaded.front());
+}
+
+TEST_F(HotPatches, WithoutAPublicKeyEveryPatchIsRefused) {
+  game.Options().settings.patchPublicKey.clear();
+  PublishAndRestart({{"GameCode.patch.bytes", "main"}}, signer);
+  game.TakeFaults();
+  EXPECT_THAT(Loaded(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace zg::test
