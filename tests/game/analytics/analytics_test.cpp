@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/clock.h"
+#include "game/analytics/player_behaiver_data.h"
+#include "game/analytics/user_type_manager.h"
+#include "game/analytics/vld_sdk_manager.h"
+#include "game/core/common_method.h"
+#include "game/core/log.h"
+#include "support/board_player.h"
+#include "support/reports.h"
+
+namespace zg::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+/// The tables of the rows sent from now on, in the order of their arrival.
+struct RowOrder {
+  explicit RowOrder(GameDriver& game) : game_(game) { game.Backend().RecordRequests(); }
+
+  QStringList Tables() const {
+    QStringList tables;
+    for (const backend::Request& request : game_.Backend().Requests("/functions/")) {
+      const auto row = request.fields.find("row");
+      if (row != request.fields.end()) tables << QString::fromStdString(backend::Parse(row->second)["table"]);
+    }
+    return tables;
+  }
+
+ private:
+  GameDriver& game_;
+};
+
+TEST(Analytics, ANewLevelSendsItsEntryAndItsPassWithTheBoardsFacts) {
+  GameDriver game(PlayerAtLevel(4));
+  BoardPlayer player(game);
+  const RowOrder order(game);
+  player.StartLevel();
+  const QStringList answers = BoardPlayer::RemainingAnswers();
+  player.SwipeWrongWord();
+  player.WinLevel();
+  game.Step();
+
+  EXPECT_THAT(order.Tables().filter(QRegularExpression("^Level")), ElementsAre("LevelEntry", "LevelPass"));
+  const Json entry = LastReportedRow(game, "LevelEntry");
+  const Json pass = LastReportedRow(game, "LevelPass");
+  EXPECT_EQ(JsonInt(entry, "levelNum"), JsonInt(pass, "levelNum"));
+  for (const Json& row : {entry, pass}) EXPECT_EQ(JsonText(row, "userType"), "campaign");
+  EXPECT_EQ(JsonInt(pass, "customsState"), 1);
+  EXPECT_EQ(JsonInt(pass, "answerRight"), answers.size());
+  EXPECT_EQ(JsonInt(pass, "AnswerThisTime"), answers.size());
+  EXPECT_EQ(JsonInt(pass, "conjunction"), answers.size() + 1);  // and the wrong word
+  EXPECT_THAT(answers, Contains(JsonText(pass, "WordMax1")));
+  EXPECT_THAT(answers, Contains(JsonText(pass, "WordMax2")));
+  EXPECT_GE(JsonInt(pass, "playTimes", -1), 0);
+}
+
+TEST(Analytics, AnInstallFromACampaignGetsItsSegmentAfterTheAttributionAnswers) {
+  for (const auto& [campaign, tag] : {std::pair{"sommer_highiap_de", PlayerTag::highiap},
+                                      {"user_free_test", PlayerTag::user_free},
+                                      {"", PlayerTag::campaign}}) {
+    GameOptions options;
+    options.settings.installCampaign = campaign;
+    GameDriver game(std::move(options));
+    game.Advance(31);
+    EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), tag) << campaign;
+  }
+}
+
+TEST(Analytics, APurchaseMovesThePlayerToAPayBandThatSurvivesARestart) {
+  GameDriver game(PlayerAtLevel(6));
+  game.Advance(31);
+  ASSERT_LT(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_low);
+  PlayerBehaiverData::Instance().UserBuy("coins_medium", 2499);
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_mid);
+  game.Restart(3600);
+  game.Advance(31);
+  EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_mid);
+}
+
+TEST(Analytics, MilestonesReachTheChannelsThatTheirRowsSelect) {
+  GameDriver game;
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.WinLevel();
+  game.Advance(3);
+  // level_1_finish goes to every channel; level_2_enter only to Firebase.
+  EXPECT_THAT(FirebaseEvents(), Contains("level_1_finish"));
+  EXPECT_THAT(AppsFlyerEvents(), Contains("level_1_finish"));
+  EXPECT_THAT(FacebookEvents(), Contains("level_1_finish"));
+  player.StartLevel();
+  game.Advance(1);
+  EXPECT_THAT(FirebaseEvents(), Contains("level_2_enter"));
+  EXPECT_THAT(AppsFlyerEvents(), Not(Contains("level_2_enter")));
+  EXPECT_THAT(FacebookEvents(), Not(Contains("level_2_enter")));
+}
+
+TEST(Analytics, BiEventsCarryTheirExactJson) {
+  GameDriver game(PlayerAtLevel(3));
+  VLDSdkManager::Instance().LogCustom("Stufe", "Stufe", {{"a", "1"}, {"wort", "Bär"}, {"a", "2"}});
+  VLDSdkManager::Instance().LogCustom("leer", "leer");
+  const QStringList events = BiEvents();
+  ASSERT_GE(events.size(), 2);
+  EXPECT_EQ(events.at(events.size() - 2), R"({"id":"Stufe","name":"Stufe","params":{"a":"2","wort":"B\u00e4r"}})");
+  EXPECT_EQ(events.last(), R"({"id":"leer","name":"leer"})");
+}
+
+TEST(Analytics, ALoggedExceptionBecomesAnErrorRow) {
+  GameDriver game(PlayerAtLevel(3));
+  Log::Exception(std::runtime_error("Kaputte Kachel"));
+  game.TakeFaults();
+  const Json row = LastReportedRow(game, Settings::Current().errorLogTable);
+  EXPECT_THAT(DumpJson(row).toStdString(), testing::HasSubstr("Kaputte Kachel"));
+}
+
+TEST(Analytics, WithTheServerDownNoCallerFailsOrWaits) {
+  GameDriver game(PlayerAtLevel(4));
+  game.Backend().faults().Set(backend::Fault::Silent);
+  BoardPlayer player(game);
+  const double before = Time::Real();
+  player.StartLevel();
+  const int level = CommonMethod::GetCurrentLevelNumber();
+  player.WinLevel();
+  Log::Exception(std::runtime_error("Noch eine"));
+  VLDSdkManager::Instance().LogCustom("offline", "offline");
+  game.TakeFaults();
+  EXPECT_LT(Time::Real() - before, 20);  // A held row would hold the level for a minute.
+  EXPECT_EQ(CommonMethod::GetLatestLevelNumber(), level + 1);
+  EXPECT_EQ(BiEvents().last(), R"({"id":"offline","name":"offline"})");
+}
+
+}  // namespace
+}  // namespace zg::test
