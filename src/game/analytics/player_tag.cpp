@@ -24,4 +24,9 @@ std::optional<PlayerTag> ParsePlayerTag(const QString& name) {
   return std::nullopt;
 }
 
+std::optional<PlayerTag> ToPlayerTag(int number) {
+  if (number < kFirstTag || number >= kFirstTag + std::ssize(kNames)) return std::nullopt;
+  return static_cast<PlayerTag>(number);
+}
+
 }  // namespace zg

@@ -24,5 +24,7 @@ enum class PlayerTag {
 /// Such as "pay_mid". A number that is no member gives its digits.
 QString PlayerTagName(PlayerTag tag);
 std::optional<PlayerTag> ParsePlayerTag(const QString& name);
+/// None for a number that is no member.
+std::optional<PlayerTag> ToPlayerTag(int number);
 
 }  // namespace zg

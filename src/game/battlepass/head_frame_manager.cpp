@@ -8,6 +8,7 @@ std::span<const HeadFrameConfig> HeadFrameManager::HeadFrameTaskConfigs() { retu
 
 // PENDING(battlepass)
 void HeadFrameManager::ChipTask(const QString& /*frameId*/, int /*chips*/, PropFrom /*from*/) {}
+void HeadFrameManager::WearHeadFrame(int /*frameId*/) {}
 int HeadFrameManager::GetTargetNumByFrameID(const QString& /*frameId*/) { return 0; }
 int HeadFrameManager::GetLeftNumByFrameID(const QString& /*frameId*/) { return 0; }
 

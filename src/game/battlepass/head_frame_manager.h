@@ -14,6 +14,8 @@ class HeadFrameManager : public Singleton<HeadFrameManager> {
  public:
   void Init();
   void ChipTask(const QString& frameId, int chips, PropFrom from);
+  /// Puts the frame on the player's avatar.
+  void WearHeadFrame(int frameId);
   std::span<const HeadFrameConfig> HeadFrameTaskConfigs();
   int GetTargetNumByFrameID(const QString& frameId);
   int GetLeftNumByFrameID(const QString& frameId);

@@ -9,14 +9,19 @@
 #include "backend/state/file_storage.h"
 #include "backend/state/players.h"
 #include "engine/base/environment.h"
+#include "game/analytics/player_behaiver_data.h"
+#include "game/analytics/user_type_manager.h"
+#include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/files/path_utils.h"
 #include "game/core/host/native_bridge.h"
 #include "game/data/config/config_catalogue.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/app_version.h"
 #include "game/online/gifts/compensate_manager.h"
+#include "game/online/gifts/ui_compensate_gift.h"
 #include "game/online/resources/net_resources.h"
 #include "platform/hot_patch/recording_patch_runtime.h"
 #include "platform/journal.h"
@@ -147,6 +152,53 @@ TEST(Online, APostedGiftWaitsUntilItIsClaimedAndARepeatedReplyDoesNotEraseIt) {
     ASSERT_TRUE(CompensateManager::Instance().IsNeedGive());
     EXPECT_EQ(CompensateManager::Instance().ArchiveCache()->compensateData, gift);
   }
+}
+
+TEST(CompensationGift, TheClaimGrantsEverythingOnceAndTheRewardPageOnlyShowsIt) {
+  GameDriver game(PlayerAtLevel(3));
+  game.Operator().PostGift(NativeBridge::GetUserId().toStdString(),
+                           {.props = {{10010, 100}, {10003, 2}}, .level = 9, .segment = 1006});
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  PlayerData& player = DataManager::Player();
+  const int coins = player.GetPropCount(10010);
+  const int shuffles = player.GetPropCount(10003);
+
+  game.OpenPage("UICompensateGift", CompensateManager::Instance().ArchiveCache()->compensateData);
+  game.Tap("UICompensateGift", "Panel/Button");
+  game.WaitForPage("GameReward");
+  EXPECT_EQ(player.GetPropCount(10010), coins + 100);
+  EXPECT_EQ(player.GetPropCount(10003), shuffles + 2);
+  EXPECT_EQ(CommonMethod::GetLatestLevelNumber(), 10);  // The server counts from 0: 9 is the id 40009.
+  EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_mid);
+  const std::vector<PlayerPayData>& purchases = PlayerBehaiverData::Instance().UserPayDatas();
+  ASSERT_FALSE(purchases.empty());
+  EXPECT_EQ(purchases.back().ProductId, "COMPENSATE");
+  EXPECT_EQ(purchases.back().UsCents, 1501);  // the lower end of pay_mid, in cents, and one more
+
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(player.GetPropCount(10010), coins + 100);
+  EXPECT_FALSE(CompensateManager::Instance().IsNeedGive());
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_FALSE(CompensateManager::Instance().IsNeedGive());
+}
+
+TEST(CompensationGift, ListsOfUnequalLengthGrantNothingOfTheirKind) {
+  GameDriver game(PlayerAtLevel(3));
+  const ServerCompensateData gift = {.porpID = "10010&10003",
+                                     .count = "100",
+                                     .badgeID = "1&2",
+                                     .badgeNum = "1&1",
+                                     .badgeExtral = "0",
+                                     .themeID = "2&x"};
+  EXPECT_THAT(UICompensateGift::CompensateParsePropString(gift), IsEmpty());
+  EXPECT_THAT(UICompensateGift::ParseMedalOwnedString(gift), IsEmpty());
+  EXPECT_THAT(UICompensateGift::CompensateTryParseListInt(gift.themeID), ElementsAre(2, 0));
+  EXPECT_THAT(UICompensateGift::CompensateParsePropString({.porpID = "10010&10003", .count = "2.5&3.5"}),
+              ElementsAre(PropLocalData(10010, 2), PropLocalData(10003, 4)));
+  game.TakeFaults();
 }
 
 struct HotPatches : testing::Test {
