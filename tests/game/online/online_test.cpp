@@ -22,6 +22,7 @@
 #include "game/online/app_version.h"
 #include "game/online/gifts/compensate_manager.h"
 #include "game/online/gifts/ui_compensate_gift.h"
+#include "game/online/images/net_image.h"
 #include "game/online/resources/net_resources.h"
 #include "platform/hot_patch/recording_patch_runtime.h"
 #include "platform/journal.h"
@@ -199,6 +200,47 @@ TEST(CompensationGift, ListsOfUnequalLengthGrantNothingOfTheirKind) {
   EXPECT_THAT(UICompensateGift::CompensateParsePropString({.porpID = "10010&10003", .count = "2.5&3.5"}),
               ElementsAre(PropLocalData(10010, 2), PropLocalData(10003, 4)));
   game.TakeFaults();
+}
+
+TEST(NetImages, ABatchFetchesTheMissingPicturesInItsOrderAndNeverAgain) {
+  GameDriver game(PlayerAtLevel(3));
+  QStringList names;
+  for (int i = 1; i <= 12; ++i) {
+    names << QString("chapter%1.jpg").arg(i);
+    game.Operator().PublishImage(names.back().toStdString(), "picture " + std::to_string(i));
+  }
+  game.Backend().RecordRequests();
+  NetImage& images = NetImage::Instance();
+  images.DownloadFromNet(names);
+  EXPECT_EQ(images.PendingCount(), 12);  // The queue has grown past its first ten places.
+  game.Advance(1);
+
+  QStringList fetched;
+  for (const backend::Request& request : game.Backend().Requests("ChapterBackground/")) {
+    fetched << QString::fromStdString(request.path).section('/', -1);
+  }
+  EXPECT_EQ(fetched, names);
+  QFile last(images.LocalImgPath() + "chapter12.jpg");
+  ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+  EXPECT_EQ(last.readAll(), "picture 12");
+
+  images.DownloadFromNet(names);
+  images.DownloadFromStreamingAssets(names);
+  EXPECT_EQ(images.PendingCount(), 0);
+  game.Advance(1);
+  EXPECT_EQ(game.Backend().Requests("ChapterBackground/").size(), 12);
+}
+
+TEST(NetImages, APictureForAWidgetThatHasGoneIsStillCachedAndAFailureOnlyLogged) {
+  GameDriver game(PlayerAtLevel(3));
+  game.Operator().PublishImage("chapter1.jpg", "picture");
+  NetImage& images = NetImage::Instance();
+  images.LoadLocalImg(Image(), "chapter1.jpg", {1, 1}, /*isIcon=*/true);
+  images.LoadLocalImg(Image(), "missing.jpg", {1, 1}, /*isIcon=*/false);
+  game.Advance(1);
+  EXPECT_TRUE(QFile::exists(images.LocalImgPath() + "chapter1.jpg"));
+  EXPECT_FALSE(QFile::exists(images.LocalImgPath() + "missing.jpg"));
+  EXPECT_THAT(game.Errors().filter("Download image error.\nUrl = "), testing::SizeIs(1));
 }
 
 struct HotPatches : testing::Test {

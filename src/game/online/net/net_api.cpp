@@ -45,11 +45,22 @@ void NetAPI::PostJSON(Owner owner, const QString& url, const QString& json, Call
         timeout);
 }
 
-void NetAPI::DownLoadFile(Owner owner, const QString& url, DownloadCallback callback) {
-  const auto done = [callback = std::move(callback)](const HttpResponse& response) {
+namespace {
+
+ResponseCallback ToDownload(NetAPI::DownloadCallback callback) {
+  return [callback = std::move(callback)](const HttpResponse& response) {
     if (callback) callback(response.Ok(), response.Ok() ? response.body : QByteArray());
   };
-  Start(std::move(owner), HttpRequest::Get(url), done, 0);
+}
+
+}  // namespace
+
+void NetAPI::DownLoadFile(Owner owner, const QString& url, DownloadCallback callback) {
+  Start(std::move(owner), HttpRequest::Get(url), ToDownload(std::move(callback)), 0);
+}
+
+Task NetAPI::DownLoadFileTask(const QString& url, DownloadCallback callback) {
+  return RequestTask(HttpRequest::Get(url), ToDownload(std::move(callback)));
 }
 
 Task NetAPI::PostFormTask(const QString& url, const HttpFields& form, Callback onResponse, Callback onError,

@@ -43,6 +43,7 @@ class NetAPI {
                            int timeout = 0);
   static Task PostJSONTask(const QString& url, const QString& json, Callback onResponse = {}, Callback onError = {},
                            int timeout = 0);
+  static Task DownLoadFileTask(const QString& url, DownloadCallback callback);
   /// The same with the whole response, for a caller that needs its status or bytes.
   static Task RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout = 0);
 
