@@ -180,15 +180,15 @@ TEST_F(CommandLine, RefusesWhatDoesNotFitAndChangesNothing) {
 }
 
 TEST_F(CommandLine, SignsPatchesWithAKeyFromAFile) {
-  ASSERT_EQ(Run({"make-key"}), 0);
-  const std::string printed = out.str();
-  const std::size_t keyStart = printed.find(": ") + 2;
-  const std::string key = printed.substr(keyStart, 64);
-  EXPECT_THAT(printed, HasSubstr(PatchSigner(key).PublicKey()));
-
   const std::string keyFile = dataDir + "/key";
+  ASSERT_EQ(Run({"make-key", "--out", keyFile}), 0) << err.str();
+  std::string key;
+  std::ifstream(keyFile) >> key;
+  EXPECT_EQ(out.str(), PatchSigner(key).PublicKey() + "\n");
+  EXPECT_EQ(std::filesystem::status(keyFile).permissions() & std::filesystem::perms::others_all,
+            std::filesystem::perms::none);
+
   const std::string patch = dataDir + "/GameCode.patch.bytes";
-  std::ofstream(keyFile) << key << '\n';
   std::ofstream(patch) << "patch";
   ASSERT_EQ(Run({"sign-patch", "--key-file", keyFile, "--out", dataDir + "/fix.zip", "1.0.0", patch}), 0) << err.str();
   EXPECT_TRUE(std::filesystem::file_size(dataDir + "/fix.zip") > 0);

@@ -31,7 +31,8 @@ constexpr auto kUsage = R"(Usage: zeilgrund-backend COMMAND --data-dir DIR [ARGU
   list-rows [TABLE]                  The analytics and error rows kept, oldest first, one JSON line each.
   set-segment-rule RULE TEXT         A rule of the business configuration ("" brings the default back).
 
-  make-key                           Prints a new private key for signing patches, and its public key.
+  make-key --out KEY                 Writes a new private key for signing patches to the file KEY, and prints
+                                     its public key, for the game's setting "patchPublicKey".
   sign-patch --key-file KEY --out ARCHIVE VERSION PATCH...
                                      Signs patch files for game VERSION; publish ARCHIVE as CodeFix.
                                      Needs no --data-dir.
@@ -163,10 +164,15 @@ int SignPatch(Arguments& arguments, std::ostream& out) {
 int Run(const std::string& command, Arguments& arguments, std::ostream& out,
         const std::function<void(Server&)>& untilStopped) {
   if (command == "make-key") {
+    const std::string path = arguments.Require("out");
     arguments.CheckAllTaken();
     const std::string key = PatchSigner::MakePrivateKey();
-    out << "private key (keep it secret, give it to sign-patch as a file): " << key << '\n'
-        << "public key (the game's setting \"patchPublicKey\"): " << PatchSigner(key).PublicKey() << '\n';
+    {
+      std::ofstream file(path, std::ios::trunc);
+      std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+      if (!(file << key << '\n') || !file.flush()) throw std::runtime_error("cannot write " + path);
+    }
+    out << PatchSigner(key).PublicKey() << '\n';
     return 0;
   }
   if (command == "sign-patch") return SignPatch(arguments, out);
