@@ -8,14 +8,17 @@
 #include "backend/state/database.h"
 #include "backend/state/file_storage.h"
 #include "backend/state/players.h"
+#include "engine/base/clock.h"
 #include "engine/base/environment.h"
 #include "game/analytics/player_behaiver_data.h"
 #include "game/analytics/user_type_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/files/path_utils.h"
+#include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
 #include "game/data/config/config_catalogue.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/online/account/game_auth_manager.h"
@@ -23,6 +26,8 @@
 #include "game/online/gifts/compensate_manager.h"
 #include "game/online/gifts/ui_compensate_gift.h"
 #include "game/online/images/net_image.h"
+#include "game/online/net/network_msg_helper.h"
+#include "game/online/resources/hot_patch_manager.h"
 #include "game/online/resources/net_resources.h"
 #include "platform/hot_patch/recording_patch_runtime.h"
 #include "platform/journal.h"
@@ -243,6 +248,74 @@ TEST(NetImages, APictureForAWidgetThatHasGoneIsStillCachedAndAFailureOnlyLogged)
   EXPECT_THAT(game.Errors().filter("Download image error.\nUrl = "), testing::SizeIs(1));
 }
 
+TEST(Requests, EachEndsInExactlyOneCallbackAndAnHttpErrorHandsOnNoBody) {
+  GameDriver game(PlayerAtLevel(3));
+  const QString url = ConfigData::FunctionURL("server-getcommonServerConfig");
+  const std::pair<backend::Fault, QString> cases[] = {
+      {backend::Fault::None, "reply"},
+      {backend::Fault::Empty, "reply"},
+      {backend::Fault::ServerError, "error"},
+      {backend::Fault::CutShort, "error"},
+  };
+  for (const auto& [fault, outcome] : cases) {
+    game.Backend().faults().Set(fault);
+    QStringList outcomes;
+    QString received;
+    NetAPI::PostForm(
+        &game, url, NetAPI::DeviceForm("version", "1.0.0"),
+        [&](const QString& text) {
+          outcomes << "reply";
+          received = text;
+        },
+        [&](const QString& /*error*/) { outcomes << "error"; }, 3);
+    game.WaitUntil([&] { return !outcomes.isEmpty(); }, "the outcome");
+    game.Advance(1);
+    EXPECT_EQ(outcomes, QStringList(outcome)) << static_cast<int>(fault);
+    if (fault == backend::Fault::Empty) EXPECT_EQ(received, "");
+    if (fault == backend::Fault::None) EXPECT_TRUE(received.contains("serverTime"));
+  }
+
+  // A silent server: the time-out ends it.
+  game.Backend().faults().Set(backend::Fault::Silent);
+  bool failed = false;
+  const double before = Time::Game();
+  NetAPI::PostForm(&game, url, {}, {}, [&](const QString&) { failed = true; }, 3);
+  game.WaitUntil([&] { return failed; }, "the time-out");
+  EXPECT_NEAR(Time::Game() - before, 3, 0.5);
+}
+
+TEST(Requests, AGameServerReplyThatIsNoObjectIsAnErrorAndOneWithoutTimeLeavesTheClock) {
+  GameDriver game(PlayerAtLevel(3));
+  GameManager& clock = GameManager::Instance();
+  const qint64 then = 1'800'000'000'999;
+  std::vector<qint64> heard;
+  EventDispatcher::AddEventListener(EventKey::E_RecieveServerTime, &game, [&](qint64 ms) { heard.push_back(ms); });
+  const auto send = [&](backend::Fault fault) {
+    game.Backend().faults().Set(fault, "common-serverTime");
+    QStringList outcomes;
+    NetworkMsgHelper::SendMsg(
+        &game, ConfigData::FunctionURL("common-serverTime"), CSRequestBase(),
+        [&](const Json&) { outcomes << Format("reply {0}", clock.SevertimeStamp()); },
+        [&](const QString&) { outcomes << "error"; }, 5);
+    game.WaitUntil([&] { return !outcomes.isEmpty(); }, "the outcome");
+    return outcomes;
+  };
+
+  game.Backend().SetTime(then);
+  EXPECT_EQ(send(backend::Fault::None), QStringList("reply 1800000000"));  // set before the caller hears of it
+  EXPECT_THAT(heard, ElementsAre(then));
+
+  for (const backend::Fault fault : {backend::Fault::WrongType, backend::Fault::Garbage}) {
+    const QStringList errors = game.Errors();
+    EXPECT_EQ(send(fault), QStringList("error"));
+    EXPECT_EQ(game.Errors().size(), errors.size() + 1);
+    EXPECT_TRUE(game.Errors().last().startsWith("url: " + ConfigData::FunctionURL("common-serverTime") + " error: "));
+  }
+  const qint64 before = clock.SevertimeStamp();
+  EXPECT_EQ(send(backend::Fault::EmptyObject), QStringList(Format("reply {0}", before)));
+  EXPECT_EQ(heard.size(), 1);
+}
+
 struct HotPatches : testing::Test {
   HotPatches() {
     game.Options().settings.patchPublicKey = QString::fromStdString(signer.PublicKey());
@@ -295,6 +368,24 @@ TEST_F(HotPatches, AnArchiveOfAnotherKeyIsDeletedAndTheLoadedPatchesStay) {
   EXPECT_FALSE(QFile::exists(InPlayerFolder("Fix/" + refused)));
   const std::vector<Json> loaded = Journal::Read(RecordingPatchRuntime::kChannel);
   EXPECT_EQ(loaded.back(), loaded.front());
+}
+
+TEST_F(HotPatches, ASlowDownloadHoldsTheStartForFiveSecondsAndLoadsWhenItArrives) {
+  const std::string version = Environment::Version().toStdString();
+  game.Operator().Publish("CodeFix", version, "fix.zip",
+                          signer.MakeArchive(version, {{"GameCode.patch.bytes", "main"}}));
+  game.Backend().faults().Set(backend::Fault::Slow, "/storage/");
+  game.Quit();
+  game.Start();
+  const double before = Time::Game();
+  game.FinishLaunch();
+  EXPECT_LT(Time::Game() - before, 12);
+  EXPECT_TRUE(HotPatchManager::Instance().IsDownloadingHotPatch());
+  EXPECT_THAT(Loaded(), IsEmpty());
+
+  game.Backend().faults().Clear();
+  game.WaitUntil([] { return !HotPatchManager::Instance().IsDownloadingHotPatch(); }, "the download");
+  EXPECT_THAT(Loaded(), ElementsAre("GameCode.patch.bytes"));
 }
 
 TEST_F(HotPatches, WithoutAPublicKeyEveryPatchIsRefused) {
