@@ -120,6 +120,23 @@ TEST(Online, ANewStaticDatabaseArrivesOnceAndIsKeptForLaterStarts) {
   EXPECT_TRUE(QFile::exists(InPlayerFolder(name)));
 }
 
+TEST(Online, ADownloadThatCannotBeWrittenIsNotRemembered) {
+  GameDriver game(PlayerAtLevel(3));
+  const QString fileName = ConfigCatalogue::Static().fileName;
+  const QString name = QString::fromStdString(game.Operator().Publish(
+      "StaticDB", Environment::Version().toStdString(), fileName.toStdString(), ShippedBytes(fileName).toStdString()));
+  QDir().mkpath(InPlayerFolder(name + "/in the way"));  // A folder where the file should go.
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  game.TakeFaults();
+  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), "");
+
+  QDir(InPlayerFolder(name)).removeRecursively();
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), name);
+}
+
 TEST(Online, ARemoteNameNeverReplacesOneOfTheGamesOwnFiles) {
   GameDriver game(PlayerAtLevel(3));
   const QString playerDatabase = InPlayerFolder("Dynamic.db");
