@@ -22,6 +22,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/online/account/game_auth_manager.h"
+#include "game/online/account/user_profile.h"
 #include "game/online/app_version.h"
 #include "game/online/gifts/compensate_manager.h"
 #include "game/online/gifts/ui_compensate_gift.h"
@@ -81,6 +82,32 @@ TEST(Online, ANewPlayerGetsAGameIdAndLogsInWithTheProfile) {
   EXPECT_EQ(login["uuid"], device.toStdString());
   EXPECT_EQ(login["name"], GameAuthManager::Instance().GUserProfile().LocalName().toStdString());
   EXPECT_EQ(backend::Players(database).Profile(device.toStdString())["curLevel"], 1);
+}
+
+TEST(Online, TheProfileKeepsABuiltInIconAndUploadsEveryChange) {
+  GameDriver game;
+  UserProfile& profile = GameAuthManager::Instance().GUserProfile();
+  EXPECT_THAT(profile.CustomHeadIconId(), testing::AllOf(testing::Ge(1), testing::Le(10)));
+  EXPECT_EQ(profile.LocalName().toStdString(), NativeBridge::GetUserId().toStdString());
+  EXPECT_EQ(profile.PreferHeadIconType(), PreferIcon::CustomIcon);
+
+  const auto uploaded = [&] {
+    game.Advance(1);
+    backend::Database database(game.Backend().DataDir());
+    return backend::Players(database).Profile(NativeBridge::GetUserId().toStdString());
+  };
+  profile.SetPreferCustomHeadIcon(11);
+  EXPECT_EQ(profile.CustomHeadIconId(), 11);
+  EXPECT_EQ(uploaded()["defaultIcon"], 11);
+  for (const int wrong : {12, 0, -3}) {
+    profile.SetPreferCustomHeadIcon(wrong);
+    EXPECT_THAT(profile.CustomHeadIconId(), testing::AllOf(testing::Ge(1), testing::Le(10))) << wrong;
+    EXPECT_EQ(uploaded()["defaultIcon"], profile.CustomHeadIconId());
+  }
+  profile.SetPreferName("Mia");
+  EXPECT_EQ(uploaded()["name"], "Mia");
+  profile.SetPreferName("");
+  EXPECT_EQ(profile.LocalName().toStdString(), NativeBridge::GetUserId().toStdString());
 }
 
 TEST(Online, AGameIdIsKeptWhenTheServerRefusesOrAnswersGarbage) {
