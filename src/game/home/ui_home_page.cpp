@@ -1,10 +1,20 @@
 #include "game/home/ui_home_page.h"
 
 #include "engine/scene/register.h"
+#include "game/online/gifts/compensate_manager.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 
 ZG_REGISTER(UIHomePage)
+
+void UIHomePage::OnBeginOpen(bool /*isBack*/) {
+  const CompensateManager& gifts = CompensateManager::Instance();
+  if (gifts.IsNeedGive()) {
+    PageManager::Instance().AddOpenTask(UiName::UI_COMPENSATE_GIFT, gifts.ArchiveCache()->compensateData);
+  }
+}
 
 // PENDING(home)
 Vec2 UIHomePage::GetGuidePos(const QString& /*guidePageName*/) const { return {}; }

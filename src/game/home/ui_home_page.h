@@ -11,6 +11,10 @@ class UIHomePage : public PageBase {
  public:
   /// Where that tutorial should point, in world space.
   [[nodiscard]] Vec2 GetGuidePos(const QString& guidePageName) const;
+
+ private:
+  /// Queues the pop-ups that wait for the home page.
+  void OnBeginOpen(bool isBack) override;
 };
 
 }  // namespace zg

@@ -204,17 +204,15 @@ TEST(Online, APostedGiftWaitsUntilItIsClaimedAndARepeatedReplyDoesNotEraseIt) {
   }
 }
 
-TEST(CompensationGift, TheClaimGrantsEverythingOnceAndTheRewardPageOnlyShowsIt) {
+TEST(CompensationGift, PopsUpOnTheHomePageAndTheClaimGrantsEverythingOnce) {
   GameDriver game(PlayerAtLevel(3));
   game.Operator().PostGift(NativeBridge::GetUserId().toStdString(),
                            {.props = {{10010, 100}, {10003, 2}}, .level = 9, .segment = 1006});
+  const int coins = DataManager::Player().GetPropCount(10010);
+  const int shuffles = DataManager::Player().GetPropCount(10003);
   game.Restart();
-  game.WaitForPage("UIHomePage");
-  PlayerData& player = DataManager::Player();
-  const int coins = player.GetPropCount(10010);
-  const int shuffles = player.GetPropCount(10003);
 
-  game.OpenPage("UICompensateGift", CompensateManager::Instance().ArchiveCache()->compensateData);
+  PlayerData& player = DataManager::Player();
   game.Tap("UICompensateGift", "Panel/Button");
   game.WaitForPage("GameReward");
   EXPECT_EQ(player.GetPropCount(10010), coins + 100);
@@ -232,7 +230,8 @@ TEST(CompensationGift, TheClaimGrantsEverythingOnceAndTheRewardPageOnlyShowsIt) 
   EXPECT_FALSE(CompensateManager::Instance().IsNeedGive());
   game.Restart();
   game.WaitForPage("UIHomePage");
-  EXPECT_FALSE(CompensateManager::Instance().IsNeedGive());
+  game.Advance(2);
+  EXPECT_FALSE(GameDriver::IsOpen("UICompensateGift"));
 }
 
 TEST(CompensationGift, ListsOfUnequalLengthGrantNothingOfTheirKind) {
