@@ -10,6 +10,7 @@
 #include "backend/state/players.h"
 #include "engine/base/clock.h"
 #include "engine/base/environment.h"
+#include "engine/scene/scene.h"
 #include "game/analytics/player_behaiver_data.h"
 #include "game/analytics/user_type_manager.h"
 #include "game/core/common_method.h"
@@ -82,6 +83,23 @@ TEST(Online, ANewPlayerGetsAGameIdAndLogsInWithTheProfile) {
   EXPECT_EQ(login["uuid"], device.toStdString());
   EXPECT_EQ(login["name"], GameAuthManager::Instance().GUserProfile().LocalName().toStdString());
   EXPECT_EQ(backend::Players(database).Profile(device.toStdString())["curLevel"], 1);
+}
+
+TEST(Online, PlaysAgainstABackendThatRunsElsewhere) {
+  QTemporaryDir folder;
+  backend::Server server(folder.path().toStdString());
+  backend::Operator(server.DataDir()).Announce("Hallo von drüben");
+  GameOptions options{.stopAtLaunchScreen = true};
+  options.settings.serverUrl = QString::fromStdString(server.Url());
+  GameDriver game(std::move(options));
+  game.Advance(3);
+  EXPECT_TRUE(GameDriver::Shows("Hallo von drüben"));
+  game.Tap(Scene::Root().Find("Game/LaunchScreen/UICanvas/UINotice/Panel/Button"));
+  game.FinishLaunch();
+
+  backend::Database database(server.DataDir());
+  EXPECT_EQ(GameAuthManager::GameUserId().toStdString(),
+            backend::Players(database).GameId(NativeBridge::GetUserId().toStdString()));
 }
 
 TEST(Online, TheProfileKeepsABuiltInIconAndUploadsEveryChange) {
