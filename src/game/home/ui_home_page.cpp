@@ -2,6 +2,7 @@
 
 #include "engine/scene/register.h"
 #include "game/online/gifts/compensate_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
 
@@ -10,6 +11,7 @@ namespace zg {
 ZG_REGISTER(UIHomePage)
 
 void UIHomePage::OnBeginOpen(bool /*isBack*/) {
+  ShopManager::Instance().CurrentScene = PlayScene::Home;
   const CompensateManager& gifts = CompensateManager::Instance();
   if (gifts.IsNeedGive()) {
     PageManager::Instance().AddOpenTask(UiName::UI_COMPENSATE_GIFT, gifts.ArchiveCache()->compensateData);

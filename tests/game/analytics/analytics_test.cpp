@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "game/analytics/bq_analy_report.h"
 #include "game/analytics/player_behaiver_data.h"
 #include "game/analytics/user_type_manager.h"
 #include "game/analytics/vld_sdk_manager.h"
@@ -55,6 +56,17 @@ TEST(Analytics, ANewLevelSendsItsEntryAndItsPassWithTheBoardsFacts) {
   EXPECT_THAT(answers, Contains(JsonText(pass, "WordMax1")));
   EXPECT_THAT(answers, Contains(JsonText(pass, "WordMax2")));
   EXPECT_GE(JsonInt(pass, "playTimes", -1), 0);
+}
+
+TEST(Analytics, RowsNameTheSceneThatTheHomePageAndTheLevelStartMark) {
+  GameDriver game(PlayerAtLevel(4));
+  game.WaitForPage("UIHomePage");
+  BQAnalyReport::PutBlackSpot("Wort");
+  EXPECT_EQ(JsonText(LastReportedRow(game, "BlackSpot"), "sceneName"), "login");
+  BoardPlayer player(game);
+  player.StartLevel();
+  game.Step();
+  EXPECT_EQ(JsonText(LastReportedRow(game, "LevelEntry"), "sceneName"), "normal");
 }
 
 TEST(Analytics, AnInstallFromACampaignGetsItsSegmentAfterTheAttributionAnswers) {
