@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "engine/base/clock.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/player_behaiver_data.h"
@@ -7,6 +8,7 @@
 #include "game/analytics/vld_sdk_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/log.h"
+#include "game/data/u_player_prefs.h"
 #include "support/board_player.h"
 #include "support/reports.h"
 
@@ -79,6 +81,27 @@ TEST(Analytics, AnInstallFromACampaignGetsItsSegmentAfterTheAttributionAnswers) 
     game.Advance(31);
     EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), tag) << campaign;
   }
+}
+
+TEST(Analytics, AttributionThatIsNoJsonObjectIsLoggedAndDropped) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.GetStandIns().attribution->SetConversionData("[\"sommer_highiap\"]");
+  game.FinishLaunch();
+  game.Advance(31);
+  EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::campaign);
+  EXPECT_THAT(game.Errors().filter("The attribution data is no JSON object"), testing::SizeIs(1));
+  EXPECT_EQ(game.GetStandIns().dataSdk->GetAttributionData("appsflyer"), "");
+}
+
+TEST(Analytics, AStoredPayBandThatIsNoTagCountsAsPayLow) {
+  GameDriver game(PlayerAtLevel(6));
+  PlayerBehaiverData::Instance().UserBuy("coins_small", 499);
+  game.Restart();
+  ASSERT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_low);
+  UPlayerPrefs::SetString("FSMUserPayTag", "pay_gold");
+  game.Restart();
+  EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_low);
+  EXPECT_THAT(game.Errors().filter("pay_gold"), testing::Not(testing::IsEmpty()));
 }
 
 TEST(Analytics, APurchaseMovesThePlayerToAPayBandThatSurvivesARestart) {
