@@ -8,6 +8,9 @@
 #include "game/analytics/vld_sdk_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/log.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "support/board_player.h"
 #include "support/reports.h"
@@ -36,21 +39,39 @@ struct RowOrder {
   GameDriver& game_;
 };
 
-TEST(Analytics, ANewLevelSendsItsEntryAndItsPassWithTheBoardsFacts) {
-  GameDriver game(PlayerAtLevel(4));
+TEST(Analytics, ALevelPlayedWithAPropSendsEntryPropUseAndPassInOrder) {
+  GameDriver game(PlayerAtLevel(27).With([] {
+    PlayerData& player = DataManager::Player();
+    player.AddProp(ConfigData::HINT_ID1, 1 - player.GetPropCount(ConfigData::HINT_ID1), PropFrom::Unknown);
+  }));
   BoardPlayer player(game);
   const RowOrder order(game);
   player.StartLevel();
   const QStringList answers = BoardPlayer::RemainingAnswers();
+  player.SwipeAnswer();
   player.SwipeWrongWord();
+  game.Tap("UIGameMenu", "Panel/Props/Root/10002");
+  game.Advance(0.8);
   player.WinLevel();
   game.Step();
 
-  EXPECT_THAT(order.Tables().filter(QRegularExpression("^Level")), ElementsAre("LevelEntry", "LevelPass"));
+  const QStringList levelRows = {"LevelEntry", "HintConsumeNew", "LevelPass"};
+  QStringList sent = order.Tables();
+  sent.removeIf([&](const QString& table) { return !levelRows.contains(table); });
+  EXPECT_EQ(sent, levelRows);
+
   const Json entry = LastReportedRow(game, "LevelEntry");
+  const Json hint = LastReportedRow(game, "HintConsumeNew");
   const Json pass = LastReportedRow(game, "LevelPass");
-  EXPECT_EQ(JsonInt(entry, "levelNum"), JsonInt(pass, "levelNum"));
-  for (const Json& row : {entry, pass}) EXPECT_EQ(JsonText(row, "userType"), "campaign");
+  for (const Json& row : {hint, pass}) EXPECT_EQ(JsonInt(row, "levelNum"), JsonInt(entry, "levelNum"));
+  for (const Json& row : {entry, hint, pass}) EXPECT_EQ(JsonText(row, "userType"), "campaign");
+  EXPECT_EQ(JsonText(hint, "hintType").toStdString(), "hint11");  // a spyglass from stock
+  EXPECT_EQ(JsonInt(hint, "answerRight"), answers.size());
+  EXPECT_EQ(JsonInt(hint, "answerFound"), 1);
+  EXPECT_EQ(JsonInt(hint, "endurance"), 1);  // the wrong swipe since the last answer
+  EXPECT_EQ(JsonInt(hint, "leftHint1", -1), 0);
+  EXPECT_EQ(JsonInt(hint, "shuffleal", -1), 0);
+
   EXPECT_EQ(JsonInt(pass, "customsState"), 1);
   EXPECT_EQ(JsonInt(pass, "answerRight"), answers.size());
   EXPECT_EQ(JsonInt(pass, "AnswerThisTime"), answers.size());
