@@ -1,6 +1,8 @@
 #include "game/ui/top_bar/back_button.h"
 
 #include "game/analytics/bq_analy_report.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -9,8 +11,26 @@
 namespace zg {
 namespace {
 
+/// The newest word first, each followed by "_".
+template <class Words, class Text>
+QString NewestFirst(const Words& words, Text text) {
+  QString joined;
+  for (const auto& word : words) joined.prepend(text(word) + '_');
+  return joined;
+}
+
+void ReportLeftWords(const GameController& board) {
+  if (!CommonMethod::IsPlayNewMainLevelOrMasterLevel() && !CommonMethod::IsPlayDailyLevel()) return;
+  const QString found = NewestFirst(board.FoundAnswerList(), [](const QString& word) { return word; });
+  const QString left = NewestFirst(board.FindAllAnswer(), [](const WordAnswer& answer) { return answer.Answer; });
+  BQAnalyReport::PutWordSwipe(found, {}, left);
+}
+
 void LeaveLevel() {
-  // PENDING(ui) the board's report
+  if (GameController* board = GameSceneController::Instance().GameController()) {
+    board->continuousLevelNum = 0;
+    ReportLeftWords(*board);
+  }
   PageManager::Instance().BackToHomeUI();
 }
 

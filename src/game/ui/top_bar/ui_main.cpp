@@ -2,6 +2,8 @@
 
 #include "engine/scene/register.h"
 #include "game/achievements/ui_achiviment_entry.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/resources/resources_manager.h"
 #include "game/data/data_manager.h"
@@ -114,12 +116,12 @@ void UiMain::SetShopButtonActive(bool active) const {
 
 void UiMain::SetMedalButtonActive(bool active) const {
   FadeButton(medalGroup, active);
-  medalRoot.Find("Root/RedPoint").SetActive(active);  // PENDING(ui) IsInGameSucceed
+  medalRoot.Find("Root/RedPoint").SetActive(active && !GameSceneController::Instance().IsInGameSucceed);
   if (auto* entry = medalRoot.Get<UIAchivimentEntry>(); entry && active) entry->RefreshAchiviment();
 }
 
 void UiMain::OnClickShop() {
-  // PENDING(ui) clickShopNum
+  if (GameController* board = GameSceneController::Instance().GameController()) ++board->clickShopNum;
   MarkShopOpenedByPlayer();
   Open(UiName::UI_SHOP_S);
 }

@@ -1,0 +1,230 @@
+#include "game/ui/page_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "game/core/event_dispatcher.h"
+#include "game/ui/messages/ui_text_tips.h"
+#include "game/ui/messages/ui_window_tips.h"
+#include "game/ui/pages/input_lock_manager.h"
+#include "game/ui/reward/game_reward_param.h"
+#include "support/board_player.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The panels of the kit ease in and out in these times.
+constexpr double kEnter = 0.3;
+constexpr double kLeave = 0.2;
+
+bool Locked() { return InputLockManager::Instance().IsLocked(); }
+
+/// Writes down the page events, as "opened UIWindowTips".
+class PageEvents : public Mortal {
+ public:
+  PageEvents() {
+    const auto note = [this](const char* what) {
+      return [this, what](const QString& name, PageBase*) { events << Format("{0} {1}", what, name); };
+    };
+    PageManager::RegisterUiBeginOpeneEvent(this, note("opening"));
+    PageManager::RegisterUiOpenedEvent(this, note("opened"));
+    PageManager::RegisterUiBeginCloseEvent(this, note("closing"));
+    PageManager::RegisterUiClosedEvent(this, note("closed"));
+  }
+  QStringList Take() { return std::exchange(events, {}); }
+
+  QStringList events;
+};
+
+class Pages : public testing::Test {
+ protected:
+  Pages() {
+    game.WaitForPage(UiName::UI_HOME_PAGE_S);
+    game.Advance(0.5);
+    pageEvents.Take();
+  }
+
+  static PageManager& Manager() { return PageManager::Instance(); }
+  static WindowTipsParam Message(const QString& content, std::function<void()> callBack = {}) {
+    return {.title = "Hinweis", .content = content, .btnText = "OK", .callBack = std::move(callBack)};
+  }
+  static Node TopBarButton(const QString& name) { return PageManager::Instance().node().FindDescendant(name); }
+  static bool Shown(const Node& button) { return button.Alpha() > 0.99F && button.TakesTouches(); }
+
+  GameDriver game{PlayerAtLevel(60)};
+  PageEvents pageEvents;
+};
+
+TEST_F(Pages, APopUpEasesInAndOutAndNoTapGetsThroughMeanwhile) {
+  QStringList pressed;
+  Manager().OpenUI(UiName::UI_WINDOW_TIPS, Message("Bereit?", [&] { pressed << "OK"; }));
+  const Node button = GameDriver::Find(UiName::UI_WINDOW_TIPS, "Button");
+  EXPECT_THAT(pageEvents.Take(), ElementsAre("opening UIWindowTips"));
+  EXPECT_TRUE(Locked());
+  EXPECT_FALSE(GameDriver::CanTap(button));
+
+  game.Advance(kEnter + 0.05);
+  EXPECT_THAT(pageEvents.Take(), ElementsAre("opened UIWindowTips"));
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(GameDriver::TextOf(UiName::UI_WINDOW_TIPS, "Text"), "Bereit?");
+
+  game.Tap(button);
+  EXPECT_THAT(pressed, ElementsAre("OK"));
+  EXPECT_THAT(pageEvents.Take(), ElementsAre("closing UIWindowTips"));
+  EXPECT_TRUE(Locked());
+  game.Advance(kLeave + 0.05);
+  EXPECT_THAT(pageEvents.Take(), ElementsAre("closed UIWindowTips"));
+  EXPECT_FALSE(Locked());
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_WINDOW_TIPS));
+}
+
+TEST_F(Pages, TheTopBarFollowsTheFullPageAndTheHistoryBringsTheHomePageBack) {
+  const Node setting = TopBarButton("Setting");
+  const Node back = TopBarButton("Back");
+  const Node map = TopBarButton("Map");
+  game.Advance(0.5);
+  EXPECT_TRUE(Shown(setting) && Shown(map));
+  EXPECT_FALSE(Shown(back));
+
+  BoardPlayer player(game);
+  player.StartLevel();
+  game.Advance(0.5);
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_HOME_PAGE_S));
+  EXPECT_TRUE(Shown(back));
+  EXPECT_FALSE(Shown(setting) || Shown(map));
+
+  // The level page's own way back goes home and forgets the history; this one takes the history's.
+  pageEvents.Take();
+  Manager().CloseCurrentPage();
+  game.WaitForPage(UiName::UI_HOME_PAGE_S);
+  EXPECT_THAT(pageEvents.Take(),
+              ElementsAre("closing UIGameMenu", "opening UIHomePage", "closed UIGameMenu", "opened UIHomePage"));
+  game.Advance(0.5);
+  EXPECT_TRUE(Shown(setting) && Shown(map));
+
+  // Nothing is left in the history: the next back step logs and opens the home page.
+  Manager().CloseCurrentPage();
+  game.WaitForPage(UiName::UI_HOME_PAGE_S);
+  EXPECT_THAT(game.Errors(), testing::Contains("History wrong! Prepage is not full page?"));
+}
+
+TEST_F(Pages, TheTopBarsBackButtonLeavesTheLevelForTheHomePage) {
+  BoardPlayer player(game);
+  player.StartLevel();
+  game.Advance(0.5);
+  game.Tap(TopBarButton("Back"));
+  game.WaitForPage(UiName::UI_HOME_PAGE_S);
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_GAME_MENU_S));
+}
+
+TEST_F(Pages, ACoverThatIsOpenAlreadyIsReopenedWithItsNewParameter) {
+  Manager().OpenUI(UiName::UI_WINDOW_TIPS, Message("Eins"));
+  game.Advance(kEnter);
+  PageBase* first = Manager().GetCurrentPage();
+  EXPECT_EQ(Manager().OpenUI(UiName::UI_WINDOW_TIPS, Message("Zwei")), first);
+  EXPECT_EQ(GameDriver::TextOf(UiName::UI_WINDOW_TIPS, "Text"), "Zwei");
+  EXPECT_EQ(Manager().ActivePageCount(), 2);
+
+  // Reopening the full page under it closes the cover without animation.
+  Manager().OpenUI(UiName::UI_HOME_PAGE_S);
+  game.Step();
+  EXPECT_EQ(Manager().ActivePageCount(), 1);
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_WINDOW_TIPS));
+}
+
+TEST_F(Pages, APageClosedWhileItEntersIsNeverReportedOpenAndGivesItsLocksBack) {
+  PageBase* tips = Manager().OpenUI(UiName::UI_WINDOW_TIPS, Message("Gleich weg"));
+  game.Advance(kEnter / 3);
+  tips->Close();
+  game.Advance(kEnter + kLeave);
+  EXPECT_THAT(pageEvents.Take(), ElementsAre("opening UIWindowTips", "closing UIWindowTips", "closed UIWindowTips"));
+  EXPECT_FALSE(Locked());
+  EXPECT_EQ(Manager().ActivePageCount(), 1);
+}
+
+TEST_F(Pages, ACachedPageReopenedWhileItLeavesStaysOpenAndInSight) {
+  PageBase* reward = Manager().OpenUI(UiName::UI_GAME_REWARD_S, GameRewardParam(10010, 5, PropFrom::Unknown));
+  game.Advance(kEnter);
+  Manager().ClosePage(reward);
+  game.Advance(kLeave / 2);
+  EXPECT_EQ(Manager().OpenUI(UiName::UI_GAME_REWARD_S, GameRewardParam(10010, 5, PropFrom::Unknown)), reward);
+  game.Advance(kEnter + kLeave);
+  EXPECT_TRUE(reward->IsOpened());
+  EXPECT_TRUE(reward->node().IsActiveInHierarchy());
+  EXPECT_EQ(reward->node().Parent(), Manager().PageRoot());
+  EXPECT_GT(reward->node().Find("Panel").Alpha(), 0.99F);
+  EXPECT_FALSE(Locked());
+}
+
+TEST_F(Pages, AnUnknownPageOpensNothingAndLeavesTheStackAsItWas) {
+  EXPECT_EQ(Manager().OpenUI("UINoSuchPage"), nullptr);
+  EXPECT_THAT(game.Errors(), testing::Contains("Cannot load 'UiLayerConfig' named UINoSuchPage"));
+  EXPECT_EQ(Manager().GetCurrentUIName(), UiName::UI_HOME_PAGE_S);
+  EXPECT_FALSE(Locked());
+}
+
+// Pop-ups
+
+class PopUps : public Pages {
+ protected:
+  static QString TopPage() { return PageManager::Instance().GetCurrentUIName(); }
+  /// Closes the pop-up on top with its button, as the player would.
+  void Dismiss() {
+    const QString name = TopPage();
+    game.Tap(name, name == UiName::UI_WINDOW_TIPS ? "Button" : "Button");
+    game.WaitForPageClosed(name);
+  }
+};
+
+TEST_F(PopUps, QueuedPopUpsComeOneAtATimeByPriority) {
+  const UITextTipsData tips("Tipp", "Wisch über die Buchstaben.", "Weiter");
+  Manager().AddOpenTask(UiName::UI_WINDOW_TIPS, Message("Fünf"), {}, 5);
+  Manager().AddOpenTask(UiName::UI_TEXT_TIPS, tips);  // the row's priority, 1
+  Manager().AddOpenTask(UiName::UI_LONG_TEXT_TIPS, tips, {}, 0);
+  Manager().AddOpenTask(UiName::UI_WINDOW_TIPS, Message("Noch einmal"), {}, -5);  // waiting already
+
+  QStringList order;
+  for (int shown = 0; shown < 3; ++shown) {
+    game.WaitUntil([] { return PageManager::Instance().ActivePageCount() == 2; }, "a pop-up");
+    order << TopPage();
+    game.Advance(1);
+    EXPECT_EQ(Manager().ActivePageCount(), 2) << "one pop-up over another";
+    Dismiss();
+  }
+  EXPECT_THAT(order, ElementsAre("UILongTextTips", "UITextTips", "UIWindowTips"));
+  game.Advance(1);
+  EXPECT_EQ(Manager().ActivePageCount(), 1);
+  EXPECT_FALSE(GameDriver::Shows("Noch einmal"));
+}
+
+TEST_F(PopUps, APopUpWaitsForItsFullPageToBeAloneAndCompletelyOpen) {
+  BoardPlayer player(game);
+  player.StartLevel();
+  Manager().AddOpenTask(UiName::UI_WINDOW_TIPS, Message("Willkommen zurück"), UiName::UI_HOME_PAGE_S);
+  game.Advance(2);
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_WINDOW_TIPS));
+
+  Manager().BackToHomeUI();
+  Manager().OpenUI(UiName::UI_TEXT_TIPS, UITextTipsData("Tipp", "Erst das hier.", "OK"));
+  game.Advance(2);
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_WINDOW_TIPS));
+  Dismiss();
+  game.WaitForPage(UiName::UI_WINDOW_TIPS);
+  EXPECT_TRUE(GameDriver::Shows("Willkommen zurück"));
+}
+
+TEST_F(PopUps, FullPagesAndNamesWithoutARowAreRefused) {
+  Manager().AddOpenTask(UiName::UI_GAME_MENU_S);
+  Manager().AddOpenTask("UINoSuchPage");
+  game.Advance(1);
+  EXPECT_EQ(Manager().ActivePageCount(), 1);
+  EXPECT_THAT(game.Errors(),
+              testing::IsSupersetOf({"AddOpenTask failed: Should Add level 2 UI , open task name = UIGameMenu",
+                                     "AddOpenTask failed: No such page , open task name = UINoSuchPage"}));
+}
+
+}  // namespace
+}  // namespace zg::test
