@@ -16,7 +16,12 @@ Page {
                 height: Math.min(content.height, 1100)
                 scrollable: content.height > height
 
-                Paragraph { id: content; objectName: "Text" }
+                Paragraph {
+                    id: content
+                    objectName: "Text"
+
+                    HrefText {}
+                }
             }
             Button { id: action; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter }
         }

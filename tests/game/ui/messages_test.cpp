@@ -7,6 +7,8 @@
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
+#include "platform/host/desktop_host.h"
+#include "platform/journal.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -116,6 +118,29 @@ TEST_F(Messages, ANewTopBarToastReplacesTheOneThatShows) {
   EXPECT_TRUE(shows("MAUS")) << "a new toast starts its time anew";
   game.Advance(1);
   EXPECT_FALSE(shows("MAUS"));
+}
+
+TEST_F(Messages, ALinkInATextTipOpensInTheBrowser) {
+  PageManager::Instance().OpenUI(
+      UiName::UI_TEXT_TIPS,
+      UITextTipsData("Datenschutz", "Lies <a href=https://example.org/datenschutz>hier</a> nach, was wir speichern.",
+                     "OK"));
+  game.WaitForPage(UiName::UI_TEXT_TIPS);
+  game.Step();
+  const Label text = GameDriver::Find(UiName::UI_TEXT_TIPS, "Text");
+
+  // The label knows where its link lies.
+  std::optional<Vec2> link;
+  for (float x = 0; x < text.Size().x && !link; x += 8) {
+    QString target;
+    QMetaObject::invokeMethod(text.Object(), "linkAt", Q_RETURN_ARG(QString, target), Q_ARG(qreal, x),
+                              Q_ARG(qreal, text.Size().y / 2));
+    if (!target.isEmpty()) link = Vec2{x + 8, text.Size().y / 2};
+  }
+  ASSERT_TRUE(link);
+  game.TapAt(text.ToWorld(Vec2{link->x - text.Size().x / 2, text.Size().y / 2 - link->y}));
+  EXPECT_THAT(Journal::Read(DesktopHost::kLinks), testing::ElementsAre(testing::_));
+  EXPECT_EQ(Journal::Read(DesktopHost::kLinks).front()["url"], "https://example.org/datenschutz");
 }
 
 }  // namespace

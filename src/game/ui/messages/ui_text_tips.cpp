@@ -20,7 +20,7 @@ void UITextTips::OnBeginOpen(bool /*isBack*/) {
   const auto* tips = Param<UITextTipsData>();
   if (!tips) return;
   title.SetText(tips->title);
-  content.SetText(tips->content);
+  content->SetText(tips->content);
   closeButton.SetText(tips->buttonText);
   onClosed_ = tips->onClosedCallback;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/ui/page_base.h"
+#include "game/ui/widgets/href_text.h"
 
 namespace zg {
 
@@ -22,7 +23,7 @@ struct UITextTipsData {
 class UITextTips : public PageBase {
   Q_OBJECT
   ZG_PART(Label, title)
-  ZG_PART(Label, content)
+  ZG_PART(Ref<HrefText>, content)  ///< Its links open in the browser.
 
  private:
   void OnBeginOpen(bool isBack) override;
