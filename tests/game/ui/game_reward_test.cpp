@@ -67,6 +67,8 @@ TEST_F(Reward, ClaimingCoinsAndAThemeBurstsTheCellsFliesTheCoinsAndCreditsOnce) 
   Open(GameRewardParam({PropLocalData(kCoins, 50)}, {kEndlessTheme}, {}, PropFrom::Chapter));
   EXPECT_THAT(CellCounts(), testing::Contains("× 50"));
   EXPECT_FALSE(Visible("DoubleButton"));
+  const Node shop = PageManager::Instance().node().FindDescendant("Gold").Find("Button");
+  EXPECT_FALSE(shop.TakesTouches()) << "no shop over a reward";
 
   Claim();
   EXPECT_EQ(Balance(), before + 50);
@@ -85,6 +87,7 @@ TEST_F(Reward, ClaimingCoinsAndAThemeBurstsTheCellsFliesTheCoinsAndCreditsOnce) 
   EXPECT_EQ(CounterShows(), before + 50);
   EXPECT_THAT(closedWithBalance, testing::ElementsAre(before + 50));
   EXPECT_EQ(Balance(), before + 50);
+  EXPECT_TRUE(shop.TakesTouches());
   EXPECT_FALSE(InputLockManager::Instance().IsLocked());
 }
 
