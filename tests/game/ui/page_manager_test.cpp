@@ -159,6 +159,19 @@ TEST_F(Pages, ACachedPageReopenedWhileItLeavesStaysOpenAndInSight) {
   EXPECT_FALSE(Locked());
 }
 
+TEST_F(Pages, ThePageMaskFadesWithThePanel) {
+  Manager().OpenUI(UiName::UI_WINDOW_TIPS, Message("Dunkel"));
+  const Node mask = GameDriver::Find(UiName::UI_WINDOW_TIPS, "Mask");
+  game.Advance(kEnter / 2);
+  EXPECT_GT(mask.Alpha(), 0.1F);
+  EXPECT_LT(mask.Alpha(), 0.7F);
+  game.Advance(kEnter);
+  EXPECT_FLOAT_EQ(mask.Alpha(), 0.72F);  // the row's MaskAlpha
+  Manager().CloseCurrentPage();
+  game.Advance(kLeave / 2);
+  EXPECT_LT(mask.Alpha(), 0.7F);
+}
+
 TEST_F(Pages, AnUnknownPageOpensNothingAndLeavesTheStackAsItWas) {
   EXPECT_EQ(Manager().OpenUI("UINoSuchPage"), nullptr);
   EXPECT_THAT(game.Errors(), testing::Contains("Cannot load 'UiLayerConfig' named UINoSuchPage"));

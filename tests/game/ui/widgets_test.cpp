@@ -2,6 +2,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/resources/resources_manager.h"
+#include "game/ui/effects/effect_loader.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/widgets/animated_slider.h"
 #include "game/ui/widgets/ui_count_down.h"
@@ -89,6 +90,13 @@ TEST_F(Widgets, ACountdownShowsHoursOnlyWhenThereAreAndEndsOnce) {
   game.Advance(3.5);
   EXPECT_EQ(TextOf(clock), "Vorbei");
   EXPECT_EQ(ended, 3) << "the action of the earlier call stays";
+}
+
+TEST_F(Widgets, AnEffectThatIsNoneIsLoggedAndLoadsNothing) {
+  const Node parent = PageManager::Instance().PageRoot();
+  EXPECT_TRUE(EffectLoader::LoadEffect(EffectLoader::EffectType::ClaimGold, parent));
+  EXPECT_FALSE(EffectLoader::LoadEffect(static_cast<EffectLoader::EffectType>(5), parent));
+  EXPECT_FALSE(game.Errors().filter("GetEffectPath: Invalid EffectType: ").isEmpty());
 }
 
 }  // namespace
