@@ -29,6 +29,13 @@ int AchivimentManager::MedalOwnedPoint() { return 0; }
 // PENDING(achievements)
 void AchivimentManager::CompensateMedal(const std::vector<MedalOwned>& /*medals*/) {}
 
+// PENDING(achievements)
+void AchivimentManager::CheckOpenNewTaskOnUIAchiviment() {}
+Task AchivimentManager::FlyMedal(int /*count*/, Node /*from*/, Node /*to*/, Vec2 /*controlFactors*/,
+                                 float /*secondsEach*/, std::function<void(int index)> /*onArrived*/) {
+  co_return;
+}
+
 }  // namespace zg
 
 namespace zg {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/task.h"
 #include "engine/scene/node.h"
 #include "game/core/singleton.h"
 #include "game/data/records/medal_owned.h"
@@ -44,8 +45,18 @@ class AchivimentManager : public Singleton<AchivimentManager> {
                 QEasingCurve::Type ease, std::function<void()> arrived, std::function<void()> started, bool trail,
                 bool sound);
 
+  /// The tasks that were completed since the list was last cleared, oldest first.
+  [[nodiscard]] const std::vector<int>& HaveNewCompleteTask() const { return newCompleteTasks_; }
+  void ClearNewCompleteTaskList() { newCompleteTasks_.clear(); }
+  /// Queues the badge-mission page when a new task has opened.
+  void CheckOpenNewTaskOnUIAchiviment();
+  /// Medals fly from `from` to `to`, one after the other; `onArrived` is told the index of each.
+  Task FlyMedal(int count, Node from, Node to, Vec2 controlFactors, float secondsEach,
+                std::function<void(int index)> onArrived);
+
  private:
   std::vector<MedalOwned> ownMedals_;
+  std::vector<int> newCompleteTasks_;
 };
 
 }  // namespace zg

@@ -11,6 +11,8 @@ class AchivimentTaskBase {
   [[nodiscard]] int TotalStage() const;
   [[nodiscard]] QString GetTaskConditionStr() const;
   [[nodiscard]] QString GetTaskDesc(const QString& param = {}, int stage = -1) const;
+  [[nodiscard]] bool IsHaveUnclaimReward() const;
+  [[nodiscard]] bool IsTimeLimit() const;
 };
 
 }  // namespace zg

@@ -12,6 +12,9 @@ class UIHomePage : public PageBase {
   /// Where that tutorial should point, in world space.
   [[nodiscard]] Vec2 GetGuidePos(const QString& guidePageName) const;
 
+  /// A tournament award raised the crown level; whoever shows the crown flight first clears it.
+  static inline bool FlyCrownFlag = false;
+
  private:
   /// Queues the pop-ups that wait for the home page.
   void OnBeginOpen(bool isBack) override;

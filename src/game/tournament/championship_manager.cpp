@@ -20,6 +20,8 @@ bool ChampionshipManager::IsShowChampion() { return false; }
 int ChampionshipManager::LocalScore(int /*levelId*/) { return 0; }
 bool ChampionshipManager::IsSystemOpened() { return false; }
 bool ChampionshipManager::IsOnProgressing() { return false; }
+bool ChampionshipManager::HaveJoinChampion() const { return false; }
+bool ChampionshipManager::HaveUnClaimedReward() const { return false; }
 
 // PENDING(tournament)
 void ChampionshipManager::OnLogin(const std::optional<ChampionshipUserInfo>& /*userInfo*/,

@@ -24,6 +24,9 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
   bool IsSystemOpened();
   /// The active tournament is in its running phase.
   bool IsOnProgressing();
+  [[nodiscard]] bool HaveJoinChampion() const;
+  /// An award of a finished tournament waits to be claimed on the rank page.
+  [[nodiscard]] bool HaveUnClaimedReward() const;
   int LocalScore(int levelId);
 };
 

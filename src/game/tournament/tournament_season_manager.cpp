@@ -11,4 +11,9 @@ int TournamentSeasonManager::GetCurSeasonCrownLevel() { return 0; }
 // PENDING(tournament)
 int TournamentSeasonManager::DoRewardCrownPoint(int /*points*/, bool /*isCompensate*/) { return 0; }
 
+// PENDING(tournament)
+int TournamentSeasonManager::CurSeasonId() const { return 0; }
+Sprite TournamentSeasonManager::GetCrownIcon(int /*seasonId*/, int /*crownLevel*/) const { return {}; }
+Sprite TournamentSeasonManager::GetSmallCrownIcon(int /*seasonId*/, int /*crownLevel*/) const { return {}; }
+
 }  // namespace zg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/sprite.h"
 #include "game/core/singleton.h"
 
 namespace zg {
@@ -10,6 +11,10 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   void Init();
   int GetCurSeasonCrownLevel();
   int DoRewardCrownPoint(int points, bool isCompensate);
+  [[nodiscard]] int CurSeasonId() const;
+  /// The crown of that level in that season, large for a flight and small for the avatar.
+  [[nodiscard]] Sprite GetCrownIcon(int seasonId, int crownLevel) const;
+  [[nodiscard]] Sprite GetSmallCrownIcon(int seasonId, int crownLevel) const;
 };
 
 }  // namespace zg

@@ -4,5 +4,9 @@ namespace zg {
 
 // PENDING(events)
 void PersonalTreasureChestManager::Init() {}
+PersonalTreasureChestManager::ChestState PersonalTreasureChestManager::CurrentChestState() const {
+  return ChestState::Close;
+}
+bool PersonalTreasureChestManager::SliderCompleted() const { return false; }
 
 }  // namespace zg

@@ -4,5 +4,6 @@ namespace zg {
 
 // PENDING(level)
 void GuideManager::Init() {}
+bool GuideManager::NeedShowRate() const { return false; }
 
 }  // namespace zg

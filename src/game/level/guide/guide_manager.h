@@ -10,6 +10,8 @@ class GuideManager : public Singleton<GuideManager> {
   void Init();
   /// Updates the flag "GuideLevelsActive", which ends once the tutorial levels are behind the player.
   void CheckLevelGuidActive();
+  /// The rating prompt is due before the next level.
+  [[nodiscard]] bool NeedShowRate() const;
 };
 
 }  // namespace zg
