@@ -1,0 +1,5 @@
+import QtQuick
+import common
+
+// The light that follows the tournament stars.
+Trail {}

@@ -1,0 +1,201 @@
+import QtQuick
+import Zeil
+import kit
+import common
+
+// The level-complete panel, which the level page shows over its lower half once a level is won.
+Item {
+    id: root
+
+    objectName: "UIGameSucceed"
+    anchors.fill: parent
+    visible: false
+
+    UiGameSucceed {
+        levelText: levelLabel
+        themeText: themeName
+        themeSlider: themeBar
+        themeSliderText: themeBar.label
+        themeEffect: themeBurst
+        themeIcon: nextTheme
+        giftThemeAnim: themeGift
+        levelGiftSlider: giftBar
+        giftAnim: giftBox
+        levelButton: next
+        levelButtonTouch: next
+        levelButtonEffect: nextGlow
+        timeLimitProp: spyglass
+        timeLimitPropAnimator: props
+        beeIcon: bees
+        achivimentRoot: medals
+        champEntry: tournament
+        themeButton: themes
+        infoButton: profile
+        rankListButton: ranks
+    }
+
+    TouchArea { anchors.fill: parent }
+
+    Plate {
+        id: card
+        objectName: "Card"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 170
+        width: Style.dialogWidth + 60
+        height: column.height + 2 * Style.margin
+        radius: Style.largeRadius
+
+        Column {
+            id: column
+            x: Style.margin
+            y: Style.margin
+            width: card.width - 2 * Style.margin
+            spacing: Style.gap
+
+            Label { textId: 105801; width: parent.width; size: Style.titleText; color: Style.plum }
+            Label {
+                id: levelLabel
+                objectName: "LevelText"
+                width: parent.width
+                size: Style.largeText
+                UILevelText { levelText: levelLabel }
+            }
+            Label { id: themeName; objectName: "ThemeText"; width: parent.width; size: Style.text; color: Style.softInk }
+
+            Item {
+                objectName: "ThemeRow"
+                width: parent.width
+                height: 150
+
+                Item {
+                    id: themeGift
+                    width: 150
+                    height: 150
+
+                    Icon { id: nextTheme; objectName: "ThemeIcon"; anchors.centerIn: parent; size: 130 }
+                    Icon { id: owned; anchors { right: parent.right; bottom: parent.bottom } size: 56; glyph: "check"; color: Style.green; visible: false }
+                    Animator {
+                        Clip { trigger: "Collected"; length: 0.1; Track { target: owned; property: "visible"; values: [true, true] } }
+                        Clip { trigger: "Reset"; length: 0.1; Track { target: owned; property: "visible"; values: [false, false] } }
+                        Clip {
+                            trigger: "Collect"; length: 0.6
+                            Track { target: nextTheme; property: "scale"; values: [1, 1.35, 1]; easing: Easing.OutBack }
+                        }
+                    }
+                    Burst { id: themeBurst; anchors.centerIn: parent; visible: false }
+                }
+                Column {
+                    x: 180
+                    width: parent.width - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Style.smallGap
+
+                    Label { textId: 105803; size: Style.smallText; color: Style.softInk; horizontalAlignment: Text.AlignLeft }
+                    CountingBar { id: themeBar; objectName: "ThemeSlider"; width: parent.width; fillColor: Style.plum }
+                }
+            }
+
+            Item {
+                objectName: "GiftRow"
+                width: parent.width
+                height: 150
+
+                Item {
+                    id: giftBox
+                    width: 150
+                    height: 150
+
+                    Icon { id: box; anchors.centerIn: parent; size: 130; emoji: "🎁" }
+                    Animator {
+                        Clip {
+                            trigger: "Collect"; length: 1.2
+                            Track { target: box; property: "rotation"; values: [0, -12, 12, -8, 8, 0]; times: [0, 0.2, 0.4, 0.6, 0.8, 1] }
+                            Track { target: box; property: "scale"; values: [1, 1.3, 1.1]; times: [0, 0.7, 1]; easing: Easing.OutBack }
+                        }
+                    }
+                }
+                Column {
+                    x: 180
+                    width: parent.width - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Style.smallGap
+
+                    Label { textId: 105804; size: Style.smallText; color: Style.softInk; horizontalAlignment: Text.AlignLeft }
+                    CountingBar { id: giftBar; objectName: "GiftSlider"; width: parent.width }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: next.height
+
+                Icon { id: nextGlow; anchors.centerIn: next; size: next.width * 1.1; glyph: "glow"; color: Style.gold; opacity: 0.6; visible: false }
+                Button {
+                    id: next
+                    objectName: "LevelButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 600
+                    visible: false
+                    UILevelText { levelText: next.label }
+                    UILevelButton { levelText: next }
+
+                    Animator {
+                        Clip {
+                            trigger: "Pressed"; length: 0.35
+                            Track { property: "scale"; values: [1, 0.9, 1.08, 1]; times: [0, 0.3, 0.7, 1] }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The entries and side buttons beside the card
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: card.top; bottomMargin: Style.gap }
+        spacing: Style.gap
+
+        RoundButton { id: themes; objectName: "ThemeButton"; emoji: "🎨"; textId: 105805; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
+        RoundButton { id: profile; objectName: "InfoButton"; emoji: "👤"; textId: 105806; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
+        RoundButton { id: ranks; objectName: "RankListButton"; emoji: "🏆" }
+        Item {
+            id: medals
+            objectName: "AchivimentRoot"
+            width: 1
+            height: 160
+            Animator {
+                Clip { trigger: "Loop"; length: 0.4; Track { property: "scale"; values: [1, 1.15, 1] } }
+                Clip { trigger: "End"; length: 0.3; Track { property: "scale"; values: [1, 1.25, 1] } }
+            }
+        }
+        Item { id: tournament; objectName: "ChampEntry"; width: 1; height: 160 }
+    }
+
+    Item {
+        id: props
+        objectName: "PropStrip"
+        anchors { horizontalCenter: parent.horizontalCenter; top: card.bottom; topMargin: Style.smallGap }
+        width: strip.width
+        height: strip.height
+        opacity: 0
+
+        Row {
+            id: strip
+            spacing: Style.gap
+
+            CountdownLabel { id: spyglass; objectName: "TimeLimitProp" }
+            Row {
+                id: bees
+                objectName: "BeeIcon"
+                visible: false
+                spacing: Style.smallGap
+
+                Icon { anchors.verticalCenter: parent.verticalCenter; size: 72; emoji: "🐝" }
+                Label { objectName: "Text"; anchors.verticalCenter: parent.verticalCenter; color: Style.white }
+            }
+        }
+        Animator {
+            Clip { trigger: "Show"; length: 0.27; Track { property: "opacity"; values: [0, 1] } }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/widgets.h"
+#include "game/board/game_scene_controller.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/level/complete/game_succeed_param.h"
+#include "game/ui/pages/input_lock_manager.h"
+#include "support/board_player.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+constexpr int kMorningMeadow = 2;  // unlocked by the tenth level, the end of the first chapter
+
+LevelConfig Row(int id) {
+  return DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(id).value_or(LevelConfig{});
+}
+
+Node Panel() { return GameDriver::Find("UIGameMenu", "UIGameSucceed"); }
+
+void Claim(GameDriver& game) {
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+}
+
+TEST(GameSucceedParam, CountsTheWayToTheChapterGiftAndTheNextTheme) {
+  GameDriver game(PlayerAtLevel(10));
+  const GameSucceedParam lastOfChapter(Row(40009), true);
+  EXPECT_EQ(lastOfChapter.levelRewardBeforeValue, 9);
+  EXPECT_EQ(lastOfChapter.levelRewardTotalLevelCount, 10);
+  EXPECT_TRUE(lastOfChapter.levelRewardCanCollect);
+  EXPECT_EQ(lastOfChapter.levelRewardID, 10010);
+  EXPECT_EQ(lastOfChapter.levelRewardCount, 50);
+  EXPECT_EQ(lastOfChapter.themeRewardBeforeValue, 9);
+  EXPECT_EQ(lastOfChapter.themeRewardCurrentValue, 10);
+  ASSERT_TRUE(lastOfChapter.themeRewardCanCollect());
+  EXPECT_EQ(lastOfChapter.themeToCollect->Id, kMorningMeadow);
+
+  const GameSucceedParam middle(Row(40004), true);
+  EXPECT_EQ(middle.levelRewardCurrentValue, 5);
+  EXPECT_FALSE(middle.levelRewardCanCollect);
+  EXPECT_FALSE(middle.themeRewardCanCollect());
+
+  const GameSucceedParam replay(Row(40004), false);
+  EXPECT_EQ(replay.levelRewardTotalLevelCount, 0);
+  EXPECT_EQ(replay.themeRewardTotalLevelCount, 0);
+
+  LevelConfig endless;
+  endless.Id = 9000001;
+  for (const auto [finished, before, due] : {std::tuple{10, 9, true}, {11, 0, false}, {20, 9, true}}) {
+    DataManager::Player().SetEndlessLevelIndex(finished, false);
+    const GameSucceedParam param(endless, true);
+    EXPECT_EQ(param.levelRewardBeforeValue, before) << finished;
+    EXPECT_EQ(param.levelRewardCanCollect, due) << finished;
+    EXPECT_EQ(param.levelRewardCount, 25);
+    EXPECT_EQ(param.themeRewardTotalLevelCount, 0);
+  }
+}
+
+TEST(LevelComplete, TheEndOfAChapterUnlocksATheme) {
+  GameDriver game(PlayerAtLevel(10));
+  BoardPlayer player(game);
+  player.StartLevel();
+  const int coins = DataManager::Player().GetBalance();
+  player.SolveLevel();
+
+  game.WaitForPage("GameReward");
+  EXPECT_TRUE(GameDriver::Shows("Morgenwiese"));
+  EXPECT_FALSE(ThemeManager::Instance().IsThemeOwned(kMorningMeadow));
+  Claim(game);
+  EXPECT_TRUE(ThemeManager::Instance().IsThemeOwned(kMorningMeadow));
+
+  game.WaitForPage("GameReward");
+  Claim(game);
+  EXPECT_EQ(DataManager::Player().GetBalance(), coins + 50);
+
+  const Node next = GameDriver::Find("UIGameMenu", "LevelButton");
+  game.WaitUntil([&] { return GameDriver::CanTap(next); }, "the next-level button");
+  EXPECT_FALSE(InputLockManager::Instance().IsLocked());
+  EXPECT_EQ(Label(GameDriver::Find("UIGameMenu", "LevelText")).Text(), "Level 10")
+      << GameDriver::VisibleTexts(Panel()).join("|").toStdString();
+  EXPECT_TRUE(GameDriver::VisibleTexts(next).contains("Level 11"));
+
+  game.Tap(next);
+  player.WaitUntilPlayable();
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40010);
+  EXPECT_FALSE(Panel().IsActiveInHierarchy());
+}
+
+TEST(LevelComplete, AReplayShowsNoProgressButLeadsOn) {
+  GameDriver game(PlayerAtLevel(12));
+  BoardPlayer player(game);
+  player.StartLevel(40004);
+  player.SolveLevel();
+  game.WaitUntil([] { return !GameSceneController::Instance().isOnSucceed; }, "the end of the panel's sequence");
+  const Node next = GameDriver::Find("UIGameMenu", "LevelButton");
+  EXPECT_TRUE(GameDriver::CanTap(next));
+  EXPECT_FALSE(GameDriver::Find("UIGameMenu", "GiftRow").IsActiveInHierarchy());
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
+  EXPECT_FALSE(GameSceneController::Instance().isOnSucceed);
+  game.Tap(next);
+  player.WaitUntilPlayable();
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40011);
+}
+
+}  // namespace
+}  // namespace zg::test
