@@ -39,8 +39,12 @@ bool IsInLexicon(const QString& word) {
   return DataManager::Instance().LexiconSQLite3Operate().ValueExists(Lexicon::kTable, "Word", word);
 }
 
-bool IsPlayable() {
-  const GameController& board = BoardPlayer::Board();
+}  // namespace
+
+bool BoardPlayer::IsPlayable() {
+  GameController* controller = GameSceneController::Instance().GameController();
+  if (!controller || !controller->GameLevelData()) return false;
+  const GameController& board = *controller;
   const CellList cells = board.Tiles().AllCells();
   const auto rests = [&](const Ref<Cell>& cell) {
     return (cell.node().LocalPosition() - board.MapSizeConfig().PositionOf(cell->GetSlot())).Length() < 1;
@@ -51,8 +55,6 @@ bool IsPlayable() {
   };
   return board.NextAnswer() && std::ranges::all_of(cells, rests) && std::ranges::any_of(cells, takesPress);
 }
-
-}  // namespace
 
 GameController& BoardPlayer::Board() {
   GameController* board = GameSceneController::Instance().GameController();

@@ -32,7 +32,9 @@ class BoardPlayer {
   void StartLevel(int levelId = 0);
   /// The same with any row, such as an endless level's or one that the test has made.
   void StartLevel(const LevelConfig& row);
-  /// Until the tiles rest and a press would reach them.
+  /// The tiles rest, an answer is left and a press would reach them.
+  [[nodiscard]] static bool IsPlayable();
+  /// Until then.
   void WaitUntilPlayable();
 
   /// From the first slot to the last.

@@ -16,6 +16,7 @@ Page {
         Dialog {
             id: dialog
             objectName: "BG_Max"
+            titleLabel.objectName: "Title"
 
             Item {
                 width: parent.width

@@ -1,0 +1,223 @@
+#include "autoplay/autoplay.h"
+
+#include <sys/resource.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <random>
+
+#include "game/core/common_method.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/ui/page_base.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/pages/input_lock_manager.h"
+#include "support/board_player.h"
+#include "support/game_driver.h"
+
+namespace zg::autoplay {
+namespace {
+
+using test::BoardPlayer;
+using test::DriverError;
+using test::GameDriver;
+
+constexpr double kStepSeconds = 0.1;
+constexpr double kLongestLock = 30;
+constexpr double kLongestIdle = 120;  // without a level finished, a page handled or a move made
+
+// What a player taps on a page that asks for an answer, in the order of preference.
+const QStringList kAnswers{"ClaimButton", "LevelButton", "Button", "PlayButton", "CloseButton"};
+
+double PeakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Finished levels, of every kind.
+int Progress() {
+  const PlayerData& player = DataManager::Player();
+  return player.CurrentLevel + player.EndlessLevelIndex;
+}
+
+class Player {
+ public:
+  Player(const Options& options, Outcome& outcome)
+      : options_(options), outcome_(outcome), random_(options.seed), randomTapsLeft_(options.randomTaps) {}
+
+  void Run() {
+    GameDriver game(Start());
+    game_ = &game;
+    game.FinishLaunch();
+    board_.emplace(game);
+    const int start = Progress();
+    // The random moves are spread over the levels.
+    const double randomChance = options_.levels > 0 ? std::min(1.0, options_.randomTaps / (options_.levels * 6.0)) : 1;
+    while (outcome_.levels < options_.levels || (options_.levels == 0 && randomTapsLeft_ > 0)) {
+      Note();
+      const int before = Progress();
+      if (randomTapsLeft_ > 0 && Chance(randomChance)) {
+        --randomTapsLeft_;
+        RandomMove();
+      } else if (!Answer()) {
+        game.Advance(kStepSeconds);
+        idle_ += kStepSeconds;
+      }
+      if (Progress() != before) idle_ = 0;
+      outcome_.levels = std::max(outcome_.levels, Progress() - start);
+      if (idle_ > kLongestIdle) {
+        throw DriverError("Stuck on " + PageManager::Instance().GetCurrentUIName() +
+                          (lastTap_.isEmpty() ? QString() : ", tapping " + lastTap_));
+      }
+    }
+    Note();
+    board_.reset();
+    game_ = nullptr;
+  }
+
+ private:
+  test::GameOptions Start() const {
+    test::GameOptions start{.offline = options_.offline, .dataDir = options_.dataDir, .seed = options_.seed};
+    start.settings.serverUrl = options_.serverUrl;
+    if (options_.date) start.date = options_.date->startOfDay(Qt::UTC).addSecs(10 * 3600);
+    return start;
+  }
+
+  bool Chance(double p) { return std::uniform_real_distribution<>(0, 1)(random_) < p; }
+
+  void Note() {
+    const PageManager& pages = PageManager::Instance();
+    if (const PageBase* full = pages.GetCurrentFullPage()) outcome_.pages.insert(full->Name());
+    if (const PageBase* top = pages.GetCurrentPage()) outcome_.pages.insert(top->Name());
+    outcome_.currentLevel = CommonMethod::GetLatestLevelNumber();
+    outcome_.coins = DataManager::Player().GetBalance();
+    outcome_.peakRssMb = PeakRssMb();
+    locked_ = InputLockManager::Instance().IsLocked() ? locked_ + kStepSeconds : 0;
+    if (locked_ > kLongestLock) throw DriverError("Input has been locked for 30 seconds");
+  }
+
+  /// Deals with what is on the screen. False when there is nothing to do now.
+  bool Answer() {
+    if (BoardPlayer::IsPlayable()) {
+      board_->SwipeAnswer();
+      idle_ = 0;
+      lastTap_.clear();
+      return true;
+    }
+    const PageBase* top = PageManager::Instance().GetCurrentPage();
+    if (!top || !top->IsOpened()) return false;
+    for (const QString& name : kAnswers) {
+      const Node button = top->node().Find("Panel").FindDescendant(name);  // not the top bar's
+      if (button && GameDriver::CanTap(button)) {
+        game_->Tap(button);
+        // A tap that changes nothing counts as waiting, so that a dead button ends the run.
+        const QString path = button.Path();
+        if (path != lastTap_) idle_ = 0;
+        lastTap_ = path;
+        game_->Advance(kStepSeconds);
+        idle_ += kStepSeconds;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void RandomMove() {
+    std::uniform_int_distribution<> kind(0, 9);
+    const int move = kind(random_);
+    if (move < 6) {
+      const std::vector<Node> targets = GameDriver::Tappables();
+      if (!targets.empty())
+        game_->Tap(targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random_)]);
+    } else if (move < 8) {
+      const Vec2 half = PageManager::Instance().GetUIRect() / (2 * 192.0F);
+      std::uniform_real_distribution<float> x(-half.x, half.x);
+      std::uniform_real_distribution<float> y(-half.y, half.y);
+      const Vec2 from{x(random_), y(random_)};
+      const bool across = Chance(0.5);
+      game_->Swipe({from, across ? Vec2{x(random_), from.y} : Vec2{from.x, y(random_)}});
+    } else if (move < 9) {
+      game_->Advance(std::uniform_real_distribution<>(0.1, 4)(random_));
+    } else {
+      game_->Pause(std::uniform_real_distribution<>(1, 420)(random_));
+    }
+  }
+
+  const Options& options_;
+  Outcome& outcome_;
+  std::mt19937_64 random_;
+  int randomTapsLeft_;
+  GameDriver* game_ = nullptr;
+  std::optional<BoardPlayer> board_;
+  double locked_ = 0;
+  double idle_ = 0;
+  QString lastTap_;
+};
+
+}  // namespace
+
+QString Outcome::ToJson() const {
+  QStringList names(pages.begin(), pages.end());
+  names.sort();
+  const QJsonObject json{{"levels", levels},
+                         {"current_level", currentLevel},
+                         {"coins", coins},
+                         {"pages", QJsonArray::fromStringList(names)},
+                         {"peak_rss_mb", std::round(peakRssMb * 10) / 10}};
+  return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
+
+std::optional<Options> ParseOptions(const QStringList& arguments, QString& error) {
+  Options options;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& name = arguments[i];
+    if (name == "--offline") {
+      options.offline = true;
+      continue;
+    }
+    if (i + 1 >= arguments.size()) {
+      error = name.startsWith("--") ? name + " needs a value" : "Unknown argument " + name;
+      return std::nullopt;
+    }
+    const QString value = arguments[++i];
+    bool ok = true;
+    if (name == "--data-dir") {
+      options.dataDir = value;
+    } else if (name == "--levels") {
+      options.levels = value.toInt(&ok);
+      ok = ok && options.levels >= 0;
+    } else if (name == "--random-taps") {
+      options.randomTaps = value.toInt(&ok);
+      ok = ok && options.randomTaps >= 0;
+    } else if (name == "--seed") {
+      options.seed = value.toULongLong(&ok);
+    } else if (name == "--date") {
+      options.date = QDate::fromString(value, Qt::ISODate);
+      ok = options.date->isValid();
+    } else if (name == "--server") {
+      options.serverUrl = value;
+    } else {
+      error = "Unknown argument " + name;
+      return std::nullopt;
+    }
+    if (!ok) {
+      error = "Bad value for " + name + ": " + value;
+      return std::nullopt;
+    }
+  }
+  if (options.dataDir.isEmpty()) {
+    error = "--data-dir is required";
+    return std::nullopt;
+  }
+  return options;
+}
+
+Outcome Play(const Options& options, Outcome& progress) {
+  Player(options, progress).Run();
+  return progress;
+}
+
+}  // namespace zg::autoplay

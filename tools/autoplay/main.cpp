@@ -1,0 +1,40 @@
+#include <QStringList>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "autoplay/autoplay.h"
+
+namespace {
+
+constexpr auto kUsage =
+    "Usage: zeilgrund-autoplay --data-dir DIR [--levels N] [--random-taps N] [--seed S] [--date YYYY-MM-DD]\n"
+    "                          [--offline] [--server URL]\n\n"
+    "Plays the game through pointer events until N levels (30 by default) are finished. The last line is JSON.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QStringList arguments(argv + 1, argv + argc);
+  if (arguments.contains("--help")) {
+    std::cout << kUsage;
+    return EXIT_SUCCESS;
+  }
+  QString error;
+  const auto options = zg::autoplay::ParseOptions(arguments, error);
+  if (!options) {
+    std::cerr << "zeilgrund-autoplay: " << error.toStdString() << "\n\n" << kUsage;
+    return EXIT_FAILURE;
+  }
+
+  zg::autoplay::Outcome outcome;
+  int status = EXIT_SUCCESS;
+  try {
+    zg::autoplay::Play(*options, outcome);
+  } catch (const std::exception& failure) {
+    std::cerr << "zeilgrund-autoplay: " << failure.what() << '\n';
+    status = EXIT_FAILURE;
+  }
+  std::cout << outcome.ToJson().toStdString() << std::endl;
+  return status;
+}
