@@ -44,7 +44,7 @@ bool IsRewardPage(const QString& name) {
 }
 
 bool TournamentRuns() {
-  const ChampionshipManager& tournament = ChampionshipManager::Instance();
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
   return tournament.IsSystemOpened() && tournament.IsOnProgressing();
 }
 

@@ -9,7 +9,12 @@
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/widgets.h"
 #include "game/level/dictionary/de_dictionary_text_parser.h"
+#include "game/level/answers/text_bg_adapter.h"
+#include "game/level/answers/ui_answer_new.h"
 #include "game/level/dictionary/dictionary_page.h"
+#include "game/level/ui_game_menu.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -125,6 +130,22 @@ class Dictionary : public testing::Test {
   QStringList asked_;
   bool broken_ = false;
 };
+
+TEST_F(Dictionary, AFoundWordIsTappedAndItsMeaningsRead) {
+  BoardPlayer player(*game_);
+  player.StartLevel();
+  const QString word = player.SwipeAnswer();
+  Serve(DictionaryPage::TitleCase(word).toStdString(), Article("<dd>[1] Eine Bedeutung</dd>"));
+  auto* page = PageManager::Instance().GetActivePage<UiGameMenu>("UIGameMenu");
+  TextBgAdapter* slot = page->Answers()->GetAnswerItem(word);
+  ASSERT_NE(slot, nullptr);
+  game_->WaitUntil([&] { return slot->AnswerFound() && GameDriver::CanTap(slot->node()); }, "the found word");
+
+  game_->Tap(slot->node());
+  game_->WaitForPage("Dictionary");
+  game_->WaitUntil([] { return GameDriver::Shows("Eine Bedeutung."); }, "the meanings");
+  EXPECT_TRUE(GameDriver::VisibleTexts(GameDriver::Find("Dictionary")).contains(word.toUpper()));
+}
 
 TEST_F(Dictionary, AsksAgainWithACapitalAndShowsTheMeanings) {
   Serve("Auto", Article("<dd>[1] Kraftfahrzeug</dd>\n<dd>[2] Wagen</dd>"));
