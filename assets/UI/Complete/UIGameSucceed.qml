@@ -35,12 +35,14 @@ Item {
     }
 
     TouchArea { anchors.fill: parent }
+    // Dims the board and the props, and leaves the found words in view.
+    Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height - 440; color: Style.glass }
 
     Plate {
         id: card
         objectName: "Card"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 170
+        y: parent.height - height - 240
         width: Style.dialogWidth + 60
         height: column.height + 2 * Style.margin
         radius: Style.largeRadius
