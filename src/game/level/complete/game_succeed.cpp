@@ -15,7 +15,7 @@ constexpr auto kPanelName = "UIGameSucceed";
 }  // namespace
 
 Task UiGameMenu::GameSucceed(bool isNewMainLevel) {
-  const Node panel = node().Require("Panel");
+  const Node& panel = Panel();
   Node succeed = panel.Find(kPanelName);
   if (!succeed) succeed = ResourcesManager::Instantiate(kPanelPath, panel);
   const Ref<UiGameSucceed> complete = succeed.Get<UiGameSucceed>();

@@ -53,6 +53,7 @@ bool TournamentRuns() {
 ZG_REGISTER(UiGameSucceed)
 
 void UiGameSucceed::OnCreate() {
+  leagueBtn_Scale = champEntry;
   rankListButton.SetActive(false);
   levelButtonTouch.OnClick(this, [this] { OnClickLevelButton(); });
   themeButton.OnClick(this, [this] { OnClickThemeButton(); });

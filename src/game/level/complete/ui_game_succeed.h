@@ -116,6 +116,7 @@ class UiGameSucceed : public Component {
   void OnClickInfoBtn();
   void OnClickRankListButton();
 
+  Node leagueBtn_Scale;  ///< The tournament entry, which the stars bump.
   std::optional<GameSucceedParam> mParam;
   bool showing_ = false;
   int flyIndex = 0;

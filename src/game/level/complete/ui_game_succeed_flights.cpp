@@ -131,7 +131,7 @@ void UiGameSucceed::FlyTour(const QString& effectName) {
   effect.SetLocalPosition({0, 0});
   effect.SetScale(1);
   const Vec2 end = parent.ToLocal(champEntry.Position());
-  const Node bumped = champEntry;
+  const Node bumped = leagueBtn_Scale;
   const float bump = isStar ? 1.1F : 1.5F;
   const float bumpSeconds = isStar ? 0.05F : 0.06F;
   Tween::LocalPath(effect, {{0, 0}, midPoint, end}, durTime, Tween::Curve::CatmullRom)

@@ -8,9 +8,9 @@
 
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/widgets.h"
-#include "game/level/dictionary/de_dictionary_text_parser.h"
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
+#include "game/level/dictionary/de_dictionary_text_parser.h"
 #include "game/level/dictionary/dictionary_page.h"
 #include "game/level/ui_game_menu.h"
 #include "game/ui/page_manager.h"
