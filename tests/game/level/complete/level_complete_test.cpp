@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/widgets.h"
+#include "game/board/endless/endless_level_manager.h"
 #include "game/board/game_scene_controller.h"
+#include "game/core/common_method.h"
+#include "game/core/local_language.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/home/themes/theme_manager.h"
@@ -104,6 +107,28 @@ TEST(LevelComplete, AReplayShowsNoProgressButLeadsOn) {
   game.Tap(next);
   player.WaitUntilPlayable();
   EXPECT_EQ(DataManager::Player().PlayLevel, 40011);
+}
+
+TEST(LevelComplete, EveryTenthEndlessLevelPaysAndAnEarlyOneLeadsBackToTheMainLevels) {
+  GameDriver game(PlayerAtLevel(30));
+  DataManager::Player().SetEndlessLevelIndex(9, false);
+  EndlessLevelManager::Instance().SetNeedShowBeginPage(false);
+  BoardPlayer player(game);
+  player.StartLevel(EndlessLevelManager::Instance().GetLevel().value());
+  const int coins = DataManager::Player().GetBalance();
+  player.SolveLevel();
+
+  game.WaitForPage("GameReward");
+  Claim(game);
+  EXPECT_EQ(DataManager::Player().GetBalance(), coins + 25);
+
+  // Not every main level is finished, so the panel says so and the button leads there.
+  game.WaitForPage("UITextTips");
+  EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(70438)));
+  game.Tap("UITextTips", "Button");
+  player.WaitUntilPlayable();
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40029);
+  EXPECT_FALSE(CommonMethod::IsEndlessLevel(DataManager::Player().PlayLevel));
 }
 
 }  // namespace
