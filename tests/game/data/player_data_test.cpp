@@ -4,13 +4,18 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
+#include "game/board/level_data/level_data.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/config/level_tables.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
+#include "support/board_player.h"
 #include "support/game_driver.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {
@@ -93,6 +98,36 @@ TEST(Wallet, SomeItemsNeverEnterIt) {
     Player().AddProp(id, 3, PropFrom::Command);
     EXPECT_EQ(Player().GetPropCount(id), 0) << id;
   }
+}
+
+TEST(Wallet, ABeeUseIsReportedWithTheBoardsAnswersAlsoWhenItIsRefused) {
+  GameDriver game(PlayerAtLevel(30));
+  BoardPlayer player(game);
+  player.StartLevel();
+  const QString first = player.SwipeAnswer();
+  const QString second = player.SwipeAnswer();
+  QString allLatestFirst;
+  for (const QString& answer : GameSceneController::Instance().CurrentLevelData()->MapData().AllAnswers()) {
+    allLatestFirst.prepend(answer + '_');
+  }
+  Player().AddProp(ConfigData::BEE_ID, 1 - Player().GetPropCount(ConfigData::BEE_ID), PropFrom::Command);
+  const int known = BoardPlayer::Board().AnswerKnowCount();
+  const int reversedKnown = BoardPlayer::Board().ReverseAnswerKnowCount();
+  const size_t before = ReportedRows(game, "HintConsumeNew").size();
+
+  for (const int bees : {0, 0}) {
+    Player().UseBeeProp(1);
+    EXPECT_EQ(Player().GetPropCount(ConfigData::BEE_ID), bees);
+    const Json row = LastReportedRow(game, "HintConsumeNew");
+    EXPECT_EQ(JsonText(row, "hintType"), "beehint");
+    EXPECT_EQ(JsonText(row, "answerLeft"), QString::number(known));
+    EXPECT_EQ(JsonText(row, "answerOpposite"), QString::number(reversedKnown));
+    EXPECT_EQ(JsonText(row, "spendCoin"), "0");
+    EXPECT_EQ(JsonText(row, "FoundBeforeShuffle"), second + '_' + first + '_');
+    EXPECT_EQ(JsonText(row, "UnfoundAvailable"), allLatestFirst);
+    EXPECT_FALSE(JsonText(row, "answerstage").isEmpty());
+  }
+  EXPECT_EQ(ReportedRows(game, "HintConsumeNew").size(), before + 2);
 }
 
 TEST(TimeLimitProp, RunsOnTheDeviceClockAndGainsNothingWhenThatGoesBack) {

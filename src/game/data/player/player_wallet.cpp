@@ -10,6 +10,9 @@
 #include "game/analytics/level_analy_data.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
+#include "game/board/level_data/level_data.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
@@ -153,8 +156,23 @@ bool PlayerData::DebitBalanceFrameGold(int amount) {
 }
 
 void PlayerData::UseBeeProp(int amount) {
+  // Every answer followed by "_", the last one first.
+  const auto latestFirst = [](const QStringList& answers) {
+    QString text;
+    for (const QString& answer : answers) text.prepend(answer + '_');
+    return text;
+  };
+  const GameSceneController* scene = GameSceneController::Existing();
+  const GameController* board = scene ? scene->GameController() : nullptr;
+  const LevelData* level = scene ? scene->CurrentLevelData().get() : nullptr;
+  const int known = board ? board->AnswerKnowCount() : 0;
+  const int reversedKnown = board ? board->ReverseAnswerKnowCount() : 0;
+  const QString found = board ? latestFirst(board->FoundAnswerList()) : QString();
+  const QString all = level ? latestFirst(level->MapData().AllAnswers()) : QString();
+  const QString step = level ? level->MapData().GameStep() : QString();
+
   UseProp(ConfigData::BEE_ID, amount);
-  // PENDING(data)
+  BQAnalyReport::PutHintConsumeNew("beehint", known, reversedKnown, 0, step, found, all);
 }
 
 void PlayerData::RegisterPropCountChanged(int propId, Owner owner, CountChanged callback) {
