@@ -9,6 +9,7 @@
 #include "game/data/records/player_prefs_data.h"
 #include "platform/preferences/file_preference_store.h"
 #include "platform/service.h"
+#include "support/game_driver.h"
 
 namespace zg {
 namespace {
@@ -47,6 +48,19 @@ TEST_F(UPlayerPrefsTest, DoublesAndDeletionsWaitForTheNextSave) {
   UPlayerPrefs::SetInt("other", 1);
   EXPECT_FALSE(IsSaved("old"));
   EXPECT_TRUE(IsSaved("double"));
+}
+
+TEST(UPlayerPrefs, WhatWaitsIsSavedWhenTheGameIsMinimisedOrQuits) {
+  test::GameDriver game;
+  const auto saved = [&](const QString& key) { return FilePreferenceStore(game.DataDir()).Get(key).has_value(); };
+  UPlayerPrefs::SetDouble("beforePause", 1.5);
+  EXPECT_FALSE(saved("beforePause"));
+  game.Pause(10);
+  EXPECT_TRUE(saved("beforePause"));
+
+  UPlayerPrefs::SetDouble("beforeQuit", 2.5);
+  game.Quit();
+  EXPECT_TRUE(saved("beforeQuit"));
 }
 
 TEST_F(UPlayerPrefsTest, AnUnreadableObjectGivesTheFallback) {
