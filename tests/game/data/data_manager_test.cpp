@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "backend/operator/operator.h"
+#include "engine/base/environment.h"
 #include "game/data/constant_data.h"
 #include "game/data/player/player_data.h"
 #include "game/data/records/player_prefs_data.h"
+#include "game/data/sql/sqlite3_factory.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -47,6 +53,47 @@ TEST(DataManager, AnswersFromTheShippedConfiguration) {
   EXPECT_EQ(constants.GetConstantDataInt(ConstantID::E_RateLev_20), 40019);
   EXPECT_EQ(constants.GetConstantDataInt(ConstantID::E_Start), -1);
   EXPECT_EQ(constants.GetFunctionUnlockLevel(E_FunctionConfig::E_19), 0);
+}
+
+/// The shipped Static.db with one change that shows whether the game reads it: the unlock level of feature 8.
+QByteArray StaticDbWith(const QString& statement) {
+  const QTemporaryDir dir;
+  const QString path = dir.filePath("Static.db");
+  QFile::copy(SQLite3Factory::PathOf("Static.db"), path);
+  {
+    SQLite3Operate copy(path, SQLite3OpenFlags::ReadWriteCreate);
+    EXPECT_TRUE(copy.Exec("UPDATE FunctionConfig SET Level = 12345 WHERE ID = 8"));
+    if (!statement.isEmpty()) EXPECT_TRUE(copy.Exec(statement));
+  }
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+TEST(DataManager, ADownloadedConfigurationStandsInOnlyWhenItOpensWithAllItsTables) {
+  struct Case {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    int level;
+  };
+  const std::vector<Case> cases = {
+      {"sound", [] { return StaticDbWith({}); }, 12345},
+      {"no database", [] { return QByteArray("SQLite format 3 but no more"); }, 40011},
+      {"a table short", [] { return StaticDbWith("DROP TABLE ItemConfig"); }, 40011},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    GameDriver game;
+    const QByteArray bytes = test.bytes();
+    game.Operator().Publish("StaticDB", Environment::Version().toStdString(), "Static.db", bytes.toStdString());
+    for (int start = 0; start < 2; ++start) {  // The download, then the start that finds it.
+      game.Restart();
+      game.Advance(3);
+      EXPECT_EQ(Data().SelectConfigById<FunctionConfig>(8).value().Level, test.level);
+      const ItemConfig* coins = Data().GetItemConfig(10002);
+      EXPECT_TRUE(coins && coins->Price == 60);
+    }
+  }
 }
 
 TEST(DataManager, ALostPlayerRowComesBackAndLeavesTheWalletAlone) {
