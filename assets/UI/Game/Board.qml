@@ -7,7 +7,7 @@ Item {
     id: board
 
     // The room of the prop bar below the tiles, and of a banner below that.
-    readonly property int propBarHeight: 270
+    readonly property int propBarHeight: 240
     readonly property var flags: animator.bools
     property real bannerHeight: 0
 

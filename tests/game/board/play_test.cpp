@@ -83,6 +83,7 @@ TEST_F(BoardPlay, AnswersClearInAllFourDirectionsTilesFallAndColumnsClose) {
   game.WaitUntil([] { return DataManager::Player().CurrentLevel == kLevel + 1; });
 
   player.StartLevel();  // with the tiles that were erased before
+  for (const auto& cell : Board().Tiles().AllCells()) EXPECT_FALSE(Animator(cell->node()).GetBool("Ease"));
   player.WinLevel();
   EXPECT_EQ(Board().continuousLevelNum, 2);
 }
@@ -263,7 +264,7 @@ TEST_F(BoardPlay, TimeAwayCountsNeitherAsFindTimeNorTowardsAReminder) {
   EXPECT_NEAR(seconds, 51, 2);
 }
 
-TEST_F(BoardPlay, TheSuccessButtonWinsAtOnceAndFlyingLettersGoAway) {
+TEST_F(BoardPlay, TheSuccessButtonWinsAtOnceAndLeavesNothingToShuffleOrFly) {
   player.StartLevel(CraftLevel(kLevel));
   const Node root = Board().Tiles().CellRoot();
   const int tiles = root.ChildCount();
@@ -271,6 +272,7 @@ TEST_F(BoardPlay, TheSuccessButtonWinsAtOnceAndFlyingLettersGoAway) {
   EXPECT_EQ(root.ChildCount(), tiles + 3);
   game.Advance(0.5);
   Board().Button_Success();
+  Board().StartTask(Board().Shuffle(false));  // nothing left to shuffle, and no reason to start again
   game.Step(2);
   EXPECT_EQ(root.ChildCount(), 0);
   EXPECT_EQ(DataManager::Player().CurrentLevel, kLevel + 1);
