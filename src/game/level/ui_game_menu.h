@@ -97,6 +97,7 @@ class UiGameMenu : public PageBase {
   [[nodiscard]] GameController* Board() const;
   [[nodiscard]] UiAnswerNew* Answers() const;
   [[nodiscard]] const Node& Panel() const { return panel; }
+  [[nodiscard]] Node GetExtraWordButton() const { return extraWordButton.node(); }
   void RefreshLastOperationTime() { mLastOperationTime = DeviceNow(); }
   void SetPropsActive();
   void HideProp(const std::vector<int>& ids);
