@@ -20,6 +20,8 @@ bool ChampionshipManager::IsShowChampion() { return false; }
 int ChampionshipManager::LocalScore(int /*levelId*/) { return 0; }
 bool ChampionshipManager::IsSystemOpened() { return false; }
 bool ChampionshipManager::IsOnProgressing() { return false; }
+int ChampionshipManager::RankNo() const { return 0; }
+int ChampionshipManager::ServerScore() const { return 0; }
 bool ChampionshipManager::HaveJoinChampion() const { return false; }
 bool ChampionshipManager::HaveUnClaimedReward() const { return false; }
 

@@ -24,6 +24,9 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
   bool IsSystemOpened();
   /// The active tournament is in its running phase.
   bool IsOnProgressing();
+  /// The player's rank and score in it, or 0.
+  [[nodiscard]] int RankNo() const;
+  [[nodiscard]] int ServerScore() const;
   [[nodiscard]] bool HaveJoinChampion() const;
   /// An award of a finished tournament waits to be claimed on the rank page.
   [[nodiscard]] bool HaveUnClaimedReward() const;
