@@ -8,12 +8,13 @@ namespace zg {
 /// board slots of the word's first and last letter.
 class UIGuideSwipeWord : public Component {
   Q_OBJECT
+
+ public:
   ZG_SETTING(int, wordStartCellX, 0)
   ZG_SETTING(int, wordStartCellY, 0)
   ZG_SETTING(int, wordEndCellX, 0)
   ZG_SETTING(int, wordEndCellY, 0)
 
- public:
   /// Without a board it keeps its size and place.
   void Fit() const;
 
