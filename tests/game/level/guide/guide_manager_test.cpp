@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "game/core/event_dispatcher.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/level/guide/guide_manager.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/account/user_profile.h"
+#include "support/board_player.h"
+
+namespace zg::test {
+namespace {
+
+DataManager& Store() { return DataManager::Instance(); }
+
+TEST(GuideManager, TheRatingPromptBecomesDueAfterARateLevelUntilThePlayerWentToTheStore) {
+  struct Case {
+    int level;
+    bool wentToStore;
+    bool due;
+  };
+  for (const Case& run : {Case{40019, false, true}, Case{40018, false, false}, Case{40019, true, false}}) {
+    GameDriver game(PlayerAtLevel(run.level - 40000 + 1).With([&] {
+      Store().SetBool(GuideManager::kRateGotoStore, run.wentToStore);
+    }));
+    BoardPlayer player(game);
+    player.StartLevel(run.level);
+    EXPECT_FALSE(GuideManager::Instance().NeedShowRate());
+    player.WinLevel();
+    EXPECT_EQ(GuideManager::Instance().NeedShowRate(), run.due) << run.level << ' ' << run.wentToStore;
+  }
+}
+
+TEST(GuideManager, TheFirstInterstitialMakesTheShopTutorialDue) {
+  GameDriver game(PlayerAtLevel(30).With([] { Store().SetBool(GuideManager::kInterShowed, false); }));
+  BoardPlayer player(game);
+  player.StartLevel();
+  EventDispatcher::TriggerEvent(EventKey::E_ADInterStartShow, true);
+  EXPECT_TRUE(Store().GetBool(GuideManager::kShopCanShow, false));
+  EXPECT_TRUE(Store().GetBool(GuideManager::kInterShowed, false));
+
+  GuideManager::Instance().TryShowShopGuide();
+  game.WaitForPage("UIGuideShop");
+  EXPECT_FALSE(Store().GetBool(GuideManager::kShopCanShow, true));
+  game.Tap("UIGuideShop", "Panel/OkButton");
+  game.WaitForPageClosed("UIGuideShop");
+}
+
+TEST(GuideManager, TheRenameTutorialsShowTheirRowOnceAndLeadOn) {
+  GameDriver game(PlayerAtLevel(30).With([] {
+    Store().SetBool(GuideManager::kTourChangeName, true);
+    Store().SetBool(GuideManager::kInfoChangeName, true);
+    Store().SetBool(GuideManager::kTourCup, true);
+  }));
+  game.WaitForPage("UIHomePage");
+  EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_CHANGENAME);
+  game.WaitForPage("UIGuideTourChangeName");
+  EXPECT_FALSE(Store().GetBool(GuideManager::kTourChangeName, true));
+  EXPECT_EQ(GameDriver::TextOf("UIGuideTourChangeName", "Panel/Onlyme/Text"), "0");
+  EXPECT_EQ(GameDriver::TextOf("UIGuideTourChangeName", "Panel/Onlyme/RoleMe/Text"),
+            GameAuthManager::Instance().GUserProfile().LocalName());
+  EXPECT_FALSE(GameDriver::Find("UIGuideTourChangeName", "Panel/Onlyme/RewardMe/GoldGroup").IsActive());
+  game.Tap("UIGuideTourChangeName", "Panel/Onlyme");
+  game.WaitForPageClosed("UIGuideTourChangeName");
+
+  EventDispatcher::TriggerEvent(EventKey::E_GUIDE_INFO_CHANGENAME);
+  game.WaitForPage("UIGuideInfoChangeName");
+  EXPECT_FALSE(Store().GetBool(GuideManager::kInfoChangeName, true));
+  game.Tap("UIGuideInfoChangeName", "Panel/NameBtn");
+  game.WaitForPageClosed("UIGuideInfoChangeName");
+
+  EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_CUP);
+  game.WaitForPage("UIGuideTourCup");
+  game.Tap("UIGuideTourCup", "Panel/Button");
+  game.WaitForPageClosed("UIGuideTourCup");
+
+  // Each listener ends with its first firing.
+  for (const auto key : {EventKey::E_GUIDE_TOUR_CHANGENAME, EventKey::E_GUIDE_INFO_CHANGENAME, EventKey::E_GUIDE_TOUR_CUP}) {
+    EventDispatcher::TriggerEvent(key);
+  }
+  game.Advance(2);
+  for (const char* page : {"UIGuideTourChangeName", "UIGuideInfoChangeName", "UIGuideTourCup"}) {
+    EXPECT_FALSE(GameDriver::IsOpen(page)) << page;
+  }
+}
+
+}  // namespace
+}  // namespace zg::test
