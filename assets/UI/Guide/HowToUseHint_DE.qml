@@ -10,8 +10,8 @@ Item {
     component Slot: Plate {
         property alias letter: shown.text
         property alias shown: shown
-        width: 96; height: 96; radius: 20; lip: 8; color: Style.sand
-        Label { id: shown; width: parent.width; height: parent.height - 8; size: 60; opacity: 0 }
+        width: 96; height: 96; radius: 20; lip: 8; color: Style.plum
+        Label { id: shown; width: parent.width; height: parent.height - 8; size: 60; color: Style.white; opacity: 0 }
     }
 
     Icon { id: bulb; anchors.horizontalCenter: parent.horizontalCenter; y: 0; size: 120; emoji: "💡" }

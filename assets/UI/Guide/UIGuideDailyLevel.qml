@@ -48,7 +48,7 @@ Page {
                 objectName: "Arrow"
                 anchors.left: parent.right
                 anchors.leftMargin: 40
-                anchors.verticalCenter: parent.verticalCenter
+                y: parent.height / 8 - height / 2  // beside Z, where the row is free
                 size: 120
                 glyph: "back"
                 color: Style.amber

@@ -8,7 +8,7 @@ Page {
     UIGuideExtraWord { pointer: hand }
 
     Panel {
-        GuideTip { y: parent.height * 0.46; textId: 114130 }
+        GuideTip { y: Style.topBar + 40; textId: 114130 }
 
         Item {
             id: hand

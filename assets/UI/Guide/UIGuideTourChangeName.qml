@@ -36,7 +36,8 @@ Page {
                 width: parent.width - 400
                 height: parent.height - 12
 
-                Icon { id: head; anchors.verticalCenter: parent.verticalCenter; size: 110; emoji: "🙂" }
+                Slab { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; radius: Style.round; color: Style.sand }
+                Icon { id: head; anchors.verticalCenter: parent.verticalCenter; size: 110 }
                 Label {
                     id: name
                     objectName: "Text"

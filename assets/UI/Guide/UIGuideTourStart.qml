@@ -3,7 +3,7 @@ import Zeil
 import kit
 import common
 
-// Darkens all but a round cut-out, which the page moves onto the home page's tournament entry.
+// Darkens all but a cut-out, which the page moves onto the home page's tournament entry.
 Page {
     UIGuideTourStart { button: join; offsetRoot: hole }
 
@@ -23,7 +23,7 @@ Page {
             Rectangle { x: hole.width; y: 0; width: 3000; height: hole.height; color: hole.dark }
             Slab {
                 anchors.fill: parent
-                radius: Style.round
+                radius: 10  // square, like the cut-out
                 color: "transparent"
                 borderColor: Style.amber
                 borderWidth: 12
