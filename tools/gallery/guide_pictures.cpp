@@ -37,9 +37,7 @@ ZG_PICTURE(UIGuideSwipeWort, GameOptions{}) {
   game.Advance(0.8);
 }
 
-ZG_PICTURE(UIGuideSpyglass, PlayerAtLevel(2).Without("tutorials")) {
-  ShowLevelGuide(game, 40002, "UIGuideSpyglass");
-}
+ZG_PICTURE(UIGuideSpyglass, PlayerAtLevel(2).Without("tutorials")) { ShowLevelGuide(game, 40002, "UIGuideSpyglass"); }
 
 ZG_PICTURE(UIGuideShuffle, PlayerAtLevel(4).Without("tutorials")) { ShowLevelGuide(game, 40004, "UIGuideShuffle"); }
 

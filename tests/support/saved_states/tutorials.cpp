@@ -10,10 +10,10 @@ namespace {
 
 const SettlingStep kTutorials("tutorials", [](int /*levelNumber*/) {
   DataManager& store = DataManager::Instance();
-  for (const char* pending : {GuideManager::kLevelsActive, GuideManager::kSwipeWord, GuideManager::kShuffle,
-                              GuideManager::kHint, GuideManager::kSpyglass, GuideManager::kExtra,
-                              GuideManager::kTourStart, GuideManager::kTourCup, GuideManager::kTourChangeName,
-                              GuideManager::kInfoChangeName, GuideManager::kRankList}) {
+  for (const char* pending :
+       {GuideManager::kLevelsActive, GuideManager::kSwipeWord, GuideManager::kShuffle, GuideManager::kHint,
+        GuideManager::kSpyglass, GuideManager::kExtra, GuideManager::kTourStart, GuideManager::kTourCup,
+        GuideManager::kTourChangeName, GuideManager::kInfoChangeName, GuideManager::kRankList}) {
     store.SetBool(pending, false);
   }
   for (const char* done : {GuideManager::kBee, GuideManager::kDailyFinished, GuideManager::kInterShowed}) {

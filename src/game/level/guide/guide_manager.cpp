@@ -74,51 +74,67 @@ void GuideManager::InitRateGuide() {
 void GuideManager::InitExtraWordGuide() {
   if (!Store().GetBool(kExtra, true)) return;
   extraWordListener_ = Listener();
-  EventDispatcher::AddEventListener(EventKey::FindWord, extraWordListener_.get(), [this](const FindWordParam& found) {
-    // The first daily puzzle has a tutorial of its own for extra words.
-    if (found.wordType != WordType::Bonus || DataManager::Player().PlayLevel == kFirstDailyLevel) return;
-    PageManager::Instance().AddOpenTask(UiName::UI_GUIDE_EXTRA_WORD_S);
-    Stop(extraWordListener_);
-  });
+  EventDispatcher::AddEventListener(EventKey::FindWord, extraWordListener_.get(),
+                                    [this](const FindWordParam& found) { OnExtraWordFound(found); });
 }
 
 void GuideManager::InitTourStartGuide() {
   if (!Store().GetBool(kTourStart, true)) return;
   tourStartListener_ = Listener();
-  EventDispatcher::AddEventListener(EventKey::E_GUIDE_TOUR_START, tourStartListener_.get(), [this] {
-    PageManager& pages = PageManager::Instance();
-    const PageBase* fullPage = pages.GetCurrentFullPage();
-    if (!fullPage || fullPage->Name() != UiName::UI_HOME_PAGE_S) return;
-    pages.AddOpenTask(UiName::UI_GUIDE_TOUR_START, {}, UiName::UI_HOME_PAGE_S);
-    Stop(tourStartListener_);
-  });
+  EventDispatcher::AddEventListener(EventKey::E_GUIDE_TOUR_START, tourStartListener_.get(),
+                                    [this] { OnTourStartGuide(); });
 }
 
 void GuideManager::InitTourCupGuide() {
   if (!Store().GetBool(kTourCup, true)) return;
   tourCupListener_ = Listener();
-  EventDispatcher::AddEventListener(EventKey::E_GUIDE_TOUR_CUP, tourCupListener_.get(), [this] {
-    PageManager::Instance().AddOpenTask(UiName::UI_GUIDE_TOUR_CUP);
-    Stop(tourCupListener_);
-  });
+  EventDispatcher::AddEventListener(EventKey::E_GUIDE_TOUR_CUP, tourCupListener_.get(), [this] { OnTourCupGuide(); });
 }
 
 void GuideManager::InitTourChangeNameGuide() {
   if (!Store().GetBool(kTourChangeName, true)) return;
   tourChangeNameListener_ = Listener();
-  EventDispatcher::AddEventListener(EventKey::E_GUIDE_TOUR_CHANGENAME, tourChangeNameListener_.get(), [this] {
-    PageManager::Instance().AddOpenTask(UiName::UI_GUIDE_TOUR_CHANGENAME);
-    Stop(tourChangeNameListener_);
-  });
+  EventDispatcher::AddEventListener(EventKey::E_GUIDE_TOUR_CHANGENAME, tourChangeNameListener_.get(),
+                                    [this] { OnTourChangeNameGuide(); });
 }
 
 void GuideManager::InitInfoChangeNameGuide() {
   if (!Store().GetBool(kInfoChangeName, true)) return;
   infoChangeNameListener_ = Listener();
-  EventDispatcher::AddEventListener(EventKey::E_GUIDE_INFO_CHANGENAME, infoChangeNameListener_.get(), [this] {
-    PageManager::Instance().OpenUI(UiName::UI_GUIDE_INFO_CHANGENAME);
-    Stop(infoChangeNameListener_);
-  });
+  EventDispatcher::AddEventListener(EventKey::E_GUIDE_INFO_CHANGENAME, infoChangeNameListener_.get(),
+                                    [this] { OnInfoChangeNameGuide(); });
+}
+
+// The listeners that set-up arms. Each ends with the tutorial that it queues.
+
+void GuideManager::OnExtraWordFound(const FindWordParam& found) {
+  // The first daily puzzle has a tutorial of its own for extra words.
+  if (found.wordType != WordType::Bonus || DataManager::Player().PlayLevel == kFirstDailyLevel) return;
+  PageManager::Instance().AddOpenTask(UiName::UI_GUIDE_EXTRA_WORD_S);
+  Stop(extraWordListener_);
+}
+
+void GuideManager::OnTourStartGuide() {
+  PageManager& pages = PageManager::Instance();
+  const PageBase* fullPage = pages.GetCurrentFullPage();
+  if (!fullPage || fullPage->Name() != UiName::UI_HOME_PAGE_S) return;
+  pages.AddOpenTask(UiName::UI_GUIDE_TOUR_START, {}, UiName::UI_HOME_PAGE_S);
+  Stop(tourStartListener_);
+}
+
+void GuideManager::OnTourCupGuide() {
+  PageManager::Instance().AddOpenTask(UiName::UI_GUIDE_TOUR_CUP);
+  Stop(tourCupListener_);
+}
+
+void GuideManager::OnTourChangeNameGuide() {
+  PageManager::Instance().AddOpenTask(UiName::UI_GUIDE_TOUR_CHANGENAME);
+  Stop(tourChangeNameListener_);
+}
+
+void GuideManager::OnInfoChangeNameGuide() {
+  PageManager::Instance().OpenUI(UiName::UI_GUIDE_INFO_CHANGENAME);
+  Stop(infoChangeNameListener_);
 }
 
 // Play events
@@ -153,12 +169,14 @@ void GuideManager::OnLevelSuccess() {
 
 void GuideManager::RefreshRateNeedShowState() const {
   if (!mRateUnlocked || Store().GetBool(kRateGotoStore, false)) return;
-  if (std::ranges::find(mRateShowLevels, DataManager::Player().PlayLevel) != mRateShowLevels.end()) Store().SetBool(kRateShow, true);
+  if (std::ranges::find(mRateShowLevels, DataManager::Player().PlayLevel) != mRateShowLevels.end())
+    Store().SetBool(kRateShow, true);
 }
 
 void GuideManager::CheckLevelGuidActive() const {
   if (!Store().GetBool(kLevelsActive, true)) return;
-  if (ConstantData::Instance().GetConstantDataInt(ConstantID::E_Guide_Finish_Level) < DataManager::Player().CurrentLevel) {
+  if (ConstantData::Instance().GetConstantDataInt(ConstantID::E_Guide_Finish_Level) <
+      DataManager::Player().CurrentLevel) {
     Store().SetBool(kLevelsActive, false);
   }
 }

@@ -9,6 +9,8 @@
 
 namespace zg {
 
+struct FindWordParam;
+
 /// Decides when each tutorial shows, and keeps the flags that show each of them once per player.
 ///
 /// Its tutorials are cover pages without a parameter. Those of the level screen wait until nothing else covers it;
@@ -55,6 +57,12 @@ class GuideManager : public Singleton<GuideManager> {
   void InitTourCupGuide();
   void InitTourChangeNameGuide();
   void InitInfoChangeNameGuide();
+
+  void OnExtraWordFound(const FindWordParam& found);
+  void OnTourStartGuide();
+  void OnTourCupGuide();
+  void OnTourChangeNameGuide();
+  void OnInfoChangeNameGuide();
 
   void OnLevelStartAnimFinish();
   void OnLevelSuccess();

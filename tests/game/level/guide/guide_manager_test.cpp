@@ -1,11 +1,13 @@
+#include "game/level/guide/guide_manager.h"
+
 #include <gmock/gmock.h>
 
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
-#include "game/level/guide/guide_manager.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
+#include "game/ui/page_manager.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -75,13 +77,31 @@ TEST(GuideManager, TheRenameTutorialsShowTheirRowOnceAndLeadOn) {
   game.WaitForPageClosed("UIGuideTourCup");
 
   // Each listener ends with its first firing.
-  for (const auto key : {EventKey::E_GUIDE_TOUR_CHANGENAME, EventKey::E_GUIDE_INFO_CHANGENAME, EventKey::E_GUIDE_TOUR_CUP}) {
+  for (const auto key :
+       {EventKey::E_GUIDE_TOUR_CHANGENAME, EventKey::E_GUIDE_INFO_CHANGENAME, EventKey::E_GUIDE_TOUR_CUP}) {
     EventDispatcher::TriggerEvent(key);
   }
   game.Advance(2);
   for (const char* page : {"UIGuideTourChangeName", "UIGuideInfoChangeName", "UIGuideTourCup"}) {
     EXPECT_FALSE(GameDriver::IsOpen(page)) << page;
   }
+}
+
+TEST(GuideManager, TheTournamentStartWaitsForTheHomePage) {
+  GameDriver game(PlayerAtLevel(30).With([] { Store().SetBool(GuideManager::kTourStart, true); }));
+  BoardPlayer player(game);
+  player.StartLevel();
+  EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_START);
+  game.Advance(2);
+  EXPECT_FALSE(GameDriver::IsOpen("UIGuideTourStart"));
+
+  PageManager::Instance().BackToHomeUI();
+  game.WaitForPage("UIHomePage");
+  EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_START);
+  game.WaitForPage("UIGuideTourStart");
+  EXPECT_FALSE(Store().GetBool(GuideManager::kTourStart, true));
+  game.Tap("UIGuideTourStart", "Panel/Shadow/Button");
+  game.WaitForPageClosed("UIGuideTourStart");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/board/game_scene_controller.h"
 #include "game/board/play_events.h"
 #include "game/core/event_dispatcher.h"
-#include "game/board/game_scene_controller.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/resources/resources_manager.h"
 #include "game/data/config_data.h"

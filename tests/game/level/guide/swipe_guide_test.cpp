@@ -14,7 +14,9 @@ namespace {
 
 constexpr auto kPage = "UIGuideSwipe";
 
-bool Shows(const QString& path) { return GameDriver::IsOpen(kPage) && GameDriver::Find(kPage, path).IsActiveInHierarchy(); }
+bool Shows(const QString& path) {
+  return GameDriver::IsOpen(kPage) && GameDriver::Find(kPage, path).IsActiveInHierarchy();
+}
 
 /// Which of the two frames and texts show: "1", "2" or "".
 QString Step() {
