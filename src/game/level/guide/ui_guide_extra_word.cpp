@@ -17,7 +17,7 @@ QString UIGuideExtraWord::GroupPage() {
 
 void UIGuideExtraWord::OnBeginOpen(bool /*isBack*/) {
   const auto* level = PageManager::Instance().GetActivePage<UiGameMenu>(UiName::UI_GAME_MENU_S);
-  const Node button = level ? level->ExtraWordButton() : Node();
+  const Node button = level ? level->GetExtraWordButton() : Node();
   if (button) pointer.SetPosition(button.Position());
 }
 
