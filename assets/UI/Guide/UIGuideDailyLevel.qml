@@ -21,7 +21,7 @@ Page {
     }
 
     Panel {
-        readonly property real tipY: Style.topBar + 40
+        readonly property real tipY: Style.topBar + 250  // below the answer board
 
         GuideTip { id: tip1; objectName: "Tips1"; y: parent.tipY; textId: 114150 }
         GuideTip {

@@ -20,7 +20,7 @@ Page {
             Animator {
                 Clip {
                     autoplay: true; loop: true; length: 1
-                    Track { target: finger; property: "y"; values: [40, 0, 40]; easing: Easing.InOutSine }
+                    Track { target: finger; property: "y"; values: [100, 60, 100]; easing: Easing.InOutSine }
                 }
             }
         }

@@ -41,6 +41,8 @@ QStringList PlayLevel(GameDriver& game, BoardPlayer& player, int levelId) {
     game.WaitForPage(page);
     game.Tap(page, page == "UIGuideBee" ? "CloseBtn" : "OkButton");
     game.WaitForPageClosed(page);
+    // Then the prop flies into its button, and is gone after 2.4 seconds.
+    if (page != "UIGuideBee") EXPECT_TRUE(GameDriver::Find("UIGameMenu", "GuideProp")) << page.toStdString();
   }
   player.WinLevel();
   return seen;
