@@ -30,11 +30,25 @@ void StartLevel(GameDriver& game, int levelId) {
   game.Advance(3);
 }
 
-/// The tutorial pages that open while the player plays the level through, each closed by its button.
-QStringList PlayLevel(GameDriver& game, BoardPlayer& player, int levelId) {
+/// Claims what the level-complete panel hands out, and taps its next-level button.
+void GoOn(GameDriver& game) {
+  const auto next = [] { return GameDriver::Find("UIGameMenu").FindDescendant("LevelButton"); };
+  for (int frame = 0; frame < 30 * 60; frame += 6) {
+    if (GameDriver::IsOpen("GameReward") && GameDriver::CanTap(GameDriver::Find("GameReward", "ClaimButton"))) {
+      game.Tap(GameDriver::Find("GameReward", "ClaimButton"));
+    } else if (GameDriver::CanTap(next())) {
+      return game.Tap(next());
+    }
+    game.Step(6);
+  }
+  throw DriverError("The next-level button never came.");
+}
+
+/// The tutorial pages that open while the player plays the level that has begun, each closed by its button.
+QStringList PlayLevel(GameDriver& game, BoardPlayer& player) {
   static const QStringList kPropGuides = {"UIGuideSpyglass", "UIGuideShuffle", "UIGuideHint", "UIGuideBee"};
   QStringList seen;
-  StartLevel(game, levelId);
+  game.Advance(3);
   for (const QString& page : kPropGuides) {
     if (!GameDriver::IsOpen(page)) continue;
     seen << page;
@@ -48,12 +62,20 @@ QStringList PlayLevel(GameDriver& game, BoardPlayer& player, int levelId) {
   return seen;
 }
 
+QStringList PlayLevel(GameDriver& game, BoardPlayer& player, int levelId) {
+  StartLevel(game, levelId);
+  return PlayLevel(game, player);
+}
+
 TEST(LevelGuides, EachPropIsExplainedOnceAtItsLevelAndTheLevelTutorialsThenEnd) {
   GameDriver game(PlayerAtLevel(2).Without("tutorials"));
   BoardPlayer player(game);
   std::map<int, QStringList> shown;
+  StartLevel(game, 40001);
   for (int level = 40001; level <= 40010; ++level) {
-    if (const QStringList pages = PlayLevel(game, player, level); !pages.isEmpty()) shown[level] = pages;
+    ASSERT_EQ(DataManager::Player().PlayLevel, level);
+    if (const QStringList pages = PlayLevel(game, player); !pages.isEmpty()) shown[level] = pages;
+    GoOn(game);
   }
   EXPECT_THAT(shown, ElementsAre(std::pair{40002, QStringList{"UIGuideSpyglass"}},
                                  std::pair{40004, QStringList{"UIGuideShuffle"}},

@@ -61,8 +61,12 @@ TEST(SwipeGuide, ANewPlayerIsLedThroughFingerAndWortAndGoesOn) {
   game.WaitForPageClosed(kPage);
   EXPECT_FALSE(SwipePending());
 
-  game.WaitUntil([] { return DataManager::Player().CurrentLevel == 40001; }, "the first level to be booked");
-  player.StartLevel();
+  // The level-complete panel leads on to the second level, where no tutorial waits.
+  const auto nextButton = [] { return GameDriver::Find("UIGameMenu").FindDescendant("LevelButton"); };
+  game.WaitUntil([&] { return GameDriver::CanTap(nextButton()); }, "the next-level button");
+  game.Tap(nextButton());
+  player.WaitUntilPlayable();
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40001);
   player.WinLevel();
   EXPECT_FALSE(GameDriver::IsOpen(kPage));
 }
