@@ -46,7 +46,10 @@ void UILevelButton::ShowRate() {
     if (pageName != UiName::UI_RATE_S || !std::exchange(*waiting, false)) return;
     EnterNormalLevel(DataManager::Player().CurrentLevel, /*needOpenMenu=*/false, /*needShowInter=*/false);
   });
-  PageManager::Instance().OpenUI(UiName::UI_RATE_S);
+  if (PageManager::Instance().OpenUI(UiName::UI_RATE_S)) return;
+  // Without the prompt the player would be left on the level-complete panel.
+  *waiting = false;
+  EnterNormalLevel(DataManager::Player().CurrentLevel, /*needOpenMenu=*/false, /*needShowInter=*/false);
 }
 
 }  // namespace zg

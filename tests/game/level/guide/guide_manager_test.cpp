@@ -8,6 +8,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/ui/page_manager.h"
+#include "go_on.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -30,6 +31,11 @@ TEST(GuideManager, TheRatingPromptBecomesDueAfterARateLevelUntilThePlayerWentToT
     EXPECT_FALSE(GuideManager::Instance().NeedShowRate());
     player.WinLevel();
     EXPECT_EQ(GuideManager::Instance().NeedShowRate(), run.due) << run.level << ' ' << run.wentToStore;
+
+    // The next-level button leads on, also while the prompt cannot be shown.
+    GoOn(game);
+    player.WaitUntilPlayable();
+    EXPECT_EQ(DataManager::Player().PlayLevel, run.level + 1);
   }
 }
 
@@ -44,7 +50,7 @@ TEST(GuideManager, TheFirstInterstitialMakesTheShopTutorialDue) {
   GuideManager::Instance().TryShowShopGuide();
   game.WaitForPage("UIGuideShop");
   EXPECT_FALSE(Store().GetBool(GuideManager::kShopCanShow, true));
-  game.Tap("UIGuideShop", "Panel/OkButton");
+  game.Tap("UIGuideShop", "Panel/Button");
   game.WaitForPageClosed("UIGuideShop");
 }
 
