@@ -21,6 +21,6 @@ Panel {
             height: 380
         }
         Paragraph { id: words; size: Style.text; horizontalAlignment: Text.AlignHCenter }
-        Button { id: ok; objectName: "OkButton"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
+        Button { id: ok; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
     }
 }

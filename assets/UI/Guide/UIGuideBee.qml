@@ -25,7 +25,7 @@ Page {
                 }
             }
             Paragraph { size: Style.text; horizontalAlignment: Text.AlignHCenter; textId: 114121 }
-            Button { id: ok; objectName: "CloseBtn"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
+            Button { id: ok; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
         }
     }
 }

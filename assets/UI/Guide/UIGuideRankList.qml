@@ -13,7 +13,7 @@ Page {
 
             Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 200; emoji: "📊" }
             Paragraph { size: Style.text; horizontalAlignment: Text.AlignHCenter; textId: 114201 }
-            Button { id: ok; objectName: "OkButton"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
+            Button { id: ok; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
         }
     }
 }

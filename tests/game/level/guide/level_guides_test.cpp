@@ -13,6 +13,7 @@
 #include "game/level/guide/ui_guide_prop_fly.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
+#include "go_on.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -30,20 +31,6 @@ void StartLevel(GameDriver& game, int levelId) {
   game.Advance(3);
 }
 
-/// Claims what the level-complete panel hands out, and taps its next-level button.
-void GoOn(GameDriver& game) {
-  const auto next = [] { return GameDriver::Find("UIGameMenu").FindDescendant("LevelButton"); };
-  for (int frame = 0; frame < 30 * 60; frame += 6) {
-    if (GameDriver::IsOpen("GameReward") && GameDriver::CanTap(GameDriver::Find("GameReward", "ClaimButton"))) {
-      game.Tap(GameDriver::Find("GameReward", "ClaimButton"));
-    } else if (GameDriver::CanTap(next())) {
-      return game.Tap(next());
-    }
-    game.Step(6);
-  }
-  throw DriverError("The next-level button never came.");
-}
-
 /// The tutorial pages that open while the player plays the level that has begun, each closed by its button.
 QStringList PlayLevel(GameDriver& game, BoardPlayer& player) {
   static const QStringList kPropGuides = {"UIGuideSpyglass", "UIGuideShuffle", "UIGuideHint", "UIGuideBee"};
@@ -53,7 +40,7 @@ QStringList PlayLevel(GameDriver& game, BoardPlayer& player) {
     if (!GameDriver::IsOpen(page)) continue;
     seen << page;
     game.WaitForPage(page);
-    game.Tap(page, page == "UIGuideBee" ? "CloseBtn" : "OkButton");
+    game.Tap(page, "Panel/Button");
     game.WaitForPageClosed(page);
     // Then the prop flies into its button, and is gone after 2.4 seconds.
     if (page != "UIGuideBee") EXPECT_TRUE(GameDriver::Find("UIGameMenu", "GuideProp")) << page.toStdString();
@@ -95,7 +82,7 @@ TEST(LevelGuides, ALevelTutorialWaitsUntilNothingCoversTheLevelScreen) {
   GameDriver game(PlayerAtLevel(5).Without("tutorials"));
   StartLevel(game, 40004);
   game.WaitForPage("UIGuideShuffle");
-  game.Tap("UIGuideShuffle", "OkButton");
+  game.Tap("UIGuideShuffle", "Panel/Button");
   game.WaitForPageClosed("UIGuideShuffle");
 
   Store().SetBool(GuideManager::kShuffle, true);

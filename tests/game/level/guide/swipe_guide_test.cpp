@@ -7,6 +7,7 @@
 #include "game/level/guide/guide_manager.h"
 #include "game/level/guide/ui_guide_swipe_word.h"
 #include "game/ui/page_manager.h"
+#include "go_on.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -62,9 +63,7 @@ TEST(SwipeGuide, ANewPlayerIsLedThroughFingerAndWortAndGoesOn) {
   EXPECT_FALSE(SwipePending());
 
   // The level-complete panel leads on to the second level, where no tutorial waits.
-  const auto nextButton = [] { return GameDriver::Find("UIGameMenu").FindDescendant("LevelButton"); };
-  game.WaitUntil([&] { return GameDriver::CanTap(nextButton()); }, "the next-level button");
-  game.Tap(nextButton());
+  GoOn(game);
   player.WaitUntilPlayable();
   EXPECT_EQ(DataManager::Player().PlayLevel, 40001);
   player.WinLevel();
