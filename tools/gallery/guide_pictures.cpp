@@ -41,6 +41,12 @@ ZG_PICTURE(UIGuideSpyglass, PlayerAtLevel(2).Without("tutorials")) { ShowLevelGu
 
 ZG_PICTURE(UIGuideShuffle, PlayerAtLevel(4).Without("tutorials")) { ShowLevelGuide(game, 40004, "UIGuideShuffle"); }
 
+ZG_PICTURE(UIGuideShuffleFly, PlayerAtLevel(4).Without("tutorials")) {
+  ShowLevelGuide(game, 40004, "UIGuideShuffle");
+  game.Tap("UIGuideShuffle", "Panel/Button");
+  game.Advance(0.5);
+}
+
 ZG_PICTURE(UIGuideHint, PlayerAtLevel(8).Without("tutorials")) { ShowLevelGuide(game, 40008, "UIGuideHint"); }
 
 ZG_PICTURE(UIGuideBee, Pending(12, GuideManager::kBee, false).With([] {
