@@ -4,6 +4,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/level/guide/guide_manager.h"
+#include "guide_steps.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -40,6 +41,7 @@ TEST(DailyGuide, TheFirstDailyPuzzleIsTaughtInFiveSteps) {
   BoardPlayer player(game);
   StartFirstDaily(game);
   EXPECT_EQ(Showing(), "Tips1 Word1");
+  EXPECT_LT(FrameOffset(kPage, "Word1", "TONNE"), 1);
 
   player.SwipeWord("TONNE");  // an extra word, whose spyglass finds a letter of ZELT
   EXPECT_EQ(Showing(), "");
@@ -47,6 +49,7 @@ TEST(DailyGuide, TheFirstDailyPuzzleIsTaughtInFiveSteps) {
   EXPECT_EQ(StoredStep(), 2);
   game.Tap(kPage, "Panel/Tips2/Next");
   EXPECT_EQ(Showing(), "Tips3 Word2 Arrow");
+  EXPECT_LT(FrameOffset(kPage, "Word2", "ZELT"), 1);
 
   player.SwipeWord("ZELT");
   game.WaitUntil([] { return Showing() == "Tips4"; }, "the fourth step");

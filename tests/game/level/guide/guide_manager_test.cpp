@@ -8,7 +8,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/ui/page_manager.h"
-#include "go_on.h"
+#include "guide_steps.h"
 #include "support/board_player.h"
 
 namespace zg::test {

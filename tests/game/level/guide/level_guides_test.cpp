@@ -13,7 +13,7 @@
 #include "game/level/guide/ui_guide_prop_fly.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
-#include "go_on.h"
+#include "guide_steps.h"
 #include "support/board_player.h"
 
 namespace zg::test {

@@ -7,7 +7,7 @@
 #include "game/level/guide/guide_manager.h"
 #include "game/level/guide/ui_guide_swipe_word.h"
 #include "game/ui/page_manager.h"
-#include "go_on.h"
+#include "guide_steps.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -26,17 +26,6 @@ QString Step() {
   return (Shows("Word1") || Shows("Word2") || Shows("Text1") || Shows("Text2")) ? "mixed" : "";
 }
 
-/// How far the frame lies from the middle of the word's tiles, in design pixels, not counting its lowering.
-float FrameOffset(const QString& frame, const QString& word) {
-  const GameController& board = BoardPlayer::Board();
-  const auto slots = board.Tiles().Letters().Readable({word}).at(0).Slots();
-  const Vec2 middle = (board.GetCellPosition(slots.front().column, slots.front().row) +
-                       board.GetCellPosition(slots.back().column, slots.back().row)) *
-                      0.5F;
-  const Vec2 lowered{0, 11 * board.MapSizeConfig().CellScale / Node::kPixelsPerUnit};
-  return (GameDriver::Find(kPage, frame).Position() + lowered - middle).Length() * Node::kPixelsPerUnit;
-}
-
 bool SwipePending() { return DataManager::Instance().GetBool(GuideManager::kSwipeWord, true); }
 
 TEST(SwipeGuide, ANewPlayerIsLedThroughFingerAndWortAndGoesOn) {
@@ -45,7 +34,7 @@ TEST(SwipeGuide, ANewPlayerIsLedThroughFingerAndWortAndGoesOn) {
   game.WaitForPage(kPage);
   player.WaitUntilPlayable();
   EXPECT_EQ(Step(), "1");
-  EXPECT_LT(FrameOffset("Word1", "FINGER"), 1);
+  EXPECT_LT(FrameOffset(kPage, "Word1", "FINGER"), 1);
 
   // Neither a wrong swipe nor a tap beside the board changes anything.
   player.SwipeWrongWord();
@@ -57,7 +46,7 @@ TEST(SwipeGuide, ANewPlayerIsLedThroughFingerAndWortAndGoesOn) {
   EXPECT_EQ(Step(), "");  // while the word flies
   EXPECT_TRUE(SwipePending());
   game.WaitUntil([] { return Step() == "2"; }, "the frame over WORT");
-  EXPECT_LT(FrameOffset("Word2", "WORT"), 1);
+  EXPECT_LT(FrameOffset(kPage, "Word2", "WORT"), 1);
   player.SwipeWord("WORT");
   game.WaitForPageClosed(kPage);
   EXPECT_FALSE(SwipePending());
