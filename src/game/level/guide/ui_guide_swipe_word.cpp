@@ -14,6 +14,9 @@ namespace {
 // The tile root is drawn larger than its layout says, and the frames' art sits a little high on a tile.
 constexpr float kFrameLowering = 11;
 
+/// Truncated toward zero, as a slot's column or row.
+int CellIndex(float coordinate) { return static_cast<int>(std::trunc(coordinate)); }
+
 }  // namespace
 
 ZG_REGISTER(UIGuideSwipeWord)
@@ -33,8 +36,8 @@ void UIGuideSwipeWord::Fit() const {
   // For an odd number of tiles the middle one, for an even number the point between the two middle ones.
   const float middleX = static_cast<float>(wordStartCellX + wordEndCellX) * 0.5F;
   const float middleY = static_cast<float>(wordStartCellY + wordEndCellY) * 0.5F;
-  const Vec2 low = board->GetCellPosition(static_cast<int>(middleX), static_cast<int>(middleY));
-  const Vec2 high = board->GetCellPosition(static_cast<int>(middleX + 0.5F), static_cast<int>(middleY + 0.5F));
+  const Vec2 low = board->GetCellPosition(CellIndex(middleX), CellIndex(middleY));
+  const Vec2 high = board->GetCellPosition(CellIndex(middleX + 0.5F), CellIndex(middleY + 0.5F));
   node().SetPosition((low + high) * 0.5F);
   node().SetLocalPosition(node().LocalPosition() - Vec2{0, kFrameLowering * layout.CellScale});
 }
