@@ -61,8 +61,10 @@ TEST(EndlessMode, FollowsTheLastMainLevelAfterItsIntroduction) {
   ASSERT_TRUE(CommonMethod::AllCommonLevelFinish());
   ASSERT_TRUE(EndlessLevelManager::Instance().NeedShowBeginPage());
 
-  game.Restart();
-  game.OpenPage("UIEndlessLevelBegin");
+  const Node next = GameDriver::Find("UIGameMenu", "LevelButton");
+  game.WaitUntil([&] { return GameDriver::CanTap(next); }, "the next-level button");
+  game.Tap(next);
+  game.WaitForPage("UIEndlessLevelBegin");
   for (const int title : {103013, 103015, 103017}) {
     EXPECT_TRUE(game.Shows(LocalLanguage::Item(title)));
     game.Tap("UIEndlessLevelBegin", "Next");
