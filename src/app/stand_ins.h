@@ -5,6 +5,7 @@
 #include "engine/base/environment.h"
 #include "platform/app_events/journal_app_events.h"
 #include "platform/attribution/local_attribution.h"
+#include "platform/cloud/backend_cloud_auth.h"
 #include "platform/cloud/backend_cloud_database.h"
 #include "platform/cloud/backend_cloud_storage.h"
 #include "platform/data_sdk/journal_data_sdk.h"
@@ -12,6 +13,7 @@
 #include "platform/hot_patch/recording_patch_runtime.h"
 #include "platform/preferences/file_preference_store.h"
 #include "platform/service.h"
+#include "platform/social/backend_social_login.h"
 
 namespace zg {
 
@@ -36,12 +38,14 @@ class StandIn {
 struct StandIns {
   StandIn<PreferenceStore, FilePreferenceStore> preferences{Environment::DataDir()};
   StandIn<AndroidHost, DesktopHost> host;
+  StandIn<CloudAuth, BackendCloudAuth> cloudAuth{Environment::DataDir()};
   StandIn<CloudDatabase, BackendCloudDatabase> cloudDatabase;
   StandIn<CloudStorage, BackendCloudStorage> cloudStorage;
   StandIn<HotPatchRuntime, RecordingPatchRuntime> hotPatchRuntime;
   StandIn<DataSdk, JournalDataSdk> dataSdk;
   StandIn<Attribution, LocalAttribution> attribution;
   StandIn<AppEvents, JournalAppEvents> appEvents;
+  StandIn<SocialLogin, BackendSocialLogin> socialLogin{Environment::DataDir()};
 };
 
 }  // namespace zg

@@ -21,6 +21,9 @@ class Service {
   Service& operator=(const Service&) = delete;
   ~Service() { current = hidden_; }
 
+  /// None when the service is not installed.
+  static Interface* Find() { return current; }
+
   static Interface& Get() {
     if (!current) throw std::logic_error(std::string("This service is not installed: ") + typeid(Interface).name());
     return *current;

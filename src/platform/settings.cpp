@@ -22,6 +22,7 @@ const std::map<std::string_view, QString Settings::*> kFields = {
     {"supportMail", &Settings::supportMail},
     {"applicationId", &Settings::applicationId},
     {"cloudDatabaseUrl", &Settings::cloudDatabaseUrl},
+    {"authUrl", &Settings::authUrl},
     {"storageUrl", &Settings::storageUrl},
     {"imageServerUrl", &Settings::imageServerUrl},
     {"graphUrl", &Settings::graphUrl},
@@ -70,6 +71,7 @@ void Settings::UseServer(QString url) {
   if (businessUrl.isEmpty()) businessUrl = url;
   if (errorLogUrl.isEmpty()) errorLogUrl = url + "/errors";
   if (cloudDatabaseUrl.isEmpty()) cloudDatabaseUrl = url + "/db/";
+  if (authUrl.isEmpty()) authUrl = url + "/auth/";
   if (storageUrl.isEmpty()) storageUrl = url + "/storage/";
   if (imageServerUrl.isEmpty()) imageServerUrl = storageUrl + "ChapterBackground/";
   if (graphUrl.isEmpty()) graphUrl = url + "/graph/";

@@ -16,6 +16,7 @@ struct Settings {
   QString gameServerUrl;     ///< The game server: serverUrl + "/game/".
   QString businessUrl;       ///< The business configuration: serverUrl.
   QString cloudDatabaseUrl;  ///< serverUrl + "/db/".
+  QString authUrl;           ///< The cloud sign-in: serverUrl + "/auth/".
   QString storageUrl;        ///< The root of the storage bucket: serverUrl + "/storage/".
   QString imageServerUrl;    ///< The chapter backgrounds: storageUrl + "ChapterBackground/".
   QString graphUrl;          ///< The social graph: serverUrl + "/graph/".

@@ -1,4 +1,8 @@
-// The cloud database: a node is at "/db/" and its path, and travels as the member "value".
+// The cloud database: a node is at "/db/" and its path, and travels as the member "value". PUT replaces a node, PATCH
+// replaces several below one, each named by its path relative to that one.
+//
+// Everyone may read "clientConfig". An account may read and write its own tree below "Product/Users/<uid>", and
+// nothing else.
 #include "backend/endpoints/endpoints.h"
 #include "backend/refusal.h"
 #include "backend/state/cloud_tree.h"
@@ -8,18 +12,60 @@ namespace {
 
 constexpr std::string_view kRoot = "/db/";
 
-/// The node that `request` names, if the caller may read it.
-std::string ReadablePath(const Request& request) {
-  std::string path = request.path.substr(kRoot.size());
-  if (!path.starts_with("clientConfig/")) throw Refusal("permission denied", 403);
-  return path;
+std::string Normal(const std::string& path) {
+  std::string normal;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (end > start) {
+      const std::string key = path.substr(start, end - start);
+      if (key == "." || key == "..") throw Refusal("a key is empty or has a forbidden character");
+      normal += (normal.empty() ? "" : "/") + key;
+    }
+    start = end + 1;
+  }
+  return normal;
+}
+
+bool IsOwn(const std::string& path, const std::string& uid) {
+  const std::string tree = std::string(kUserTreeRoot) + uid;
+  return path == tree || path.starts_with(tree + "/");
+}
+
+std::string PathOf(const Request& request) { return Normal(request.path.substr(kRoot.size())); }
+
+void CheckWritable(Database& database, const Request& request, const std::string& path) {
+  if (!IsOwn(path, SignedInUid(database, request))) throw Refusal("permission denied", 403);
 }
 
 }  // namespace
 
 void AddCloudDatabaseEndpoints(Router& router, Database& database) {
-  router.Add("GET", std::string(kRoot), [tree = CloudTree(database)](const Request& request) {
-    return Json{{"value", tree.Get(ReadablePath(request))}};
+  const CloudTree tree(database);
+
+  router.Add("GET", std::string(kRoot), [tree, &database](const Request& request) {
+    const std::string path = PathOf(request);
+    if (!path.starts_with("clientConfig/") && path != "clientConfig") CheckWritable(database, request, path);
+    return Json{{"value", tree.Get(path)}};
+  });
+
+  router.Add("PUT", std::string(kRoot), [tree, &database](const Request& request) {
+    const std::string path = PathOf(request);
+    CheckWritable(database, request, path);
+    tree.Set(path, request.JsonBody().value("value", Json()));
+    return Json::object();
+  });
+
+  router.Add("PATCH", std::string(kRoot), [tree, &database](const Request& request) {
+    const std::string base = PathOf(request);
+    const Json changes = request.JsonBody().value("value", Json());
+    if (!changes.is_object()) throw Refusal("an update is an object of paths");
+    for (const auto& [relative, value] : changes.items()) {
+      const std::string path = Normal(base + "/" + relative);
+      CheckWritable(database, request, path);
+      tree.Set(path, value);
+    }
+    return Json::object();
   });
 }
 

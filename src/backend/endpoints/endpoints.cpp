@@ -11,6 +11,8 @@ Router MakeRouter(Database& database) {
     AddCloudDatabaseEndpoints(router, database);
     AddAnalyticsEndpoints(router, database);
     AddGiftEndpoints(router, database);
+    AddAuthEndpoints(router, database);
+    AddSocialEndpoints(router, database);
   });
   return router;
 }

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "backend/http/router.h"
 #include "backend/state/database.h"
 
 namespace zg::backend {
+
+/// Where the accounts' trees of the cloud database lie.
+inline constexpr std::string_view kUserTreeRoot = "Product/Users/";
+
+/// The account whose id token the request carries. Throws a `Refusal` with status 401 without a valid one.
+std::string SignedInUid(Database& database, const Request& request);
 
 /// Every endpoint of the backend, with the tables that they need.
 Router MakeRouter(Database& database);
@@ -15,5 +24,7 @@ void AddResourceEndpoints(Router& router, Database& database);
 void AddCloudDatabaseEndpoints(Router& router, Database& database);
 void AddAnalyticsEndpoints(Router& router, Database& database);
 void AddGiftEndpoints(Router& router, Database& database);
+void AddAuthEndpoints(Router& router, Database& database);
+void AddSocialEndpoints(Router& router, Database& database);
 
 }  // namespace zg::backend

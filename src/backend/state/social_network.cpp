@@ -1,0 +1,57 @@
+#include "backend/state/social_network.h"
+
+#include "backend/state/tokens.h"
+
+namespace zg::backend {
+namespace {
+
+constexpr std::int64_t kTokenMilliseconds = 60LL * 24 * 3'600'000;
+constexpr std::int64_t kFirstUserId = 100'000'000'000'000;
+
+}  // namespace
+
+SocialNetwork::SocialNetwork(Database& database) : database_(database) {
+  database.Run("CREATE TABLE IF NOT EXISTS social_users (id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL)");
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS social_tokens (hash TEXT PRIMARY KEY, user INTEGER NOT NULL, expires INTEGER NOT "
+      "NULL)");
+}
+
+SocialNetwork::Login SocialNetwork::LogIn(const std::string& name, std::int64_t now) const {
+  Json id = database_.Value("SELECT id FROM social_users WHERE name = ?", name);
+  if (id.is_null()) {
+    id = database_.Value(
+        "INSERT INTO social_users VALUES ((SELECT MAX(MAX(id) + 1, ?) FROM social_users), ?) RETURNING id",
+        kFirstUserId, name);
+  }
+  Login login{
+      .userId = std::to_string(id.get<std::int64_t>()), .accessToken = NewToken(), .expires = now + kTokenMilliseconds};
+  database_.Run("INSERT INTO social_tokens VALUES (?, ?, ?)", TokenHash(login.accessToken), id, login.expires);
+  return login;
+}
+
+std::optional<std::string> SocialNetwork::UserOf(const std::string& accessToken, std::int64_t now) const {
+  const Json user =
+      database_.Value("SELECT user FROM social_tokens WHERE hash = ? AND expires >= ?", TokenHash(accessToken), now);
+  if (user.is_null()) return std::nullopt;
+  return std::to_string(user.get<std::int64_t>());
+}
+
+Json SocialNetwork::Profile(const std::string& userId) const {
+  const Json name = database_.Value("SELECT name FROM social_users WHERE CAST(id AS TEXT) = ?", userId);
+  return Json{{"id", userId}, {"name", name.is_null() ? "" : name.get<std::string>()}};
+}
+
+Json SocialNetwork::Others(const std::string& userId) const {
+  Json data = Json::array();
+  for (const Json& row : database_.Run(
+           "SELECT CAST(id AS TEXT) AS id, name FROM social_users WHERE CAST(id AS TEXT) != ? ORDER BY id", userId))
+    data.push_back(row);
+  return Json{{"data", data}};
+}
+
+void SocialNetwork::Revoke(const std::string& userId) const {
+  database_.Run("DELETE FROM social_tokens WHERE CAST(user AS TEXT) = ?", userId);
+}
+
+}  // namespace zg::backend

@@ -1,0 +1,149 @@
+#include "platform/cloud/backend_cloud_auth.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "engine/base/engine_log.h"
+#include "engine/base/task.h"
+#include "engine/net/http.h"
+#include "platform/settings.h"
+
+namespace zg {
+namespace {
+
+HttpRequest PostTo(const QString& endpoint, const Json& body, const QString& idToken = {}) {
+  HttpRequest request = HttpRequest::PostJson(Settings::Current().authUrl + endpoint, DumpJson(body));
+  if (!idToken.isEmpty()) request.headers.emplace_back("Authorization", "Bearer " + idToken);
+  return request;
+}
+
+CloudUser UserOf(const Json& reply) {
+  CloudUser user{.uid = JsonText(reply, "uid")};
+  for (const Json& provider : JsonMember(reply, "providers"))
+    if (provider.is_string()) user.providers << QString::fromStdString(provider.get<std::string>());
+  return user;
+}
+
+/// The backend's reason, or the transport's.
+QString ErrorOf(const HttpResponse& response) {
+  const std::optional<Json> reply = ParseJson(response.Text());
+  const QString reason = reply ? JsonText(*reply, "error") : QString();
+  return reason.isEmpty() ? response.error : reason;
+}
+
+Json CredentialJson(const AuthCredential& credential) {
+  return Json{{"provider", credential.provider.toStdString()}, {"accessToken", credential.accessToken.toStdString()}};
+}
+
+}  // namespace
+
+BackendCloudAuth::BackendCloudAuth(QString folder) : path_(folder + "/" + kUserFile) {
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const std::optional<Json> saved = ParseJson(QString::fromUtf8(file.readAll()));
+  if (!saved || JsonText(*saved, "uid").isEmpty()) return;
+  user_ = UserOf(*saved);
+  idToken_ = JsonText(*saved, "idToken");
+}
+
+ScopeGuard BackendCloudAuth::OnStateChanged(Owner owner, std::function<void()> changed) {
+  const int id = nextListener_++;
+  listeners_.push_back({id, owner, changed});
+  // The first notice comes from a later frame, like every other.
+  StartTask(owner, [](std::function<void()> tell) -> Task {
+    co_await NextFrame();
+    tell();
+  }(WhileAlive(owner, [this, id] {
+              for (const Listener& listener : listeners_)
+                if (listener.id == id) listener.changed();
+            })));
+  return ScopeGuard([this, id] { std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; }); });
+}
+
+void BackendCloudAuth::SignInWithCustomToken(Owner owner, const QString& token, Callback done) {
+  SignIn(std::move(owner), "signInWithCustomToken", Json{{"token", token.toStdString()}}, std::move(done));
+}
+
+void BackendCloudAuth::SignInWithCredential(Owner owner, const AuthCredential& credential, Callback done) {
+  SignIn(std::move(owner), "signInWithCredential", CredentialJson(credential), std::move(done));
+}
+
+void BackendCloudAuth::SignIn(Owner owner, const QString& endpoint, const Json& body, Callback done) {
+  Http::Send(std::move(owner), PostTo(endpoint, body), [this, done](const HttpResponse& response) {
+    const std::optional<Json> reply = ParseJson(response.Text());
+    if (!response.Ok() || !reply || JsonText(*reply, "idToken").isEmpty()) {
+      if (done) done({.error = ErrorOf(response).isEmpty() ? "The sign-in's reply is unreadable" : ErrorOf(response)});
+      return;
+    }
+    SetUser(UserOf(*reply), JsonText(*reply, "idToken"));
+    if (done) done({.user = user_});
+  });
+}
+
+void BackendCloudAuth::LinkWithCredential(Owner owner, const AuthCredential& credential, Callback done) {
+  if (!user_) {
+    if (done)
+      StartTask(owner, [](Callback tell) -> Task {
+        co_await NextFrame();
+        tell({.error = "Nobody is signed in"});
+      }(done));
+    return;
+  }
+  Http::Send(std::move(owner), PostTo("link", CredentialJson(credential), idToken_),
+             [this, done, uid = user_->uid](const HttpResponse& response) {
+               const std::optional<Json> reply = ParseJson(response.Text());
+               AuthResult result;
+               if (response.Ok() && reply && JsonText(*reply, "uid") == uid) {
+                 if (user_ && user_->uid == uid) user_->providers = UserOf(*reply).providers;
+                 SetUser(user_, idToken_);
+                 result.user = user_;
+               } else {
+                 result.error = ErrorOf(response);
+                 if (result.error == "credential-already-in-use")
+                   result.errorCode = AuthResult::kCredentialAlreadyInUse;
+               }
+               if (done) done(result);
+             });
+}
+
+void BackendCloudAuth::SignOut() {
+  if (user_) SetUser(std::nullopt, {});
+}
+
+void BackendCloudAuth::DeleteUser(Owner owner, Callback done) {
+  if (!user_) {
+    if (done) done({.error = "Nobody is signed in"});
+    return;
+  }
+  Http::Send(std::move(owner), PostTo("delete", Json::object(), idToken_), [this, done](const HttpResponse& response) {
+    if (response.Ok()) SignOut();
+    if (done) done({.error = ErrorOf(response)});
+  });
+}
+
+void BackendCloudAuth::SetUser(std::optional<CloudUser> user, QString idToken) {
+  const bool changed = user_ != user;
+  user_ = std::move(user);
+  idToken_ = std::move(idToken);
+
+  QDir().mkpath(QFileInfo(path_).path());
+  if (!user_) {
+    QFile::remove(path_);
+  } else {
+    Json saved{{"uid", user_->uid.toStdString()}, {"idToken", idToken_.toStdString()}, {"providers", Json::array()}};
+    for (const QString& provider : user_->providers) saved["providers"].push_back(provider.toStdString());
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(DumpJson(saved).toUtf8()) < 0 || !file.commit())
+      EngineLog::Write(LogLevel::Error, "Cloud sign-in: cannot keep the user in " + path_);
+  }
+  if (changed) Tell();
+}
+
+void BackendCloudAuth::Tell() {
+  const std::vector<Listener> listeners = listeners_;  // A listener may unsubscribe.
+  for (const Listener& listener : listeners)
+    if (listener.owner.IsAlive()) listener.changed();
+}
+
+}  // namespace zg

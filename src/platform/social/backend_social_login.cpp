@@ -1,0 +1,131 @@
+#include "platform/social/backend_social_login.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "engine/base/engine_log.h"
+#include "engine/base/task.h"
+#include "engine/net/http.h"
+#include "platform/settings.h"
+
+namespace zg {
+namespace {
+
+/// Runs `then` in a later frame, as the network's own client would.
+Task Later(std::function<void()> then) {
+  co_await NextFrame();
+  then();
+}
+
+QString GraphUrl(QString path) {
+  if (path.startsWith('/')) path.remove(0, 1);
+  return Settings::Current().graphUrl + path;
+}
+
+}  // namespace
+
+BackendSocialLogin::BackendSocialLogin(QString folder) : path_(folder + "/" + kLoginFile) {
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const std::optional<Json> saved = ParseJson(QString::fromUtf8(file.readAll()));
+  if (!saved || JsonText(*saved, "tokenString").isEmpty()) return;
+  token_ = SocialAccessToken{
+      .userId = JsonText(*saved, "userId"),
+      .tokenString = JsonText(*saved, "tokenString"),
+      .expirationTime = QDateTime::fromMSecsSinceEpoch(JsonMember(*saved, "expires").get<qint64>(), Qt::UTC),
+      .lastRefresh = QDateTime::fromMSecsSinceEpoch(JsonMember(*saved, "refreshed").get<qint64>(), Qt::UTC)};
+}
+
+void BackendSocialLogin::Init(Owner owner, std::function<void()> done, std::function<void(bool)> /*shown*/) {
+  StartTask(owner, Later([this, done = std::move(done)] {
+              initialized_ = !failingInit_;
+              if (done) done();
+            }));
+}
+
+void BackendSocialLogin::LogInWithReadPermissions(Owner owner, const QStringList& /*permissions*/,
+                                                  std::function<void(const std::optional<SocialAccessToken>&)> done) {
+  if (cancelling_ || !initialized_) {
+    StartTask(owner, Later([done = std::move(done)] { done(std::nullopt); }));
+    return;
+  }
+  const HttpRequest request = HttpRequest::PostForm(GraphUrl("login"), {{"name", account_}});
+  Http::Send(std::move(owner), request, [this, done = std::move(done)](const HttpResponse& response) {
+    const std::optional<Json> reply = ParseJson(response.Text());
+    if (!response.Ok() || !reply || JsonText(*reply, "accessToken").isEmpty()) return done(std::nullopt);
+    token_ = SocialAccessToken{
+        .userId = JsonText(*reply, "userId"),
+        .tokenString = JsonText(*reply, "accessToken"),
+        .expirationTime = QDateTime::fromMSecsSinceEpoch(JsonMember(*reply, "expires").get<qint64>(), Qt::UTC),
+        .lastRefresh = QDateTime::currentDateTimeUtc()};
+    Keep();
+    done(token_);
+  });
+}
+
+void BackendSocialLogin::LogOut() {
+  token_.reset();
+  Keep();
+}
+
+void BackendSocialLogin::GraphGet(Owner owner, const QString& path, GraphCallback done) {
+  Graph(std::move(owner), path, "GET", std::move(done));
+}
+
+void BackendSocialLogin::GraphDelete(Owner owner, const QString& path, GraphCallback done) {
+  Graph(std::move(owner), path, "DELETE", std::move(done));
+}
+
+void BackendSocialLogin::Graph(Owner owner, const QString& path, const QByteArray& method, GraphCallback done) {
+  HttpRequest request{.url = GraphUrl(path.section('?', 0, 0)), .method = method};
+  if (token_) request.headers.emplace_back("Authorization", "Bearer " + token_->tokenString);
+  Http::Send(std::move(owner), request, [done = std::move(done)](const HttpResponse& response) {
+    const std::optional<Json> reply = ParseJson(response.Text());
+    GraphResult result{.rawResult = response.Text()};
+    if (!response.Ok() || !reply || !reply->is_object()) {
+      result.error = response.Ok() ? "The graph's reply is unreadable" : response.error;
+    } else {
+      result.result = *reply;
+    }
+    done(result);
+  });
+}
+
+void BackendSocialLogin::GetPicture(Owner owner, int width, int height,
+                                    std::function<void(const std::optional<QImage>&)> done) {
+  // The test accounts have no photos: the picture is the first letter of the name on a colour of the id.
+  GraphGet(std::move(owner), "/me", [width, height, done = std::move(done)](const GraphResult& result) {
+    if (!result.Ok()) return done(std::nullopt);
+    const QString name = JsonText(result.result, "name");
+    QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32);
+    picture.fill(QColor::fromHsv(static_cast<int>(qHash(JsonText(result.result, "id")) % 360), 110, 200));
+    QPainter painter(&picture);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(height / 2, 1));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter, name.left(1).toUpper());
+    painter.end();
+    done(picture);
+  });
+}
+
+void BackendSocialLogin::Keep() {
+  QDir().mkpath(QFileInfo(path_).path());
+  if (!token_) {
+    QFile::remove(path_);
+    return;
+  }
+  const Json saved{{"userId", token_->userId.toStdString()},
+                   {"tokenString", token_->tokenString.toStdString()},
+                   {"expires", token_->expirationTime.toMSecsSinceEpoch()},
+                   {"refreshed", token_->lastRefresh.toMSecsSinceEpoch()}};
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly) || file.write(DumpJson(saved).toUtf8()) < 0 || !file.commit())
+    EngineLog::Write(LogLevel::Error, "Social login: cannot keep the login in " + path_);
+}
+
+}  // namespace zg
