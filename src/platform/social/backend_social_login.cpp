@@ -1,7 +1,9 @@
 #include "platform/social/backend_social_login.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -94,7 +96,7 @@ void BackendSocialLogin::Graph(Owner owner, const QString& path, const QByteArra
 }
 
 void BackendSocialLogin::GetPicture(Owner owner, int width, int height,
-                                    std::function<void(const std::optional<QImage>&)> done) {
+                                    std::function<void(const std::optional<QByteArray>&)> done) {
   // The test accounts have no photos: the picture is the first letter of the name on a colour of the id.
   GraphGet(std::move(owner), "/me", [width, height, done = std::move(done)](const GraphResult& result) {
     if (!result.Ok()) return done(std::nullopt);
@@ -109,7 +111,11 @@ void BackendSocialLogin::GetPicture(Owner owner, int width, int height,
     painter.setPen(Qt::white);
     painter.drawText(picture.rect(), Qt::AlignCenter, name.left(1).toUpper());
     painter.end();
-    done(picture);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    done(png);
   });
 }
 

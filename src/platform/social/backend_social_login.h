@@ -36,7 +36,8 @@ class BackendSocialLogin : public SocialLogin, public Mortal {
 
   void GraphGet(Owner owner, const QString& path, GraphCallback done) override;
   void GraphDelete(Owner owner, const QString& path, GraphCallback done) override;
-  void GetPicture(Owner owner, int width, int height, std::function<void(const std::optional<QImage>&)> done) override;
+  void GetPicture(Owner owner, int width, int height,
+                  std::function<void(const std::optional<QByteArray>&)> done) override;
 
  private:
   void Graph(Owner owner, const QString& path, const QByteArray& method, GraphCallback done);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -52,9 +52,9 @@ class SocialLogin {
   /// `path` as the graph names it, such as "/me?fields=id,name".
   virtual void GraphGet(Owner owner, const QString& path, GraphCallback done) = 0;
   virtual void GraphDelete(Owner owner, const QString& path, GraphCallback done) = 0;
-  /// None on an error.
+  /// A PNG; none on an error.
   virtual void GetPicture(Owner owner, int width, int height,
-                          std::function<void(const std::optional<QImage>&)> done) = 0;
+                          std::function<void(const std::optional<QByteArray>&)> done) = 0;
 };
 
 }  // namespace zg

@@ -1,0 +1,22 @@
+import QtQuick
+import Zeil
+import kit
+
+Page {
+    UISyncUserBaseChoose {}
+
+    Panel {
+        Dialog {
+            closable: false
+            titleId: 70084
+
+            Row {
+                width: parent.width
+                spacing: Style.gap
+
+                SyncColumn { objectName: "EventLeft"; headingId: 70085 }
+                SyncColumn { objectName: "EventRight"; headingId: 70086 }
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Zeil
+import kit
+
+Page {
+    UISyncUserBaseConnectFB { closeButton: dialog.closeButton }
+
+    Panel {
+        Dialog {
+            id: dialog
+            titleId: 70113
+
+            Paragraph { width: parent.width; textId: 70114; size: 44 }
+
+            Column {
+                objectName: "Group"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Style.smallGap
+
+                Button { objectName: "Connect"; textId: 70116 }
+                Button { objectName: "ConnectIos"; textId: 70117 }
+            }
+        }
+    }
+}

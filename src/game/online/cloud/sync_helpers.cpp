@@ -1,0 +1,229 @@
+#include "game/online/cloud/sync_helpers.h"
+
+#include <QDateTime>
+
+#include "game/achievements/achiviment_manager.h"
+#include "game/analytics/player_behaiver_data.h"
+#include "game/analytics/user_type_manager.h"
+#include "game/core/log.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/records/player_pay_data.h"
+#include "game/data/u_player_prefs.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/online/cloud/firebase_sync_manager.h"
+
+namespace zg {
+namespace {
+
+constexpr int kFirstLevel = 40000;
+constexpr int kCoin = 10010;
+constexpr int kHint = 10002;
+constexpr int kShuffle = 10003;
+constexpr int kSpyglass = 10011;
+
+Json PayJson(const PlayerPayData& record) {
+  return Json{{"Guid", record.Guid.toStdString()},       {"ProductId", record.ProductId.toStdString()},
+              {"PayFrom", record.PayFrom.toStdString()}, {"UsCents", record.UsCents},
+              {"PayTime", record.PayTime.toStdString()}, {"OrderState", record.OrderState}};
+}
+
+PlayerPayData PayOf(const Json& json) {
+  PlayerPayData record;
+  record.Guid = JsonText(json, "Guid");
+  record.ProductId = JsonText(json, "ProductId");
+  record.PayFrom = JsonText(json, "PayFrom");
+  record.UsCents = JsonInt(json, "UsCents");
+  record.PayTime = JsonText(json, "PayTime");
+  record.OrderState = JsonInt(json, "OrderState");
+  return record;
+}
+
+QString Now() { return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"); }
+
+}  // namespace
+
+SyncHelperBase::SyncHelperBase(QString module, int version) : moudle_(std::move(module)), ver_(version) {
+  if (moudle_.isEmpty()) throw std::invalid_argument("SyncHelper name can not be nullOrEmpty!");
+}
+
+void SyncHelperBase::OnRetrievalRemoteData(const std::optional<Json>& node) {
+  remoteJson_ = node.value_or(Json::object());
+  if (!node) InsertLocalToDB();
+}
+
+void SyncHelperBase::InsertLocalToDB() const {
+  FirebaseSyncManager::Instance().InsertTableToDB(moudle_, GetLocalSyncData());
+}
+
+UserBase UserBaseSyncHelper::GetLocalData() {
+  DataManager& data = DataManager::Instance();
+  const PlayerData& player = DataManager::Player();
+  UserBase user;
+  user.Level = player.CurrentLevel;
+  user.Daily = 0;  // PENDING(events): the daily manager's count of completed puzzles
+  user.Coin = player.GetPropCount(kCoin);
+  user.Theme = ThemeManager::Instance().HasTheme();
+  user.Date = Now();
+  user.EndlessLevelIndex = player.EndlessLevelIndex;
+  user.Shuffle = player.GetPropCount(kShuffle);
+  user.Hint = player.GetPropCount(kHint);
+  user.Spyglass = player.GetPropCount(kSpyglass);
+  user.InstallDay = data.GetString("InstallApkTime");
+  user.CrownCup = UPlayerPrefs::GetInt("TotalCrownCount");
+  Json buys = Json::object();
+  for (const PlayerPayData& record : PlayerBehaiverData::Instance().UserPayDatas())
+    buys[record.Guid.toStdString()] = PayJson(record);
+  user.BuyIap = buys;
+  user.IceBreakFlag = data.GetString("IceBreakBundle");
+  user.UserType = GetUserTypeSyncData();
+  user.DailyReward = GetDailyRewardSyncData();
+  user.TourHighestScore = UPlayerPrefs::GetInt("TournamentHighestScore");
+  user.HeadFrameJson = UPlayerPrefs::GetString("HeadFrameArchiveCacheFireBase");
+  user.HeadIconJson = UPlayerPrefs::GetString("HeadIconStateInfos");
+  user.MainLevelOnLastTrigerEndless = UPlayerPrefs::GetInt("MainLevelOnTheLastEndlessMode");
+  return user;
+}
+
+UserTypeData UserBaseSyncHelper::GetUserTypeSyncData() {
+  return {.userType = static_cast<int>(UserTypeManager::Instance().GetUserTag()),
+          .campaignStateLevel = UPlayerPrefs::GetInt("CampaignStateLevel"),
+          .campaignStateInstallDay = UPlayerPrefs::GetInt("CampaignStateInstallDay"),
+          .highiapStateLevel = UPlayerPrefs::GetInt("HighiapStateLevel"),
+          .highiapStateInstallDay = UPlayerPrefs::GetInt("HighiapStateInstallDay")};
+}
+
+DailyRewardSyncData UserBaseSyncHelper::GetDailyRewardSyncData() {
+  return {.LastSignTime = UPlayerPrefs::GetString("LastSignTime"),
+          .TotalSignCount = UPlayerPrefs::GetInt("TotalRegister", 1),
+          .IsGetDailyReward = UPlayerPrefs::GetInt("GiftIsGet")};
+}
+
+void UserBaseSyncHelper::OnRetrievalRemoteData(const std::optional<Json>& node) {
+  remoteJson_ = node;
+  remoteData_ = node ? UserBase::FromJson(*node) : UserBase();
+}
+
+void UserBaseSyncHelper::OnComfirmUseRemoteData() {
+  if (!remoteJson_) return;
+  const UserBase& remote = remoteData_;
+  PlayerData& player = DataManager::Player();
+  DataManager& data = DataManager::Instance();
+
+  player.SkipLevel(remote.Level < kFirstLevel ? remote.Level + kFirstLevel : remote.Level, /*skipByRemoteData=*/true,
+                   /*skipByCompensate=*/false);
+  player.SetEndlessLevelIndex(remote.EndlessLevelIndex, /*sync=*/false);
+  player.SyncPropFromFirebase(kCoin, remote.Coin);
+  player.SyncPropFromFirebase(kHint, remote.Hint);
+  player.SyncPropFromFirebase(kShuffle, remote.Shuffle);
+  player.SyncPropFromFirebase(kSpyglass, remote.Spyglass);
+  // The cloud's themes are written before anything can store the device's list again.
+  UPlayerPrefs::SetObject(ThemeManager::PlayerHasTheme, Json(remote.Theme));
+  data.SetString("InstallApkTime", remote.InstallDay);
+  UPlayerPrefs::SetInt("TotalCrownCount", remote.CrownCup);
+  UPlayerPrefs::SetInt("TournamentHighestScore", remote.TourHighestScore);
+  UPlayerPrefs::SetString("HeadFrameArchiveCacheFireBase", remote.HeadFrameJson.value_or(QString()));
+  UPlayerPrefs::SetString("HeadIconStateInfos", remote.HeadIconJson.value_or(QString()));
+  UPlayerPrefs::SetInt("MainLevelOnTheLastEndlessMode", remote.MainLevelOnLastTrigerEndless);
+  if (!remote.IceBreakFlag.isEmpty()) {
+    data.SetString("IceBreakBundle", remote.IceBreakFlag);  // PENDING(shop): the offers reload their shown ids
+  }
+  std::vector<PlayerPayData> buys;
+  for (const auto& [guid, record] : remote.BuyIap.value_or(Json::object()).items()) buys.push_back(PayOf(record));
+  PlayerBehaiverData::Instance().SyncFirebaseData(buys);
+  if (remote.UserType) {
+    UserTypeManager::Instance().ChangeType(static_cast<PlayerTag>(remote.UserType->userType), /*isSyncFirebase=*/true);
+    UPlayerPrefs::SetInt("HighiapStateLevel", remote.UserType->highiapStateLevel);
+    UPlayerPrefs::SetInt("HighiapStateInstallDay", remote.UserType->highiapStateInstallDay);
+    UPlayerPrefs::SetInt("CampaignStateLevel", remote.UserType->campaignStateLevel);
+    UPlayerPrefs::SetInt("CampaignStateInstallDay", remote.UserType->campaignStateInstallDay);
+  } else {
+    Log::Error("FirebaseSyncManager user UserType is null");
+  }
+  if (remote.DailyReward && !remote.DailyReward->LastSignTime.isEmpty()) {
+    UPlayerPrefs::SetString("LastSignTime", remote.DailyReward->LastSignTime);
+    UPlayerPrefs::SetInt("TotalRegister", remote.DailyReward->TotalSignCount);
+    UPlayerPrefs::SetInt("GiftIsGet", remote.DailyReward->IsGetDailyReward);
+  }
+  // PENDING(level): the tutorials again for a player below their end level
+  ThemeManager::Instance().ResetTheme();
+}
+
+Json AchivimentSyncHelper::GetLocalSyncData() const {
+  Json medals = Json::object();
+  for (const MedalOwned& medal : AchivimentManager::Instance().GetOwnMedals()) {
+    medals["ID_" + std::to_string(medal.Id)] = Json{{"Id", medal.Id},
+                                                    {"Count", medal.Count},
+                                                    {"Extral", medal.Extral.toStdString()},
+                                                    {"PickTime", medal.PickTime.toStdString()}};
+  }
+  // PENDING(achievements): the progress of every completed mission
+  return Json{{"Progresses", Json::object()}, {"MedalOwned", medals}};
+}
+
+void AchivimentSyncHelper::OnComfirmUseRemoteData() {
+  if (!remoteJson_) return;
+  // PENDING(achievements): the achievement system rebuilds its progress and medals from the cloud's record
+}
+
+int AchivimentSyncHelper::GetRemoteLoginDays() const {
+  if (!remoteJson_) return 0;
+  for (const auto& [key, progress] : JsonMember(*remoteJson_, "Progresses").items()) {
+    if (const int days = JsonInt(progress, "LoginDays"); days > 0) return days;
+  }
+  return 0;
+}
+
+int AchivimentSyncHelper::GetRemoteMedalCount() const {
+  if (!remoteJson_) return 0;
+  const Json& medals = JsonMember(*remoteJson_, "MedalOwned");
+  return medals.is_object() ? static_cast<int>(medals.size()) : 0;
+}
+
+Json TourSeasonSyncHelper::GetLocalSyncData() const {
+  // PENDING(tournament): one entry for every season record
+  return Json{{"Seasons", Json::object()}};
+}
+
+void TourSeasonSyncHelper::OnComfirmUseRemoteData() {
+  if (!remoteJson_) return;
+  // PENDING(tournament): the season system replaces its records by the cloud's
+}
+
+Json PersonalTreasureChestSyncHelper::GetLocalSyncData() const {
+  return Json{{"CurrentId", UPlayerPrefs::GetInt("ChestCurrentId")},
+              {"CurrentProgress", UPlayerPrefs::GetInt("ChestCurrentProgress")},
+              {"CurrentProgressLength", UPlayerPrefs::GetInt("ChestCurrentProgressLength")}};
+}
+
+void PersonalTreasureChestSyncHelper::OnComfirmUseRemoteData() {
+  if (!remoteJson_) return;
+  UPlayerPrefs::SetInt("ChestCurrentId", JsonInt(*remoteJson_, "CurrentId"));
+  UPlayerPrefs::SetInt("ChestCurrentProgress", JsonInt(*remoteJson_, "CurrentProgress"));
+  UPlayerPrefs::SetInt("ChestCurrentProgressLength", JsonInt(*remoteJson_, "CurrentProgressLength"));
+  // PENDING(events): the chest's staged task starts again from the progress already done
+}
+
+void DailySyncHelper::SaveData(const std::optional<Json>& node) {
+  if (!node) return InsertDB();
+  dailyData_ = *node;
+  for (const auto& [key, text] : JsonMember(dailyData_, "Dates").items())
+    Log::Error("DailySyncHelper SaveData " + QString::fromStdString(key) + " v = " + DumpJson(text));
+}
+
+void DailySyncHelper::InsertDB() {
+  // PENDING(events): the daily single record and every played day
+  dailyData_ = Json{{"PlayDate", ""},      {"UnlockDate", ""}, {"RandomIndex", 0},
+                    {"AppearedLevel", ""}, {"IsPay", false},   {"Dates", Json::object()}};
+  FirebaseSyncManager::Instance().InsertTableToDB(kModule, dailyData_);
+}
+
+void DailySyncHelper::UseRemoteData() {
+  // PENDING(events): the daily tables take the cloud's record and the daily manager reloads
+}
+
+void DailySyncHelper::UpdateDailyData(const QString& path, const Json& value) {
+  FirebaseSyncManager::Instance().UpdateOrAddRecordWithOneString(kModule, path, value);
+}
+
+}  // namespace zg

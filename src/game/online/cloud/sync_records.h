@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QString>
+#include <climits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/base/json.h"
+
+namespace zg {
+
+/// How a queued write changes the cloud tree.
+enum class UploadDataType {
+  RawJson = 0,     ///< Replaces one node.
+  Dictionary = 1,  ///< Updates several children of one node.
+  OneString = 2,   ///< Updates one node with one value.
+};
+
+/// One pending write of the cloud copy.
+struct UploadData {
+  int version = 0;  ///< The local data version when it was queued.
+  Json data;
+  QString key;  ///< Relative to the account's tree.
+  UploadDataType type = UploadDataType::RawJson;
+};
+
+/// Module names to versions, in the order in which they were entered.
+using ModuleVersions = std::vector<std::pair<QString, QString>>;
+
+/// The small record at the top of an account's tree: whose it is and how new.
+struct PreCheckSyncData {
+  static constexpr auto KEY_GLOBAL_VERSION = "GlobalVersion";
+  static constexpr auto KEY_MODULE_VERSION = "ModuleVersion";
+  static constexpr auto KEY_DEVICE = "Device";
+  static constexpr auto KEY_APP_VER = "AppVer";
+
+  int GlobalVersion = 0;
+  QString ModuleVersion;
+  QString Device;
+  QString AppVer;
+
+  [[nodiscard]] Json ToJson() const;
+  /// Members that are missing keep their defaults.
+  static PreCheckSyncData FromJson(const Json& json);
+};
+
+/// "Name:1;Other:2".
+QString FormatModuleVer(const ModuleVersions& versions);
+/// Entries without a name and a version after ":" are skipped; a name given twice keeps its last version.
+ModuleVersions ParseModuleVer(const QString& text);
+/// Sets or replaces one entry.
+void SetModuleVer(ModuleVersions& versions, const QString& module, const QString& version);
+[[nodiscard]] bool HasModuleVer(const ModuleVersions& versions, const QString& module);
+
+/// The player's segment in the cloud.
+struct UserTypeData {
+  int userType = 0;
+  int campaignStateLevel = 0;
+  int campaignStateInstallDay = 0;
+  int highiapStateLevel = 0;
+  int highiapStateInstallDay = 0;
+
+  [[nodiscard]] Json ToJson() const;
+  static UserTypeData FromJson(const Json& json);
+};
+
+/// The daily login gift in the cloud.
+struct DailyRewardSyncData {
+  static constexpr auto KEY_LAST_SIGN_TIME = "LastSignTime";
+  static constexpr auto KEY_TOTAL_SIGN_COUNT = "TotalSignCount";
+  static constexpr auto KEY_IS_GET_DAILY_REWARD = "IsGetDailyReward";
+
+  QString LastSignTime;
+  int TotalSignCount = 0;
+  int IsGetDailyReward = 0;
+
+  [[nodiscard]] Json ToJson() const;
+  static DailyRewardSyncData FromJson(const Json& json);
+};
+
+/// The module "UserData": the player's record, wallet, themes and what the other features keep in single values.
+struct UserBase {
+  static constexpr int VerCode = 2;
+
+  static constexpr auto KEY_LEVEL = "Level";
+  static constexpr auto KEY_DAILY = "Daily";
+  static constexpr auto KEY_COIN = "Coin";
+  static constexpr auto KEY_FRAME_COIN = "FrameCoin";
+  static constexpr auto KEY_THEME = "Theme";
+  static constexpr auto KEY_DATE = "Date";
+  static constexpr auto KEY_SHUFFLE = "Shuffle";
+  static constexpr auto KEY_HINT = "Hint";
+  static constexpr auto KEY_SPYGLASS = "Spyglass";
+  static constexpr auto KEY_BEE = "Bee";
+  static constexpr auto KEY_BUY_IAP = "BuyIap";
+  static constexpr auto KEY_USER_TYPE = "UserType";
+  static constexpr auto KEY_INSTALL_DAY = "InstallDay";
+  static constexpr auto KEY_DAILY_REWARD = "DailyReward";
+  static constexpr auto KEY_ICE_BREAK_FLAG = "IceBreakFlag";
+  static constexpr auto KEY_CROWN_CUP = "CrownCup";
+  static constexpr auto KEY_TOUR_HIGHESTSCORE = "TourHighestScore";
+  static constexpr auto KEY_HEADFRAME = "HeadFrameJson";
+  static constexpr auto KEY_ENDLESS_LEVEL_INDEX = "EndlessLevelIndex";
+  static constexpr auto KEY_HEADICON = "HeadIconJson";
+  static constexpr auto KEY_MAINLEVEL_ON_LAST_TRIGER_ENDLESS = "MainLevelOnLastTrigerEndless";
+
+  /// The keys that a single-key write may carry.
+  static bool IsSyncKey(const QString& key);
+  /// Those that a cloud copy must have, or it counts as lost.
+  static const std::vector<const char*>& RequiredKeys();
+
+  int Level = 0;
+  int Daily = 0;
+  int Coin = 0;
+  std::vector<int> Theme;
+  QString Date;
+  int EndlessLevelIndex = 0;
+  int Shuffle = 0;
+  int Hint = 0;
+  int Spyglass = 0;
+  QString InstallDay;
+  int CrownCup = 0;
+  std::optional<Json> BuyIap;  ///< Purchase guid to purchase record.
+  QString IceBreakFlag;
+  std::optional<UserTypeData> UserType;
+  std::optional<DailyRewardSyncData> DailyReward;
+  int TourHighestScore = 0;
+  std::optional<QString> HeadFrameJson;
+  std::optional<QString> HeadIconJson;
+  int MainLevelOnLastTrigerEndless = 0;
+
+  [[nodiscard]] Json ToJson() const;
+  /// Null counts read as the defaults of a new player.
+  static UserBase FromJson(const Json& json);
+};
+
+}  // namespace zg
