@@ -1,6 +1,7 @@
 import QtQuick
 import Zeil
 import kit
+import common
 
 Page {
     UISyncUserBaseConfirm {}
