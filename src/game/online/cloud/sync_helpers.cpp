@@ -129,7 +129,8 @@ void UserBaseSyncHelper::OnComfirmUseRemoteData() {
     data.SetString("IceBreakBundle", remote.IceBreakFlag);  // PENDING(shop): the offers reload their shown ids
   }
   std::vector<PlayerPayData> buys;
-  for (const auto& [guid, record] : remote.BuyIap.value_or(Json::object()).items()) buys.push_back(PayOf(record));
+  const Json remoteBuys = remote.BuyIap.value_or(Json::object());
+  for (const auto& [guid, record] : remoteBuys.items()) buys.push_back(PayOf(record));
   PlayerBehaiverData::Instance().SyncFirebaseData(buys);
   if (remote.UserType) {
     UserTypeManager::Instance().ChangeType(static_cast<PlayerTag>(remote.UserType->userType), /*isSyncFirebase=*/true);

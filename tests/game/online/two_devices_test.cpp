@@ -1,0 +1,184 @@
+// The cloud copy between two devices: two data folders on one backend, played one after the other.
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "app/stand_ins.h"
+#include "backend/state/cloud_tree.h"
+#include "game/core/local_language.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/online/cloud/firebase_sync_manager.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+constexpr int kCoin = 10010;
+constexpr int kHint = 10002;
+constexpr int kTakeoverText = 70115;
+
+FirebaseSyncManager& Sync() { return FirebaseSyncManager::Instance(); }
+PlayerData& Player() { return DataManager::Player(); }
+
+struct Progress {
+  int level = 0;
+  int coins = 0;
+  int hints = 0;
+  std::vector<int> themes;
+
+  bool operator==(const Progress&) const = default;
+  static Progress Now() {
+    return {Player().CurrentLevel, Player().GetPropCount(kCoin), Player().GetPropCount(kHint),
+            ThemeManager::Instance().HasTheme()};
+  }
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+  *out << "level " << progress.level << ", coins " << progress.coins << ", hints " << progress.hints;
+}
+
+struct TwoDevices : testing::Test {
+  QTemporaryDir folder;
+  backend::Server server{(folder.path() + "/backend").toStdString()};
+
+  GameOptions Device(const QString& name, SavedState state) {
+    GameOptions options{.state = std::move(state), .dataDir = folder.path() + "/" + name};
+    options.settings.UseServer(QString::fromStdString(server.Url()));
+    return options;
+  }
+
+  /// Waits until this device may write, and until all it queued has left.
+  static void Settle(GameDriver& game) {
+    game.WaitUntil([] { return Sync().state() == SyncState::SyncPreparedOk; }, "sync ready");
+    game.WaitUntil([] { return Sync().UploadQueue().empty(); }, "the queue to empty");
+    game.Advance(1);
+  }
+
+  static void Connect(GameDriver& game, const QString& account) {
+    game.GetStandIns().socialLogin->SetAccount(account);
+    game.OpenPage("ProgressSync_Connect");
+    game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
+    game.WaitForPageClosed("ProgressSync_Connect");
+  }
+
+  backend::Json CloudValue(const std::string& relative) {
+    backend::Database database(server.DataDir());
+    return backend::CloudTree(database).Get("Product/Users/" + Sync().CurrentUserId().toStdString() + "/Android/" +
+                                            relative);
+  }
+
+  /// Plays device A to level 12 with a rich wallet, and connects it to the social account "Anna".
+  Progress PlayDeviceA() {
+    GameDriver a(Device("a", PlayerAtLevel(12)));
+    Settle(a);
+    Connect(a, "Anna");
+    a.WaitForPage("GameReward");
+    a.Tap("GameReward", "ClaimButton");
+    a.WaitForPageClosed("GameReward");
+    Player().AddProp(kHint, 4, PropFrom::Shop);
+    Settle(a);
+    return Progress::Now();
+  }
+
+  /// Connects device B to "Anna", which makes it choose between the two copies.
+  static void ConnectAndChoose(GameDriver& b, const char* side) {
+    Connect(b, "Anna");
+    b.WaitUntil([] { return Sync().AutoShowTipsWindow; }, "the choice");
+    Sync().ShowTipsWindow();  // As the home page does when it refreshes.
+    b.Tap("UIWindowTips", "Button");
+    b.Tap("ProgressSync_Choose", side);
+    b.WaitForPage("ProgressSync_Confirm");
+    b.Tap("ProgressSync_Confirm", "Panel/ButtonLeft");
+    b.WaitForPageClosed("ProgressSync_Choose");
+  }
+};
+
+TEST_F(TwoDevices, TakingTheCloudsCopyBringsTheProgressBack) {
+  const Progress onA = PlayDeviceA();
+  ASSERT_EQ(onA.level, 40011);
+
+  GameDriver b(Device("b", PlayerAtLevel(3)));
+  Settle(b);
+  const int coinsBefore = Player().GetPropCount(kCoin);
+  ConnectAndChoose(b, "Panel/EventLeft/Button");
+
+  EXPECT_EQ(Progress::Now(), onA);
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward")) << "the reward is for the first device only";
+  EXPECT_NE(Player().GetPropCount(kCoin), coinsBefore);
+  Settle(b);
+  EXPECT_EQ(CloudValue("PreCheck/Device"), DataManager::Instance().GetString("User_ID").toStdString());
+
+  // Play goes on from the restored copy, and reaches the cloud.
+  Player().AddProp(kCoin, 7, PropFrom::Shop);
+  Settle(b);
+  EXPECT_EQ(CloudValue("UserData/Coin"), onA.coins + 7);
+}
+
+TEST_F(TwoDevices, TakingTheLocalCopyPutsItInTheCloud) {
+  PlayDeviceA();
+
+  GameDriver b(Device("b", PlayerAtLevel(3)));
+  Settle(b);
+  const Progress onB = Progress::Now();
+  ConnectAndChoose(b, "Panel/EventRight/Button");
+
+  EXPECT_EQ(Progress::Now(), onB);
+  Settle(b);
+  EXPECT_EQ(CloudValue("UserData/Level"), onB.level);
+  EXPECT_EQ(CloudValue("UserData/Coin"), onB.coins);
+  EXPECT_EQ(CloudValue("PreCheck/GlobalVersion"), Sync().LocalGlobalVer());
+}
+
+TEST_F(TwoDevices, AnotherDeviceTakingOverStopsThisOneWriting) {
+  GameDriver a(Device("a", PlayerAtLevel(12)));
+  Settle(a);
+  const backend::Json coins = CloudValue("UserData/Coin");
+  {
+    backend::Database database(server.DataDir());
+    backend::CloudTree(database).Set(
+        "Product/Users/" + Sync().CurrentUserId().toStdString() + "/Android/PreCheck/Device", "other-device");
+  }
+  a.WaitForPage("UIWindowTips");
+  EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(kTakeoverText)));
+  EXPECT_FALSE(Sync().CanSync());
+
+  const QString uid = FirebaseSyncManager::Instance().FirebaseUserId();
+  Player().AddProp(kCoin, 50, PropFrom::Shop);
+  a.Advance(2);
+  backend::Database database(server.DataDir());
+  EXPECT_EQ(backend::CloudTree(database).Get("Product/Users/" + uid.toStdString() + "/Android/UserData/Coin"), coins);
+}
+
+TEST_F(TwoDevices, ConfirmingAChoiceIsNoTakeover) {
+  PlayDeviceA();
+  GameDriver b(Device("b", PlayerAtLevel(3)));
+  Settle(b);
+  ConnectAndChoose(b, "Panel/EventLeft/Button");
+  b.Advance(3);
+  EXPECT_TRUE(Sync().CanSync());
+  EXPECT_FALSE(GameDriver::IsOpen("UIWindowTips"));
+}
+
+TEST_F(TwoDevices, NeitherANetworkCutNorAKillLosesWhatTheDeviceHolds) {
+  GameDriver a(Device("a", PlayerAtLevel(12)));
+  Settle(a);
+  Player().AddProp(kCoin, 25, PropFrom::Shop);
+  a.SetOffline(true);
+  Player().AddProp(kHint, 2, PropFrom::Shop);
+  a.Advance(1);
+  const Progress played = Progress::Now();
+  a.Restart();
+  EXPECT_EQ(Progress::Now(), played);
+
+  a.SetOffline(false);
+  a.Restart();
+  EXPECT_EQ(Progress::Now(), played);
+  Settle(a);  // Same device and level: it goes on silently.
+  EXPECT_EQ(Progress::Now(), played);
+}
+
+}  // namespace
+}  // namespace zg::test
