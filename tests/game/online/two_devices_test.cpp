@@ -19,6 +19,7 @@ namespace {
 constexpr int kCoin = 10010;
 constexpr int kHint = 10002;
 constexpr int kTakeoverText = 70115;
+constexpr int kEndlessTheme = 100;
 
 FirebaseSyncManager& Sync() { return FirebaseSyncManager::Instance(); }
 PlayerData& Player() { return DataManager::Player(); }
@@ -79,6 +80,7 @@ struct TwoDevices : testing::Test {
     a.Tap("GameReward", "ClaimButton");
     a.WaitForPageClosed("GameReward");
     Player().AddProp(kHint, 4, PropFrom::Shop);
+    ThemeManager::Instance().UnlockTheme(kEndlessTheme, /*isJump=*/true);
     Settle(a);
     return Progress::Now();
   }
@@ -110,6 +112,7 @@ TEST_F(TwoDevices, TakingTheCloudsCopyBringsTheProgressBack) {
   EXPECT_NE(Player().GetPropCount(kCoin), coinsBefore);
   Settle(b);
   EXPECT_EQ(CloudValue("PreCheck/Device"), DataManager::Instance().GetString("User_ID").toStdString());
+  EXPECT_EQ(CloudValue("UserData/Theme"), backend::Json(onA.themes)) << "the device's themes must not win";
 
   // Play goes on from the restored copy, and reaches the cloud.
   Player().AddProp(kCoin, 7, PropFrom::Shop);

@@ -110,6 +110,10 @@ void UserBaseSyncHelper::OnComfirmUseRemoteData() {
   PlayerData& player = DataManager::Player();
   DataManager& data = DataManager::Instance();
 
+  // The registry takes the cloud's themes first: the level below re-checks unlocks, and whatever that stores and
+  // queues must be the cloud's list, never the device's.
+  UPlayerPrefs::SetObject(ThemeManager::PlayerHasTheme, Json(remote.Theme));
+  ThemeManager::Instance().ResetTheme();
   player.SkipLevel(remote.Level < kFirstLevel ? remote.Level + kFirstLevel : remote.Level, /*skipByRemoteData=*/true,
                    /*skipByCompensate=*/false);
   player.SetEndlessLevelIndex(remote.EndlessLevelIndex, /*sync=*/false);
@@ -117,8 +121,7 @@ void UserBaseSyncHelper::OnComfirmUseRemoteData() {
   player.SyncPropFromFirebase(kHint, remote.Hint);
   player.SyncPropFromFirebase(kShuffle, remote.Shuffle);
   player.SyncPropFromFirebase(kSpyglass, remote.Spyglass);
-  // The cloud's themes are written before anything can store the device's list again.
-  UPlayerPrefs::SetObject(ThemeManager::PlayerHasTheme, Json(remote.Theme));
+  UPlayerPrefs::SetObject(ThemeManager::PlayerHasTheme, Json(ThemeManager::Instance().HasTheme()));
   data.SetString("InstallApkTime", remote.InstallDay);
   UPlayerPrefs::SetInt("TotalCrownCount", remote.CrownCup);
   UPlayerPrefs::SetInt("TournamentHighestScore", remote.TourHighestScore);
