@@ -63,6 +63,12 @@ void AddAuthEndpoints(Router& router, Database& database) {
     return Describe(accounts, SignedInUid(database, request));
   });
 
+  // Before its data is deleted, a device takes back what its account's tokens allow.
+  router.AddGameCall("revokeTokens", [accounts](const Request& request) {
+    accounts.RevokeDevice(SenderOf(request.JsonBody()));
+    return Json{{"resultCode", 0}};
+  });
+
   router.Add("POST", "/auth/delete", [accounts, &database](const Request& request) {
     const std::string uid = SignedInUid(database, request);
     CloudTree(database).Set(std::string(kUserTreeRoot) + uid, Json());

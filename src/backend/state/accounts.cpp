@@ -74,6 +74,10 @@ void Accounts::Link(const std::string& uid, const std::string& provider, const s
   }
 }
 
+void Accounts::RevokeDevice(const std::string& device) const {
+  database_.Run("DELETE FROM account_tokens WHERE uid IN (SELECT uid FROM accounts WHERE device = ?)", device);
+}
+
 void Accounts::Delete(const std::string& uid) const {
   database_.Run("DELETE FROM account_tokens WHERE uid = ?", uid);
   database_.Run("DELETE FROM account_providers WHERE uid = ?", uid);

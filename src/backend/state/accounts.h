@@ -34,6 +34,8 @@ class Accounts {
   [[nodiscard]] std::vector<std::string> Providers(const std::string& uid) const;
   /// Throws a `Refusal` naming `kCredentialInUse` when another account has the subject.
   void Link(const std::string& uid, const std::string& provider, const std::string& subject) const;
+  /// Every token of the device's account stops working.
+  void RevokeDevice(const std::string& device) const;
   /// The account, its providers and its tokens.
   void Delete(const std::string& uid) const;
 

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include <QFile>
+
+#include "engine/base/environment.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
+#include "game/online/account/ui_data_clear_check.h"
+#include "game/online/facebook/fb_manager.h"
+#include "game/ui/page_manager.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+constexpr auto kPage = UIDataClearCheck::kName;
+constexpr auto kSure = "Panel/Buttons/ButtonSure";
+constexpr auto kCancel = "Panel/Buttons/ButtonCancel";
+
+UIDataClearCheck& Page() { return *PageManager::Instance().GetActivePage<UIDataClearCheck>(kPage); }
+
+/// Opens the page as the settings page does, and confirms both questions once their delays are over.
+void ConfirmTwice(GameDriver& game) {
+  game.OpenPage(kPage, UIDataClearCheckData{DataClearCheckType::check1});
+  game.Advance(2);
+  EXPECT_THAT(GameDriver::TextOf(kPage, kSure).toStdString(), testing::MatchesRegex("Löschen\\([34]\\)"));
+  EXPECT_FALSE(GameDriver::Find(kPage, kSure).Value("interactable").toBool()) << "held back for five seconds";
+  game.Advance(3.5);
+  EXPECT_EQ(GameDriver::TextOf(kPage, kSure), "Löschen");
+  game.Tap(kPage, kSure);
+  EXPECT_EQ(Page().State(), DataClearCheckType::check2);
+  game.Advance(6);
+  game.Tap(kPage, kSure);
+}
+
+TEST(DataClear, WipesTheDeviceAndRestartsAsANewInstallation) {
+  GameDriver game(PlayerAtLevel(30));
+  QFile picture(FbManager::FbPicSavePath());
+  ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+  picture.close();
+  QFile cache(Environment::DataDir() + "/remote_config_data");
+  ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+  cache.close();
+
+  ConfirmTwice(game);
+  game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the deletion");
+  EXPECT_FALSE(GameDriver::Find(kPage, kCancel).IsActive());
+  EXPECT_FALSE(QFile::exists(FbManager::FbPicSavePath()));
+  EXPECT_FALSE(QFile::exists(Environment::DataDir() + "/remote_config_data"));
+
+  game.Tap(kPage, kSure);
+  game.FinishLaunch();
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40000);
+}
+
+TEST(DataClear, AFailedRevocationDeletesNothingAndCanBeRetried) {
+  GameDriver game(PlayerAtLevel(30));
+  game.Backend().faults().Set(backend::Fault::ServerError, "revokeTokens");
+  ConfirmTwice(game);
+  game.WaitUntil([] { return Page().State() == DataClearCheckType::clearFail; }, "the failure");
+  EXPECT_EQ(Page().ErrorMsg(), "Request Post Failed");
+  EXPECT_THAT(GameDriver::TextOf(kPage, "Panel/Content").toStdString(), testing::HasSubstr("Request Post Failed"));
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40029);
+
+  game.Backend().faults().Clear();
+  game.Tap(kPage, kSure);
+  game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the retry");
+}
+
+TEST(DataClear, CancelClosesBeforeTheDeletionAndRestartsAfterIt) {
+  GameDriver game(PlayerAtLevel(30));
+  game.OpenPage(kPage, UIDataClearCheckData{DataClearCheckType::check1});
+  game.Tap(kPage, kCancel);
+  game.WaitForPageClosed(kPage);
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40029);
+
+  game.OpenPage(kPage, UIDataClearCheckData{DataClearCheckType::check1});
+  std::ignore = Page().LocalDataClear();  // As a deletion that failed part-way would leave it.
+  Page().InitUI();
+  game.Tap(kPage, kCancel);
+  game.FinishLaunch();
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40000);
+}
+
+}  // namespace
+}  // namespace zg::test
