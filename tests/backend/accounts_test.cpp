@@ -1,10 +1,11 @@
+#include "backend/state/accounts.h"
+
 #include <gmock/gmock.h>
 
 #include <QTemporaryDir>
 
 #include "backend/endpoints/endpoints.h"
 #include "backend/refusal.h"
-#include "backend/state/accounts.h"
 
 namespace zg::backend {
 namespace {

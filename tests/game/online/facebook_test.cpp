@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "app/stand_ins.h"
+#include "game/data/data_manager.h"
+#include "game/data/u_player_prefs.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/facebook/fb_manager.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+constexpr auto kConnect = "ProgressSync_Connect";
+
+UserProfile& Profile() { return GameAuthManager::Instance().GUserProfile(); }
+
+void TapConnect(GameDriver& game) {
+  game.OpenPage(kConnect);
+  EXPECT_FALSE(GameDriver::Find(kConnect, "Panel/Group/ConnectIos").IsActive());
+  game.Tap(kConnect, "Panel/Group/Connect");
+}
+
+TEST(Facebook, ALoginTakesTheNameAndPictureAndStoresTheProfile) {
+  GameDriver game(PlayerAtLevel(5));
+  game.GetStandIns().socialLogin->SetAccount("Jonas");
+  TapConnect(game);
+  game.WaitForPageClosed(kConnect);
+  game.WaitUntil([] { return Profile().PreferHeadIconType() == PreferIcon::FBIcon; }, "the picture");
+
+  EXPECT_EQ(Profile().LocalName(), "Jonas");
+  EXPECT_EQ(DataManager::Instance().GetString("FbAgeRange"), "0_0");
+  EXPECT_FALSE(DataManager::Instance().GetString("FbId").isEmpty());
+  EXPECT_TRUE(UPlayerPrefs::GetBool("IsFbLogin"));
+
+  FbManager::Instance().LogOut();
+  EXPECT_FALSE(UPlayerPrefs::GetBool("IsFbLogin"));
+  EXPECT_TRUE(DataManager::Instance().GetString("FbId").isEmpty());
+  EXPECT_EQ(Profile().PreferHeadIconType(), PreferIcon::CustomIcon);
+}
+
+TEST(Facebook, AFailedProfileRequestKeepsTheChosenName) {
+  GameDriver game(PlayerAtLevel(5));
+  Profile().SetPreferName("Kim");
+  game.Backend().faults().Set(backend::Fault::ServerError, "/graph/me");
+  TapConnect(game);
+  game.WaitForPageClosed(kConnect);
+  game.Advance(1);
+
+  EXPECT_EQ(Profile().LocalName(), "Kim");
+  EXPECT_EQ(Profile().PreferHeadIconType(), PreferIcon::CustomIcon) << "no picture came";
+  EXPECT_TRUE(UPlayerPrefs::GetBool("IsFbLogin")) << "the login itself stands";
+}
+
+TEST(Facebook, AFailedInitialisationAnswersTheLoginWithNone) {
+  GameDriver game(PlayerAtLevel(5));
+  game.Quit();
+  game.Start();
+  game.GetStandIns().socialLogin->SetFailingInit(true);
+  game.FinishLaunch();
+
+  std::optional<std::optional<QString>> answer;
+  FbManager::Instance().Login([&](const std::optional<QString>& token) { answer = token; });
+  game.WaitUntil([&] { return answer.has_value(); }, "the answer");
+  EXPECT_EQ(*answer, std::nullopt);
+  EXPECT_EQ(game.GetStandIns().socialLogin->Activations(), 0);
+}
+
+}  // namespace
+}  // namespace zg::test
