@@ -3,6 +3,9 @@
 #include "engine/base/text.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/core/common_method.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/host/native_bridge.h"
+#include "game/core/log.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -11,6 +14,8 @@
 #include "game/online/facebook/fb_manager.h"
 #include "game/online/net/network_msg_helper.h"
 #include "game/tournament/championship_manager.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -24,11 +29,24 @@ void StoreGameId(const QString& reply) {
   if (!gameId.isEmpty()) DataManager::Instance().SetString(kGameIdKey, gameId);
 }
 
+constexpr auto kPromptPage = "UIAppAdTrace";
+constexpr auto kRecordsKey = "AppAdTraceCache";
+
 }  // namespace
 
 void GameAuthManager::Init() {
   profile_.emplace();
-  // PENDING(online): the listeners, configuration and records of the tracking-consent prompts
+  LoadConifg();
+  LoadPromptRecords();
+  EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, [this] { LoadConifg(); });
+  EventDispatcher::AddEventListener(EventKey::E_PageOpened, this, [this](const QString& name, PageBase*) {
+    if (name == UiName::UI_HOME_PAGE_S) CheckAuth(ATTCheckPos::EnterHome, name);
+  });
+  EventDispatcher::AddEventListener(EventKey::E_LevelStartAnimFinish, this,
+                                    [this] { CheckAuth(ATTCheckPos::EnterNormalLevel, "UIGameMenu"); });
+  EventDispatcher::AddEventListener(EventKey::E_PageClosed, this, [this](const QString& name, PageBase*) {
+    if (name == kPromptPage) IdfaAuthing = false;
+  });
   StartLogin();
 }
 
@@ -60,6 +78,70 @@ void GameAuthManager::StartLogin2() {
   const auto onError = [this](const QString& /*error*/) { isWaittingLogin_ = false; };
   isWaittingLogin_ = true;
   NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("login"), login, onReply, onError, kTimeoutSeconds);
+}
+
+void GameAuthManager::LoadConifg() {
+  configs_.clear();
+  for (const ATTConfig& config : DataManager::Instance().SelectConfigArrayT<ATTConfig>())
+    if (config.Id > 0) configs_.push_back(config);
+}
+
+void GameAuthManager::LoadPromptRecords() {
+  records_.clear();
+  const Json stored = UPlayerPrefs::GetObject(kRecordsKey);
+  if (!stored.is_object()) return;
+  for (const auto& [key, record] : stored.items())
+    records_[QString::fromStdString(key).toInt()] = ATTPromptRecord::FromJson(record);
+}
+
+void GameAuthManager::CheckAuth(ATTCheckPos pos, const QString& pageName) {
+  if (!IsNeedAuth()) return;
+  const ATTConfig* config = GetConfig(pos);
+  const int level = DataManager::Player().CurrentLevel;
+  if (!config || NativeBridge::GetAuthAdTraceState() != 0 || config->Mode <= 0 || !IsNeedPropmt(*config, level) ||
+      config->Mode != 2)
+    return;
+  IdfaAuthing = true;
+  PageManager::Instance().AddOpenTask(kPromptPage, ATTPromptRecord{static_cast<int>(pos), level}, pageName);
+}
+
+Task GameAuthManager::CheckAuthOnFinishLevel() {
+  CheckAuth(ATTCheckPos::FinishLevel, "UIGameMenu");
+  co_await WaitWhile([this] { return IdfaAuthing; });
+}
+
+const ATTConfig* GameAuthManager::GetConfig(ATTCheckPos pos) const {
+  for (const ATTConfig& config : configs_)
+    if (config.Id == static_cast<int>(pos)) return &config;
+  return nullptr;
+}
+
+bool GameAuthManager::IsNeedPropmt(const ATTConfig& config, int level) const {
+  const UserIDGroup group = NativeBridge::GetUserIDGroup();
+  if ((group == UserIDGroup::U_A && !config.UserIDGroup.contains(user_groupA)) ||
+      (group == UserIDGroup::U_B && !config.UserIDGroup.contains(user_groupB)))
+    return false;
+  std::optional<int> passed;
+  for (const int threshold : GetPromptLevels(config))
+    if (threshold <= level) passed = threshold;
+  if (!passed) return false;
+  const auto record = records_.find(config.Id);
+  return record == records_.end() || record->second.level < *passed;
+}
+
+std::vector<int> GameAuthManager::GetPromptLevels(const ATTConfig& config) {
+  std::vector<int> levels;
+  for (const QString& part : config.Level.split('&', Qt::SkipEmptyParts))
+    if (const int level = CommonMethod::TryParseInt(part); level > 0) levels.push_back(level);
+  return levels;
+}
+
+void GameAuthManager::SavePromptRecord(const std::optional<ATTPromptRecord>& record) {
+  if (!record) return Log::Error("GameAuthManager SavePromptRecord record can not be null !");
+  records_[record->pos] = *record;
+  Json stored = Json::object();
+  for (const auto& [pos, kept] : records_) stored[std::to_string(pos)] = kept.ToJson();
+  UPlayerPrefs::SetObject(kRecordsKey, stored);
 }
 
 Task GameAuthManager::WattingInit() {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "game/core/init_waitting_interface.h"
 #include "game/core/singleton.h"
+#include "game/data/config/ad_tables.h"
 #include "game/online/account/user_profile.h"
+#include "game/online/consent/att_prompt_record.h"
 
 namespace zg {
 
@@ -28,8 +32,32 @@ class GameAuthManager final : public Singleton<GameAuthManager>, public InitWait
 
   /// Android never asks for consent to tracking.
   static bool IsNeedAuth() { return false; }
+  /// Nor does its home page offer the consent reward.
+  static bool IsShowATTInHomePage() { return false; }
+
+  // The prompts for consent to tracking. They follow `ATTConfig` once a platform opens the gates.
+
+  static constexpr auto user_groupA = "A";
+  static constexpr auto user_groupB = "B";
+
+  void LoadConifg();
+  void LoadPromptRecords();
+  /// Queues the prompt over `pageName` when this moment's row asks for one.
+  void CheckAuth(ATTCheckPos pos, const QString& pageName);
+  /// The level-success sequence waits for it.
+  Task CheckAuthOnFinishLevel();
+  [[nodiscard]] const ATTConfig* GetConfig(ATTCheckPos pos) const;
+  /// Whether the player has passed a threshold above the level of the last prompt at this moment.
+  [[nodiscard]] bool IsNeedPropmt(const ATTConfig& config, int level) const;
+  [[nodiscard]] static std::vector<int> GetPromptLevels(const ATTConfig& config);
+  void SavePromptRecord(const std::optional<ATTPromptRecord>& record);
+
+  bool IdfaAuthing = false;
 
  private:
+  std::vector<ATTConfig> configs_;
+  std::map<int, ATTPromptRecord> records_;
+
   std::optional<UserProfile> profile_;
   bool isWaittingLogin_ = false;
 };
