@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <stdexcept>
 
+#include "engine/base/clock.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/player_behaiver_data.h"
@@ -41,7 +42,7 @@ constexpr int kTakeoverText = 70115;
 constexpr int kChoiceText = 70083;
 constexpr int kChoiceButtonText = 70084;
 
-QString Now() { return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"); }
+QString Now() { return DeviceClock::Now().toString("yyyy-MM-dd HH:mm:ss"); }
 
 CloudAuth& Auth() { return Service<CloudAuth>::Get(); }
 CloudDatabase& Database() { return Service<CloudDatabase>::Get(); }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "engine/base/clock.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/analytics/player_behaiver_data.h"
 #include "game/analytics/user_type_manager.h"
@@ -39,7 +40,7 @@ PlayerPayData PayOf(const Json& json) {
   return record;
 }
 
-QString Now() { return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"); }
+QString Now() { return DeviceClock::Now().toString("yyyy-MM-dd HH:mm:ss"); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "engine/base/clock.h"
 #include "engine/scene/register.h"
 #include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
@@ -21,8 +22,8 @@ constexpr int kTipText = 70094;
 constexpr int kCloudText = 70087;
 constexpr int kLocalText = 70088;
 constexpr int kConfirmText = 70095;
-constexpr auto kRed = "#E5484DFF";
-constexpr auto kInk = "#3B2F4AFF";
+constexpr auto kRed = "#E5484D";
+constexpr auto kInk = "#3B2F4A";
 
 void ShowValue(const Node& page, const QString& path, const QString& text, const char* colour) {
   const Label label = page.Require(path);
@@ -60,8 +61,7 @@ void UISyncUserBaseChoose::OnBeginOpen(bool /*isBack*/) {
   compare("Coin", cloud.Coin, player.GetPropCount(kCoin));
   compare("Themes", static_cast<int>(cloud.Theme.size()), static_cast<int>(ThemeManager::Instance().HasTheme().size()));
   ShowValue(node(), "Panel/EventLeft/Text/Date/Text", cloud.Date, kInk);
-  ShowValue(node(), "Panel/EventRight/Text/Date/Text", QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"),
-            kInk);
+  ShowValue(node(), "Panel/EventRight/Text/Date/Text", DeviceClock::Now().toString("yyyy-MM-dd HH:mm:ss"), kInk);
   compare("TotalLogins", achievements ? achievements->GetRemoteLoginDays() : 0,
           AchivimentManager::Instance().GetAchivimentLoginDays());
   compare("BadgeNumber", achievements ? achievements->GetRemoteMedalCount() : 0,
