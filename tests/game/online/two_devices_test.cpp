@@ -135,6 +135,21 @@ TEST_F(TwoDevices, TakingTheLocalCopyPutsItInTheCloud) {
   EXPECT_EQ(CloudValue("PreCheck/GlobalVersion"), Sync().LocalGlobalVer());
 }
 
+TEST_F(TwoDevices, AnEarlyCloudCopyTurnsTheTutorialsOnAgain) {
+  {
+    GameDriver a(Device("a", PlayerAtLevel(3)));
+    Settle(a);
+    Connect(a, "Anna");
+    Settle(a);
+  }
+  GameDriver b(Device("b", PlayerAtLevel(30)));
+  Settle(b);
+  DataManager::Instance().SetBool("GuideLevelsActive", false);
+  ConnectAndChoose(b, "Panel/EventLeft/Button");
+  EXPECT_EQ(Player().CurrentLevel, 40002);
+  EXPECT_TRUE(DataManager::Instance().GetBool("GuideLevelsActive"));
+}
+
 TEST_F(TwoDevices, AnotherDeviceTakingOverStopsThisOneWriting) {
   GameDriver a(Device("a", PlayerAtLevel(12)));
   Settle(a);

@@ -7,8 +7,10 @@
 #include "game/analytics/player_behaiver_data.h"
 #include "game/analytics/user_type_manager.h"
 #include "game/core/log.h"
+#include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/records/medal_owned.h"
 #include "game/data/records/player_pay_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
@@ -38,6 +40,13 @@ PlayerPayData PayOf(const Json& json) {
   record.PayTime = JsonText(json, "PayTime");
   record.OrderState = JsonInt(json, "OrderState");
   return record;
+}
+
+Json MedalJson(const MedalOwned& medal) {
+  return Json{{"Id", medal.Id},
+              {"Count", medal.Count},
+              {"Extral", medal.Extral.toStdString()},
+              {"PickTime", medal.PickTime.toStdString()}};
 }
 
 QString Now() { return DeviceClock::Now().toString("yyyy-MM-dd HH:mm:ss"); }
@@ -150,8 +159,43 @@ void UserBaseSyncHelper::OnComfirmUseRemoteData() {
     UPlayerPrefs::SetInt("TotalRegister", remote.DailyReward->TotalSignCount);
     UPlayerPrefs::SetInt("GiftIsGet", remote.DailyReward->IsGetDailyReward);
   }
-  // PENDING(level): the tutorials again for a player below their end level
+  RevertShowProgress();
   ThemeManager::Instance().ResetTheme();
+}
+
+void UserBaseSyncHelper::RevertShowProgress() {
+  const ConstantData& constants = ConstantData::Instance();
+  const int level = DataManager::Player().CurrentLevel;
+  if (level >= constants.GetConstantDataInt(ConstantID::E_Guide_Finish_Level)) return;
+  DataManager& data = DataManager::Instance();
+  data.SetBool("GuideLevelsActive", true);
+  const std::pair<const char*, E_FunctionConfig> guides[] = {{"GuideSwipeWord", E_FunctionConfig::E_Swipe_Level},
+                                                             {"GuideShuffle", E_FunctionConfig::E_Shuffle_Level},
+                                                             {"GuideHint", E_FunctionConfig::E_Hint_Level},
+                                                             {"GuideSpyglass", E_FunctionConfig::E_Spyglass_Level}};
+  for (const auto& [key, feature] : guides)
+    if (level < constants.GetFunctionUnlockLevel(feature)) data.SetBool(key, true);
+}
+
+void AchivimentSyncHelper::UpdateAchivimentProgressData(int id, const AchivimentProgressSyncData& progress) {
+  FirebaseSyncManager::Instance().InsertObjet(kModule, "Progresses/ID_" + QString::number(id), progress.ToJson());
+}
+
+void AchivimentSyncHelper::UpdateMedalOwnedData(const MedalOwned& medal) {
+  FirebaseSyncManager::Instance().InsertObjet(kModule, "MedalOwned/ID_" + QString::number(medal.Id), MedalJson(medal));
+}
+
+void TourSeasonSyncHelper::UpdateTournameSeasonProgressData(const SeasonSyncData& season) {
+  FirebaseSyncManager::Instance().InsertObjet(kModule, "Seasons/ID_" + QString::number(season.SeasonId),
+                                              season.ToJson());
+}
+
+void PersonalTreasureChestSyncHelper::UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& chest) {
+  FirebaseSyncManager::Instance().InsertTableToDB(kModule, chest.ToJson());
+}
+
+void DailySyncHelper::UpdateDailyDayData(const QString& date, const QString& text) {
+  UpdateDailyData("Dates/" + QString(date).replace('/', '_'), Json(text.toStdString()));
 }
 
 Json AchivimentSyncHelper::GetLocalSyncData() const {
@@ -196,9 +240,10 @@ void TourSeasonSyncHelper::OnComfirmUseRemoteData() {
 }
 
 Json PersonalTreasureChestSyncHelper::GetLocalSyncData() const {
-  return Json{{"CurrentId", UPlayerPrefs::GetInt("ChestCurrentId")},
-              {"CurrentProgress", UPlayerPrefs::GetInt("ChestCurrentProgress")},
-              {"CurrentProgressLength", UPlayerPrefs::GetInt("ChestCurrentProgressLength")}};
+  return PersonalTreasureChestSyncData{.CurrentId = UPlayerPrefs::GetInt("ChestCurrentId"),
+                                       .CurrentProgress = UPlayerPrefs::GetInt("ChestCurrentProgress"),
+                                       .CurrentProgressLength = UPlayerPrefs::GetInt("ChestCurrentProgressLength")}
+      .ToJson();
 }
 
 void PersonalTreasureChestSyncHelper::OnComfirmUseRemoteData() {

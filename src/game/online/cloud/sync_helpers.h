@@ -8,6 +8,8 @@
 
 namespace zg {
 
+struct MedalOwned;
+
 /// One module of the cloud copy: builds its record from the owning feature's data, keeps the cloud's record after a
 /// download, and restores it into the feature when the player chooses the cloud copy.
 class SyncHelperBase {
@@ -50,6 +52,8 @@ class UserBaseSyncHelper : public SyncHelperBase {
   [[nodiscard]] const UserBase& remoteData() const { return remoteData_; }
 
   static UserBase GetLocalData();
+  /// Turns the tutorials on again for a player whom the cloud's copy puts before their end.
+  static void RevertShowProgress();
   static UserTypeData GetUserTypeSyncData();
   static DailyRewardSyncData GetDailyRewardSyncData();
 
@@ -60,7 +64,13 @@ class UserBaseSyncHelper : public SyncHelperBase {
 /// "AchivimentData": mission progress and owned medals.
 class AchivimentSyncHelper : public SyncHelperBase {
  public:
-  AchivimentSyncHelper() : SyncHelperBase("AchivimentData", 1) {}
+  static constexpr auto kModule = "AchivimentData";
+
+  AchivimentSyncHelper() : SyncHelperBase(kModule, 1) {}
+
+  /// Queued whatever the mission's state; a whole-module upload leaves out those never completed.
+  static void UpdateAchivimentProgressData(int id, const AchivimentProgressSyncData& progress);
+  static void UpdateMedalOwnedData(const MedalOwned& medal);
 
   void OnComfirmUseRemoteData() override;
   [[nodiscard]] Json GetLocalSyncData() const override;
@@ -72,7 +82,11 @@ class AchivimentSyncHelper : public SyncHelperBase {
 /// "TournamentSeasonData": crown levels and points of the seasons.
 class TourSeasonSyncHelper : public SyncHelperBase {
  public:
-  TourSeasonSyncHelper() : SyncHelperBase("TournamentSeasonData", 1) {}
+  static constexpr auto kModule = "TournamentSeasonData";
+
+  TourSeasonSyncHelper() : SyncHelperBase(kModule, 1) {}
+
+  static void UpdateTournameSeasonProgressData(const SeasonSyncData& season);
 
   void OnComfirmUseRemoteData() override;
   [[nodiscard]] Json GetLocalSyncData() const override;
@@ -81,7 +95,11 @@ class TourSeasonSyncHelper : public SyncHelperBase {
 /// "PersonalTreasureChest": the chest and its progress.
 class PersonalTreasureChestSyncHelper : public SyncHelperBase {
  public:
-  PersonalTreasureChestSyncHelper() : SyncHelperBase("PersonalTreasureChest", 1) {}
+  static constexpr auto kModule = "PersonalTreasureChest";
+
+  PersonalTreasureChestSyncHelper() : SyncHelperBase(kModule, 1) {}
+
+  static void UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& chest);
 
   void OnComfirmUseRemoteData() override;
   [[nodiscard]] Json GetLocalSyncData() const override;
@@ -99,6 +117,8 @@ class DailySyncHelper {
   void UseRemoteData();
 
   static void UpdateDailyData(const QString& path, const Json& value);
+  /// `date` as "MM/dd/yyyy"; `text` the day's text form.
+  static void UpdateDailyDayData(const QString& date, const QString& text);
 
  private:
   Json dailyData_ = Json::object();

@@ -135,4 +135,37 @@ struct UserBase {
   static UserBase FromJson(const Json& json);
 };
 
+/// One mission's progress in the cloud.
+struct AchivimentProgressSyncData {
+  int MissionId = 0;
+  QString FinishedFlag;
+  int LoginDays = 0;
+  QString CompleteTime;
+  QString ConditionStr;  ///< The condition counts, without the login days.
+  int stage = 0;
+  int CompleteNum = 0;
+  int RewardedNum = 0;
+
+  [[nodiscard]] Json ToJson() const;
+};
+
+/// One season's crowns in the cloud.
+struct SeasonSyncData {
+  int SeasonId = 0;
+  int CrownLevel = 0;
+  int CrownPoint = 0;
+  int SeasonState = 0;
+
+  [[nodiscard]] Json ToJson() const;
+};
+
+/// The treasure chest in the cloud.
+struct PersonalTreasureChestSyncData {
+  int CurrentId = 0;
+  int CurrentProgress = 0;  ///< The stage, from 1.
+  int CurrentProgressLength = 0;
+
+  [[nodiscard]] Json ToJson() const;
+};
+
 }  // namespace zg
