@@ -80,7 +80,7 @@ TEST_F(AccountsBackend, AnAccountReadsAndWritesOnlyItsOwnTree) {
       [&] { Call("PUT", "/db/clientConfig/android", {{"value", 1}}, tokenA); },
   };
   for (std::size_t index = 0; index < refused.size(); ++index) EXPECT_GE(StatusOf(refused[index]), 400) << index;
-  EXPECT_EQ(StatusOf([&] { Call("GET", treeA); }), 401);
+  EXPECT_EQ(StatusOf([&] { Call("GET", treeA); }), 403);
   EXPECT_EQ(Call("GET", "/db/clientConfig/android")["value"], Json());
   EXPECT_EQ(Call("GET", treeA + "/UserData/Coin", {}, tokenA)["value"], 300);
 }
@@ -110,7 +110,7 @@ TEST_F(AccountsBackend, DeletingAnAccountTakesItsTreeAndTokens) {
   const std::string tree = "/db/Product/Users/" + a["uid"].get<std::string>() + "/Android";
   Call("PUT", tree + "/UserData", {{"value", {{"Coin", 5}}}}, a["idToken"]);
   Call("POST", "/auth/delete", {}, a["idToken"]);
-  EXPECT_EQ(StatusOf([&] { Call("GET", tree, {}, a["idToken"]); }), 401);
+  EXPECT_EQ(StatusOf([&] { Call("GET", tree, {}, a["idToken"]); }), 403);
   EXPECT_TRUE(database.Run("SELECT * FROM cloud_leaves WHERE path LIKE 'Product/%'").empty());
 }
 

@@ -34,8 +34,15 @@ bool IsOwn(const std::string& path, const std::string& uid) {
 
 std::string PathOf(const Request& request) { return Normal(request.path.substr(kRoot.size())); }
 
+/// Whoever is not signed in may only read "clientConfig", and is told no more than that.
 void CheckWritable(Database& database, const Request& request, const std::string& path) {
-  if (!IsOwn(path, SignedInUid(database, request))) throw Refusal("permission denied", 403);
+  std::string uid;
+  try {
+    uid = SignedInUid(database, request);
+  } catch (const Refusal&) {
+    throw Refusal("permission denied", 403);
+  }
+  if (!IsOwn(path, uid)) throw Refusal("permission denied", 403);
 }
 
 }  // namespace
