@@ -1,6 +1,7 @@
 #include "game/home/ui_home_page.h"
 
 #include "engine/scene/register.h"
+#include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/gifts/compensate_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/page_manager.h"
@@ -16,6 +17,8 @@ void UIHomePage::OnBeginOpen(bool /*isBack*/) {
   if (gifts.IsNeedGive()) {
     PageManager::Instance().AddOpenTask(UiName::UI_COMPENSATE_GIFT, gifts.ArchiveCache()->compensateData);
   }
+  // A choice between the cloud's copy and the device's waits for the home page.
+  if (FirebaseSyncManager& sync = FirebaseSyncManager::Instance(); sync.AutoShowTipsWindow) sync.ShowTipsWindow();
 }
 
 // PENDING(home)
