@@ -77,6 +77,26 @@ TEST(CloudCopy, WritesLeaveInOrderWithTheirVersionsAndABeeOnlyRaisesTheVersion) 
   EXPECT_EQ(TreeValue(game, uid, "PreCheck/GlobalVersion"), version + 3);
 }
 
+TEST(CloudCopy, AProcessThatGoesInTheMiddleOfAWriteLosesNothingOnTheDevice) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const std::string uid = Sync().CurrentUserId().toStdString();
+  game.Backend().faults().Set(backend::Fault::Silent, "/db/");
+  DataManager::Player().AddProp(kCoin, 25, PropFrom::Shop);
+  const int coins = DataManager::Player().GetPropCount(kCoin);
+  game.Advance(1);  // The write is on its way when the process goes.
+  game.Quit();
+  game.Backend().faults().Clear();
+  EXPECT_NE(TreeValue(game, uid, "UserData/Coin"), coins);
+
+  game.Start();
+  game.FinishLaunch();
+  EXPECT_EQ(DataManager::Player().GetPropCount(kCoin), coins);
+  Settle(game);  // The versions differ, but the level is the same: play goes on without a question.
+  EXPECT_FALSE(Sync().AutoShowTipsWindow);
+  EXPECT_EQ(DataManager::Player().GetPropCount(kCoin), coins);
+}
+
 TEST(CloudCopy, AnIncompleteCloudCopyIsOverwrittenByTheDevicesWithoutAsking) {
   GameDriver game(PlayerAtLevel(12));
   Settle(game);

@@ -82,7 +82,6 @@ Task FirebaseSyncManager::WattingInit() {
 
 void FirebaseSyncManager::AuthInFirebase() {
   if (state_ != SyncState::InitOk || !Service<CloudAuth>::Find()) return;
-  hasAuth_ = true;
   authListener_ = Auth().OnStateChanged(this, [this] { AuthStateChanged(); });
 }
 
@@ -130,7 +129,7 @@ void FirebaseSyncManager::OnFBLoin(const QString& token) {
 }
 
 void FirebaseSyncManager::LoginOrBind(const AuthCredential& credential, LoginMethod method) {
-  if (!hasAuth_) return;
+  if (!Service<CloudAuth>::Find()) return;
   const QString provider = method == LoginMethod::Apple ? kAppleProvider : kFacebookProvider;
   if (firebaseUser_ && !HasProvider(*firebaseUser_, provider)) return BindAccount(credential, method);
 

@@ -151,7 +151,6 @@ class FirebaseSyncManager : public Singleton<FirebaseSyncManager>, public InitWa
   ScopeGuard authListener_;
   ScopeGuard deviceReference_;
   TaskHandle preCheckTask_;
-  bool hasAuth_ = false;
 };
 
 }  // namespace zg
