@@ -38,6 +38,14 @@ ZG_PICTURE(ProgressSync_Connect, PlayerAtLevel(27)) {
   game.Advance(0.6);
 }
 
+ZG_PICTURE(SocialLoginSheet, PlayerAtLevel(27)) {
+  backend::Database database(game.Backend().DataDir());
+  for (const char* name : {"Anna", "Jonas"}) database.Run("INSERT INTO social_users (name) VALUES (?)", name);
+  game.OpenPage(UISyncUserBaseConnectFB::kName);
+  game.Tap(UISyncUserBaseConnectFB::kName, "Panel/Group/Connect");
+  game.Advance(0.6);
+}
+
 ZG_PICTURE(ProgressSyncTakeover, PlayerAtLevel(27)) {
   game.OpenPage("UIWindowTips", WindowTipsParam{.title = LocalLanguage::Item(70071),
                                                 .content = LocalLanguage::Item(70115),

@@ -21,7 +21,7 @@ SocialNetwork::Login SocialNetwork::LogIn(const std::string& name, std::int64_t 
   Json id = database_.Value("SELECT id FROM social_users WHERE name = ?", name);
   if (id.is_null()) {
     id = database_.Value(
-        "INSERT INTO social_users VALUES ((SELECT MAX(MAX(id) + 1, ?) FROM social_users), ?) RETURNING id",
+        "INSERT INTO social_users VALUES ((SELECT COALESCE(MAX(id) + 1, ?) FROM social_users), ?) RETURNING id",
         kFirstUserId, name);
   }
   Login login{

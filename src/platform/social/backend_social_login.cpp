@@ -10,6 +10,8 @@
 #include "engine/base/engine_log.h"
 #include "engine/base/task.h"
 #include "engine/net/http.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
 #include "platform/settings.h"
 
 namespace zg {
@@ -47,13 +49,45 @@ void BackendSocialLogin::Init(Owner owner, std::function<void()> done, std::func
             }));
 }
 
-void BackendSocialLogin::LogInWithReadPermissions(Owner owner, const QStringList& /*permissions*/,
-                                                  std::function<void(const std::optional<SocialAccessToken>&)> done) {
+void BackendSocialLogin::LogInWithReadPermissions(Owner owner, const QStringList& /*permissions*/, LoginCallback done) {
   if (cancelling_ || !initialized_) {
     StartTask(owner, Later([done = std::move(done)] { done(std::nullopt); }));
-    return;
+  } else if (!account_.isEmpty()) {
+    LogInAs(std::move(owner), account_, std::move(done));
+  } else {
+    ShowSheet(std::move(owner), std::move(done));
   }
-  const HttpRequest request = HttpRequest::PostForm(GraphUrl("login"), {{"name", account_}});
+}
+
+void BackendSocialLogin::ShowSheet(Owner owner, LoginCallback done) {
+  const Node sheet = Scene::Instantiate(kSheet, Scene::Root());
+  auto answered = std::make_shared<bool>(false);
+  // The sheet answers once, and goes with its answer.
+  const auto answer = [this, sheet, owner, done, answered](const QString& name) {
+    if (std::exchange(*answered, true)) return;
+    sheet.Destroy();
+    if (name.isEmpty()) return done(std::nullopt);
+    LogInAs(owner, name, done);
+  };
+  Button(sheet.Require("Panel/Cancel")).OnClick(sheet, [answer] { answer({}); });
+  Button(sheet.Require("Panel/Create")).OnClick(sheet, [sheet, answer] {
+    if (const QString name = InputField(sheet.Require("Panel/Name")).Text().trimmed(); !name.isEmpty()) answer(name);
+  });
+  Http::Send(sheet, HttpRequest::Get(GraphUrl("accounts")), [sheet, answer](const HttpResponse& response) {
+    const Json reply = ParseJson(response.Text()).value_or(Json());
+    QStringList names;
+    for (const Json& account : JsonArray(reply, "data")) names << JsonText(account, "name");
+    sheet.Set("accounts", names.join('\n'));
+    for (int index = 0; index < names.size(); ++index) {
+      Button(sheet.Require("Panel/Account" + QString::number(index))).OnClick(sheet, [answer, name = names[index]] {
+        answer(name);
+      });
+    }
+  });
+}
+
+void BackendSocialLogin::LogInAs(Owner owner, const QString& name, LoginCallback done) {
+  const HttpRequest request = HttpRequest::PostForm(GraphUrl("login"), {{"name", name}});
   Http::Send(std::move(owner), request, [this, done = std::move(done)](const HttpResponse& response) {
     const std::optional<Json> reply = ParseJson(response.Text());
     if (!response.Ok() || !reply || JsonText(*reply, "accessToken").isEmpty()) return done(std::nullopt);

@@ -4,18 +4,17 @@
 
 namespace zg {
 
-/// The social network that our backend keeps. Its login picks a test account by name, or makes one; it remembers the
-/// login in a file of the data folder. Tests make it fail through the backend's faults for "/graph/", and through
-/// the switches below.
+/// The social network that our backend keeps. Its login shows a sheet marked as a test, on which the player picks
+/// one of the backend's test accounts or makes one; it remembers the login in a file of the data folder. Tests answer
+/// the sheet through the switches below, and make the network fail through the backend's faults for "/graph/".
 class BackendSocialLogin : public SocialLogin, public Mortal {
  public:
   static constexpr auto kLoginFile = "social-login.json";
-  /// The name that the login picks unless it is told another.
-  static constexpr auto kDefaultAccount = "Testkonto";
+  static constexpr auto kSheet = "UI/Account/SocialLoginStandIn";
 
   explicit BackendSocialLogin(QString folder);
 
-  /// The test account that the next logins pick.
+  /// The test account that the next logins pick without showing the sheet.
   void SetAccount(QString name) { account_ = std::move(name); }
   /// While set, logins are cancelled, as a player would.
   void SetCancelling(bool cancelling) { cancelling_ = cancelling; }
@@ -40,11 +39,15 @@ class BackendSocialLogin : public SocialLogin, public Mortal {
                   std::function<void(const std::optional<QByteArray>&)> done) override;
 
  private:
+  using LoginCallback = std::function<void(const std::optional<SocialAccessToken>&)>;
+
+  void ShowSheet(Owner owner, LoginCallback done);
+  void LogInAs(Owner owner, const QString& name, LoginCallback done);
   void Graph(Owner owner, const QString& path, const QByteArray& method, GraphCallback done);
   void Keep();
 
   QString path_;
-  QString account_ = kDefaultAccount;
+  QString account_;
   bool cancelling_ = false;
   bool failingInit_ = false;
   bool initialized_ = false;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/stand_ins.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/account/game_auth_manager.h"
@@ -41,6 +43,7 @@ TEST(Facebook, ALoginTakesTheNameAndPictureAndStoresTheProfile) {
 TEST(Facebook, AFailedProfileRequestKeepsTheChosenName) {
   GameDriver game(PlayerAtLevel(5));
   Profile().SetPreferName("Kim");
+  game.GetStandIns().socialLogin->SetAccount("Kim");
   game.Backend().faults().Set(backend::Fault::ServerError, "/graph/me");
   TapConnect(game);
   game.WaitForPageClosed(kConnect);
@@ -49,6 +52,38 @@ TEST(Facebook, AFailedProfileRequestKeepsTheChosenName) {
   EXPECT_EQ(Profile().LocalName(), "Kim");
   EXPECT_EQ(Profile().PreferHeadIconType(), PreferIcon::CustomIcon) << "no picture came";
   EXPECT_TRUE(UPlayerPrefs::GetBool("IsFbLogin")) << "the login itself stands";
+}
+
+TEST(Facebook, TheTestSheetMakesAnAccountPicksItAgainOrCancels) {
+  GameDriver game(PlayerAtLevel(5));
+  const auto sheet = [](const QString& path) { return Scene::Root().Find("SocialLoginStandIn/Panel/" + path); };
+
+  TapConnect(game);
+  game.WaitUntil([&] { return static_cast<bool>(sheet("Create")); }, "the sheet");
+  game.Tap(sheet("Name"));
+  game.Type("Lena");
+  game.Tap(sheet("Create"));
+  game.WaitForPageClosed(kConnect);
+  EXPECT_FALSE(sheet("Create"));
+  game.Tap("GameReward", "ClaimButton");  // The first link's coins.
+  game.WaitForPageClosed("GameReward");
+  const QString id = DataManager::Instance().GetString("FbId");
+
+  FbManager::Instance().LogOut();
+  TapConnect(game);
+  game.WaitUntil([&] { return static_cast<bool>(sheet("Account0")); }, "the accounts");
+  EXPECT_EQ(Label(sheet("Account0")).Value("text").toString(), "Lena");
+  game.Tap(sheet("Account0"));
+  game.WaitForPageClosed(kConnect);
+  EXPECT_EQ(DataManager::Instance().GetString("FbId"), id);
+
+  FbManager::Instance().LogOut();
+  TapConnect(game);
+  game.WaitUntil([&] { return static_cast<bool>(sheet("Cancel")); }, "the sheet");
+  game.Tap(sheet("Cancel"));
+  game.Advance(0.5);
+  EXPECT_TRUE(GameDriver::IsOpen(kConnect));
+  EXPECT_FALSE(UPlayerPrefs::GetBool("IsFbLogin"));
 }
 
 TEST(Facebook, AFailedInitialisationAnswersTheLoginWithNone) {
