@@ -2,11 +2,13 @@
 
 #include <QFile>
 
+#include "app/stand_ins.h"
 #include "engine/base/environment.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/account/ui_data_clear_check.h"
+#include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/ui/page_manager.h"
 #include "support/game_driver.h"
@@ -52,6 +54,26 @@ TEST(DataClear, WipesTheDeviceAndRestartsAsANewInstallation) {
   game.Tap(kPage, kSure);
   game.FinishLaunch();
   EXPECT_EQ(DataManager::Player().CurrentLevel, 40000);
+}
+
+TEST(DataClear, WithTheSocialAccountItRevokesThatAndDeletesTheCloudAccount) {
+  GameDriver game(PlayerAtLevel(30));
+  game.WaitUntil([] { return FirebaseSyncManager::Instance().state() == SyncState::SyncPreparedOk; }, "sync ready");
+  game.GetStandIns().socialLogin->SetAccount("Anna");
+  FbManager::Instance().Login();
+  game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  const std::string uid = FirebaseSyncManager::Instance().CurrentUserId().toStdString();
+
+  ConfirmTwice(game);
+  game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the deletion");
+  EXPECT_EQ(Page().ErrorMsg(), "Facebook revoke permission: successfully");
+  game.Advance(1);
+  backend::Database database(game.Backend().DataDir());
+  EXPECT_TRUE(database.Run("SELECT * FROM accounts WHERE uid = ?", uid).empty());
+  EXPECT_TRUE(database.Run("SELECT * FROM social_tokens").empty());
+  EXPECT_TRUE(database.Run("SELECT * FROM cloud_leaves WHERE path LIKE ?", "Product/Users/" + uid + "/%").empty());
 }
 
 TEST(DataClear, AFailedRevocationDeletesNothingAndCanBeRetried) {
