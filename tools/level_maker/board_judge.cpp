@@ -13,7 +13,6 @@ namespace {
 constexpr int kCandidates = 80;
 constexpr int kPlayOuts = 24;
 constexpr int kShuffleTrials = 3;
-constexpr int kShortestWord = 3;
 constexpr int kHiddenWordCost = 4;
 
 /// Low for a compact heap. Towers, pits and tiles that shrink to fit a tall board count against it.
@@ -79,24 +78,8 @@ std::optional<BuildRecipe> BoardJudge::BestBoard(const MapPlan& plan, int extraW
 }
 
 int BoardJudge::CountExtraWords(const LetterGrid& grid, const QStringList& answers) const {
-  const auto readable = grid.Readable(answers);
-  QSet<QString> found;
-  using enum WordOrientation;
-  for (const Slot start : grid.FilledSlots()) {
-    for (const WordOrientation orientation : {Right, Up, Left, Down}) {
-      QString letters;
-      bool touchesAnswer = false;
-      for (Slot slot = start; const auto tile = grid.At(slot); slot = StepFrom(slot, orientation, 1)) {
-        letters += tile->letter;
-        touchesAnswer |= std::ranges::any_of(readable, [&](const WordAnswer& answer) { return answer.Covers(slot); });
-        if (touchesAnswer && letters.size() >= kShortestWord && familiarWords_.contains(letters) &&
-            !answers.contains(letters)) {
-          found.insert(letters);
-        }
-      }
-    }
-  }
-  return static_cast<int>(found.size());
+  const auto isFamiliar = [this](const QString& word) { return familiarWords_.contains(word); };
+  return static_cast<int>(grid.WordsAcrossAnswers(answers, isFamiliar).size());
 }
 
 /// Plays the board in the plainest order and in many random ones. None may get stuck or show an unwanted word.

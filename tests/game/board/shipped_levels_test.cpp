@@ -37,27 +37,9 @@ class ShippedLevels : public testing::Test {
     return Rows(DataManager::Instance().EndlessLevelSQL(), ">", 9000000);
   }
 
-  /// Lexicon words other than answers that a swipe over the untouched board spells, and that the daily spyglass can
-  /// use: at least one of their letters lies on an answer that can be read.
-  static std::set<QString> ExtraWordsOn(const MapData& map) {
-    const LetterGrid grid(map);
-    const auto readable = grid.Readable(map.AllAnswers());
-    std::set<QString> found;
-    using enum WordOrientation;
-    for (const Slot start : grid.FilledSlots()) {
-      for (const WordOrientation orientation : {Right, Up, Left, Down}) {
-        QString letters;
-        bool touchesAnswer = false;
-        for (Slot slot = start; const auto tile = grid.At(slot); slot = StepFrom(slot, orientation, 1)) {
-          letters += tile->letter;
-          touchesAnswer |= std::ranges::any_of(readable, [&](const WordAnswer& answer) { return answer.Covers(slot); });
-          if (touchesAnswer && letters.size() >= 3 && !map.AllAnswers().contains(letters) && IsWord(letters)) {
-            found.insert(letters);
-          }
-        }
-      }
-    }
-    return found;
+  /// Lexicon words other than answers that the daily spyglass can use on the untouched board.
+  static QSet<QString> ExtraWordsOn(const MapData& map) {
+    return LetterGrid(map).WordsAcrossAnswers(map.AllAnswers(), IsWord);
   }
 
   static bool IsWord(const QString& letters) {

@@ -59,6 +59,28 @@ std::vector<WordAnswer> LetterGrid::Readable(const QStringList& words) const {
   return answers;
 }
 
+QSet<QString> LetterGrid::WordsAcrossAnswers(const QStringList& answers,
+                                             const std::function<bool(const QString&)>& isWord) const {
+  constexpr int kShortestWord = 3;
+  const auto readable = Readable(answers);
+  QSet<QString> found;
+  using enum WordOrientation;
+  for (const Slot start : FilledSlots()) {
+    for (const WordOrientation orientation : {Right, Up, Left, Down}) {
+      QString letters;
+      bool touchesAnswer = false;
+      for (Slot slot = start; const auto tile = At(slot); slot = StepFrom(slot, orientation, 1)) {
+        letters += tile->letter;
+        touchesAnswer |= std::ranges::any_of(readable, [&](const WordAnswer& answer) { return answer.Covers(slot); });
+        if (touchesAnswer && letters.size() >= kShortestWord && !answers.contains(letters) && isWord(letters)) {
+          found.insert(letters);
+        }
+      }
+    }
+  }
+  return found;
+}
+
 void LetterGrid::MoveTile(Slot from, Slot to, std::vector<Move>& moves) {
   if (from == to) return;
   const auto tile = std::exchange(tiles_[from.column][from.row], std::nullopt);

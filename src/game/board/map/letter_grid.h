@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -38,6 +39,10 @@ class LetterGrid {
   [[nodiscard]] std::optional<WordAnswer> ReadFrom(Slot start, const QStringList& words) const;
   /// Those of `words` that can be read, once each, in the order of `FilledSlots`.
   [[nodiscard]] std::vector<WordAnswer> Readable(const QStringList& words) const;
+  /// The words of three letters or more, none of `answers`, that `isWord` accepts and that a straight run from a tile
+  /// spells across a tile of an answer that can be read: the words that the daily spyglass can use.
+  [[nodiscard]] QSet<QString> WordsAcrossAnswers(const QStringList& answers,
+                                                 const std::function<bool(const QString&)>& isWord) const;
 
   /// Takes tiles away and lets those above them fall.
   std::vector<Move> Erase(const std::vector<Slot>& erased);
