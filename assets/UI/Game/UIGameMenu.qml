@@ -120,11 +120,16 @@ Item {
                     Column { id: lines; anchors.centerIn: parent }
                 }
             }
+            // Between the answer board and the tiles. Over a tall map it rises into the answer board rather than
+            // hide a tile: the page sets the top of the highest tile whenever the box shows.
             Slab {
                 id: select
                 objectName: "Select"
+
+                property real tilesTop: parent.height
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: answerContent.y + answerContent.height + 12
+                y: Math.max(answerContent.y, Math.min(answerContent.y + answerContent.height + 12, tilesTop - height - 12))
                 z: 2
                 width: 200
                 height: 110

@@ -4,6 +4,8 @@
 #include "engine/base/text.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/board/game_controller.h"
+#include "game/board/view/cell.h"
+#include "game/board/view/tile_grid.h"
 #include "game/core/common_method.h"
 #include "game/core/resources/object_group_manager.h"
 #include "game/core/resources/resources_manager.h"
@@ -50,6 +52,7 @@ void UiGameMenu::OnSelectChar(const QString& letters, bool isMouseUp, bool isAns
     selectText.SetText(letters);
     selectRect.SetActive(true);
     selectRect.SetSize({kBoxLetterWidth * static_cast<float>(letters.size()) + kBoxPadding, kBoxHeight});
+    KeepBoxClearOfTiles();
     Animator(selectRect).SetBool("Fade", false);
     selectedRectTimer_.Cancel();
     return;
@@ -65,6 +68,21 @@ void UiGameMenu::OnSelectChar(const QString& letters, bool isMouseUp, bool isAns
     selectedRectTimer_ = TimerTrigger::Run(kBoxClearSeconds, clear, this);
   }
   RefreshLastOperationTime();
+}
+
+void UiGameMenu::KeepBoxClearOfTiles() const {
+  if (!gameController_) return;
+  std::optional<float> highest;
+  for (const Ref<Cell>& cell : gameController_->Tiles().AllCells()) {
+    if (!cell) continue;
+    const Node& tile = cell->RectTrans();
+    const float top = tile.ToWorld({0, tile.Size().y / 2}).y;
+    if (!highest || top > *highest) highest = top;
+  }
+  const Node parent = selectRect.Parent();
+  // The layout counts from the top of the box's parent, downwards.
+  const float tilesTop = highest ? parent.Size().y / 2 - parent.ToLocal({0, *highest}).y : parent.Size().y;
+  selectRect.Set("tilesTop", tilesTop);
 }
 
 void UiGameMenu::OnAnswerFind(const QString& answer, const std::vector<Ref<Cell>>& cells) {

@@ -162,7 +162,8 @@ void UiGameMenu::Reset() {
   promptList_.clear();
   curAnswer_.reset();
   curAnswerIndex_ = 0;
-  hint2AfterEffect_ = true;  // A show of the last level that was cut short must not lock the hint.
+  hint3Task_.Stop();  // a hint show of the last level must neither reach this one nor lock its hint
+  hint2AfterEffect_ = true;
   if (extraWordButton) extraWordButton->Uninit();
   if (gameController_) {
     gameController_->BlackSpotPage = 1;

@@ -157,6 +157,8 @@ class UiGameMenu : public PageBase {
 
   // Swipe feedback
   void LoadInterjection();
+  /// Raises the selected-letters box over a map tall enough to reach it.
+  void KeepBoxClearOfTiles() const;
   void OnAnswerFind(const QString& answer, const std::vector<Ref<Cell>>& cells);
   void PlayWordFlyAnimToTopAnswer(const QString& answer, const std::vector<Ref<Cell>>& cells, TextBgAdapter& slot,
                                   float time);
@@ -214,6 +216,7 @@ class UiGameMenu : public PageBase {
   int fillTargetWordsCount_ = 0;
   int fillBulletLetterCount_ = 0;
   bool hint2AfterEffect_ = true;
+  TaskHandle hint3Task_;
 
   int extarWordRewardBeeNum_ = -1;
   std::optional<std::vector<WordAnswer>> extarWoradWordAnswers_;

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/board/game_controller.h"
+#include "game/board/view/cell.h"
+#include "game/board/view/tile_grid.h"
+#include "game/core/host/native_bridge.h"
+#include "game/data/config/level_tables.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -16,6 +20,31 @@ namespace zg::test {
 namespace {
 
 UiGameMenu& Page() { return *PageManager::Instance().GetActivePage<UiGameMenu>("UIGameMenu"); }
+
+void SetOwned(int propId, int count) {
+  PlayerData& player = DataManager::Player();
+  player.AddProp(propId, count - player.GetPropCount(propId), PropFrom::Unknown);
+}
+
+/// Two extra words short of a full first band, whose completion pays the second band's reward: 10 coins or 1 bee.
+SavedState TwoWordsShortOfTheBar() {
+  return PlayerAtLevel(27).With([] {
+    SetOwned(ConfigData::BEE_ID, 0);
+    SetOwned(ConfigData::GOLD_ID, 100);
+    DataManager::Player().ExtraWordCount = 1;
+    DataManager::Player().SetExtraRewardId(1);
+  });
+}
+
+int Coins() { return DataManager::Player().GetBalance(); }
+
+int HintLettersShown() {
+  int shown = 0;
+  for (const auto& [word, record] : BoardPlayer::Board().topWordHintInfoDic) {
+    shown += static_cast<int>(record.GetExposedSlots().size());
+  }
+  return shown;
+}
 
 TEST(LevelPage, SwipedLettersShowInTheBoxAndTheAnswerFliesIntoItsSlotWithPraise) {
   GameDriver game(PlayerAtLevel(27));
@@ -76,6 +105,162 @@ TEST(LevelPage, PropsComeFromStockThenCoinsAndWhenShortTheShopIsAsked) {
   marked = 0;
   for (const auto& cell : BoardPlayer::Board().Tiles().AllCells()) marked += cell->HintFind() ? 1 : 0;
   EXPECT_EQ(marked, 2);
+}
+
+TEST(LevelPage, AFullExtraWordBarPaysGroupBTenCoins) {
+  GameDriver game(TwoWordsShortOfTheBar());
+  NativeBridge::SetUserIDGroup(UserIDGroup::U_B);
+  BoardPlayer player(game);
+  player.StartLevel();
+  const int before = Coins();
+  player.SwipeExtraWord();
+  game.Advance(1);
+  EXPECT_EQ(GameDriver::TextOf("UIGameMenu", "Panel/Props/Root/ExtraWord/Slider/Count"), "1");
+  EXPECT_EQ(DataManager::Player().ExtraRewardId, 1);
+  EXPECT_EQ(Coins(), before);
+
+  player.SwipeExtraWord();
+  EXPECT_EQ(DataManager::Player().ExtraRewardId, 2);  // the band moves on at once
+  game.Advance(4);
+  EXPECT_EQ(Coins(), before + 10);
+  EXPECT_EQ(GameDriver::TextOf("UIGameMenu", "Panel/Props/Root/ExtraWord/Slider/Count"), "2");
+  EXPECT_FLOAT_EQ(
+      GameDriver::Find("UIGameMenu", "Panel/Props/Root/ExtraWord/Slider/Fill").Value("fillAmount").toFloat(), 0);
+}
+
+TEST(LevelPage, AFullExtraWordBarGivesGroupABeesWhoseAnswersPay) {
+  GameDriver game(TwoWordsShortOfTheBar());
+  NativeBridge::SetUserIDGroup(UserIDGroup::U_A);
+  BoardPlayer player(game);
+  player.StartLevel();
+  ASSERT_TRUE(BoardPlayer::Board().BeeAnswerList().isEmpty());
+  player.SwipeExtraWord();
+  player.SwipeExtraWord();
+  const int before = Coins();
+  game.Advance(4);
+  EXPECT_EQ(Coins(), before);  // bees, not coins
+  const QStringList bees = BoardPlayer::Board().BeeAnswerList();
+  ASSERT_EQ(bees.size(), 1);
+  EXPECT_EQ(DataManager::Player().GetBee(), 0);  // free, not from the wallet
+
+  player.SwipeWord(bees.front());
+  game.Advance(2);
+  EXPECT_EQ(Coins(), before + 3 * (static_cast<int>(bees.front().size()) - 1));
+}
+
+// The coins of a full bar are the player's even when the level is left during the bar's show.
+TEST(LevelPage, LeavingDuringTheFullBarsShowStillPaysIt) {
+  for (const UserIDGroup group : {UserIDGroup::U_B, UserIDGroup::U_A}) {
+    SCOPED_TRACE(UserIDGroupName(group).toStdString());
+    GameDriver game(TwoWordsShortOfTheBar());
+    NativeBridge::SetUserIDGroup(group);
+    BoardPlayer player(game);
+    player.StartLevel();
+    player.SwipeExtraWord();
+    const int before = Coins();
+    player.SwipeExtraWord();
+    game.Advance(0.5);
+    game.Tap(PageManager::Instance().node().FindDescendant("Back"));
+    game.WaitForPage(UiName::UI_HOME_PAGE_S);
+    game.Advance(5);
+    // Group B gets its 10 coins; group A, whose bee has no level to land on, the bee's 25.
+    EXPECT_EQ(Coins(), before + (group == UserIDGroup::U_B ? 10 : 25));
+  }
+}
+
+TEST(LevelPage, ShuffleAndHintComeFromStockThenCoinsAndHintLettersSurviveARestart) {
+  GameDriver game(PlayerAtLevel(27).With([] {
+    SetOwned(ConfigData::SHUFFLE_ID, 1);
+    SetOwned(ConfigData::HINT_ID2, 1);
+    SetOwned(ConfigData::GOLD_ID, 500);
+  }));
+  BoardPlayer player(game);
+  player.StartLevel();
+  PlayerData& wallet = DataManager::Player();
+
+  const auto letters = [] {
+    QString text;
+    for (const auto& cell : BoardPlayer::Board().Tiles().AllCells()) text += cell->Character();
+    return text;
+  };
+  const QString unshuffled = letters();
+  game.Tap("UIGameMenu", "Panel/Props/Root/10003");
+  game.Advance(2);
+  EXPECT_EQ(wallet.GetPropCount(ConfigData::SHUFFLE_ID), 0);
+  EXPECT_EQ(Coins(), 500);
+  EXPECT_NE(letters(), unshuffled);
+  game.Tap("UIGameMenu", "Panel/Props/Root/10003");
+  game.Advance(2);
+  EXPECT_EQ(Coins(), 480);
+
+  game.Tap("UIGameMenu", "Panel/Props/Root/10011");
+  game.Advance(1.5);
+  EXPECT_EQ(wallet.GetPropCount(ConfigData::HINT_ID2), 0);
+  EXPECT_EQ(Coins(), 480);
+  EXPECT_EQ(HintLettersShown(), 2);
+  game.Tap("UIGameMenu", "Panel/Props/Root/10011");
+  game.Advance(1.5);
+  EXPECT_EQ(Coins(), 360);
+  EXPECT_EQ(HintLettersShown(), 4);
+
+  game.Restart();
+  player.StartLevel();
+  EXPECT_EQ(HintLettersShown(), 4);
+  int onTheBoard = 0;
+  for (const auto& [word, record] : BoardPlayer::Board().topWordHintInfoDic) {
+    const TextBgAdapter* slot = Page().Answers()->GetAnswerItem(word);
+    ASSERT_NE(slot, nullptr) << word.toStdString();
+    for (const int position : record.GetExposedSlots()) {
+      onTheBoard += slot->GetHoleTrans(position).Find("Text").Scale().x > 0.99f ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(onTheBoard, 4);
+}
+
+// A hint whose show a new level cuts short reveals nothing there, and leaves the hint usable.
+TEST(LevelPage, BindingALevelStopsTheHintsShow) {
+  GameDriver game(PlayerAtLevel(27).With([] { SetOwned(ConfigData::HINT_ID2, 3); }));
+  BoardPlayer player(game);
+  player.StartLevel();
+  game.Tap("UIGameMenu", "Panel/Props/Root/10011");
+  game.Advance(0.2);
+  EXPECT_FALSE(Page().Hint2AfterEffect());
+  player.StartLevel(DataManager::Player().CurrentLevel - 1);
+  EXPECT_TRUE(Page().Hint2AfterEffect());
+  game.Advance(1);
+  EXPECT_EQ(HintLettersShown(), 0);
+}
+
+// Over the tallest map the box rises into the answer board instead of hiding the top tiles.
+TEST(LevelPage, TheSelectedLettersBoxNeverHidesATile) {
+  GameDriver game(PlayerAtLevel(27));
+  BoardPlayer player(game);
+  // Three columns of long words make a map as tall as the board allows.
+  LevelConfig row =
+      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
+  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
+  for (int i = 0; i < LevelConfig::kMaxWords; ++i) row.Word[i] = words.value(i);
+  row.MaxCols = 3;
+  player.StartLevel(row);
+  const Node box = GameDriver::Find("UIGameMenu", "Panel/Top/Select");
+  const float usualBottom = box.Parent().ToWorld({0, box.Parent().Size().y / 2 - (176 + 236 + 12 + 120)}).y;
+  float highest = -1e9f;
+  for (const auto& cell : BoardPlayer::Board().Tiles().AllCells()) {
+    highest = std::max(highest, cell->RectTrans().ToWorld({0, cell->RectTrans().Size().y / 2}).y);
+  }
+  ASSERT_GT(highest, usualBottom) << "the map does not reach the box's usual place";
+
+  const WordAnswer word = BoardPlayer::Board().FindAllAnswer().front();
+  game.Press(BoardPlayer::Board().GetCellPosition(word.Slots().front().column, word.Slots().front().row));
+  game.MoveTo(BoardPlayer::Board().GetCellPosition(word.Slots().back().column, word.Slots().back().row));
+  game.Step(2);
+  ASSERT_TRUE(box.IsActive());
+  const float boxBottom = box.ToWorld({0, -box.Size().y / 2}).y;
+  for (const auto& cell : BoardPlayer::Board().Tiles().AllCells()) {
+    const Node& tile = cell->RectTrans();
+    EXPECT_LT(tile.ToWorld({0, tile.Size().y / 2}).y, boxBottom);
+  }
+  game.Release();
 }
 
 }  // namespace

@@ -101,8 +101,11 @@ Task ExtraWordButton::OnExtraWordFoundTask(QString word) {
 
   if (!groupA) {
     PageManager::Instance().FlyGold(node().Position(), coins, PropFrom::ExtraWord, false);
-  } else if (uiGameMenu && uiGameMenu->Board()) {
-    std::vector<WordAnswer> answers = uiGameMenu->Board()->GetBeeAnswers(mConfig.ItemNumA);
+  } else {
+    // Bees land only on the level being played; a player who has left it meanwhile gets the coins instead.
+    const bool playing = uiGameMenu && uiGameMenu->IsOpen() && uiGameMenu->Board();
+    std::vector<WordAnswer> answers =
+        playing ? uiGameMenu->Board()->GetBeeAnswers(mConfig.ItemNumA) : std::vector<WordAnswer>{};
     if (answers.empty()) {
       const ItemConfig* bee = DataManager::Instance().GetItemConfig(ConfigData::BEE_ID);
       PageManager::Instance().FlyGold(node().Position(), bee ? CommonMethod::TryParseInt(bee->Param3) : 0,

@@ -24,6 +24,7 @@ constexpr double kParticleLife = 1.5;
 QStringList Words(const std::vector<WordAnswer>& answers) {
   QStringList words;
   for (const WordAnswer& answer : answers) words << answer.Answer;
+  words.removeDuplicates();  // a word that lies twice on the grid is still one answer
   return words;
 }
 
@@ -47,7 +48,7 @@ bool UiGameMenu::OnHint3Clicked() {
     return false;
   }
   board.isHint3UsedInThisLevel = 1;
-  Run(Hint3Task(std::move(picks)));
+  hint3Task_ = Run(Hint3Task(std::move(picks)));
   return true;
 }
 
