@@ -1,5 +1,6 @@
 #include "gallery.h"
 #include "game/board/game_controller.h"
+#include "game/core/host/native_bridge.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -20,11 +21,24 @@ ZG_PICTURE(UIGameMenuFlight, PlayerAtLevel(27)) {
 }
 
 ZG_PICTURE(ExtraWord1, PlayerAtLevel(27)) {
+  NativeBridge::SetUserIDGroup(UserIDGroup::U_B);
   BoardPlayer player(game);
   player.StartLevel();
   player.SwipeExtraWord();
   game.Advance(1);
-  game.OpenPage("ExtraWord1");
+  game.Tap("UIGameMenu", "Panel/Props/Root/ExtraWord");
+  game.WaitForPage("ExtraWord1");
+}
+
+ZG_PICTURE(ExtraWord, PlayerAtLevel(27)) {
+  NativeBridge::SetUserIDGroup(UserIDGroup::U_A);
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SwipeExtraWord();
+  player.SwipeExtraWord();
+  game.Advance(4);
+  game.Tap("UIGameMenu", "Panel/Props/Root/ExtraWord");
+  game.WaitForPage("ExtraWord");
 }
 
 }  // namespace zg::test

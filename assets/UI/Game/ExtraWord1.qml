@@ -21,9 +21,26 @@ Page {
     }
 
     Panel {
+        id: panel
+
+        // The point of the card, under the extra-word button's middle: the first of the prop bar's row of four.
+        Slab {
+            x: panel.width / 2 - 406 + 85 - width / 2
+            y: dialog.y + dialog.height - height / 2 - 12
+            width: 64
+            height: 64
+            rotation: 45
+            radius: 10
+            color: Style.sand
+        }
         Dialog {
             id: dialog
             titleId: 105702
+            // Just over the prop bar, so that the card points at the button it belongs to.
+            anchors.centerIn: undefined
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 300
 
             Paragraph { textId: 105703; size: Style.smallText + 6; color: Style.softInk }
             Paragraph { id: beeInfo; textId: 105704; size: Style.smallText + 6; visible: page.bees }
@@ -44,7 +61,7 @@ Page {
             ScrollView {
                 id: view
                 width: parent.width
-                height: 420
+                height: Math.max(100, Math.min(420, words.height))
                 clip: true
 
                 Flow {
