@@ -277,24 +277,30 @@ void UiGameMenu::GetBreathWhiteFrameCurSpace(Vec2& startSpace, bool& isEnlarge) 
 }
 
 void UiGameMenu::TryMoveWhiteFrame() const {
-  ShowWhiteFrame();
-  HideWhiteFrame();
+  const QStringList swipeable = SwipeableAnswers();
+  ShowWhiteFrame(swipeable);
+  HideWhiteFrame(swipeable);
 }
 
-void UiGameMenu::ShowWhiteFrame() const {
+QStringList UiGameMenu::SwipeableAnswers() const {
+  QStringList swipeable;
+  if (!gameController_ || gameController_->isHint3UsedInThisLevel == 0) return swipeable;
+  for (const WordAnswer& answer : gameController_->FindAllAnswer()) swipeable << answer.Answer;
+  return swipeable;
+}
+
+void UiGameMenu::ShowWhiteFrame(const QStringList& swipeable) const {
   if (!gameController_ || gameController_->isHint3UsedInThisLevel == 0) return;
   Vec2 startSpace;
   bool isEnlarge = true;
   GetBreathWhiteFrameCurSpace(startSpace, isEnlarge);
-  for (const WordAnswer& answer : gameController_->FindAllAnswer()) {
-    if (TextBgAdapter* slot = uiAnswer->GetAnswerItem(answer.Answer)) slot->ShowWhiteFrame(startSpace, isEnlarge);
+  for (const QString& word : swipeable) {
+    if (TextBgAdapter* slot = uiAnswer->GetAnswerItem(word)) slot->ShowWhiteFrame(startSpace, isEnlarge);
   }
 }
 
-void UiGameMenu::HideWhiteFrame() const {
+void UiGameMenu::HideWhiteFrame(const QStringList& swipeable) const {
   if (!gameController_ || gameController_->isHint3UsedInThisLevel == 0) return;
-  QStringList swipeable;
-  for (const WordAnswer& answer : gameController_->FindAllAnswer()) swipeable << answer.Answer;
   for (const auto& [word, slot] : uiAnswer->TextBgAdapters()) {
     if (slot && !swipeable.contains(word)) slot->HideWhiteFrame();
   }
@@ -302,9 +308,9 @@ void UiGameMenu::HideWhiteFrame() const {
 
 Task UiGameMenu::MoveWhiteFrameAfterFindAnswerTask() {
   co_await Wait(WORD_FLY_ANIM_TIME);
-  HideWhiteFrame();
+  HideWhiteFrame(SwipeableAnswers());
   co_await Wait(Hint3WhiteFrameMoveAfterFindAnswer);
-  ShowWhiteFrame();
+  ShowWhiteFrame(SwipeableAnswers());  // the grid has settled meanwhile
 }
 
 }  // namespace zg

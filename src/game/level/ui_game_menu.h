@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <optional>
@@ -171,8 +172,10 @@ class UiGameMenu : public PageBase {
 
   // White frame
   void GetBreathWhiteFrameCurSpace(Vec2& startSpace, bool& isEnlarge) const;
-  void ShowWhiteFrame() const;
-  void HideWhiteFrame() const;
+  /// Empty until the hint has been used in the level. Scans the grid.
+  [[nodiscard]] QStringList SwipeableAnswers() const;
+  void ShowWhiteFrame(const QStringList& swipeable) const;
+  void HideWhiteFrame(const QStringList& swipeable) const;
 
   // Side effects
   Task WaitFlyTour(double t, Ref<TextBgAdapter> slot);
