@@ -217,6 +217,29 @@ TEST(LevelPage, ShuffleAndHintComeFromStockThenCoinsAndHintLettersSurviveARestar
   EXPECT_EQ(onTheBoard, 4);
 }
 
+// The marks of a saved level count toward their answer, so the use after a restart that marks its last letter
+// solves it.
+TEST(LevelPage, TheSpyglassGoesOnFromTheMarksOfASavedLevelAndSolvesTheAnswer) {
+  GameDriver game(PlayerAtLevel(27).With([] { SetOwned(ConfigData::HINT_ID1, 20); }));
+  BoardPlayer player(game);
+  player.StartLevel();
+  ASSERT_TRUE(BoardPlayer::Board().NextAnswer());
+  const QString target = BoardPlayer::Board().NextAnswer()->Answer;
+  for (int i = 0; i + 1 < target.size(); ++i) {
+    game.Tap("UIGameMenu", "Panel/Props/Root/10002");
+    game.Advance(0.8);
+  }
+  EXPECT_FALSE(BoardPlayer::Board().FoundAnswerList().contains(target));
+
+  game.Restart();
+  player.StartLevel();
+  ASSERT_EQ(BoardPlayer::Board().NextAnswer()->Answer, target);
+  game.Tap("UIGameMenu", "Panel/Props/Root/10002");
+  game.Advance(1.5);
+  EXPECT_TRUE(BoardPlayer::Board().FoundAnswerList().contains(target));
+  EXPECT_EQ(DataManager::Player().GetPropCount(ConfigData::HINT_ID1), 20 - static_cast<int>(target.size()));
+}
+
 // A hint whose show a new level cuts short reveals nothing there, and leaves the hint usable.
 TEST(LevelPage, BindingALevelStopsTheHintsShow) {
   GameDriver game(PlayerAtLevel(27).With([] { SetOwned(ConfigData::HINT_ID2, 3); }));
