@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
 #include "game/board/view/cell.h"
 #include "game/board/view/tile_grid.h"
 #include "game/core/host/native_bridge.h"
@@ -8,6 +9,7 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
 #include "game/level/props/ui_prop_item.h"
@@ -215,6 +217,34 @@ TEST(LevelPage, ShuffleAndHintComeFromStockThenCoinsAndHintLettersSurviveARestar
     }
   }
   EXPECT_EQ(onTheBoard, 4);
+}
+
+// The answer board stops at a repeated answer; the words after it have no slot, and finding them still ends the level.
+TEST(LevelPage, ALevelWithARepeatedAnswerCanStillBeWon) {
+  GameDriver game(PlayerAtLevel(27));
+  BoardPlayer player(game);
+  LevelConfig row =
+      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
+  const QStringList words{"STRAND", "AST", "ROSE", "AST"};
+  for (int i = 0; i < LevelConfig::kMaxWords; ++i) row.Word[i] = words.value(i);
+  row.MaxCols = 6;
+  DataManager::Player().PlayLevel = row.Id;
+  GameSceneController::Instance().InitLevel(row, false, false);
+  game.WaitForPage(UiName::UI_WINDOW_TIPS);
+  EXPECT_EQ(GameDriver::TextOf(UiName::UI_WINDOW_TIPS, "Text"), "Repeated Answer!");
+  game.Tap(UiName::UI_WINDOW_TIPS, "Button");
+  // A word without a slot comes last, so that the level waits for its flight.
+  QStringList withSlot;
+  QStringList withoutSlot;
+  for (const QString& word : BoardPlayer::RemainingAnswers()) {
+    (Page().Answers()->GetAnswerItem(word) ? withSlot : withoutSlot) << word;
+  }
+  ASSERT_FALSE(withoutSlot.isEmpty());
+  for (const QString& word : withSlot) player.SwipeWord(word);
+  game.Advance(2);  // their flights have ended
+  for (const QString& word : withoutSlot) player.SwipeWord(word);
+  game.WaitUntil([] { return !UPlayerPrefs::HasKey("NormalArchiveProgress"); }, "the level to be booked");
+  EXPECT_THAT(game.Errors(), testing::Contains("Error: Repeated Answer => AST"));
 }
 
 // The marks of a saved level count toward their answer, so the use after a restart that marks its last letter
