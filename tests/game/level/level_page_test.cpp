@@ -270,18 +270,31 @@ TEST(LevelPage, TheSpyglassGoesOnFromTheMarksOfASavedLevelAndSolvesTheAnswer) {
   EXPECT_EQ(DataManager::Player().GetPropCount(ConfigData::HINT_ID1), 20 - static_cast<int>(target.size()));
 }
 
-// A hint whose show a new level cuts short reveals nothing there, and leaves the hint usable.
+// A hint whose show a new level cuts short reveals nothing there, even where the words are the same, and leaves the
+// hint usable.
 TEST(LevelPage, BindingALevelStopsTheHintsShow) {
   GameDriver game(PlayerAtLevel(27).With([] { SetOwned(ConfigData::HINT_ID2, 3); }));
   BoardPlayer player(game);
   player.StartLevel();
+  const LevelConfig current = BoardPlayer::Board().GameLevelData()->LevelConfig();
+  LevelConfig replay =
+      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 25).value();
+  replay.Word = current.Word;
+  replay.MaxCols = current.MaxCols;
+
   game.Tap("UIGameMenu", "Panel/Props/Root/10011");
   game.Advance(0.2);
   EXPECT_FALSE(Page().Hint2AfterEffect());
-  player.StartLevel(DataManager::Player().CurrentLevel - 1);
+  player.StartLevel(replay);
   EXPECT_TRUE(Page().Hint2AfterEffect());
-  game.Advance(1);
   EXPECT_EQ(HintLettersShown(), 0);
+  int revealed = 0;
+  for (const auto& [word, slot] : Page().Answers()->TextBgAdapters()) {
+    for (int i = 0; i < word.size(); ++i) {
+      revealed += slot->GetHoleTrans(i).Find("Text").Scale().x > 0.5f ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(revealed, 0);
 }
 
 // Over the tallest map the box rises into the answer board instead of hiding the top tiles.
