@@ -14,6 +14,7 @@
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
 #include "game/level/extra/extra_word_button.h"
+#include "game/level/props/bee_prop.h"
 #include "game/level/ui_game_menu.h"
 #include "game/tournament/championship_manager.h"
 #include "game/ui/page_manager.h"
@@ -146,7 +147,7 @@ void UiGameMenu::OnLetterLanded(const std::shared_ptr<AnswerFlight>& flight) {
   double delay = 0;
   if (flight->isBee) {
     delay = kBeeDelay;
-    CollectBeeCoin(flight->word);
+    bees_->CollectCoins(flight->word);
   }
   for (const Node& cell : std::exchange(flight->cells, {})) ObjectGroupManager::Instance().ReleaseFlyCellTemplate(cell);
   StartTask(ShowAnswer(flight->slot, flight->word, delay));

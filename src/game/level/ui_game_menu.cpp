@@ -15,6 +15,8 @@
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
 #include "game/level/extra/extra_word_button.h"
+#include "game/level/props/bee_prop.h"
+#include "game/level/props/spyglass.h"
 #include "game/level/props/ui_prop_item.h"
 #include "game/shop/ad_manager.h"
 #include "game/tournament/championship_manager.h"
@@ -42,7 +44,7 @@ bool TournamentShowsInLevel() {
 
 ZG_REGISTER(UiGameMenu)
 
-UiGameMenu::UiGameMenu() = default;
+UiGameMenu::UiGameMenu() : spyglass_(std::make_unique<Spyglass>(*this)), bees_(std::make_unique<BeeProp>(*this)) {}
 UiGameMenu::~UiGameMenu() = default;
 
 QDateTime UiGameMenu::DeviceNow() { return DeviceClock::Now(); }
@@ -119,11 +121,7 @@ void UiGameMenu::OnPageClosed(const QString& pageName) {
   if (IsExtraWordPage(pageName) && extraWordButton) extraWordButton->SetCanvasNormal();
   RefreshLastOperationTime();
   if (pageName != UiName::UI_GUIDE_BEE_S) return;
-  if (extarWordRewardBeeNum_ != -1 && extarWoradWordAnswers_) {
-    UseFreeBeeProp(extarWordRewardBeeNum_, *extarWoradWordAnswers_, false);
-  } else {
-    Run(UseBeeProp());
-  }
+  bees_->OnTutorialClosed();
 }
 
 void UiGameMenu::OnSoloRewardBarShowOrHide(bool show) const {
@@ -139,7 +137,7 @@ void UiGameMenu::InitLevel(GameController& controller, LevelData& levelData) {
   controller.RegisterPlaceAnswerEliminatedAction(this, [this](const QString& word, int) {
     if (TextBgAdapter* slot = uiAnswer->GetAnswerItem(word)) foundAnswer_.emplace_back(slot);
   });
-  controller.RegisterPlaceBeeAnswer(this, [this](const QString& word) { PlaceBeeAnswer(word); });
+  controller.RegisterPlaceBeeAnswer(this, [this](const QString& word) { bees_->Place(word); });
   SetRewardVideoIcon();
   if (extraWordButton) extraWordButton->Init(*this);
   uiAnswer->InitAnswers(levelData.MapData().AllAnswers());
@@ -159,9 +157,7 @@ void UiGameMenu::Reset() {
   Tween::Scale(topDailyIcon, 0, 0.01f);
   uiAnswer->Reset();
   gameAnswerContent.SetActive(false);
-  promptList_.clear();
-  curAnswer_.reset();
-  curAnswerIndex_ = 0;
+  spyglass_->Forget();
   hint3Task_.Stop();  // a hint show of the last level must neither reach this one nor lock its hint
   hint2AfterEffect_ = true;
   if (extraWordButton) extraWordButton->Uninit();

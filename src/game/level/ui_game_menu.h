@@ -16,10 +16,12 @@
 
 namespace zg {
 
+class BeeProp;
 class Cell;
 class ExtraWordButton;
 class GameController;
 class LevelData;
+class Spyglass;
 class TextBgAdapter;
 class UiAnswerNew;
 class UiPropItem;
@@ -28,7 +30,8 @@ class UiPropItem;
 /// play; the level run and the board call it.
 ///
 /// Its duties are spread over this folder: the lifecycle here, the swipe feedback and flights in swipe_feedback.cpp,
-/// the side effects in side_effects.cpp, the props in props/ and the extra-word button in extra/.
+/// the side effects in side_effects.cpp, the props in props/ and the extra-word button in extra/. The spyglass
+/// and the bees keep their state in classes of their own (props/spyglass.h, props/bee_prop.h).
 class UiGameMenu : public PageBase {
   Q_OBJECT
   ZG_PART(Node, panel)
@@ -148,6 +151,9 @@ class UiGameMenu : public PageBase {
   void SetMainUIButtons(const QString& flags) override;
 
  private:
+  // They run their shows as the page's own tasks, on its templates.
+  friend class BeeProp;
+  friend class Spyglass;
   struct AnswerFlight;
 
   void Reset();
@@ -190,16 +196,7 @@ class UiGameMenu : public PageBase {
   bool OnPromptBtnClicked();
   bool OnShuffleBtnClicked();
   bool OnHint3Clicked();
-  void AlignTarget();
-  Task PromptTask(Node origin);
   Task Hint3Task(std::vector<std::pair<QString, std::vector<int>>> picks);
-  void CollectBeeCoin(const QString& word);
-  Task AddCoinNum(QString word, double delay);
-  void BeeFlyToAnswer(const std::vector<WordAnswer>& answers, bool isFromExtra);
-  void PlaceBeeAnswer(const QString& word) const;
-  [[nodiscard]] bool CanUseBee() const;
-  void SetExtraWordConfig(int num, std::vector<WordAnswer> answers);
-  void ClearExtraWordConfig();
 
   Ref<GameController> gameController_;
   std::vector<Node> interjection_;
@@ -212,17 +209,14 @@ class UiGameMenu : public PageBase {
   std::map<QString, ProgressEvent> needFlyMedal_;
 
   std::map<int, std::unique_ptr<UiPropItem>> propDict_;
-  std::optional<WordAnswer> curAnswer_;
-  int curAnswerIndex_ = 0;
-  std::vector<Ref<Cell>> promptList_;
+  std::unique_ptr<Spyglass> spyglass_;
 
   int fillTargetWordsCount_ = 0;
   int fillBulletLetterCount_ = 0;
   bool hint2AfterEffect_ = true;
   TaskHandle hint3Task_;
 
-  int extarWordRewardBeeNum_ = -1;
-  std::optional<std::vector<WordAnswer>> extarWoradWordAnswers_;
+  std::unique_ptr<BeeProp> bees_;
 };
 
 }  // namespace zg

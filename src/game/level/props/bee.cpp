@@ -1,5 +1,4 @@
-// The bee: at level start bees uncover the first letter of some answers and lay coins on the rest, which pay when
-// the answer is found. Group A players also get bees for extra words.
+// The bee. Group A players also get bees for extra words.
 
 #include "game/board/game_controller.h"
 #include "game/core/common_method.h"
@@ -10,6 +9,7 @@
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
 #include "game/level/extra/extra_word_button.h"
+#include "game/level/props/bee_prop.h"
 #include "game/level/ui_game_menu.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
@@ -30,62 +30,66 @@ int CoinsPerLetter() {
 
 }  // namespace
 
-bool UiGameMenu::CanUseBee() const {
-  return gameController_ && DataManager::Player().GetBee() > 0 && DataManager::Instance().GetBool("GuideBee", false) &&
-         gameController_->BeeAnswerList().isEmpty() && gameController_->FoundAnswerList().isEmpty();
+bool BeeProp::CanUse() const {
+  const GameController* board = page_.Board();
+  return board && DataManager::Player().GetBee() > 0 && DataManager::Instance().GetBool("GuideBee", false) &&
+         board->BeeAnswerList().isEmpty() && board->FoundAnswerList().isEmpty();
 }
 
-Task UiGameMenu::UseBeeProp() {
-  if (!CanUseBee()) {
+Task BeeProp::UseAtLevelStart() {
+  if (!CanUse()) {
     co_await NextFrame();
     co_return;
   }
   co_await EndOfFrame();
   const InputLock lock;
-  const std::vector<WordAnswer> chosen = gameController_->GetBeeAnswers(GameController::kBeesAtLevelStart);
-  BeeFlyToAnswer(chosen, false);
-  gameController_->SaveCurrentMapData();
+  GameController& board = *page_.Board();
+  const std::vector<WordAnswer> chosen = board.GetBeeAnswers(GameController::kBeesAtLevelStart);
+  FlyToAnswers(chosen, false);
+  board.SaveCurrentMapData();
   DataManager::Player().UseBeeProp(static_cast<int>(chosen.size()));
   co_await Wait(kStartLockSeconds);
 }
 
-void UiGameMenu::UseFreeBeeProp(int targetNum, std::vector<WordAnswer> answers, bool isFromExtra) {
+void BeeProp::UseFree(int targetNum, std::vector<WordAnswer> answers, bool isFromExtra) {
   if (!DataManager::Instance().GetBool("GuideBee", false)) {
-    SetExtraWordConfig(targetNum, std::move(answers));
+    extarWordRewardBeeNum_ = targetNum;
+    extarWoradWordAnswers_ = std::move(answers);
     PageManager::Instance().AddOpenTask(UiName::UI_GUIDE_BEE_S, {}, {}, kBeeTutorialPriority);
     return;
   }
-  if (answers.empty()) answers = gameController_->GetBeeAnswers(targetNum);
-  BeeFlyToAnswer(answers, isFromExtra);
-  gameController_->SaveCurrentMapData();
-  ClearExtraWordConfig();
-}
-
-void UiGameMenu::SetExtraWordConfig(int num, std::vector<WordAnswer> answers) {
-  extarWordRewardBeeNum_ = num;
-  extarWoradWordAnswers_ = std::move(answers);
-}
-
-void UiGameMenu::ClearExtraWordConfig() {
+  GameController* board = page_.Board();
+  if (!board) return;
+  if (answers.empty()) answers = board->GetBeeAnswers(targetNum);
+  FlyToAnswers(answers, isFromExtra);
+  board->SaveCurrentMapData();
   extarWordRewardBeeNum_ = -1;
   extarWoradWordAnswers_.reset();
 }
 
-void UiGameMenu::BeeFlyToAnswer(const std::vector<WordAnswer>& answers, bool isFromExtra) {
-  const Node from = isFromExtra && extraWordButton ? extraWordButton->node() : panel;
+void BeeProp::OnTutorialClosed() {
+  if (extarWordRewardBeeNum_ != -1 && extarWoradWordAnswers_) {
+    UseFree(extarWordRewardBeeNum_, *extarWoradWordAnswers_, false);
+  } else {
+    page_.Run(UseAtLevelStart());
+  }
+}
+
+void BeeProp::FlyToAnswers(const std::vector<WordAnswer>& answers, bool isFromExtra) {
+  const Node from = isFromExtra && page_.extraWordButton ? page_.extraWordButton->node() : page_.panel;
   for (const WordAnswer& answer : answers) {
-    TextBgAdapter* slot = uiAnswer->GetAnswerItem(answer.Answer);
+    TextBgAdapter* slot = page_.uiAnswer->GetAnswerItem(answer.Answer);
     if (!slot) continue;
     const Node firstHole = slot->GetHoleTrans(0);
     const Vec2 end = firstHole.Position();
     const Vec2 start = from.Position();
-    const Node bee = beeTemplate.Clone(node());
+    const Node bee = page_.beeTemplate.Clone(page_.node());
     bee.SetActive(true);
     bee.SetPosition(start);
     const Vec2 bend{start.x - 2.0f / 3 * std::abs(end.x - start.x), start.y + 0.5f * std::abs(end.y - start.y)};
     const Ref<TextBgAdapter> target = slot;
     const QChar first = answer.Answer.front();
-    const Node burstTemplate = beeBaoDian;
+    const Node burstTemplate = page_.beeBaoDian;
     const auto landed = [target, firstHole, first, burstTemplate] {
       const Node burst = burstTemplate.Clone(firstHole);
       burst.SetActive(true);
@@ -120,14 +124,14 @@ void UiGameMenu::BeeFlyToAnswer(const std::vector<WordAnswer>& answers, bool isF
   }
 }
 
-void UiGameMenu::CollectBeeCoin(const QString& word) {
-  const TextBgAdapter* slot = uiAnswer->GetAnswerItem(word);
+void BeeProp::CollectCoins(const QString& word) {
+  const TextBgAdapter* slot = page_.uiAnswer->GetAnswerItem(word);
   if (!slot) return;
   const Vec2 target = PageManager::Instance().GetShopCoinPos();
   for (int i = 1; i < slot->LetterCount(); ++i) {
     const Node hole = slot->GetCoin(i);
     Animator(hole).SetBool("Jump", true);
-    const Node coin = beeCoinTemplate.Clone(node());
+    const Node coin = page_.beeCoinTemplate.Clone(page_.node());
     coin.SetPosition(hole.Position());
     coin.SetActive(false);
     Tween::Sequence(coin).Insert(
@@ -135,18 +139,25 @@ void UiGameMenu::CollectBeeCoin(const QString& word) {
           coin.Destroy();
         }));
   }
-  StartTask(AddCoinNum(word, kCoinCredit));
+  page_.StartTask(CreditCoins(word, kCoinCredit));
 }
 
-Task UiGameMenu::AddCoinNum(QString word, double delay) {
+Task BeeProp::CreditCoins(QString word, double delay) {
   co_await Wait(delay);
   DataManager::Player().AddProp(ConfigData::GOLD_ID, CoinsPerLetter() * (static_cast<int>(word.size()) - 1),
                                 PropFrom::BeeProp, true, true, true);
   EventDispatcher::TriggerEvent(EventKey::E_RefreshGoldCount);
 }
 
-void UiGameMenu::PlaceBeeAnswer(const QString& word) const {
-  if (const TextBgAdapter* slot = uiAnswer->GetAnswerItem(word)) slot->PlaceBeeAnswer();
+void BeeProp::Place(const QString& word) const {
+  if (const TextBgAdapter* slot = page_.uiAnswer->GetAnswerItem(word)) slot->PlaceBeeAnswer();
+}
+
+// The page's side
+
+Task UiGameMenu::UseBeeProp() { return bees_->UseAtLevelStart(); }
+void UiGameMenu::UseFreeBeeProp(int targetNum, std::vector<WordAnswer> answers, bool isFromExtra) {
+  bees_->UseFree(targetNum, std::move(answers), isFromExtra);
 }
 
 }  // namespace zg

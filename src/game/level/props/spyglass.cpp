@@ -1,5 +1,7 @@
 // The spyglass: each use marks the next letter of the board's target answer, and the last letter solves it.
 
+#include "game/level/props/spyglass.h"
+
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/level_analy_data.h"
 #include "game/board/game_controller.h"
@@ -22,8 +24,8 @@ constexpr int kMostRestoredTiles = 20;
 
 }  // namespace
 
-void UiGameMenu::AlignTarget() {
-  const auto& next = gameController_->NextAnswer();
+void Spyglass::AlignTarget() {
+  const auto& next = page_.Board()->NextAnswer();
   if (curAnswer_ && next && curAnswer_->Answer == next->Answer && curAnswer_->PosX == next->PosX &&
       curAnswer_->PosY == next->PosY && curAnswer_->Orientation == next->Orientation) {
     return;
@@ -33,21 +35,23 @@ void UiGameMenu::AlignTarget() {
   promptList_.clear();
 }
 
-bool UiGameMenu::OnPromptBtnClicked() {
+bool Spyglass::Use() {
+  if (!page_.Board()) return false;
   AlignTarget();
   // Without a target there is nothing to reveal, and the use must cost nothing.
   if (!curAnswer_) return false;
   LevelAnalyData::Instance().UseHint1();
-  const UiPropItem* button = GetPropItem(ConfigData::HINT_ID1);
-  Run(PromptTask(button ? button->RectTrans() : Node()));
-  RefreshLastOperationTime();
+  const UiPropItem* button = page_.GetPropItem(ConfigData::HINT_ID1);
+  page_.Run(Reveal(button ? button->RectTrans() : Node()));
+  page_.RefreshLastOperationTime();
   return true;
 }
 
-Task UiGameMenu::PromptTask(Node origin) {
-  if (!curAnswer_ || !gameController_) co_return;
+Task Spyglass::Reveal(Node origin) {
+  GameController* controller = page_.Board();
+  if (!curAnswer_ || !controller) co_return;
   const InputLock lock;
-  GameController& board = *gameController_;
+  GameController& board = *controller;
   const WordAnswer answer = *curAnswer_;
   const auto length = static_cast<int>(answer.Answer.size());
 
@@ -75,10 +79,10 @@ Task UiGameMenu::PromptTask(Node origin) {
     curAnswerIndex_ = 0;
   }
   board.SaveCurrentMapData();
-  StartTask(PlayExchangeAni());
+  page_.StartTask(page_.PlayExchangeAni());
 }
 
-void UiGameMenu::SetPromptState(const QString& word) {
+void Spyglass::OnSwipe(const QString& word) {
   if (promptList_.empty()) return;
   if (word.isEmpty() || !curAnswer_ || word != curAnswer_->Answer) {
     for (const Ref<Cell>& cell : promptList_) {
@@ -86,6 +90,10 @@ void UiGameMenu::SetPromptState(const QString& word) {
     }
     return;
   }
+  Clear();
+}
+
+void Spyglass::Clear() {
   for (const Ref<Cell>& cell : promptList_) {
     if (cell) cell->SetPromptActive(false);
   }
@@ -93,38 +101,45 @@ void UiGameMenu::SetPromptState(const QString& word) {
   curAnswerIndex_ = 0;
 }
 
-void UiGameMenu::ClearPromptState() {
-  for (const Ref<Cell>& cell : promptList_) {
-    if (cell) cell->SetPromptActive(false);
-  }
+void Spyglass::Forget() {
   promptList_.clear();
+  curAnswer_.reset();
   curAnswerIndex_ = 0;
 }
 
-void UiGameMenu::PlaceHintAnswer() {
-  if (!gameController_) return;
+void Spyglass::RestoreMarks() {
+  GameController* board = page_.Board();
+  if (!board) return;
   AlignTarget();
   if (!curAnswer_) return;
   const WordAnswer& answer = *curAnswer_;
   for (int added = 0; added < kMostRestoredTiles && curAnswerIndex_ < answer.Answer.size(); ++added) {
     const Slot slot = StepFrom({answer.PosX, answer.PosY}, answer.Orientation, curAnswerIndex_);
-    if (!gameController_->HasCellHintActive(slot.column, slot.row)) break;
-    promptList_.emplace_back(gameController_->GetCell(slot.column, slot.row));
+    if (!board->HasCellHintActive(slot.column, slot.row)) break;
+    promptList_.emplace_back(board->GetCell(slot.column, slot.row));
     ++curAnswerIndex_;
   }
 }
 
-Task UiGameMenu::TryUseTimeLimitProp() {
-  if (!TimeLimitPropManager::Instance().HasTimeLimitProp(ConfigData::TIME_LIMIT_HINT_ID1)) co_return;
-  BQAnalyReport::PutHintConsumeNew("limitItem", gameController_->AnswerKnowCount(),
-                                   gameController_->ReverseAnswerKnowCount(), 0,
-                                   gameController_->GameLevelData()->MapData().GameStep(), {}, {});
+Task Spyglass::UseTimeLimited(Node badge) {
+  GameController* board = page_.Board();
+  if (!board || !TimeLimitPropManager::Instance().HasTimeLimitProp(ConfigData::TIME_LIMIT_HINT_ID1)) co_return;
+  BQAnalyReport::PutHintConsumeNew("limitItem", board->AnswerKnowCount(), board->ReverseAnswerKnowCount(), 0,
+                                   board->GameLevelData()->MapData().GameStep(), {}, {});
   const InputLock lock;
-  timeLimitProp.SetActive(true);
+  badge.SetActive(true);
   co_await Wait(kBadgeSeconds);
   AlignTarget();
-  co_await PromptTask(timeLimitProp);
-  timeLimitProp.SetActive(false);
+  co_await Reveal(badge);
+  badge.SetActive(false);
 }
+
+// The page's side
+
+bool UiGameMenu::OnPromptBtnClicked() { return spyglass_->Use(); }
+void UiGameMenu::SetPromptState(const QString& word) { spyglass_->OnSwipe(word); }
+void UiGameMenu::ClearPromptState() { spyglass_->Clear(); }
+void UiGameMenu::PlaceHintAnswer() { spyglass_->RestoreMarks(); }
+Task UiGameMenu::TryUseTimeLimitProp() { return spyglass_->UseTimeLimited(timeLimitProp); }
 
 }  // namespace zg
