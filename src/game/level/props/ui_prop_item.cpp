@@ -51,12 +51,13 @@ struct Snapshot {
   QString found;
   QString canSwipe;
 
+  // One scan of the grid for all three figures.
   explicit Snapshot(const GameController& board) {
-    swipeable = board.AnswerKnowCount();
-    backwards = board.ReverseAnswerKnowCount();
+    const auto answers = board.FindAllAnswer();
+    swipeable = static_cast<int>(answers.size());
+    backwards = static_cast<int>(std::ranges::count_if(answers, &WordAnswer::IsReverse));
     const QStringList& foundList = board.FoundAnswerList();
     for (auto word = foundList.crbegin(); word != foundList.crend(); ++word) found += *word + "_";
-    const auto answers = board.FindAllAnswer();
     for (auto answer = answers.crbegin(); answer != answers.crend(); ++answer) canSwipe += answer->Answer + "_";
   }
 };
