@@ -1,6 +1,9 @@
 #include "gallery.h"
 #include "game/board/game_controller.h"
 #include "game/core/host/native_bridge.h"
+#include "game/data/config/level_tables.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -18,6 +21,21 @@ ZG_PICTURE(UIGameMenuFlight, PlayerAtLevel(27)) {
   player.StartLevel();
   player.SwipeAnswer();
   game.Advance(0.25);
+}
+
+// A swipe held over a map as tall as the board allows: the box rises into the answer board.
+ZG_PICTURE(UIGameMenuTall, PlayerAtLevel(27)) {
+  BoardPlayer player(game);
+  LevelConfig row =
+      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
+  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
+  for (int i = 0; i < LevelConfig::kMaxWords; ++i) row.Word[i] = words.value(i);
+  row.MaxCols = 3;
+  player.StartLevel(row);
+  const WordAnswer word = BoardPlayer::Board().FindAllAnswer().front();
+  game.Press(BoardPlayer::Board().GetCellPosition(word.Slots().front().column, word.Slots().front().row));
+  game.MoveTo(BoardPlayer::Board().GetCellPosition(word.Slots().back().column, word.Slots().back().row));
+  game.Step(10);
 }
 
 ZG_PICTURE(ExtraWord1, PlayerAtLevel(27)) {
