@@ -17,15 +17,18 @@ Page {
         itemAsset: word
         beeInfoGo: beeInfo
         sliderRoot: progress
+        arrowTransform: arrow
         closeButton: dialog.closeButton
     }
 
     Panel {
         id: panel
 
-        // The point of the card, under the extra-word button's middle: the first of the prop bar's row of four.
+        // The point of the card. The page puts it over the extra-word button.
         Slab {
-            x: panel.width / 2 - 406 + 85 - width / 2
+            id: arrow
+            objectName: "Arrow"
+            x: (panel.width - width) / 2
             y: dialog.y + dialog.height - height / 2 - 12
             width: 64
             height: 64

@@ -150,6 +150,28 @@ TEST(LevelPage, AFullExtraWordBarGivesGroupABeesWhoseAnswersPay) {
   EXPECT_EQ(Coins(), before + 3 * (static_cast<int>(bees.front().size()) - 1));
 }
 
+// Each group has its own page. It points at the button, which closes it again.
+TEST(LevelPage, TheExtraWordButtonOpensItsGroupsPageAndClosesIt) {
+  for (const auto& [group, page] :
+       {std::pair{UserIDGroup::U_A, "ExtraWord"}, std::pair{UserIDGroup::U_B, "ExtraWord1"}}) {
+    SCOPED_TRACE(page);
+    GameDriver game(PlayerAtLevel(27));
+    NativeBridge::SetUserIDGroup(group);
+    BoardPlayer player(game);
+    player.StartLevel();
+    const QString word = player.SwipeExtraWord();
+    game.Advance(1);
+    game.Tap("UIGameMenu", "Panel/Props/Root/ExtraWord");
+    game.WaitForPage(page);
+    EXPECT_TRUE(GameDriver::Shows(word));
+    const Node button = GameDriver::Find("UIGameMenu", "Panel/Props/Root/ExtraWord");
+    EXPECT_NEAR(GameDriver::Find(page, "Arrow").Position().x, button.Position().x, 0.01);
+
+    game.Tap("UIGameMenu", "Panel/Props/Root/ExtraWord");
+    game.WaitForPageClosed(page);
+  }
+}
+
 // The coins of a full bar are the player's even when the level is left during the bar's show.
 TEST(LevelPage, LeavingDuringTheFullBarsShowStillPaysIt) {
   for (const UserIDGroup group : {UserIDGroup::U_B, UserIDGroup::U_A}) {

@@ -8,6 +8,8 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/level/extra/extra_word_button.h"
+#include "game/level/ui_game_menu.h"
+#include "game/ui/page_manager.h"
 
 namespace zg {
 
@@ -27,10 +29,21 @@ void UiExtraWord::OnBeginOpen(bool /*isBack*/) {
   }
   if (GameController* board = GameSceneController::Instance().GameController()) board->BlackSpotPage = 2;
   SetExtraWorlds();
+  PointAtButton();
 }
 
 void UiExtraWord::OnBeginClose() {
   if (GameController* board = GameSceneController::Instance().GameController()) board->BlackSpotPage = 1;
+}
+
+void UiExtraWord::PointAtButton() const {
+  const auto* level = PageManager::Instance().GetActivePage<UiGameMenu>(UiName::UI_GAME_MENU_S);
+  const Node button = level ? level->GetExtraWordButton() : Node();
+  if (!arrowTransform || !button) return;
+  const Node parent = arrowTransform.Parent();
+  // Local positions count from the parent's middle, the layout from its left edge.
+  const float middle = parent.ToLocal(button.Position()).x;
+  arrowTransform.Set("x", parent.Size().x / 2 + middle - arrowTransform.Size().x / 2);
 }
 
 void UiExtraWord::SetExtraWorlds() {

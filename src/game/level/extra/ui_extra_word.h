@@ -16,6 +16,7 @@ class UiExtraWord : public PageBase {
   ZG_PART(Node, itemAsset)  ///< a prototype of one word's label
   ZG_OPTIONAL_PART(Node, beeInfoGo)
   ZG_PART(Node, sliderRoot)
+  ZG_OPTIONAL_PART(Node, arrowTransform)  ///< the card's point, put under the extra-word button
 
  protected:
   void OnBeginOpen(bool isBack) override;
@@ -23,6 +24,7 @@ class UiExtraWord : public PageBase {
 
  private:
   void SetExtraWorlds();
+  void PointAtButton() const;
 
   std::vector<Label> mExtraWordItems;
 };
