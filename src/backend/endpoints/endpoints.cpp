@@ -13,6 +13,8 @@ Router MakeRouter(Database& database) {
     AddGiftEndpoints(router, database);
     AddAuthEndpoints(router, database);
     AddSocialEndpoints(router, database);
+    AddTournamentEndpoints(router, database);
+    AddRankListEndpoints(router, database);
   });
   return router;
 }

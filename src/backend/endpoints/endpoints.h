@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,12 @@ void AddAnalyticsEndpoints(Router& router, Database& database);
 void AddGiftEndpoints(Router& router, Database& database);
 void AddAuthEndpoints(Router& router, Database& database);
 void AddSocialEndpoints(Router& router, Database& database);
+void AddTournamentEndpoints(Router& router, Database& database);
+void AddRankListEndpoints(Router& router, Database& database);
+
+/// The tournament that `device` entered last, which the configuration keeps listing.
+std::optional<int> EnteredTournament(Database& database, const std::string& device);
+/// What the login reply tells of the device's tournament: "champUserInfo", and "unClaimedReward" while one waits.
+Json TournamentLoginMembers(Database& database, const std::string& device, std::int64_t now);
 
 }  // namespace zg::backend

@@ -1,6 +1,7 @@
 #include "backend/operator/command_line.h"
 
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -30,6 +31,8 @@ constexpr auto kUsage = R"(Usage: zeilgrund-backend COMMAND --data-dir DIR [ARGU
                                      A compensation for a device id or a game id, handed out once.
   list-rows [TABLE]                  The analytics and error rows kept, oldest first, one JSON line each.
   set-segment-rule RULE TEXT         A rule of the business configuration ("" brings the default back).
+  set-rival-seed N                   New names, looks and scores for the computer rivals.
+  list-tournaments                   The tournaments offered now: id, kind, start and end (ms), phase.
 
   make-key --out KEY                 Writes a new private key for signing patches to the file KEY, and prints
                                      its public key, for the game's setting "patchPublicKey".
@@ -116,6 +119,11 @@ std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read " + path);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::int64_t CurrentTime() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -217,6 +225,10 @@ int Run(const std::string& command, Arguments& arguments, std::ostream& out,
   } else if (command == "set-segment-rule") {
     const std::string rule = arguments.Next("RULE");
     operation.SetSegmentRule(rule, arguments.Next("TEXT"));
+  } else if (command == "set-rival-seed") {
+    operation.SetRivalSeed(ToInt(arguments.Next("N")));
+  } else if (command == "list-tournaments") {
+    for (const std::string& line : operation.ListTournaments(CurrentTime())) out << line << '\n';
   } else {
     throw UsageError("unknown command " + command);
   }

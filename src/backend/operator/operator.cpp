@@ -9,6 +9,8 @@
 #include "backend/state/gift_box.h"
 #include "backend/state/launch_config.h"
 #include "backend/state/players.h"
+#include "backend/tournament/schedule.h"
+#include "backend/tournament/tournaments.h"
 
 namespace zg::backend {
 namespace {
@@ -109,6 +111,21 @@ void Operator::PostGift(const std::string& player, const Gift& gift) {
 void Operator::SetVersion(const std::string& member, const std::string& version) {
   if (!version.empty()) CheckVersion(version);
   LaunchConfig(database_).Set(member, version);
+}
+
+void Operator::SetRivalSeed(std::int64_t seed) { Tournaments(database_).SetSeed(seed); }
+
+std::vector<std::string> Operator::ListTournaments(std::int64_t now) {
+  std::vector<std::string> lines;
+  for (const Json& config : Schedule::Configs(now, std::nullopt)) {
+    const auto start = config["startTime"].get<std::int64_t>();
+    const auto end = config["endTime"].get<std::int64_t>();
+    const char* phase = now < start ? "coming" : now < end ? "running" : "ended";
+    lines.push_back(std::to_string(config["chamId"].get<int>()) + ' ' +
+                    (config["chamFly"] == Schedule::kBadge ? "badge" : "weekend") + ' ' + std::to_string(start) + ' ' +
+                    std::to_string(end) + ' ' + phase);
+  }
+  return lines;
 }
 
 }  // namespace zg::backend

@@ -52,6 +52,11 @@ class Operator {
   /// Games take it up at their next start. An empty text brings the default back.
   void SetSegmentRule(const std::string& rule, const std::string& text) { SegmentRules(database_).Set(rule, text); }
 
+  /// The rivals of rooms and rank lists follow from it; a new seed gives them new names, looks and scores.
+  void SetRivalSeed(std::int64_t seed);
+  /// The tournaments that the game is offered at `now`, one line of text each.
+  std::vector<std::string> ListTournaments(std::int64_t now);
+
  private:
   void SetVersion(const std::string& member, const std::string& version);
 

@@ -1,0 +1,159 @@
+// The leaderboards: what players show of themselves, and the level, badge and friends lists made from it.
+#include <algorithm>
+
+#include "backend/endpoints/endpoints.h"
+#include "backend/refusal.h"
+#include "backend/state/launch_config.h"
+#include "backend/tournament/public_face.h"
+#include "backend/tournament/rank_values.h"
+#include "backend/tournament/rivals.h"
+#include "backend/tournament/tournaments.h"
+
+namespace zg::backend {
+namespace {
+
+constexpr int kListRivals = 40;   // In every list, worldwide and in every region.
+constexpr int kListLength = 100;  // Rows sent; the own rank counts all.
+constexpr std::size_t kMaxFriends = 200;
+constexpr std::size_t kMaxIdBytes = 128;
+constexpr std::size_t kMaxRegionBytes = 16;
+
+struct ListEntry {
+  std::string device;  ///< Empty for a rival.
+  std::string uuid;    ///< As the viewer sees it.
+  std::string name;
+  std::string picUrl;
+  int defaultIcon = 0;
+  std::string region;
+  std::int64_t value = 0;
+  std::int64_t masterLevel = 0;
+};
+
+Json BaseMembers(const ListEntry& entry) {
+  return {{"uuid", entry.uuid}, {"name", entry.name},    {"picUrl", entry.picUrl}, {"defaultIcon", entry.defaultIcon},
+          {"guildName", ""},    {"region", entry.region}};
+}
+
+ListEntry PlayerEntry(const std::string& viewer, const std::string& device, const RankValues::Values& values) {
+  return {.device = device,
+          .uuid = IdShownTo(viewer, device),
+          .name = NameShownTo(viewer, device, RankValues::Text(values, RankValues::kName)),
+          .picUrl = RankValues::Text(values, RankValues::kPicture),
+          .defaultIcon = static_cast<int>(RankValues::Number(values, RankValues::kIcon)),
+          .region = RankValues::Text(values, RankValues::kRegion),
+          .masterLevel = RankValues::Number(values, RankValues::kMasterLevel)};
+}
+
+std::string RegionMember(const Json& message) {
+  std::string region = TextMember(message, "region");
+  if (region.empty() || region.size() > kMaxRegionBytes) throw Refusal("region is empty or too long");
+  return region;
+}
+
+/// The level list ("level") or the badge-point list ("badge") of a region, "-1" for the world.
+Json PersonalList(Database& database, const std::string& viewer, const std::string& list, const std::string& region,
+                  std::int64_t now) {
+  const bool levels = list == "level";
+  const RankValues::Key key = levels ? RankValues::kMaxLevel : RankValues::kBadgePoints;
+  std::vector<ListEntry> entries;
+  for (const auto& [device, values] : RankValues(database).All()) {
+    if (!values.contains(key)) continue;
+    ListEntry entry = PlayerEntry(viewer, device, values);
+    if (region != "-1" && entry.region != region) continue;
+    entry.value = RankValues::Number(values, key);
+    entries.push_back(std::move(entry));
+  }
+  const std::int64_t maxLevel = LaunchConfig(database).Get().value("maxLevel", std::int64_t{0});
+  const Rivals rivals(Tournaments(database).Seed());
+  for (int place = 0; place < kListRivals; ++place) {
+    const Rivals::Rival rival = rivals.InList(list, region, place);
+    const std::int64_t value = rivals.ListValue(list, region, place, now);
+    ListEntry entry{.uuid = rival.uuid, .name = rival.name, .defaultIcon = rival.defaultIcon, .region = rival.region};
+    // Past the last main level a rival plays on in endless mode, as players do.
+    entry.value = levels && maxLevel > 0 ? std::min(value, maxLevel) : value;
+    entry.masterLevel = levels && maxLevel > 0 ? std::max<std::int64_t>(0, value - maxLevel) : 0;
+    entries.push_back(std::move(entry));
+  }
+  std::ranges::sort(entries, [](const ListEntry& a, const ListEntry& b) {
+    if (a.value != b.value) return a.value > b.value;
+    if (a.masterLevel != b.masterLevel) return a.masterLevel > b.masterLevel;
+    return a.uuid > b.uuid;
+  });
+
+  Json rows = Json::array();
+  Json reply = {{"resultCode", 0}, {"rank", entries.size() + 1}, {"maxValue", 0}, {"masterLevel", 0}};
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const ListEntry& entry = entries[index];
+    const auto rank = static_cast<std::int64_t>(index) + 1;
+    if (!entry.device.empty() && entry.device == viewer) {
+      reply["rank"] = rank;
+      reply["maxValue"] = entry.value;
+      reply["masterLevel"] = entry.masterLevel;
+    }
+    if (std::ssize(rows) == kListLength) continue;
+    Json row = BaseMembers(entry);
+    row["rank"] = rank;
+    row["maxValue"] = entry.value;
+    row["masterLevel"] = entry.masterLevel;
+    rows.push_back(std::move(row));
+  }
+  reply["list"] = std::move(rows);
+  return reply;
+}
+
+}  // namespace
+
+void AddRankListEndpoints(Router& router, Database& database) {
+  const RankValues values(database);
+
+  router.AddGameCall("uploadDataByType", [values](const Request& request) {
+    const Json message = request.JsonBody();
+    const std::string device = SenderOf(message);
+    const auto typeValue = message.find("typeValue");
+    if (typeValue == message.end() || !typeValue->is_object()) throw Refusal("typeValue must be an object");
+    RankValues::Values sent;
+    for (const auto& [key, value] : typeValue->items()) {
+      if (key.size() != 1 || key[0] < '0' || key[0] > '9') throw Refusal("there is no rank value " + key);
+      if (!value.is_string()) throw Refusal("a rank value must be a text");
+      sent[key[0] - '0'] = value.get<std::string>();
+    }
+    values.Update(device, sent);
+    return Json{{"resultCode", 0}};
+  });
+
+  const auto personalList = [&database](const std::string& list) {
+    return [&database, list](const Request& request) {
+      const Json message = request.JsonBody();
+      const std::string device = SenderOf(message);
+      return PersonalList(database, device, list, RegionMember(message), request.now);
+    };
+  };
+  router.AddGameCall("getLevelAndMasterLevel", personalList("level"));
+  router.AddGameCall("getMedalPersonalMedal", personalList("badge"));
+
+  router.AddGameCall("getFriendData", [values](const Request& request) {
+    const Json message = request.JsonBody();
+    const std::string viewer = SenderOf(message);
+    const auto fbId = message.find("fbId");
+    if (fbId == message.end() || !fbId->is_array() || fbId->size() > kMaxFriends) {
+      throw Refusal("fbId must be a list of at most 200 ids");
+    }
+    std::vector<std::string> ids;
+    for (const Json& id : *fbId) {
+      if (!id.is_string() || id.get<std::string>().size() > kMaxIdBytes) throw Refusal("an id must be a short text");
+      ids.push_back(id.get<std::string>());
+    }
+    Json list = Json::array();
+    for (const auto& [device, friendValues] : values.WithFacebookIds(ids)) {
+      Json row = BaseMembers(PlayerEntry(viewer, device, friendValues));
+      row["maxLevel"] = RankValues::Number(friendValues, RankValues::kMaxLevel);
+      row["maxMedal"] = RankValues::Number(friendValues, RankValues::kBadgePoints);
+      row["maxTrophy"] = RankValues::Number(friendValues, RankValues::kCups);
+      row["masterLevel"] = RankValues::Number(friendValues, RankValues::kMasterLevel);
+      list.push_back(std::move(row));
+    }
+    return Json{{"resultCode", 0}, {"list", std::move(list)}};
+  });
+}
+
+}  // namespace zg::backend
