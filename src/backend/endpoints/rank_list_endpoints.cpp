@@ -37,11 +37,11 @@ Json BaseMembers(const ListEntry& entry) {
 ListEntry PlayerEntry(const std::string& viewer, const std::string& device, const RankValues::Values& values) {
   return {.device = device,
           .uuid = IdShownTo(viewer, device),
-          .name = NameShownTo(viewer, device, RankValues::Text(values, RankValues::kName)),
-          .picUrl = RankValues::Text(values, RankValues::kPicture),
-          .defaultIcon = static_cast<int>(RankValues::Number(values, RankValues::kIcon)),
-          .region = RankValues::Text(values, RankValues::kRegion),
-          .masterLevel = RankValues::Number(values, RankValues::kMasterLevel)};
+          .name = NameShownTo(viewer, device, RankValues::Text(values, UploadRankID::UserName)),
+          .picUrl = RankValues::Text(values, UploadRankID::HeadIconURL),
+          .defaultIcon = static_cast<int>(RankValues::Number(values, UploadRankID::DefaultHeadIcon)),
+          .region = RankValues::Text(values, UploadRankID::Region),
+          .masterLevel = RankValues::Number(values, UploadRankID::MasterLevel)};
 }
 
 std::string RegionMember(const Json& message) {
@@ -54,10 +54,10 @@ std::string RegionMember(const Json& message) {
 Json PersonalList(Database& database, const std::string& viewer, const std::string& list, const std::string& region,
                   std::int64_t now) {
   const bool levels = list == "level";
-  const RankValues::Key key = levels ? RankValues::kMaxLevel : RankValues::kBadgePoints;
+  const UploadRankID key = levels ? UploadRankID::MaxLevel : UploadRankID::BadgePointCount;
   std::vector<ListEntry> entries;
   for (const auto& [device, values] : RankValues(database).All()) {
-    if (!values.contains(key)) continue;
+    if (!values.contains(static_cast<int>(key))) continue;
     ListEntry entry = PlayerEntry(viewer, device, values);
     if (region != "-1" && entry.region != region) continue;
     entry.value = RankValues::Number(values, key);
@@ -146,10 +146,10 @@ void AddRankListEndpoints(Router& router, Database& database) {
     Json list = Json::array();
     for (const auto& [device, friendValues] : values.WithFacebookIds(ids)) {
       Json row = BaseMembers(PlayerEntry(viewer, device, friendValues));
-      row["maxLevel"] = RankValues::Number(friendValues, RankValues::kMaxLevel);
-      row["maxMedal"] = RankValues::Number(friendValues, RankValues::kBadgePoints);
-      row["maxTrophy"] = RankValues::Number(friendValues, RankValues::kCups);
-      row["masterLevel"] = RankValues::Number(friendValues, RankValues::kMasterLevel);
+      row["maxLevel"] = RankValues::Number(friendValues, UploadRankID::MaxLevel);
+      row["maxMedal"] = RankValues::Number(friendValues, UploadRankID::BadgePointCount);
+      row["maxTrophy"] = RankValues::Number(friendValues, UploadRankID::CUPCount);
+      row["masterLevel"] = RankValues::Number(friendValues, UploadRankID::MasterLevel);
       list.push_back(std::move(row));
     }
     return Json{{"resultCode", 0}, {"list", std::move(list)}};

@@ -24,7 +24,7 @@ int IdMember(const Json& message, const char* name) {
   return static_cast<int>(id);
 }
 
-Json Code(ChampResult result) { return {{"resultCode", static_cast<int>(result)}}; }
+Json Code(ChampResultCode result) { return {{"resultCode", static_cast<int>(result)}}; }
 
 /// One row as the viewer sees it.
 Json RankRow(const Players& players, const std::string& viewer, const Tournaments::Row& row, int rankNo) {
@@ -102,9 +102,9 @@ void AddTournamentEndpoints(Router& router, Database& database) {
     const Json message = request.JsonBody();
     const std::string device = SenderOf(message);
     Tournaments::Entry entry;
-    const ChampResult result =
+    const ChampResultCode result =
         tournaments.UploadScore(device, IdMember(message, "roomId"), ScoreMember(message), request.now, entry);
-    if (result != ChampResult::kOk) return Code(result);
+    if (result != ChampResultCode::OK) return Code(result);
     return Json{{"resultCode", 0}, {"rank", tournaments.RankOf(entry, request.now)}};
   });
 
@@ -113,7 +113,7 @@ void AddTournamentEndpoints(Router& router, Database& database) {
     const std::string device = SenderOf(message);
     const int roomId = IdMember(message, "roomId");
     const std::optional<Tournaments::Entry> entry = tournaments.EntryOf(device, IdMember(message, "chamId"));
-    if (!entry || entry->roomId != roomId) return Code(ChampResult::kRoomIdNotRight);
+    if (!entry || entry->roomId != roomId) return Code(ChampResultCode::RoomIdNotRight);
     Json rows = Json::array();
     int rankNo = 0;
     for (const Tournaments::Row& row : tournaments.RoomRows(roomId, request.now)) {
@@ -125,9 +125,9 @@ void AddTournamentEndpoints(Router& router, Database& database) {
   router.AddGameCall("awardAndRank", [tournaments](const Request& request) {
     const Json message = request.JsonBody();
     const std::optional<Tournaments::Entry> entry = tournaments.EntryOf(SenderOf(message), IdMember(message, "chamId"));
-    if (!entry) return Code(ChampResult::kHaveNotEnterChamp);
+    if (!entry) return Code(ChampResultCode::HaveNotEnterChamp);
     const std::optional<Tournaments::Final> final = tournaments.FinalOf(*entry, request.now);
-    if (!final) return Code(ChampResult::kNoChampion);
+    if (!final) return Code(ChampResultCode::NoChampion);
     // Once claimed, the rank stays to be seen, but nothing is offered again.
     return Json{{"resultCode", 0},
                 {"rank", final->rank},

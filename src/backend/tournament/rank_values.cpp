@@ -10,9 +10,10 @@ namespace {
 constexpr std::size_t kMaxTextBytes = 512;
 constexpr std::int64_t kMaxNumber = 100'000'000;
 
-bool IsNumberKey(int key) {
-  return key == RankValues::kIcon || key == RankValues::kMaxLevel || key == RankValues::kBadgePoints ||
-         key == RankValues::kCups || key == RankValues::kMasterLevel;
+bool IsNumberKey(int number) {
+  const auto key = static_cast<UploadRankID>(number);
+  return key == UploadRankID::DefaultHeadIcon || key == UploadRankID::MaxLevel ||
+         key == UploadRankID::BadgePointCount || key == UploadRankID::CUPCount || key == UploadRankID::MasterLevel;
 }
 
 std::optional<std::int64_t> ToNumber(const std::string& text) {
@@ -62,8 +63,8 @@ std::map<std::string, RankValues::Values> RankValues::All() const {
 std::map<std::string, RankValues::Values> RankValues::WithFacebookIds(const std::vector<std::string>& ids) const {
   std::map<std::string, Values> devices;
   for (const std::string& id : ids) {
-    for (const Json& row :
-         database_.Run("SELECT device FROM rank_values WHERE key = ? AND value = ? AND value != ''", kFacebookId, id)) {
+    for (const Json& row : database_.Run("SELECT device FROM rank_values WHERE key = ? AND value = ? AND value != ''",
+                                         static_cast<int>(UploadRankID::FacebookID), id)) {
       const std::string device = row["device"].get<std::string>();
       devices.emplace(device, Of(device));
     }
@@ -71,13 +72,13 @@ std::map<std::string, RankValues::Values> RankValues::WithFacebookIds(const std:
   return devices;
 }
 
-std::int64_t RankValues::Number(const Values& values, Key key) {
-  const auto found = values.find(key);
+std::int64_t RankValues::Number(const Values& values, UploadRankID key) {
+  const auto found = values.find(static_cast<int>(key));
   return found == values.end() ? 0 : ToNumber(found->second).value_or(0);
 }
 
-std::string RankValues::Text(const Values& values, Key key) {
-  const auto found = values.find(key);
+std::string RankValues::Text(const Values& values, UploadRankID key) {
+  const auto found = values.find(static_cast<int>(key));
   return found == values.end() ? std::string() : found->second;
 }
 

@@ -9,12 +9,23 @@
 
 namespace zg::backend {
 
-/// What each device has shown of itself to the rank lists, by the game's key numbers: 0 name, 1 built-in avatar,
-/// 2 Facebook id, 3 guild, 4 highest level, 5 badge points, 6 crown cups, 7 region, 8 picture address, 9 endless
-/// level.
+/// The values that a device shows of itself to the rank lists, by the numbers that the game sends them under.
+enum class UploadRankID {
+  UserName = 0,
+  DefaultHeadIcon,
+  FacebookID,
+  LabourUnionName,
+  MaxLevel,  ///< The highest main level.
+  BadgePointCount,
+  CUPCount,  ///< The lifetime crown cups.
+  Region,
+  HeadIconURL,
+  MasterLevel,  ///< The endless level.
+};
+
+/// What each device has shown of itself to the rank lists.
 class RankValues {
  public:
-  enum Key { kName = 0, kIcon, kFacebookId, kGuild, kMaxLevel, kBadgePoints, kCups, kRegion, kPicture, kMasterLevel };
   static constexpr int kKeys = 10;
 
   using Values = std::map<int, std::string>;
@@ -32,8 +43,8 @@ class RankValues {
   [[nodiscard]] std::map<std::string, Values> WithFacebookIds(const std::vector<std::string>& ids) const;
 
   /// A value read as a number; 0 when it is absent.
-  [[nodiscard]] static std::int64_t Number(const Values& values, Key key);
-  [[nodiscard]] static std::string Text(const Values& values, Key key);
+  [[nodiscard]] static std::int64_t Number(const Values& values, UploadRankID key);
+  [[nodiscard]] static std::string Text(const Values& values, UploadRankID key);
 
  private:
   Database& database_;

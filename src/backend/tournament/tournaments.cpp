@@ -77,19 +77,19 @@ std::optional<Tournaments::Entry> Tournaments::Join(const std::string& device, s
   return EntryOf(device, running.chamId);
 }
 
-ChampResult Tournaments::UploadScore(const std::string& device, int roomId, std::int64_t score, std::int64_t now,
-                                     Entry& entry) const {
+ChampResultCode Tournaments::UploadScore(const std::string& device, int roomId, std::int64_t score, std::int64_t now,
+                                         Entry& entry) const {
   const std::optional<Entry> found =
       FirstEntry(database_.Run("SELECT * FROM tournament_entries WHERE device = ? AND roomId = ?", device, roomId));
-  if (!found) return ChampResult::kRoomIdNotRight;
+  if (!found) return ChampResultCode::RoomIdNotRight;
   entry = *found;
-  if (now >= Schedule::ById(entry.chamId)->endTime) return ChampResult::kChampionOver;
+  if (now >= Schedule::ById(entry.chamId)->endTime) return ChampResultCode::ChampionOver;
   if (score > entry.score) {
     database_.Run("UPDATE tournament_entries SET score = ? WHERE device = ? AND chamId = ?", score, device,
                   entry.chamId);
     entry.score = score;
   }
-  return ChampResult::kOk;
+  return ChampResultCode::OK;
 }
 
 std::vector<Tournaments::Row> Tournaments::RoomRows(int roomId, std::int64_t now) const {
@@ -129,15 +129,15 @@ std::optional<Tournaments::Final> Tournaments::FinalOf(const Entry& entry, std::
   return Final{.rank = rank, .award = Schedule::AwardOfRank(rank), .winPointReward = Schedule::WinPointsOfRank(rank)};
 }
 
-ChampResult Tournaments::Claim(const std::string& device, int chamId, std::int64_t now) const {
+ChampResultCode Tournaments::Claim(const std::string& device, int chamId, std::int64_t now) const {
   const std::optional<Entry> entry = EntryOf(device, chamId);
-  if (!entry) return ChampResult::kHaveNotEnterChamp;
-  if (entry->claimed) return ChampResult::kHaveGotReward;
+  if (!entry) return ChampResultCode::HaveNotEnterChamp;
+  if (entry->claimed) return ChampResultCode::HaveGotReward;
   const std::optional<Final> final = FinalOf(*entry, now);
-  if (!final) return ChampResult::kNoChampion;
-  if (!final->HoldsAReward()) return ChampResult::kNoFoundChampion;
+  if (!final) return ChampResultCode::NoChampion;
+  if (!final->HoldsAReward()) return ChampResultCode::NoFoundChampion;
   database_.Run("UPDATE tournament_entries SET claimed = 1 WHERE device = ? AND chamId = ?", device, chamId);
-  return ChampResult::kOk;
+  return ChampResultCode::OK;
 }
 
 }  // namespace zg::backend

@@ -11,15 +11,19 @@
 
 namespace zg::backend {
 
-/// The game's result codes for tournaments; 0 is success.
-enum class ChampResult {
-  kOk = 0,
-  kNoChampion = 1000,       ///< No tournament runs, or it has not ended yet.
-  kNoFoundChampion = 1003,  ///< The rank earns nothing.
-  kHaveNotEnterChamp = 1004,
-  kHaveGotReward = 1005,
-  kChampionOver = 1006,
-  kRoomIdNotRight = 1007,
+/// What the tournament calls answer in "resultCode".
+enum class ChampResultCode {
+  OK = 0,
+  ServerExcption = 1,
+  ServerOverload = 2,
+  NoChampion = 1000,  ///< No tournament has ended there yet.
+  HaveAlreadyEnter = 1001,
+  NoFoundChampConfig = 1002,
+  NoFoundChampion = 1003,  ///< The final rank earns nothing.
+  HaveNotEnterChamp = 1004,
+  HaveGotReward = 1005,
+  ChampionOver = 1006,
+  RoomIdNotRight = 1007,
 };
 
 /// The rooms of the tournaments, the players in them and what they have claimed. Rivals fill every seat that no
@@ -64,8 +68,8 @@ class Tournaments {
   /// that is in already keeps its room, and its score grows to `score` if that is more.
   [[nodiscard]] std::optional<Entry> Join(const std::string& device, std::int64_t score, std::int64_t now) const;
   /// A new total; a smaller one than the room knows changes nothing.
-  [[nodiscard]] ChampResult UploadScore(const std::string& device, int roomId, std::int64_t score, std::int64_t now,
-                                        Entry& entry) const;
+  [[nodiscard]] ChampResultCode UploadScore(const std::string& device, int roomId, std::int64_t score, std::int64_t now,
+                                            Entry& entry) const;
 
   /// The room at `now` (at its end, once over), highest score first.
   [[nodiscard]] std::vector<Row> RoomRows(int roomId, std::int64_t now) const;
@@ -73,7 +77,7 @@ class Tournaments {
 
   /// The final rank and what it earns; none before the end.
   [[nodiscard]] std::optional<Final> FinalOf(const Entry& entry, std::int64_t now) const;
-  [[nodiscard]] ChampResult Claim(const std::string& device, int chamId, std::int64_t now) const;
+  [[nodiscard]] ChampResultCode Claim(const std::string& device, int chamId, std::int64_t now) const;
 
  private:
   [[nodiscard]] int RoomFor(int chamId) const;
