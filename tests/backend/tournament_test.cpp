@@ -112,6 +112,7 @@ TEST_F(Tournament, TheConfigurationKeepsListingTheTournamentThatTheDeviceIsIn) {
 }
 
 TEST_F(Tournament, PlayersOfOneBackendMeetInOneRoomThatRivalsFill) {
+  Call("login", "device-2", {{"name", "Lea"}, {"crownLevel", 2}, {"frameId", 3}, {"defaultIcon", 4}});
   const Json first = Join("device-1", 12);
   const Json second = Join("device-2", 40);
   ASSERT_EQ(first["resultCode"], 0);
@@ -136,12 +137,22 @@ TEST_F(Tournament, PlayersOfOneBackendMeetInOneRoomThatRivalsFill) {
       // Another player's device id would let its holder sign in as them.
       EXPECT_THAT(rows[index]["uuid"].get<std::string>(), testing::StartsWith("p-"));
       EXPECT_EQ(rows[index]["score"], 40);
+      EXPECT_EQ(rows[index]["name"], "Lea");
+      EXPECT_EQ(rows[index]["crownLevel"], 2);
+      EXPECT_EQ(rows[index]["frameId"], 3);
+      EXPECT_EQ(rows[index]["defaultIcon"], 4);
     }
   }
   EXPECT_EQ(robots, kRoomSize - 2);
   EXPECT_EQ(ownRank, first["rank"]);
   EXPECT_NE(otherRank, 0);
   EXPECT_EQ(Call("getRankList", "device-1", {{"chamId", kBadgeWeek}, {"roomId", first["roomId"]}}), reply);
+
+  // A full room leaves no seat to rivals, and the next player opens another.
+  for (int device = 3; device <= kRoomSize; ++device) Join("device-" + std::to_string(device), device);
+  const Json full = RankList("device-1", first);
+  for (const Json& row : full["rankList"]) EXPECT_EQ(row["isRobot"], 0);
+  EXPECT_NE(Join("device-31", 1)["roomId"], first["roomId"]);
 }
 
 TEST_F(Tournament, RivalsScoreMoreAsTheTournamentGoesOnAndTheSameOnEveryBackend) {
