@@ -33,13 +33,13 @@ void AddPlayerEndpoints(Router& router, Database& database) {
     return Json{{"code", 0}, {"gameId", players.GameId(request.IdField("clientId"))}};
   });
 
-  const auto storeProfile = [players](const Request& request) -> Reply {
+  const auto storeProfile = [players](const Request& request) {
     const Json message = request.JsonBody();
     players.UpdateProfile(SenderOf(message), ProfileMembers(message));
     return Json{{"resultCode", 0}};
   };
   router.AddGameCall("login", [storeProfile, &database](const Request& request) {
-    Json reply = storeProfile(request).json;
+    Json reply = storeProfile(request);
     reply.update(TournamentLoginMembers(database, SenderOf(request.JsonBody()), request.now));
     return reply;
   });
