@@ -5,6 +5,7 @@ Plate {
     id: tile
 
     property alias text: letter.text
+    property alias label: letter
     property int size: 120
 
     width: size

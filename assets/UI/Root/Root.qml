@@ -14,7 +14,7 @@ Item {
         objectName: "Bg"
         anchors.fill: parent
 
-        Slab { anchors.fill: parent; color: Style.plum; topColor: Style.night }
+        ThemeChange {}
     }
     Board { id: game; objectName: "Game" }
 }

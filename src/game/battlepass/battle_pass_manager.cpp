@@ -5,4 +5,7 @@ namespace zg {
 // PENDING(battlepass)
 void BattlePassManager::Init() {}
 
+// PENDING(battlepass)
+bool BattlePassManager::IsInitSucess() const { return false; }
+
 }  // namespace zg

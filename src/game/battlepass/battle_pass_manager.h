@@ -8,6 +8,8 @@ namespace zg {
 class BattlePassManager : public Singleton<BattlePassManager> {
  public:
   void Init();
+  /// The season's pass has loaded, so its entry can show.
+  [[nodiscard]] bool IsInitSucess() const;
 };
 
 }  // namespace zg

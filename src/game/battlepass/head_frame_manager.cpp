@@ -12,4 +12,7 @@ void HeadFrameManager::WearHeadFrame(int /*frameId*/) {}
 int HeadFrameManager::GetTargetNumByFrameID(const QString& /*frameId*/) { return 0; }
 int HeadFrameManager::GetLeftNumByFrameID(const QString& /*frameId*/) { return 0; }
 
+// PENDING(battlepass)
+bool HeadFrameManager::HasTobeUnlockFrame() const { return false; }
+
 }  // namespace zg

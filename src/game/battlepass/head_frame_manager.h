@@ -16,6 +16,8 @@ class HeadFrameManager : public Singleton<HeadFrameManager> {
   void ChipTask(const QString& frameId, int chips, PropFrom from);
   /// Puts the frame on the player's avatar.
   void WearHeadFrame(int frameId);
+  /// A frame has all its chips and waits to be unlocked.
+  [[nodiscard]] bool HasTobeUnlockFrame() const;
   std::span<const HeadFrameConfig> HeadFrameTaskConfigs();
   int GetTargetNumByFrameID(const QString& frameId);
   int GetLeftNumByFrameID(const QString& frameId);

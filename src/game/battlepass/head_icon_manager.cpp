@@ -10,4 +10,7 @@ std::span<const HeadIconConfig> HeadIconManager::Configs() { return {}; }
 void HeadIconManager::GetHeadIconChip(int /*iconId*/, int /*chips*/, PropFrom /*from*/) {}
 const HeadIconInfo* HeadIconManager::GetHeadIconInfo(int /*iconId*/) { return nullptr; }
 
+// PENDING(battlepass)
+bool HeadIconManager::HaveIconTobeUnlocked() const { return false; }
+
 }  // namespace zg

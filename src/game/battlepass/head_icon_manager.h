@@ -21,6 +21,8 @@ class HeadIconManager : public Singleton<HeadIconManager> {
  public:
   void Init();
   void GetHeadIconChip(int iconId, int chips, PropFrom from);
+  /// An avatar has all its chips and waits to be unlocked.
+  [[nodiscard]] bool HaveIconTobeUnlocked() const;
   std::span<const HeadIconConfig> Configs();
   const HeadIconInfo* GetHeadIconInfo(int iconId);
 };

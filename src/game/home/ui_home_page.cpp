@@ -1,27 +1,379 @@
 #include "game/home/ui_home_page.h"
 
+#include <QDate>
+
+#include "engine/anim/tween.h"
 #include "engine/scene/register.h"
+#include "game/achievements/achiviment_manager.h"
+#include "game/analytics/statistics_utils.h"
+#include "game/battlepass/battle_pass_manager.h"
+#include "game/battlepass/head_frame_manager.h"
+#include "game/battlepass/head_icon_manager.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/common_method.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/files/network_check_utility.h"
+#include "game/core/game_manager.h"
+#include "game/core/local_language.h"
+#include "game/core/resources/resources_manager.h"
+#include "game/core/widget_utility.h"
+#include "game/data/config/ad_tables.h"
+#include "game/data/constant_data.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player/time_limit_prop_manager.h"
+#include "game/data/u_player_prefs.h"
+#include "game/events/daily/daily_manager.h"
+#include "game/events/exchange/exchange_manager.h"
+#include "game/events/wheel/wheel_manager.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/home/ui_level_button.h"
+#include "game/home/ui_level_text.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/gifts/compensate_manager.h"
+#include "game/online/server_config_manager.h"
+#include "game/shop/ad_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/tournament/championship_manager.h"
+#include "game/tournament/tournament_season_manager.h"
+#include "game/ui/effects/ui_fly_object.h"
+#include "game/ui/input_lock.h"
+#include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/reward/game_reward_param.h"
 #include "game/ui/ui_name.h"
+#include "game/ui/widgets/animated_slider.h"
+#include "game/ui/widgets/button_pop_up_animation.h"
+#include "game/ui/widgets/ui_count_down.h"
 
 namespace zg {
+namespace {
+
+constexpr auto kLogoTemplate = "UI/Common/Logo_DE";
+constexpr int kTimeLimitSpyglass = 20002;
+constexpr int kBeeProp = 10013;
+
+constexpr auto kLastSignTime = "LastSignTime";
+constexpr auto kGiftIsGet = "GiftIsGet";
+constexpr auto kIsFbLogin = "IsFbLogin";
+constexpr auto kAttReward = "AppAdTraceReward";
+constexpr auto kAttWaiting = "AppAdTraceWaittingAuthState";
+constexpr auto kGuideTourStart = "GuideTourStart";
+constexpr auto kHeadFrameIcon = "HeadFrameIcon";
+constexpr auto kShortDate = "MM/dd/yyyy";
+
+constexpr int kRankListTitle = 70071;
+constexpr int kOfflineContent = 70070;
+constexpr int kOfflineButton = 70067;
+constexpr int kTooOldContent = 70331;
+constexpr int kTooOldButton = 70332;
+
+bool IsUnlockedAt(E_FunctionConfig feature) {
+  return DataManager::Player().CurrentLevel >= ConstantData::Instance().GetFunctionUnlockLevel(feature);
+}
+
+void PlayAttention(ButtonPopUpAnimation* animation, ButtonPopUpAni button, double delay) {
+  if (animation && animation->node().IsActiveInHierarchy()) animation->PlayAni(button, delay);
+}
+
+}  // namespace
 
 ZG_REGISTER(UIHomePage)
 
-void UIHomePage::OnBeginOpen(bool /*isBack*/) {
-  ShopManager::Instance().CurrentScene = PlayScene::Home;
-  const CompensateManager& gifts = CompensateManager::Instance();
-  if (gifts.IsNeedGive()) {
-    PageManager::Instance().AddOpenTask(UiName::UI_COMPENSATE_GIFT, gifts.ArchiveCache()->compensateData);
-  }
-  // A choice between the cloud's copy and the device's waits for the home page.
-  if (FirebaseSyncManager& sync = FirebaseSyncManager::Instance(); sync.AutoShowTipsWindow) sync.ShowTipsWindow();
+void UIHomePage::OnAwake() {
+  FlyCrownFlag = false;
+  if (logoRoot) ResourcesManager::Instantiate(kLogoTemplate, logoRoot);
+
+  EventDispatcher::AddEventListener(EventKey::E_IsShowLeagueBtn, this,
+                                    [this](bool show) { leagueBtn.SetActive(show); });
+  infoBtn_ = node().Find("Panel/Bottom/Root/Info");
+  rankListButton_ = node().Find("Panel/Bottom/Root/RankListButton");
+  headFrameIcon_ = node().Find("Panel/Bottom/Root/Info/HeadIcon");
+  headFrameRedFlag_ = node().Find("Panel/Bottom/Root/Info/RedPoint");
+  rankListButton_.SetActive(false);
+  headFrameRedFlag_.SetActive(false);
+
+  EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameIcon, this, [this] { RefreshHeadFrameIcon(); });
+  EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameFirebaseData, this, [this] { CheckHeadFrame(); });
+  EventDispatcher::AddEventListener(EventKey::E_HeadFrameFlyFinish, this, [this] {
+    infoButtonEffect.SetActive(true);
+    Animator(infoBtn_).SetTrigger("Pressed");
+  });
+  // The bee count stays live for the page object's whole life, so that a closed page is right when it comes back.
+  DataManager::Player().RegisterPropCountChanged(kBeeProp, this, [this](int, int count) { SetBeeIcon(count); });
+
+  OnClick(playButton, &UIHomePage::OnClickLevelButton);
+  OnClick(dailyButton, &UIHomePage::OnClickDailyBtn);
+  OnClick(rankListButton_, &UIHomePage::OnClickRankListButton);
+  OnClick(infoBtn_, [] { PageManager::Instance().OpenUI(UiName::UI_INFO); });
+  OnClick(attButton, [] { PageManager::Instance().OpenUI(UiName::UI_APPADTRACE3); });
+  OnClick(moreGame, [] { PageManager::Instance().OpenUI(UiName::UI_APPRECOMMEND); });
+  OnClick(themeButton, [] { PageManager::Instance().OpenUI(UiName::UI_THEME_CHOOSE); });
+  OnClick(fbButton, [] { PageManager::Instance().OpenUI(UiName::UI_SIGN_IN_CHOICE_PAGE_S); });
+  OnClick(wheelEntry, [] { PageManager::Instance().OpenUI(UiName::UI_WHEEL); });
+  OnClick(battlePassEntry, [] { PageManager::Instance().OpenUI(UiName::UI_BATTLE); });
+  OnClick(achivimentRoot, [] { PageManager::Instance().OpenUI(UiName::UI_ACHIVIMENT); });
+  OnClick(uIChampionshipEntry, [] { PageManager::Instance().OpenUI(UiName::UI_CHAMPION_RANK); });
+
+  PlayAttention(themeBtnPopUpAnimation.get(), ButtonPopUpAni::ThemeBtn, 0.6);
+  PlayAttention(infoBtnPopUpAnimation.get(), ButtonPopUpAni::InfoButton, 0.6);
 }
 
-// PENDING(home)
-Vec2 UIHomePage::GetGuidePos(const QString& /*guidePageName*/) const { return {}; }
+void UIHomePage::OnBeginOpen(bool /*isBack*/) {
+  AudioManager::Instance().PlayMusic(MusicName::main_bgm);
+  // These outlast the close, so they are added once: a second open must not double them.
+  if (!std::exchange(lastingListeners_, true)) {
+    EventDispatcher::AddEventListener(EventKey::E_FB_LOGOUT, this, [this] { SetFbButtonActive(); });
+    EventDispatcher::AddEventListener(EventKey::E_RefreshHomeUI, this, [this] { OnGameSucceed(); });
+    EventDispatcher::AddEventListener(EventKey::E_AchivimentSystemInitOk, this, [this] { RefreshDailyReward(); });
+  }
+  Listen(EventKey::E_FB_LOGIN_SUCCESS, [this](const QString&) {
+    if (levelButton && levelButton->LevelText()) levelButton->LevelText()->SetLatestLevelText();
+    SetFbButtonActive();
+  });
+  Listen(EventKey::E_FIREBASE_SYNC_SUCCESS, [this] { OnUpdateUI(); });
+  Listen(EventKey::E_TournamentSeasonSystemStartUpSuccess, [this] { LoadCrown(); });
+  Listen(EventKey::E_WheelInitFinish, [this] { SetEntries(); });
+  Listen(EventKey::E_BattlePassInitFinish, [this] { SetEntries(); });
+  Listen(EventKey::E_LOADED_ONLINE_DB, [this] { SetEntries(); });
+  Listen(EventKey::E_PersonalTreasureChestInitFinish, [this] { SetEntries(); });
+  PageManager::RegisterUiOpenedEvent(WhileOpen(), [this](const QString& pageName, PageBase* page) {
+    if (pageName == UiName::UI_TOUR_FLY_CROWN && page) Run(FlyCrown());
+    RefreshHeadFrameIcon();
+  });
+  ShopManager::Instance().CurrentScene = PlayScene::Home;
+  OnUpdateUI();
+}
+
+void UIHomePage::OnOpened(bool /*isBack*/) {
+  PageManager& pages = PageManager::Instance();
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  if (tournament.IsSystemOpened() && tournament.HaveUnClaimedReward()) pages.OpenUI(UiName::UI_CHAMPION_RANK);
+  const CompensateManager& gifts = CompensateManager::Instance();
+  if (gifts.IsNeedGive()) pages.AddOpenTask(UiName::UI_COMPENSATE_GIFT, gifts.ArchiveCache()->compensateData);
+
+  rankListButton_.SetActive(IsUnlockedAt(E_FunctionConfig::E_RankList_Unlock_Level));
+  CheckAttAuthGift();
+  if (DataManager::Instance().GetBool(kGuideTourStart, true) && tournament.IsOnProgressing() &&
+      tournament.IsSystemOpened() && tournament.IsShowChampion()) {
+    EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_START);
+  }
+  ADManager::Instance().SetBannerActive(true);
+  CheckHeadFrame();
+}
+
+void UIHomePage::OnBeginClose() { ADManager::Instance().SetBannerActive(false); }
+
+void UIHomePage::OnCoverPageRemove(const QString& /*pageName*/) { OnUpdateUI(); }
+
+// Refreshing
+
+void UIHomePage::OnUpdateUI() {
+  if (levelButton && levelButton->LevelText()) levelButton->LevelText()->SetLatestLevelText();
+  CheckCrownState();
+  if (timeLimitProp) {
+    const int seconds = TimeLimitPropManager::Instance().GetRemainSeconds(kTimeLimitSpyglass);
+    seconds > 0 ? timeLimitProp->Show(seconds, "") : timeLimitProp->Hide();
+  }
+  DailyManager& daily = DailyManager::Instance();
+  daily.RefreshUnlockInfo();
+  dailyButton.SetActive(daily.Unlocked());
+  if (daily.Unlocked()) {
+    daily.CorrectCurrentPlayDate();
+    dailyNew.SetActive(!daily.TodayLevelCompleted());
+  }
+  SetFbButtonActive();
+  FirebaseSyncManager& cloud = FirebaseSyncManager::Instance();
+  if (cloud.AutoShowTipsWindow) cloud.ShowTipsWindow();
+  OnGameSucceed();
+}
+
+void UIHomePage::OnGameSucceed() {
+  SetEntries();
+  SetBeeIcon(DataManager::Player().GetBee());
+  SetThemeProgress();
+  RefreshDailyReward();
+}
+
+void UIHomePage::SetEntries() const {
+  wheelEntry.SetActive(WheelManager::Instance().IsOpen());
+  battlePassEntry.SetActive(BattlePassManager::Instance().IsInitSucess());
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  uIChampionshipEntry.SetActive(tournament.IsSystemOpened() && tournament.IsShowChampion());
+  achivimentRoot.SetActive(AchivimentManager::Instance().IsOpenModule());
+  moreGame.SetActive(false);  // No app is recommended on this platform.
+  attButton.SetActive(false);
+}
+
+void UIHomePage::SetBeeIcon(int count) const {
+  beeGo.SetActive(count > 0);
+  if (count > 0) Label(beeGo.Find("Text")).SetText(QString::number(count));
+}
+
+void UIHomePage::SetFbButtonActive() const { fbButton.SetActive(!UPlayerPrefs::GetBool(kIsFbLogin, false)); }
+
+void UIHomePage::SetThemeProgress() const {
+  ThemeManager& themes = ThemeManager::Instance();
+  const ThemeProgress progress =
+      themes.ThemeUnlockProgress(DataManager::Player().CurrentLevel).value_or(ThemeProgress{});
+  if (themeSlider) themeSlider->SetProgress(progress.current + (progress.collected ? 1 : 0) - 1, progress.max);
+  themeSliderText.SetActive(!progress.collected);
+  themeIcon.SetSprite(themes.GetNextThemeIcon());
+}
+
+void UIHomePage::RefreshDailyReward() {
+  if (NetworkCheckUtility::NotReachable()) return;
+  if (!IsUnlockedAt(E_FunctionConfig::E_DailyReward_Unlock_Leve)) return;
+  const QDate serverDate = GameManager::Instance().ServerTime().date();
+  const auto resetGift = [] {
+    UPlayerPrefs::SetInt(kGiftIsGet, 0);
+    FirebaseSyncManager::Instance().UpdateOrAddRecordWithOneString("UserData", "DailyReward/IsGetDailyReward", 0);
+  };
+  const QString saved = UPlayerPrefs::GetString(kLastSignTime);
+  QDate last = QDate::fromString(saved, kShortDate);
+  if (saved.isEmpty() || !last.isValid()) {
+    last = serverDate;
+    resetGift();
+  }
+  if (last.daysTo(serverDate) >= 1) {
+    resetGift();
+  } else if (UPlayerPrefs::GetInt(kGiftIsGet) != 0) {
+    return;
+  }
+  if (UPlayerPrefs::GetInt(kGiftIsGet) == 0 && AchivimentManager::Instance().IsSuccessStartUp()) {
+    PageManager::Instance().AddOpenTask(UiName::UI_DailyReward);
+  }
+}
+
+// The tracking-consent gift: once, for a player who was asked and has answered.
+void UIHomePage::CheckAttAuthGift() const {
+  if (UPlayerPrefs::GetInt(kAttReward) != 0 || UPlayerPrefs::GetInt(kAttWaiting) == 0) return;
+  for (const ATTRewardConfig& row : DataManager::Instance().SelectConfigArrayT<ATTRewardConfig>()) {
+    if (row.Id <= 0) continue;
+    const QStringList ids = row.RewardIds.split('&');
+    const QStringList counts = row.RewardNums.split('&');
+    std::vector<PropLocalData> props;
+    for (qsizetype i = 0; i < std::min(ids.size(), counts.size()); ++i) {
+      props.push_back(PropLocalData{ids[i].toInt(), counts[i].toInt()});
+    }
+    UPlayerPrefs::SetInt(kAttReward, 1);
+    UPlayerPrefs::SetInt(kAttWaiting, 0);
+    PageManager::Instance().AddOpenTask(
+        UiName::UI_COMMONGIFTBOX, GameRewardParam(props, {}, {}, PropFrom::ATTAgreeReward), UiName::UI_HOME_PAGE_S);
+    return;
+  }
+}
+
+// Head frame and crown
+
+void UIHomePage::RefreshHeadFrameIcon() const {
+  const QString frame = DataManager::Instance().GetString(kHeadFrameIcon);
+  const QString path = "UI/Tournament/HeadFrame_" + frame;
+  const bool shown = !frame.isEmpty() && Scene::HasTemplate(path);
+  if (shown) headFrameIcon_.SetSprite(CommonMethod::LoadHeadFrame(frame.toInt()));
+  headFrameIcon_.SetActive(shown);
+  CheckHeadFrame();
+}
+
+void UIHomePage::CheckHeadFrame() const {
+  EventDispatcher::TriggerEvent(EventKey::E_HeadFrameCheckTask);
+  headFrameRedFlag_.SetActive(HeadFrameManager::Instance().HasTobeUnlockFrame() ||
+                              HeadIconManager::Instance().HaveIconTobeUnlocked() ||
+                              TournamentSeasonManager::Instance().ShowRedPoint());
+}
+
+void UIHomePage::LoadCrown() const {
+  TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
+  if (seasons.CurSeasonId() <= 0) return;
+  const int crownLevel = seasons.GetCurSeasonCrownLevel();
+  crownRoot.SetActive(crownLevel > 0);
+  if (crownLevel > 0) crownRoot.SetSprite(seasons.GetSmallCrownIcon(seasons.CurSeasonId(), crownLevel));
+}
+
+void UIHomePage::CheckCrownState() {
+  LoadCrown();
+  ExchangeManager& exchange = ExchangeManager::Instance();
+  if (!FlyCrownFlag && exchange.TrigerTourEndExchange) {
+    exchange.TrigerTourEndExchange = false;
+    PageManager::Instance().OpenUI(UiName::UI_EXCHANGE);
+  }
+  if (std::exchange(FlyCrownFlag, false)) PageManager::Instance().OpenUI(UiName::UI_TOUR_FLY_CROWN);
+}
+
+Task UIHomePage::FlyCrown() {
+  if (!flyObject) co_return;  // A layout without the crown flies none.
+  const InputLock lock;
+  TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
+  const int season = seasons.CurSeasonId();
+  const int crownLevel = seasons.GetCurSeasonCrownLevel();
+  crownRoot.SetSprite(seasons.GetSmallCrownIcon(season, crownLevel));
+  crownRoot.SetActive(false);
+
+  const Node copy = flyObject.Clone();
+  copy.SetActive(true);
+  auto* crown = copy.GetInChildren<UIFlyObject>();
+  co_await Tween::Scale(copy, Vec2{crownEnlargeScale, crownEnlargeScale}, crownEnlargeTime);
+  if (crown) crown->SetSprite(seasons.GetCrownIcon(season, crownLevel));
+  co_await Wait(crownShowTimeAfterEnlarge);
+
+  const Image slot = crownRoot;
+  const Node info = infoBtn_;
+  if (crown) {
+    crown->DoFly(crownRoot, [slot, info] {
+      const Node burst = info.Find(effect_btn_info);
+      burst.SetActive(true);
+      Animator(burst).SetTrigger("On");
+      slot.SetActive(true);
+    });
+  }
+  Tween::Scale(copy, Vec2{crownShrinkScale, crownShrinkScale}, crownShrinkTime);
+  AudioManager::Instance().PlaySound(AudioName::coronate);
+  co_await Wait(2.5);
+
+  if (PageBase* page = PageManager::Instance().GetActivePage(UiName::UI_TOUR_FLY_CROWN)) page->Close();
+  ExchangeManager& exchange = ExchangeManager::Instance();
+  if (std::exchange(exchange.TrigerTourEndExchange, false)) PageManager::Instance().OpenUI(UiName::UI_EXCHANGE);
+}
+
+// Buttons
+
+void UIHomePage::OnClickLevelButton() {
+  UILevelButton::PlayCurrentLevel(/*needOpenMenu=*/true, /*needShowRate=*/false, /*needShowInter=*/false);
+}
+
+void UIHomePage::OnClickDailyBtn() {
+  DailyManager& daily = DailyManager::Instance();
+  if (daily.CurrentLevelCompleted()) {
+    PageManager::Instance().OpenUI(UiName::UI_DAILY_CALENDAR);
+  } else {
+    daily.Play(daily.CurrentPlayDateString());
+  }
+  StatisticsUtils::Instance().LogCustomEvent("zq_playchallenge");
+}
+
+void UIHomePage::OnClickRankListButton() {
+  if (ServerConfigManager::CanOpenRankList()) {
+    PageManager::Instance().OpenUI(UiName::UI_RANK_LIST);
+    return;
+  }
+  auto* tips = PageManager::Instance().OpenUI<UIWindowTips>(UiName::UI_WINDOW_TIPS);
+  if (!tips) return;
+  const bool offline = ServerConfigManager::rankMinVersion().isEmpty();
+  WindowTipsParam param{.title = LocalLanguage::Item(kRankListTitle),
+                        .content = LocalLanguage::Item(offline ? kOfflineContent : kTooOldContent),
+                        .btnText = LocalLanguage::Item(offline ? kOfflineButton : kTooOldButton),
+                        .iconStr = offline ? "HD_Texture_Tips_Wifi" : "HD_Texture_Tips_Download",
+                        .tipsFrom = {},
+                        .callBack = {},
+                        .showCloseButton = true};
+  if (!offline) param.callBack = [] { CommonMethod::OpenAppStore(); };
+  tips->Init(std::move(param));
+}
+
+Vec2 UIHomePage::GetGuidePos(const QString& guidePageName) const {
+  if (guidePageName == UiName::UI_GUIDE_ACHIEVEMENT) return achivimentRoot.Position();
+  if (guidePageName == UiName::UI_GUIDE_TOUR_START) return uIChampionshipEntry.Position();
+  return {};
+}
 
 }  // namespace zg

@@ -16,4 +16,7 @@ int TournamentSeasonManager::CurSeasonId() const { return 0; }
 Sprite TournamentSeasonManager::GetCrownIcon(int /*seasonId*/, int /*crownLevel*/) const { return {}; }
 Sprite TournamentSeasonManager::GetSmallCrownIcon(int /*seasonId*/, int /*crownLevel*/) const { return {}; }
 
+// PENDING(tournament)
+bool TournamentSeasonManager::ShowRedPoint() const { return false; }
+
 }  // namespace zg

@@ -12,6 +12,8 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   int GetCurSeasonCrownLevel();
   int DoRewardCrownPoint(int points, bool isCompensate);
   [[nodiscard]] int CurSeasonId() const;
+  /// The season has news for the profile button.
+  [[nodiscard]] bool ShowRedPoint() const;
   /// The crown of that level in that season, large for a flight and small for the avatar.
   [[nodiscard]] Sprite GetCrownIcon(int seasonId, int crownLevel) const;
   [[nodiscard]] Sprite GetSmallCrownIcon(int seasonId, int crownLevel) const;

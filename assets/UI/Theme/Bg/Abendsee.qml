@@ -3,7 +3,7 @@ import Zeil
 
 Picture {
     anchors.fill: parent
-    source: "UI/Theme/MapBg/Abendsee"
+    source: "UI/Theme/Art/Abendsee"
     sizing: Picture.Crop
     opaque: true
 }

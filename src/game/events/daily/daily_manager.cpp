@@ -12,4 +12,12 @@ void DailyManager::FinishDailyLevel() {}
 QString DailyManager::CurrentPlayDateString() const { return {}; }
 QString DailyManager::GetCompleteLevelIDs() const { return {}; }
 
+// PENDING(events)
+void DailyManager::RefreshUnlockInfo() {}
+void DailyManager::CorrectCurrentPlayDate() {}
+void DailyManager::Play(const QString& /*date*/) {}
+bool DailyManager::Unlocked() const { return false; }
+bool DailyManager::TodayLevelCompleted() const { return false; }
+bool DailyManager::CurrentLevelCompleted() const { return false; }
+
 }  // namespace zg

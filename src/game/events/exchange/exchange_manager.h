@@ -15,6 +15,8 @@ class ExchangeManager : public Singleton<ExchangeManager> {
 
   /// The first prop of a new tournament was used; the level page clears it when the gift has arrived.
   bool IsTrigerCoinExchange = false;
+  /// A finished tournament left an exchange to offer on the home page.
+  bool TrigerTourEndExchange = false;
 };
 
 }  // namespace zg

@@ -8,4 +8,7 @@ void WheelManager::Init() {}
 // PENDING(events)
 void WheelManager::AddLevelFreeCount(int /*count*/) {}
 
+// PENDING(events)
+bool WheelManager::IsOpen() const { return false; }
+
 }  // namespace zg

@@ -9,6 +9,8 @@ class WheelManager : public Singleton<WheelManager> {
  public:
   void Init();
   void AddLevelFreeCount(int count);
+  /// The wheel is running and the player has reached it.
+  [[nodiscard]] bool IsOpen() const;
 };
 
 }  // namespace zg

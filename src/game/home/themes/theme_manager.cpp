@@ -200,6 +200,4 @@ void ThemeManager::ReportSwitch(int fromId, int toId, bool switchByUser) const {
                                 static_cast<int>(dailyIds.size()), dailyNames);
 }
 
-// PENDING(home)
-
 }  // namespace zg

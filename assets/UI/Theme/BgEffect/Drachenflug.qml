@@ -1,0 +1,9 @@
+import QtQuick
+import "../Effect"
+
+// The moving decoration of the theme "Drachenflug".
+Item {
+    anchors.fill: parent
+
+    Flutter { kites: true; upper: 0.2; size: 40; colors: ["#E5484D", "#FFB627", "#6D4A94"] }
+}

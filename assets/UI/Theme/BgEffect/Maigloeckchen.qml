@@ -1,0 +1,9 @@
+import QtQuick
+import "../Effect"
+
+// The moving decoration of the theme "Maiglöckchen".
+Item {
+    anchors.fill: parent
+
+    Flutter {}
+}

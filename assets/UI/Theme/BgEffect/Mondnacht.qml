@@ -1,0 +1,9 @@
+import QtQuick
+import "../Effect"
+
+// The moving decoration of the theme "Mondnacht".
+Item {
+    anchors.fill: parent
+
+    Twinkle { color: "#FFFFFF"; lower: 0.45 }
+}

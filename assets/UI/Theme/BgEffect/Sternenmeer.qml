@@ -1,0 +1,10 @@
+import QtQuick
+import "../Effect"
+
+// The moving decoration of the theme "Sternenmeer".
+Item {
+    anchors.fill: parent
+
+    Twinkle { color: "#FFFFFF"; lower: 0.5; count: 30 }
+    Streak {}
+}

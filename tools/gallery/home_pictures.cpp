@@ -1,0 +1,55 @@
+#include "gallery.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/home/themes/theme_manager.h"
+
+namespace zg::test {
+namespace {
+
+void ShowHome(GameDriver& game, int themeId = 0) {
+  game.WaitForPage("UIHomePage");
+  if (themeId != 0) ThemeManager::Instance().UpdateTheme(themeId);
+  game.Advance(1);
+}
+
+}  // namespace
+
+ZG_PICTURE(UIHomePage, PlayerAtLevel(27)) { ShowHome(game); }
+
+ZG_PICTURE(UIHomePageWithBees,
+           PlayerAtLevel(60).With([] { DataManager::Player().AddProp(10013, 3, PropFrom::Unknown); })) {
+  ShowHome(game);
+}
+
+// The home page in each theme.
+ZG_PICTURE(Theme2, PlayerAtLevel(27)) { ShowHome(game, 2); }
+ZG_PICTURE(Theme3, PlayerAtLevel(27)) { ShowHome(game, 3); }
+ZG_PICTURE(Theme4, PlayerAtLevel(27)) { ShowHome(game, 4); }
+ZG_PICTURE(Theme5, PlayerAtLevel(27)) { ShowHome(game, 5); }
+ZG_PICTURE(Theme6, PlayerAtLevel(27)) { ShowHome(game, 6); }
+ZG_PICTURE(Theme7, PlayerAtLevel(27)) { ShowHome(game, 7); }
+ZG_PICTURE(Theme8, PlayerAtLevel(27)) { ShowHome(game, 8); }
+ZG_PICTURE(Theme9, PlayerAtLevel(27)) { ShowHome(game, 9); }
+ZG_PICTURE(Theme10, PlayerAtLevel(27)) { ShowHome(game, 10); }
+ZG_PICTURE(Theme11, PlayerAtLevel(27)) { ShowHome(game, 11); }
+ZG_PICTURE(Theme12, PlayerAtLevel(27)) { ShowHome(game, 12); }
+ZG_PICTURE(Theme13, PlayerAtLevel(27)) { ShowHome(game, 13); }
+ZG_PICTURE(Theme100, PlayerAtLevel(27)) { ShowHome(game, 100); }
+ZG_PICTURE(Theme201, PlayerAtLevel(27)) { ShowHome(game, 201); }
+ZG_PICTURE(Theme202, PlayerAtLevel(27)) { ShowHome(game, 202); }
+ZG_PICTURE(Theme203, PlayerAtLevel(27)) { ShowHome(game, 203); }
+ZG_PICTURE(Theme204, PlayerAtLevel(27)) { ShowHome(game, 204); }
+ZG_PICTURE(Theme205, PlayerAtLevel(27)) { ShowHome(game, 205); }
+ZG_PICTURE(Theme206, PlayerAtLevel(27)) { ShowHome(game, 206); }
+ZG_PICTURE(Theme207, PlayerAtLevel(27)) { ShowHome(game, 207); }
+ZG_PICTURE(Theme208, PlayerAtLevel(27)) { ShowHome(game, 208); }
+ZG_PICTURE(Theme209, PlayerAtLevel(27)) { ShowHome(game, 209); }
+ZG_PICTURE(Theme210, PlayerAtLevel(27)) { ShowHome(game, 210); }
+ZG_PICTURE(Theme211, PlayerAtLevel(27)) { ShowHome(game, 211); }
+ZG_PICTURE(Theme212, PlayerAtLevel(27)) { ShowHome(game, 212); }
+ZG_PICTURE(Theme301, PlayerAtLevel(27)) { ShowHome(game, 301); }
+ZG_PICTURE(Theme302, PlayerAtLevel(27)) { ShowHome(game, 302); }
+ZG_PICTURE(Theme303, PlayerAtLevel(27)) { ShowHome(game, 303); }
+ZG_PICTURE(Theme304, PlayerAtLevel(27)) { ShowHome(game, 304); }
+
+}  // namespace zg::test
