@@ -22,19 +22,19 @@ Item {
         x: -width / 2
         y: 0
         spacing: logo.gap
-        Tile { id: z; text: "Z" }
-        Tile { id: e; text: "E" }
-        Tile { id: i; text: "I" }
-        Tile { id: l; text: "L" }
+        Tile { id: z; objectName: "Z"; text: "Z" }
+        Tile { id: e; objectName: "E"; text: "E" }
+        Tile { id: i; objectName: "I"; text: "I" }
+        Tile { id: l; objectName: "L"; text: "L" }
     }
     Row {
         x: -width / 2
         y: logo.tile + logo.gap
         spacing: logo.gap
-        Tile { id: g; text: "G" }
-        Tile { id: r; text: "R" }
-        Tile { id: u; text: "U" }
-        Tile { id: n; text: "N" }
-        Tile { id: d; text: "D" }
+        Tile { id: g; objectName: "G"; text: "G" }
+        Tile { id: r; objectName: "R"; text: "R" }
+        Tile { id: u; objectName: "U"; text: "U" }
+        Tile { id: n; objectName: "N"; text: "N" }
+        Tile { id: d; objectName: "D"; text: "D" }
     }
 }

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/local_language.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/home/themes/theme_change.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/home/ui_home_page.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+constexpr int kBee = 10013;
+
+Node Home(const QString& path) { return GameDriver::Find("UIHomePage", path); }
+
+TEST(HomePage, ThePlayButtonNamesAndStartsTheNextLevel) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  EXPECT_TRUE(GameDriver::VisibleTexts(Home("PlayButton")).contains("Level 27"));
+  for (const QString& entry : {"Info", "ThemeButton", "LogoRoot"})
+    EXPECT_TRUE(Home(entry).IsActiveInHierarchy()) << entry.toStdString();
+  // Features that are not open yet keep their entries hidden.
+  for (const QString& entry : {"WheelEntry", "BattlePassEntry", "DailyButton"}) {
+    EXPECT_FALSE(Home(entry).IsActiveInHierarchy()) << entry.toStdString();
+  }
+
+  game.Tap("UIHomePage", "PlayButton");
+  BoardPlayer player(game);
+  player.WaitUntilPlayable();
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40026);
+}
+
+TEST(HomePage, ShowsTheWayToTheNextThemeOneLevelBehind) {
+  // Level 27 lies between the themes of levels 10 and 30: 17 of 20 levels gone, and the bar counts the finished ones.
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.Advance(1);
+  EXPECT_TRUE(GameDriver::VisibleTexts(Home("ThemeSlider")).contains("16/20"));
+}
+
+TEST(HomePage, TheBeeCountStaysLiveAcrossCloses) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  EXPECT_FALSE(Home("BeeGo").IsActiveInHierarchy());
+  DataManager::Player().AddProp(kBee, 2, PropFrom::Unknown);
+  EXPECT_TRUE(Home("BeeGo").IsActiveInHierarchy());
+  EXPECT_EQ(Label(Home("BeeGo").FindDescendant("Text")).Text(), "2");
+
+  // Away and back: the watcher still answers, once.
+  game.Tap("UIHomePage", "PlayButton");
+  BoardPlayer player(game);
+  player.WaitUntilPlayable();
+  PageManager::Instance().BackToHomeUI();
+  game.WaitForPage("UIHomePage");
+  DataManager::Player().AddProp(kBee, 3, PropFrom::Unknown);
+  EXPECT_EQ(Label(Home("BeeGo").FindDescendant("Text")).Text(), "5");
+}
+
+TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(PageManager::Instance().GetGuidePos("UIGuideRankList"), Vec2{});
+}
+
+TEST(ThemeChange, FadesToEachThemeInTurn) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.Advance(1);
+  auto* background = Scene::Root().FindDescendant("Bg").Get<ThemeChange>();
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->CurrentThemeID(), ThemeManager::Instance().CurrentUseThemeID());
+
+  ThemeManager::Instance().UpdateTheme(3);
+  game.Advance(0.1);
+  ThemeManager::Instance().UpdateTheme(5);
+  EXPECT_EQ(background->CurrentThemeID(), 3);
+  EXPECT_TRUE(background->IsChanging());
+  game.Advance(0.45);
+  EXPECT_EQ(background->CurrentThemeID(), 5);  // The second fade began when the first one ended.
+  game.Advance(0.6);
+  EXPECT_FALSE(background->IsChanging());
+
+  ThemeManager::Instance().UpdateTheme(5);  // The one shown: nothing to do.
+  game.Advance(0.05);
+  EXPECT_FALSE(background->IsChanging());
+}
+
+TEST(ThemeChange, TheLogoTakesTheTileColoursOfTheTheme) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  ThemeManager::Instance().UpdateTheme(7);
+  game.Advance(0.5);
+  const ThemeConfig* theme = ThemeManager::Instance().GetThemeConfigByID(7);
+  ASSERT_NE(theme, nullptr);
+  const Node logo = Home("LogoRoot");
+  EXPECT_EQ(logo.FindDescendant("Z").GetColor(), Color::Parse(theme->CellSelected).value());
+  EXPECT_EQ(logo.FindDescendant("G").GetColor(), Color::Parse(theme->Cell).value());
+}
+
+TEST(Themes, EveryThemeHasItsArtAndTheFirstUnlocksFromTheStart) {
+  GameDriver game(PlayerAtLevel(1));
+  const ThemeManager& themes = ThemeManager::Instance();
+  ASSERT_NE(themes.GetThemeConfigByID(1), nullptr);
+  EXPECT_LT(themes.GetThemeConfigByID(1)->UnlockLevel, 40000);
+  EXPECT_GE(themes.GetNormalLevelThemeIDs().size(), 12U);
+  int endless = 0;
+  for (const int id : {1, 2, 13, 100, 201, 212, 301, 304}) {
+    const ThemeConfig* theme = themes.GetThemeConfigByID(id);
+    ASSERT_NE(theme, nullptr) << id;
+    if (theme->ThemeType == 2) ++endless;
+    EXPECT_TRUE(themes.GetThemeBG(id)) << id;
+    EXPECT_TRUE(themes.GetThemeBGEffect(id)) << id;
+    EXPECT_FALSE(themes.GetThemeIcon(theme->MapIcon).Source().isEmpty()) << id;
+  }
+  EXPECT_EQ(endless, 1);
+  EXPECT_NE(themes.GetThemeConfigByID(100)->BgName, themes.GetThemeConfigByID(1)->BgName);
+}
+
+}  // namespace
+}  // namespace zg::test
