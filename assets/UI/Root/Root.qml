@@ -1,6 +1,5 @@
 import QtQuick
 import Zeil
-import kit
 import "../Game"
 
 // What lies behind the pages: the landscape, and the board in front of it.

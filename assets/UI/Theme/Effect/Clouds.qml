@@ -1,5 +1,4 @@
 import QtQuick
-import Zeil
 
 // A few soft clouds that cross the sky slowly, each at its own height and pace.
 Item {

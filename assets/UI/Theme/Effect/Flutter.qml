@@ -19,8 +19,8 @@ Item {
             id: flier
 
             required property int index
-            property real dx: 0
-            property real dy: 0
+            property real dx
+            property real dy
 
             x: field.width * (0.2 + 0.3 * index) + dx
             y: field.height * (field.upper + 0.06 * index) + dy

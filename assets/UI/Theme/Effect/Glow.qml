@@ -12,7 +12,6 @@ Item {
     anchors.fill: parent
 
     Rectangle {
-        x: -100
         y: band.height * band.upper
         width: band.width + 200
         height: band.height * band.thickness

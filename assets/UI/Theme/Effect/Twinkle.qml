@@ -20,7 +20,7 @@ Item {
             id: spark
 
             required property int index
-            property real dx: 0
+            property real dx
 
             x: ((index * 613) % 1000) / 1000 * field.width + dx
             y: field.height * (field.upper + (field.lower - field.upper) * ((index * 271) % 1000) / 1000)
