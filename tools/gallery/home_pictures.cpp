@@ -2,6 +2,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/home/themes/ui_theme_choose.h"
 
 namespace zg::test {
 namespace {
@@ -19,6 +20,19 @@ ZG_PICTURE(UIHomePage, PlayerAtLevel(27)) { ShowHome(game); }
 ZG_PICTURE(UIHomePageWithBees,
            PlayerAtLevel(60).With([] { DataManager::Player().AddProp(10013, 3, PropFrom::Unknown); })) {
   ShowHome(game);
+}
+
+ZG_PICTURE(UITheme, PlayerAtLevel(60)) {
+  game.WaitForPage("UIHomePage");
+  game.Tap("UIHomePage", "ThemeButton");
+  game.WaitForPage("UITheme");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIThemePreview, PlayerAtLevel(27)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIThemePreview", UIThemePreviewParam{.themeID = 301, .tips = "Hol dir den Pass und dieses Thema!"});
+  game.Advance(1);
 }
 
 // The home page in each theme.
