@@ -1,6 +1,7 @@
 #include "gallery.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/home/settings/ui_set_tips.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/themes/ui_theme_choose.h"
 
@@ -33,6 +34,30 @@ ZG_PICTURE(UIThemePreview, PlayerAtLevel(27)) {
   game.WaitForPage("UIHomePage");
   game.OpenPage("UIThemePreview", UIThemePreviewParam{.themeID = 301, .tips = "Hol dir den Pass und dieses Thema!"});
   game.Advance(1);
+}
+
+ZG_PICTURE(Rate, PlayerAtLevel(27)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("Rate");
+  game.Advance(1);
+}
+
+ZG_PICTURE(NewSet, PlayerAtLevel(27)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("NewSet");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UISetTips, PlayerAtLevel(27)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UISetTips", UISetTipsData(SetTipsEnum::TalkToUs, false));
+  game.Advance(1);
+}
+
+ZG_PICTURE(HowToPlay, PlayerAtLevel(27)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("HowToPlay");
+  game.Advance(2);
 }
 
 // The home page in each theme.

@@ -1,0 +1,138 @@
+#include "game/home/settings/ui_how_to_play.h"
+
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/scene/register.h"
+#include "game/core/resources/resources_manager.h"
+
+namespace zg {
+namespace {
+
+constexpr int kMoveFrames = 15;
+constexpr float kTolerance = 0.000001F;
+constexpr float kPixelsPerUnit = 192;
+constexpr auto kItem = "Item";  ///< The pages, Item0 onwards, in the scroll view's content.
+
+}  // namespace
+
+ZG_REGISTER(LocalizationHowToPlayAdapter)
+ZG_REGISTER(UiHowToPlay)
+
+void LocalizationHowToPlayAdapter::OnCreate() {
+  const Node example = ResourcesManager::Instantiate("UI/Guide/" + templateName + "_DE", node());
+  if (!example) return;
+  example.SetLocalPosition(templateName == "HowToUseShuffle" ? Vec2{0, -40} : Vec2{});
+  example.SetName(templateName);
+}
+
+void UiHowToPlay::OnAwake() {
+  for (const Node& mark : signParent.Children()) {
+    const std::vector<Node> looks = mark.Children();
+    signs.push_back(looks.empty() ? Node() : looks.front());
+  }
+  signCount = static_cast<int>(signs.size());
+  animations.assign(signCount, Node());
+  OnClick(nextBtn, &UiHowToPlay::NextPageEvent);
+  OnClick(lastBtn, &UiHowToPlay::LastPageEvent);
+  swipeArea.OnPress(this, [this](const PointerEvent& event) { OnBeginDrag(event); });
+  swipeArea.OnDrag(this, [this](const PointerEvent& event) { OnDrag(event); });
+  swipeArea.OnRelease(this, [this](const PointerEvent& event) { OnEndDrag(event); });
+}
+
+void UiHowToPlay::OnBeginOpen(bool /*isBack*/) {
+  for (int i = 0; i < signCount; ++i) signs[i].SetActive(i == 0);
+}
+
+void UiHowToPlay::OnOpened(bool /*isBack*/) {
+  for (int i = 0; i < signCount; ++i) {
+    const Node item = node().FindDescendant(kItem + QString::number(i));
+    const auto* adapter = item.Get<LocalizationHowToPlayAdapter>();
+    animations[i] = adapter ? item.Find(adapter->TemplateName()) : Node();
+  }
+  Run([](UiHowToPlay* self, Owner alive) -> Task {
+    co_await NextFrame();
+    if (!alive.IsAlive()) co_return;
+    self->pageIndex = 0;
+    self->scrollRect.SetNormalizedPosition(0);
+    self->ShowPage();
+  }(this, this));
+}
+
+void UiHowToPlay::OnClosed() {
+  if (!animations.empty() && animations[0]) Animator(animations[0]).SetTrigger(Reset);
+  SetAnimations(false);
+  scrollRect.SetNormalizedPosition(0);
+  startMove = false;
+}
+
+void UiHowToPlay::NextPageEvent() {
+  if (pageIndex + 1 == signCount) return;
+  ++pageIndex;
+  Move();
+  ShowPage();
+}
+
+void UiHowToPlay::LastPageEvent() {
+  if (pageIndex == 0) return;
+  --pageIndex;
+  Move();
+  ShowPage();
+}
+
+void UiHowToPlay::OnBeginDrag(const PointerEvent& event) {
+  SetAnimations(false);
+  dragStart_ = event.position;
+  deltaValue = {};
+}
+
+void UiHowToPlay::OnDrag(const PointerEvent& event) { deltaValue = (event.position - dragStart_) * kPixelsPerUnit; }
+
+void UiHowToPlay::OnEndDrag(const PointerEvent& event) {
+  OnDrag(event);
+  if (deltaValue.x > kSwipe) {
+    pageIndex = std::max(pageIndex - 1, 0);
+  } else if (deltaValue.x < -kSwipe) {
+    pageIndex = std::min(pageIndex + 1, pageNum - 1);
+  }
+  Move();
+  ShowPage();
+}
+
+void UiHowToPlay::Move() {
+  targetPosValue = pageNum > 1 ? static_cast<float>(pageIndex) / static_cast<float>(pageNum - 1) : 0;
+  moveSpeed = (targetPosValue - scrollRect.NormalizedPosition()) / kMoveFrames;
+  startMove = true;
+}
+
+// The page moves a fifteenth of the way each frame, so that every turn takes as long.
+void UiHowToPlay::Update() {
+  if (!startMove) return;
+  const float position = scrollRect.NormalizedPosition();
+  scrollRect.SetNormalizedPosition(moveSpeed > kTolerance ? std::min(position + moveSpeed, targetPosValue)
+                                                          : std::max(position + moveSpeed, targetPosValue));
+  if (std::abs(scrollRect.NormalizedPosition() - targetPosValue) < kTolerance) {
+    startMove = false;
+    moveSpeed = 0;
+  }
+}
+
+void UiHowToPlay::ShowPage() {
+  SetAnimations(false);
+  if (pageIndex < std::ssize(animations) && animations[pageIndex]) {
+    animations[pageIndex].SetActive(true);
+    Animator(animations[pageIndex]).SetTrigger(Reset);
+  }
+  lastBtn.SetActive(pageIndex != 0);
+  nextBtn.SetActive(pageIndex + 1 != signCount);
+  for (int i = 0; i < signCount; ++i) signs[i].SetActive(i == pageIndex);
+}
+
+// An example that is not shown stands still.
+void UiHowToPlay::SetAnimations(bool enabled) const {
+  for (const Node& animation : animations) {
+    if (animation) animation.SetActive(enabled);
+  }
+}
+
+}  // namespace zg

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "engine/anim/animator.h"
+#include "engine/widgets/widgets.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/host/native_bridge.h"
+#include "game/core/local_language.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
+#include "game/home/settings/ui_how_to_play.h"
+#include "game/home/settings/ui_new_set.h"
+#include "game/home/settings/ui_rate.h"
+#include "game/home/settings/ui_set_tips.h"
+#include "game/home/ui_level_button.h"
+#include "game/home/ui_level_text.h"
+#include "game/ui/messages/ui_text_tips.h"
+#include "game/ui/page_manager.h"
+#include "platform/host/desktop_host.h"
+#include "platform/journal.h"
+#include "support/board_player.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+std::vector<QString> LinksOpened() {
+  std::vector<QString> urls;
+  for (const Json& entry : Journal::Read(DesktopHost::kLinks)) urls.push_back(JsonText(entry, "url"));
+  return urls;
+}
+
+TEST(Settings, SwitchesMusicAndSoundAndCopiesTheId) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.Tap("UIHomePage", "Setting");
+  game.WaitForPage("NewSet");
+  const Node music = GameDriver::Find("NewSet", "Music").FindDescendant("Switch");
+  const Node sound = GameDriver::Find("NewSet", "Sound").FindDescendant("Switch");
+  ASSERT_TRUE(AudioManager::Instance().MusicSwitch());
+  game.Tap("NewSet", "Panel/Middle/Music/Switch");
+  EXPECT_FALSE(AudioManager::Instance().MusicSwitch());
+  EXPECT_TRUE(music.Find("Off").IsActiveInHierarchy());
+  game.Tap(sound);
+  EXPECT_FALSE(AudioManager::Instance().SoundSwitch());
+  game.Tap(music);
+  EXPECT_TRUE(AudioManager::Instance().MusicSwitch());
+
+  EXPECT_FALSE(GameDriver::Find("NewSet", "DataClear").IsActiveInHierarchy());
+  game.Tap("NewSet", "UserId");
+  const auto copied = Journal::Read(DesktopHost::kClipboard);
+  ASSERT_FALSE(copied.empty());
+  EXPECT_EQ(JsonText(copied.back(), "text"), NativeBridge::GetUserId());
+  EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(UINewSet::kCopied)));
+}
+
+TEST(Settings, HelpLeadsToHowToPlayAndContactToTheSupportMail) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("NewSet");
+  game.Tap("NewSet", "HowToPlay");
+  game.WaitForPage("UISetTips");
+  // The row asks for the second button, whatever the opener passed.
+  EXPECT_TRUE(GameDriver::Find("UISetTips", "ButtonBottom").IsActiveInHierarchy());
+  game.Tap("UISetTips", "ButtonTop");
+  game.WaitForPage("HowToPlay");
+  PageManager::Instance().CloseCurrentPage();
+  game.WaitForPageClosed("HowToPlay");
+  PageManager::Instance().CloseCurrentPage();
+  game.WaitForPageClosed("UISetTips");
+
+  game.Tap("NewSet", "TalkToUs");
+  game.WaitForPage("UISetTips");
+  game.Tap("UISetTips", "ButtonTop");
+  const auto mails = Journal::Read(DesktopHost::kMails);
+  ASSERT_EQ(mails.size(), 1U);
+  EXPECT_EQ(JsonText(mails[0], "address"), ConfigData::AndroidMail());
+  EXPECT_TRUE(JsonText(mails[0], "body").contains("Benutzer-ID:" + NativeBridge::GetUserId()));
+}
+
+TEST(Settings, TheMailBodyKeepsItsLayout) {
+  const QString body = UINewSet::MailBody("u1", "Pixel", "Android 14", "1.0.0", "de");
+  EXPECT_TRUE(body.startsWith("\n\n\n\n\n\n\n***Bitte löschen Sie die folgenden Informationen nicht.***\n"));
+  EXPECT_TRUE(body.contains("\nBenutzer-ID:u1\nGerät:Pixel\nBetriebssystem:Android 14\nVersion:1.0.0\nSprache:de\n"));
+  EXPECT_TRUE(body.endsWith(QString(47, '-') + "\n***Bitte löschen Sie die obigen Informationen nicht.***"));
+}
+
+TEST(Settings, TheCloudOfferFollowsTheFirstCloseOnly) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  for (int i = 0; i < 2; ++i) {
+    game.OpenPage("NewSet");
+    PageManager::Instance().CloseCurrentPage();
+    game.WaitForPageClosed("NewSet");
+  }
+  EXPECT_TRUE(UPlayerPrefs::GetBool(UINewSet::kAlreadyShowSyncUI, false));
+}
+
+TEST(HowToPlay, ButtonsAndSwipesTurnThePagesWithinTheirEnds) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("HowToPlay");
+  game.Advance(0.1);
+  auto* page = PageManager::Instance().GetActivePage<UiHowToPlay>("HowToPlay");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->PageIndex(), 0);
+  EXPECT_FALSE(GameDriver::Find("HowToPlay", "LastBtn").IsActiveInHierarchy());
+
+  game.Tap("HowToPlay", "NextBtn");
+  game.Tap("HowToPlay", "NextBtn");
+  game.Advance(0.5);
+  EXPECT_EQ(page->PageIndex(), 2);
+  EXPECT_FALSE(page->IsMoving());
+  EXPECT_FALSE(GameDriver::Find("HowToPlay", "NextBtn").IsActiveInHierarchy());
+
+  // Swipes in design pixels: a turn needs more than 50.
+  const Node swipe = GameDriver::Find("HowToPlay", "Swipe");
+  const Vec2 middle = GameDriver::Middle(swipe);
+  for (const auto [pixels, expected] : {std::pair{-200.0F, 2}, {50.0F, 2}, {51.0F, 1}, {200.0F, 0}, {200.0F, 0}}) {
+    game.Swipe({middle, middle + Vec2{pixels / 2 / 192, 0}, middle + Vec2{pixels / 192, 0}});
+    game.Advance(0.5);
+    EXPECT_EQ(page->PageIndex(), expected) << pixels;
+  }
+
+  PageManager::Instance().CloseCurrentPage();
+  game.WaitForPageClosed("HowToPlay");
+  game.OpenPage("HowToPlay");
+  game.Advance(0.1);
+  page = PageManager::Instance().GetActivePage<UiHowToPlay>("HowToPlay");
+  EXPECT_EQ(page->PageIndex(), 0);
+}
+
+TEST(Rate, TheTopTwoRatingsGoToTheStoreAndThePromptIsUsedUp) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  DataManager& data = DataManager::Instance();
+  for (const auto [star, store] : {std::pair{-1, true}, {2, false}, {3, true}}) {
+    data.SetBool(UIRate::kRateShowKey, true);
+    data.SetBool(UIRate::kGotoStoreKey, false);
+    const size_t before = LinksOpened().size();
+    game.OpenPage("Rate");
+    EXPECT_FALSE(data.GetBool(UIRate::kRateShowKey));
+    if (star >= 0) game.Tap("Rate", "Star" + QString::number(star));
+    game.Tap("Rate", "RateButton");
+    game.WaitForPageClosed("Rate");
+    EXPECT_EQ(data.GetBool(UIRate::kGotoStoreKey), store) << star;
+    EXPECT_EQ(LinksOpened().size(), before + (store ? 1 : 0)) << star;
+  }
+}
+
+TEST(Rate, ThePlayButtonWaitsForThePromptThenPlaysOnThePageThatIsOpen) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  UILevelButton::PlayCurrentLevel(/*needOpenMenu=*/true, /*needShowRate=*/true, /*needShowInter=*/false);
+  game.WaitForPage("Rate");
+  game.OpenPage("UITextTips", UITextTipsData("", "", ""));
+  PageManager::Instance().CloseCurrentPage();
+  game.WaitForPageClosed("UITextTips");
+  EXPECT_TRUE(GameDriver::IsOpen("Rate"));
+  game.Tap("Rate", "Star0");
+  game.Tap("Rate", "RateButton");
+  game.WaitForPageClosed("Rate");
+  game.Advance(1);
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40026);
+}
+
+}  // namespace
+}  // namespace zg::test
