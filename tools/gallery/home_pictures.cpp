@@ -60,6 +60,12 @@ ZG_PICTURE(HowToPlay, PlayerAtLevel(27)) {
   game.Advance(2);
 }
 
+ZG_PICTURE(UIMap, PlayerAtLevel(73)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIMap");
+  game.Advance(1);
+}
+
 // The home page in each theme.
 ZG_PICTURE(Theme2, PlayerAtLevel(27)) { ShowHome(game, 2); }
 ZG_PICTURE(Theme3, PlayerAtLevel(27)) { ShowHome(game, 3); }

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/widgets.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/home/map/ui_map.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+UIMap* OpenMap(GameDriver& game) {
+  game.WaitForPage("UIHomePage");
+  game.Tap("UIHomePage", "Map");
+  game.WaitForPage("UIMap");
+  game.Advance(0.1);
+  return PageManager::Instance().GetActivePage<UIMap>("UIMap");
+}
+
+TEST(Map, OpensOnTheCurrentChapterWithItsReachedLevels) {
+  GameDriver game(PlayerAtLevel(73));
+  UIMap* map = OpenMap(game);
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->GroupCount(), 20);  // A hundred chapters.
+  EXPECT_EQ(map->ChapterId(), 8);
+  EXPECT_EQ(map->SelectedGroup(), 1);
+  EXPECT_EQ(map->UnFoldChapterIndex(), 1);
+
+  const UIMap::UIChapterGroup& group = map->Group(1);
+  ASSERT_EQ(group.uIChapters.size(), 5U);
+  EXPECT_TRUE(group.uIChapters[1].overed.IsActiveInHierarchy());   // Chapter 7 is done,
+  EXPECT_FALSE(group.uIChapters[2].overed.IsActiveInHierarchy());  // 8 is the current one,
+  EXPECT_TRUE(group.uIChapters[3].lockObj.IsActiveInHierarchy());  // and 9 is still locked.
+  EXPECT_TRUE(group.uIChapters[2].selected.IsActiveInHierarchy());
+  ASSERT_EQ(group.uILevels.size(), 10U);
+  EXPECT_EQ(group.uILevels[0].numberText.Text(), "71");
+  EXPECT_TRUE(group.uILevels[2].curLevelObj.IsActiveInHierarchy());
+  EXPECT_TRUE(group.uILevels[3].lockObj.IsActiveInHierarchy());
+  EXPECT_FALSE(GameDriver::CanTap(group.uILevels[3].levBtn));
+  // Group 1 has passed the whole of group 0, whose trophy shows; group 2 is locked.
+  EXPECT_TRUE(map->Group(0).trophy.IsActiveInHierarchy());
+  EXPECT_FALSE(map->Group(2).btn.IsInteractable());
+}
+
+TEST(Map, FoldsAndUnfoldsGroupsAndKeepsOnlyTheCellsNearTheView) {
+  GameDriver game(PlayerAtLevel(73));
+  UIMap* map = OpenMap(game);
+  ASSERT_NE(map, nullptr);
+  EXPECT_LT(map->Showing().size(), 20U);
+
+  game.Tap(map->Group(0).btn);
+  EXPECT_EQ(map->SelectedGroup(), 0);
+  EXPECT_EQ(map->UnFoldChapterIndex(), 0);
+  EXPECT_TRUE(map->IsMoving());
+  game.Advance(0.6);
+  EXPECT_FALSE(map->IsMoving());
+  EXPECT_FALSE(map->Group(0).isFold);
+  EXPECT_TRUE(map->Group(1).isFold);
+  EXPECT_EQ(map->Group(1).cell.Size().y, UIMap::kFoldHeight);
+  // Another group than the current one opens on its first chapter, all done.
+  EXPECT_TRUE(map->Group(0).uIChapters[0].selected.IsActiveInHierarchy());
+  EXPECT_TRUE(map->Group(0).uIChapters[4].overed.IsActiveInHierarchy());
+
+  game.Tap(map->Group(0).btn);  // Folds the chosen group.
+  game.Advance(0.6);
+  EXPECT_EQ(map->UnFoldChapterIndex(), -1);
+  EXPECT_TRUE(map->Group(0).isFold);
+
+  // To the end of the list: the last headers come in, the first ones go.
+  ScrollView(GameDriver::Find("UIMap", "Scroll")).SetNormalizedPosition(0);
+  game.Advance(0.2);
+  EXPECT_EQ(map->Showing().back(), 19);
+  EXPECT_GT(map->Showing().front(), 0);
+  EXPECT_TRUE(std::ranges::is_sorted(map->Showing()));
+}
+
+TEST(Map, AReachedLevelIsPlayedAgain) {
+  GameDriver game(PlayerAtLevel(73));
+  UIMap* map = OpenMap(game);
+  ASSERT_NE(map, nullptr);
+  game.Tap(map->Group(1).uILevels[1].levBtn);
+  BoardPlayer player(game);
+  player.WaitUntilPlayable();
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40071);
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40072);
+}
+
+}  // namespace
+}  // namespace zg::test
