@@ -187,12 +187,4 @@ QString FbManager::FbId() { return DataManager::Instance().GetString("FbId"); }
 
 QString FbManager::FbPicSavePath() { return Environment::DataDir() + FbPicPath; }
 
-// PENDING(online)
-void FbManager::Login(std::function<void(const std::optional<QString>&)> callback) {
-  if (callback) callback(std::nullopt);
-}
-void FbManager::LogOut() {}
-void FbManager::GetFbPicture(int /*width*/, int /*height*/,
-                             std::function<void(const std::optional<QByteArray>&)> /*callback*/) {}
-
 }  // namespace zg

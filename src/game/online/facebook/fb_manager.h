@@ -29,10 +29,6 @@ class FbManager : public Singleton<FbManager> {
 
   /// The client's own state, not the stored one.
   bool IsFbLogin();
-  /// The callback gets the access token, or none when the login failed or was cancelled.
-  void Login(std::function<void(const std::optional<QString>&)> callback = {});
-  void LogOut();
-  void GetFbPicture(int width, int height, std::function<void(const std::optional<QByteArray>&)> callback);
   QString FbId();
   static QString FbPicSavePath();
 
