@@ -32,8 +32,13 @@ TEST(GuideManager, TheRatingPromptBecomesDueAfterARateLevelUntilThePlayerWentToT
     player.WinLevel();
     EXPECT_EQ(GuideManager::Instance().NeedShowRate(), run.due) << run.level << ' ' << run.wentToStore;
 
-    // The next-level button leads on, also while the prompt cannot be shown.
+    // The next-level button leads on, through the prompt when it is due.
     GoOn(game);
+    if (run.due) {
+      game.WaitForPage("Rate");
+      game.Tap("Rate", "Star0");
+      game.Tap("Rate", "RateButton");
+    }
     player.WaitUntilPlayable();
     EXPECT_EQ(DataManager::Player().PlayLevel, run.level + 1);
   }
