@@ -1,6 +1,7 @@
 import QtQuick
+import Zeil
 
-// A few small winged things, or kites, that wander above the ground on a loose figure.
+// A few butterflies that wander above the ground in short flights with pauses.
 Item {
     id: field
 
@@ -8,7 +9,6 @@ Item {
     property var colors: ["#F5A623", "#E86FA8", "#7FB5F0"]
     property real size: 42
     property real upper: 0.55
-    property bool kites: false
 
     anchors.fill: parent
 
@@ -19,47 +19,24 @@ Item {
             id: flier
 
             required property int index
-            property real dx
-            property real dy
 
-            x: field.width * (0.2 + 0.3 * index) + dx
-            y: field.height * (field.upper + 0.06 * index) + dy
+            x: field.width * (0.2 + 0.3 * index)
+            y: field.height * (field.upper + 0.06 * index)
             width: field.size
             height: field.size
 
             Rectangle {
-                visible: !field.kites
                 x: 0; y: 0; width: parent.width * 0.5; height: parent.height * 0.7
                 radius: width / 2; color: field.colors[flier.index % field.colors.length]; antialiasing: true
                 SequentialAnimation on scale { loops: Animation.Infinite; NumberAnimation { to: 0.4; duration: 180 } NumberAnimation { to: 1; duration: 180 } }
             }
             Rectangle {
-                visible: !field.kites
                 x: parent.width * 0.5; y: 0; width: parent.width * 0.5; height: parent.height * 0.7
                 radius: width / 2; color: field.colors[flier.index % field.colors.length]; antialiasing: true
                 SequentialAnimation on scale { loops: Animation.Infinite; NumberAnimation { to: 0.4; duration: 180 } NumberAnimation { to: 1; duration: 180 } }
             }
-            Rectangle {
-                visible: field.kites
-                anchors.centerIn: parent
-                width: parent.width * 1.6; height: width; rotation: 45
-                color: field.colors[flier.index % field.colors.length]; antialiasing: true
-            }
-            Rectangle {
-                visible: field.kites
-                x: parent.width / 2; y: parent.height; width: 3; height: 260; color: "#FFFFFF"; opacity: 0.7
-            }
 
-            SequentialAnimation on dx {
-                loops: Animation.Infinite
-                NumberAnimation { to: 160; duration: 5200 + flier.index * 700; easing.type: Easing.InOutSine }
-                NumberAnimation { to: -160; duration: 5200 + flier.index * 700; easing.type: Easing.InOutSine }
-            }
-            SequentialAnimation on dy {
-                loops: Animation.Infinite
-                NumberAnimation { to: -70; duration: 2300 + flier.index * 400; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 50; duration: 2300 + flier.index * 400; easing.type: Easing.InOutSine }
-            }
+            ButterFly {}
         }
     }
 }

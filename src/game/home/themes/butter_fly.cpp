@@ -1,0 +1,56 @@
+#include "game/home/themes/butter_fly.h"
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/scene/node.h"
+#include "engine/scene/register.h"
+
+namespace zg {
+
+ZG_REGISTER(ButterFly)
+
+void ButterFly::OnStart() { DrawValues(); }
+
+// Every flight starts towards positive x and y; the edges turn it.
+void ButterFly::DrawValues() {
+  stopTime = static_cast<float>(Random::Range(1, 5));
+  moveTime = static_cast<float>(Random::Range(1, 20));
+  vel_x = Random::Range(0.1F, 1.0F);
+  vel_y = Random::Range(0.1F, 1.0F);
+}
+
+void ButterFly::Update() {
+  const float delta = Time::Delta();
+  timeCounter1 += delta;
+  Vec2 position = node().LocalPosition() * Node::kPixelsPerUnit;
+  if (timeCounter1 < moveTime) {
+    // A fixed step a frame, as the flight's length is counted in frames of the same rate.
+    position += Vec2{vel_x, vel_y};
+  } else {
+    timeCounter2 += delta;
+    if (timeCounter2 > stopTime) {
+      DrawValues();
+      timeCounter1 = 0;
+      timeCounter2 = 0;
+    }
+  }
+  if (position.x > maxPos_x) {
+    vel_x = -vel_x;
+    position.x = maxPos_x;
+  }
+  if (position.x < minPos_x) {
+    vel_x = -vel_x;
+    position.x = minPos_x;
+  }
+  if (position.y > maxPos_y) {
+    vel_y = -vel_y;
+    position.y = maxPos_y;
+  }
+  if (position.y < minPos_y) {
+    vel_y = -vel_y;
+    position.y = minPos_y;
+  }
+  node().SetLocalPosition(position / Node::kPixelsPerUnit);
+}
+
+}  // namespace zg
