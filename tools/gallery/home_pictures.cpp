@@ -66,6 +66,18 @@ ZG_PICTURE(UIMap, PlayerAtLevel(73)) {
   game.Advance(1);
 }
 
+ZG_PICTURE(UIInfo, PlayerAtLevel(60)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIInfo");
+  game.Advance(1.5);
+}
+
+ZG_PICTURE(UISignInChoice, PlayerAtLevel(27)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UISignInChoice");
+  game.Advance(1);
+}
+
 // The home page in each theme.
 ZG_PICTURE(Theme2, PlayerAtLevel(27)) { ShowHome(game, 2); }
 ZG_PICTURE(Theme3, PlayerAtLevel(27)) { ShowHome(game, 3); }

@@ -1,0 +1,136 @@
+import QtQuick
+import Zeil
+import kit
+import common
+
+// The profile: avatar and name, medal points, crown cups and best score, the season banner and two badges.
+Page {
+    UIInfo {
+        ui_cell: cellTemplate
+        fbHead: avatar.image
+        uName: name.label
+        modifyNameBtn: name
+        levelNum: points
+        tourScore: score
+        cupCountText: cups
+        banner: seasonBanner
+        crownIcon: crown
+        noObj: none
+        showMoreBtn: more
+        modifyIconBtn: avatar
+        tourSeason: seasonBanner
+        headFrameIcon: frame
+        headFrameRedFlag: redPoint
+        closeButton: dialog.closeButton
+    }
+
+    component Stat: Column {
+        property alias emoji: icon.emoji
+        property alias textId: caption.textId
+        default property alias value: holder.data
+        width: 260
+        spacing: 4
+
+        Icon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; size: 90 }
+        Item { id: holder; width: parent.width; height: 70 }
+        Label { id: caption; width: parent.width; size: Style.smallText; color: Style.softInk }
+    }
+
+    Panel {
+        Dialog {
+            id: dialog
+            titleId: 106080
+
+            Row {
+                objectName: "Title"
+                spacing: Style.gap
+
+                RoundButton {
+                    id: avatar
+                    objectName: "ModifyIconBtn"
+                    size: 170
+                    emoji: "🦊"
+                    Picture { id: frame; objectName: "HeadIcon"; anchors.fill: parent; visible: false }
+                    Dot { id: redPoint; objectName: "RedPoint"; x: 124; visible: false }
+                }
+                Button {
+                    id: name
+                    objectName: "UserName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 560
+                    height: 130
+                    color: Style.sand
+                    icon: "kit/art/edit"
+                }
+            }
+            Row {
+                objectName: "Number"
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                Stat { objectName: "Level"; emoji: "🏅"; textId: 106081; Label { id: points; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum } }
+                Stat {
+                    objectName: "Championships"
+                    emoji: "👑"
+                    textId: 106082
+                    Label { id: cupsLabel; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum; AnimatedText { id: cups } }
+                }
+                Stat { objectName: "Score"; emoji: "⭐"; textId: 106083; Label { id: score; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum } }
+            }
+            Pressable {
+                id: seasonBanner
+                objectName: "Banner"
+                width: parent.width
+                height: 200
+                visible: false
+
+                Plate { anchors.fill: parent; radius: 40; color: Style.plum }
+                Label { x: 40; anchors.verticalCenter: parent.verticalCenter; textId: 106084; size: Style.largeText; color: Style.white }
+                Picture { id: crown; objectName: "Crown"; anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter } width: 150; height: 150 }
+            }
+            Label { textId: 106085; width: parent.width; size: Style.text; color: Style.plum }
+            Item {
+                objectName: "ScrollView"
+                width: parent.width
+                height: 280
+
+                Row {
+                    objectName: "Content"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Style.gap
+
+                    Item {
+                        id: cellTemplate
+                        objectName: "HD_Madel_cell"
+                        width: 240
+                        height: 280
+
+                        Pressable {
+                            objectName: "Normal"
+                            anchors.fill: parent
+                            Plate { anchors.fill: parent; radius: 36; color: Style.cream }
+                            Item { objectName: "HD_Badge_Icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 0; height: 0 }
+                            Item { objectName: "Image"; y: 200; width: parent.width; height: 70; Label { objectName: "Text"; anchors.fill: parent; size: Style.smallText } }
+                            Icon { objectName: "Favourite"; x: 8; y: 8; size: 56; emoji: "❤️"; visible: false }
+                            Badge { objectName: "New"; anchors.right: parent.right; y: -10; text: "Neu"; visible: false }
+                            Slab {
+                                objectName: "Gemstone"
+                                anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 150 }
+                                width: 64; height: 44; radius: Style.round; color: Style.ink; visible: false
+                                Label { objectName: "Gemstonetext"; anchors.fill: parent; size: Style.smallText; color: Style.white }
+                            }
+                        }
+                        Pressable {
+                            objectName: "Empty"
+                            anchors.fill: parent
+                            visible: false
+                            Plate { anchors.fill: parent; radius: 36; color: Style.sand }
+                            Icon { anchors.centerIn: parent; size: 110; glyph: "plus"; color: Style.softInk }
+                        }
+                    }
+                }
+                Paragraph { id: none; objectName: "No"; anchors.centerIn: parent; textId: 106086; visible: false }
+            }
+            TextButton { id: more; objectName: "Text_describe"; anchors.horizontalCenter: parent.horizontalCenter; textId: 106087 }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "game/home/profile/ui_info.h"
+#include "game/ui/page_manager.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+MedalOwned Medal(int id, const QString& pickTimes) {
+  return {.Id = id, .Count = 1, .Extral = "0", .PickTime = pickTimes};
+}
+
+TEST(Profile, WithoutBadgesOrASeasonShowsNeitherCellsNorBanner) {
+  GameDriver game(PlayerAtLevel(60));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIInfo");
+  auto* page = PageManager::Instance().GetActivePage<UIInfo>("UIInfo");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->Cells().empty());
+  EXPECT_TRUE(GameDriver::Find("UIInfo", "No").IsActiveInHierarchy());
+  EXPECT_FALSE(GameDriver::Find("UIInfo", "Banner").IsActiveInHierarchy());
+  game.Advance(1.2);
+  EXPECT_EQ(Label(GameDriver::Find("UIInfo", "Panel/Number/Level/Text")).Text(), "0");
+}
+
+TEST(Profile, BadgesGoNewestFirstAndStayNewForADay) {
+  const std::vector<MedalOwned> sorted =
+      UIInfo::SortedByNewest({Medal(1, "2026/06/01 10:00:00&2026/06/09 10:00:00"), Medal(2, "2026/06/08 10:00:00"),
+                              Medal(3, "2026/06/01 10:00:00"), Medal(4, "2026/06/08 10:00:00")});
+  std::vector<int> ids;
+  for (const MedalOwned& medal : sorted) ids.push_back(medal.Id);
+  // The first pick time is the newest; equal ones keep their order.
+  EXPECT_THAT(ids, testing::ElementsAre(2, 4, 1, 3));
+
+  const QDateTime now = UIInfo::ParsePickTime("2026/06/10 10:00:00");
+  EXPECT_TRUE(UIInfoCell::IsNew(now.addSecs(-23 * 3600), now));
+  EXPECT_FALSE(UIInfoCell::IsNew(now.addSecs(-24 * 3600), now));
+  EXPECT_TRUE(UIInfoCell::IsNew(now.addSecs(3600), now));
+}
+
+}  // namespace
+}  // namespace zg::test
