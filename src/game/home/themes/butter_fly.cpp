@@ -1,7 +1,6 @@
 #include "game/home/themes/butter_fly.h"
 
 #include "engine/base/clock.h"
-#include "engine/base/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
 
@@ -13,10 +12,11 @@ void ButterFly::OnStart() { DrawValues(); }
 
 // Every flight starts towards positive x and y; the edges turn it.
 void ButterFly::DrawValues() {
-  stopTime = static_cast<float>(Random::Range(1, 5));
-  moveTime = static_cast<float>(Random::Range(1, 20));
-  vel_x = Random::Range(0.1F, 1.0F);
-  vel_y = Random::Range(0.1F, 1.0F);
+  stopTime = static_cast<float>(std::uniform_int_distribution(1, 4)(random_));
+  moveTime = static_cast<float>(std::uniform_int_distribution(1, 19)(random_));
+  std::uniform_real_distribution step(0.1F, 1.0F);
+  vel_x = step(random_);
+  vel_y = step(random_);
 }
 
 void ButterFly::Update() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "engine/scene/component.h"
 
 namespace zg {
@@ -29,6 +31,10 @@ class ButterFly : public Component {
  private:
   void OnStart() override;
   void Update() override;
+
+  // Its own stream: a decoration must not shift the game's draws, which make the boards.
+  static inline unsigned instances_ = 0;
+  std::minstd_rand random_{++instances_};
 };
 
 }  // namespace zg
