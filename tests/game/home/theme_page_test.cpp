@@ -72,6 +72,12 @@ TEST(ThemePage, AnOwnedTilePutsItsThemeInUseAndALockedOneTakesNoTap) {
   game.WaitForPageClosed("UITheme");
   EXPECT_EQ(ThemeManager::Instance().CurrentUseThemeID(), 1);
   EXPECT_THAT(changes, testing::ElementsAre(1));
+
+  // The choice outlasts a restart, although a later theme has been reached.
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseThemeID(), 1);
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseTheme().Id, 1);
 }
 
 TEST(ThemePreview, AnyCloseBringsTheSavedThemeBack) {
