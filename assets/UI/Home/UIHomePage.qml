@@ -15,6 +15,7 @@ Page {
         dailyButton: daily
         dailyNew: daily.dot
         achivimentRoot: medals
+        moreGame: moreGames
         crownRoot: crown
         flyObject: flyingCrown
         wheelEntry: wheel
@@ -67,6 +68,7 @@ Page {
 
             Entry { id: pass; objectName: "BattlePassEntry"; emoji: "🎟️"; textId: 106013 }
             Entry { id: medals; objectName: "AchivimentRoot"; emoji: "🏅"; textId: 106014 }
+            Entry { id: moreGames; objectName: "MoreGame"; emoji: "🎮"; textId: 106022 }
         }
 
         Item {

@@ -25,14 +25,17 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/events/exchange/exchange_manager.h"
+#include "game/events/gifts/return_reward_manager.h"
 #include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
+#include "game/online/account/game_auth_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/gifts/compensate_manager.h"
 #include "game/online/server_config_manager.h"
 #include "game/shop/ad_manager.h"
+#include "game/shop/app_recommend_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/tournament_season_manager.h"
@@ -148,6 +151,9 @@ void UIHomePage::OnBeginOpen(bool /*isBack*/) {
 void UIHomePage::OnOpened(bool /*isBack*/) {
   PageManager& pages = PageManager::Instance();
   ChampionshipManager& tournament = ChampionshipManager::Instance();
+  if (const std::optional<ReturnRewardConfig> gift = ReturnRewardManager::Instance().GetCanReceiveConfig()) {
+    pages.AddOpenTask(UiName::UI_REWARD_BOX, *gift);
+  }
   if (tournament.IsSystemOpened() && tournament.HaveUnClaimedReward()) pages.OpenUI(UiName::UI_CHAMPION_RANK);
   const CompensateManager& gifts = CompensateManager::Instance();
   if (gifts.IsNeedGive()) pages.AddOpenTask(UiName::UI_COMPENSATE_GIFT, gifts.ArchiveCache()->compensateData);
@@ -201,8 +207,8 @@ void UIHomePage::SetEntries() const {
   ChampionshipManager& tournament = ChampionshipManager::Instance();
   uIChampionshipEntry.SetActive(tournament.IsSystemOpened() && tournament.IsShowChampion());
   achivimentRoot.SetActive(AchivimentManager::Instance().IsOpenModule());
-  moreGame.SetActive(false);  // No app is recommended on this platform.
-  attButton.SetActive(false);
+  moreGame.SetActive(!AppRecommendManager::Instance().GetRecommendItems().empty());
+  attButton.SetActive(GameAuthManager::Instance().IsShowATTInHomePage());
 }
 
 void UIHomePage::SetBeeIcon(int count) const {

@@ -5,4 +5,7 @@ namespace zg {
 // PENDING(shop)
 void AppRecommendManager::Init() {}
 
+// PENDING(shop)
+std::vector<AppRecommendConfig> AppRecommendManager::GetRecommendItems() const { return {}; }
+
 }  // namespace zg

@@ -5,4 +5,7 @@ namespace zg {
 // PENDING(events)
 void ReturnRewardManager::Init() {}
 
+// PENDING(events)
+std::optional<ReturnRewardConfig> ReturnRewardManager::GetCanReceiveConfig() const { return std::nullopt; }
+
 }  // namespace zg

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/singleton.h"
+#include "game/data/config/daily_tables.h"
 
 namespace zg {
 
@@ -8,6 +11,8 @@ namespace zg {
 class ReturnRewardManager : public Singleton<ReturnRewardManager> {
  public:
   void Init();
+  /// The gift that waits for the player now, if any.
+  [[nodiscard]] std::optional<ReturnRewardConfig> GetCanReceiveConfig() const;
 };
 
 }  // namespace zg
