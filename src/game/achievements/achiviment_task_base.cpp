@@ -265,8 +265,9 @@ int AchivimentTaskBase::DoReward() {
       DataManager::Player().AddProp(prop.Id, prop.Count, from, true, false, true);
     }
     record_.DoReward();
+    // Only a claim moves a timed mission on: a stray call must not skip a stage that was never paid.
+    LoadNextStage();
   }
-  LoadNextStage();
   return due ? stage : -1;
 }
 
