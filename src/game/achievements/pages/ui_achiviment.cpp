@@ -26,6 +26,7 @@ ZG_REGISTER(UIAchiviment)
 const AchivimentOpenParams* UIAchiviment::OpenParams() { return Param<AchivimentOpenParams>(); }
 
 void UIAchiviment::OnAwake() {
+  isNeedRebuild = true;  // a new page object has no rows to keep
   ui_cell.SetActive(false);
   OnClick(btn_bag, [] { PageManager::Instance().OpenUI("UIInfo"); });
   OnClick(Button(giftTips.Find("CloseButton")), [this] { giftTips.SetActive(false); });
