@@ -21,8 +21,9 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
-#include "game/online/cloud/achiviment_sync_helper.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/ui/page_base.h"
 #include "game/ui/ui_name.h"
 
@@ -354,7 +355,7 @@ void AchivimentManager::DoReward(AchivimentTaskBase* task) {
   const int stage = task->DoReward();
   if (stage < 0) return;
   history_.insert_or_assign(task->Id(), task->Progress());
-  AchivimentSyncHelper::UpdateAchivimentProgressData(task->Id(), task->Progress().Row());
+  AchivimentSyncHelper::UpdateAchivimentProgressData(task->Id(), task->Progress().ToSyncData());
   if (task->GetMedalCountInStage(stage) > 0) {
     if (const MedalOwned* medal = GetMedalOwned(task->GetMedalRewardId()))
       AchivimentSyncHelper::UpdateMedalOwnedData(*medal);
@@ -498,23 +499,23 @@ int AchivimentManager::GetCurLimitTimeState() {
 
 // Restore
 
-void AchivimentManager::LoadAchivimentSyncData(const AchivimentSyncData& data) {
+void AchivimentManager::LoadAchivimentSyncData(const std::vector<AchivimentProgressSyncData>& progresses,
+                                               const std::vector<MedalOwned>& medals) {
   ShutDown();
   SQLite3Operate& db = DataManager::Instance().LocalSQLite3Operate();
   db.DeleteAllT<PlayerAchivimentData>();
   db.DeleteAllT<MedalOwned>();
-  for (const AchivimentSyncData::Medal& medal : data.medals) {
+  for (const MedalOwned& medal : medals)
     db.UpdateOrInsert(MakeMedalOwned(medal.Id, medal.Count, medal.PickTime, medal.Extral));
-  }
-  for (const AchivimentSyncData::Progress& cloud : data.progresses) {
+  for (const AchivimentProgressSyncData& cloud : progresses) {
     PlayerAchivimentRecord record =
         PlayerAchivimentRecord::Restore(cloud.MissionId, cloud.FinishedFlag, cloud.CompleteTime, cloud.LoginDays,
                                         cloud.stage, cloud.CompleteNum, cloud.RewardedNum);
     record.SetConditionString(cloud.ConditionStr.split('&', Qt::SkipEmptyParts));
     record.Store();
   }
-  if (data.progresses.empty()) UPlayerPrefs::SetString(kCurrentDay, "");
-  if (!data.medals.empty()) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
+  if (progresses.empty()) UPlayerPrefs::SetString(kCurrentDay, "");
+  if (!medals.empty()) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
   StartUp();
 }
 

@@ -22,7 +22,7 @@ namespace zg {
 class AchivimentTaskBase;
 class AchivimentEndlessTask;
 class UIMedalEntryController;
-struct AchivimentSyncData;
+struct AchivimentProgressSyncData;
 struct FindWordParam;
 struct FinishLevelParam;
 
@@ -67,7 +67,8 @@ class AchivimentManager : public Singleton<AchivimentManager> {
                                 const QString& word);
   void OnAchivimentTaskComplete(int taskId, const QString& titleId);
   /// Replaces all achievement data with the cloud's.
-  void LoadAchivimentSyncData(const AchivimentSyncData& data);
+  void LoadAchivimentSyncData(const std::vector<AchivimentProgressSyncData>& progresses,
+                              const std::vector<MedalOwned>& medals);
 
   [[nodiscard]] const AchievementConfig* GetAchivimentConfig(int id) const;
   AchivimentTaskBase* GetAchivimentTask(int taskId) const;

@@ -8,7 +8,8 @@
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
-#include "game/online/cloud/achiviment_sync_helper.h"
+#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/sync_records.h"
 
 // The medals the player owns and their points.
 
@@ -103,7 +104,7 @@ void AchivimentManager::ApplyCompensation(std::vector<MedalOwned> list) {
     const std::vector<int> positions = login->GetAllRawardPos(n);
     if (const int k = static_cast<int>(positions.size()); k > 0) {
       login->Progress().UpdateValue(k, k, time, n);
-      AchivimentSyncHelper::UpdateAchivimentProgressData(login->Id(), login->Progress().Row());
+      AchivimentSyncHelper::UpdateAchivimentProgressData(login->Id(), login->Progress().ToSyncData());
       store(MakeMedalOwned(kLoginMedalId, k, time, QString::number(positions.back())));
     }
     std::erase_if(list, [](const MedalOwned& m) { return m.Id == kLoginMedalId; });
@@ -119,7 +120,7 @@ void AchivimentManager::ApplyCompensation(std::vector<MedalOwned> list) {
       const int c = entry->Count + GetMedalCount(m);
       const int counter = endless->CalcRealProgressByRewardIndex(c - 1);
       endless->Progress().UpdateValue(c, c, time, counter);
-      AchivimentSyncHelper::UpdateAchivimentProgressData(endless->Id(), endless->Progress().Row());
+      AchivimentSyncHelper::UpdateAchivimentProgressData(endless->Id(), endless->Progress().ToSyncData());
       store(MakeMedalOwned(m, c, time, QString::number(counter)));
       break;
     }

@@ -13,7 +13,8 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
-#include "game/online/cloud/achiviment_sync_helper.h"
+#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/sync_records.h"
 
 namespace zg {
 namespace {
@@ -236,7 +237,7 @@ void AchivimentTaskBase::FireProgress(float last, float now, const QString& word
 }
 
 void AchivimentTaskBase::UploadOnProgressChanged() {
-  if (immediateUpload_) AchivimentSyncHelper::UpdateAchivimentProgressData(Id(), record_.Row());
+  if (immediateUpload_) AchivimentSyncHelper::UpdateAchivimentProgressData(Id(), record_.ToSyncData());
 }
 
 void AchivimentTaskBase::CheckAllFinished() {
@@ -244,7 +245,7 @@ void AchivimentTaskBase::CheckAllFinished() {
   DoComplete();
   AchivimentManager::Instance().OnAchivimentTaskComplete(Id(), config_.missionTitle);
   if (!IsTimeLimit()) LoadNextStage();
-  AchivimentSyncHelper::UpdateAchivimentProgressData(Id(), record_.Row());
+  AchivimentSyncHelper::UpdateAchivimentProgressData(Id(), record_.ToSyncData());
 }
 
 void AchivimentTaskBase::DoComplete() { record_.DoComplete(CurStage() + 1); }

@@ -2,6 +2,7 @@
 
 #include "game/achievements/model/achiviment_time.h"
 #include "game/data/data_manager.h"
+#include "game/online/cloud/sync_records.h"
 
 namespace zg {
 namespace {
@@ -166,6 +167,19 @@ void PlayerAchivimentRecord::SetConditionString(const QStringList& texts) {
     row_.*kTexts.at(i) =
         static_cast<qsizetype>(i) < texts.size() ? texts.at(static_cast<qsizetype>(i)) : zeros.join(';');
   }
+}
+
+AchivimentProgressSyncData PlayerAchivimentRecord::ToSyncData() const {
+  AchivimentProgressSyncData cloud;
+  cloud.MissionId = row_.AchivimentId;
+  cloud.FinishedFlag = row_.FinishedFlag;
+  cloud.LoginDays = row_.LoginDays;
+  cloud.CompleteTime = row_.CompleteTime;
+  cloud.ConditionStr = ConditionToString();
+  cloud.stage = row_.CurPhase;
+  cloud.CompleteNum = row_.CompleteNum;
+  cloud.RewardedNum = row_.RewardedNum;
+  return cloud;
 }
 
 void PlayerAchivimentRecord::Store() const { DataManager::Instance().LocalSQLite3Operate().UpdateOrInsert(row_); }

@@ -9,6 +9,8 @@
 
 namespace zg {
 
+struct AchivimentProgressSyncData;
+
 /// The counting columns of a progress record, in the order of its cloud form.
 enum class CountColumn {
   InitialLetter,
@@ -77,6 +79,9 @@ class PlayerAchivimentRecord {
   [[nodiscard]] QString ConditionToString() const;
   /// Sets the count texts from the cloud's pieces; missing ones become zeros. Stores nothing.
   void SetConditionString(const QStringList& texts);
+
+  /// The record as the cloud copy keeps it.
+  [[nodiscard]] AchivimentProgressSyncData ToSyncData() const;
 
   /// Writes the row, adding it when it is new.
   void Store() const;
