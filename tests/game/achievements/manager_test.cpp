@@ -3,10 +3,13 @@
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/achiviment_task_base.h"
 #include "game/achievements/progress_event.h"
+#include "game/achievements/ui_medal.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/online/cloud/sync_records.h"
+#include "game/ui/page_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
 
@@ -143,6 +146,50 @@ TEST(AchivimentManager, KeepsMedalsAsPropsAndCompensationsThatComeEarly) {
   EXPECT_EQ(Missions().GetMedalCount(23), 5);
   EXPECT_EQ(Missions().MedalOwnedPoint(),
             points + 5 * AchivimentManager::MedalPoints(23) + 2 * AchivimentManager::MedalPoints(30));
+}
+
+TEST(AchivimentManager, RestoresFromTheCloudWithoutLettingATimedMissionRunOutAtOnce) {
+  GameDriver game(OnDay(QDate(2026, 4, 28), MissionsOpen()));
+  AchivimentProgressSyncData cloud;
+  cloud.MissionId = kFlawlessTask;
+  cloud.ConditionStr = "0&0&0&0&0&0&0&0&1&0&0&0&0&0";
+  MedalOwned medal;
+  medal.Id = kFlawlessMedal;
+  medal.Count = 2;
+  medal.Extral = "-1";
+  medal.PickTime = "2026-04-01 10:00:00";
+  Missions().LoadAchivimentSyncData({cloud}, {medal});
+
+  AchivimentTaskBase* task = Missions().GetAchivimentTask(kFlawlessTask);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->GetProgress().front().Cur, 1);
+  EXPECT_GT(task->GetCountDown(), 47 * 3600);  // its stage begins anew at the restore
+  Missions().OnTimer(65);
+  EXPECT_TRUE(Missions().GetAchivimentTask(kFlawlessTask));
+  EXPECT_EQ(Missions().GetMedalCount(kFlawlessMedal), 2);
+  EXPECT_EQ(Missions().MedalOwnedPoint(), 2 * AchivimentManager::MedalPoints(kFlawlessMedal));
+}
+
+TEST(AchivimentIcons, GiveTheDefaultForAMissingRowAndFlyStarsInTurn) {
+  GameDriver game(OnDay(QDate(2026, 4, 28), MissionsOpen()));
+  int kind = 0;
+  EXPECT_EQ(Missions().GetAchivimentIcon(987654, kind), "HD_Badge_Explorer");
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(Missions().GetAchivimentRewardDesc(987654), 0);
+  EXPECT_EQ(Missions().AchivimentIconInstance(kFlawlessTask, {}, 5).Get<UIMedal>()->Count(), 5);
+
+  const Node to = PageManager::Instance().GetUIMainMedalBtn();
+  const Node from = to.Parent();
+  for (const int count : {0, 1, 3}) {
+    int begun = 0;
+    int arrived = 0;
+    Missions().FlyMedal(
+        count, from, to, {0.7F, 0.4F}, true, 0.3F, QEasingCurve::Linear, [&arrived] { ++arrived; },
+        [&begun] { ++begun; }, false, false);
+    game.Advance(2);
+    EXPECT_EQ(arrived, count > 0 ? 1 : 0) << count;
+    EXPECT_EQ(begun, count > 1 ? 1 : 0) << count;
+  }
 }
 
 }  // namespace
