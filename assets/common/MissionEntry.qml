@@ -37,13 +37,13 @@ Item {
             anchors.centerIn: parent
             width: 0
             height: 0
-            scale: entry.width / 180
+            scale: entry.width / 200
         }
         ProgressBar {
             id: bar
             objectName: "Slider"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -18 }
-            width: entry.width * 1.1
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 }
+            width: entry.width
             height: 30
             AnimatedSlider { slider: bar }
         }

@@ -6,6 +6,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "support/board_player.h"
 
 namespace zg::test {
 namespace {
@@ -27,6 +28,14 @@ SavedState Collector() {
 
 ZG_PICTURE(UIMedalNewList, GameOptions{.state = Collector(), .date = kRound}) {
   game.OpenPage("UIMedalNewList", AchivimentOpenParams());
+  game.Advance(2);
+}
+
+// The mission's entry in the top bar, while a level is played.
+ZG_PICTURE(MissionEntryInLevel, GameOptions{.state = Collector(), .date = kRound}) {
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SwipeAnswer();
   game.Advance(2);
 }
 
