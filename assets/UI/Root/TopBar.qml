@@ -1,6 +1,7 @@
 import QtQuick
 import Zeil
 import kit
+import common
 
 // Left: settings or back, then the map or the info. Right: the coins, with the gift beside them.
 // A level's tournament score and mission sit in the gap after the back button.
@@ -54,8 +55,7 @@ Item {
             height: Style.touch
             opacity: 0
 
-            // PENDING(achievements): the mission's entry
-            Item { id: medalEntry; objectName: "Medal_Root"; anchors.fill: parent }
+            MissionEntry { id: medalEntry; objectName: "Medal_Root"; anchors.fill: parent }
         }
 
         TopBarCounter {

@@ -4,12 +4,16 @@
 
 namespace zg {
 
-/// The medal that shows the player's login days.
+/// The medal that stands for login days; it shows the number of days that it was won for.
 class UILoginMedal : public UIMedal {
   Q_OBJECT
+  ZG_PART(Label, text)
 
  public:
-  void SetText(const QString& text) override;
+  void SetText(const QString& shown) override { text.SetText(shown); }
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace zg

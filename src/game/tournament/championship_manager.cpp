@@ -24,6 +24,7 @@ int ChampionshipManager::RankNo() const { return 0; }
 int ChampionshipManager::ServerScore() const { return 0; }
 bool ChampionshipManager::HaveJoinChampion() const { return false; }
 bool ChampionshipManager::HaveUnClaimedReward() const { return false; }
+void ChampionshipManager::CheckSignUp() {}
 
 // PENDING(tournament)
 void ChampionshipManager::OnLogin(const std::optional<ChampionshipUserInfo>& /*userInfo*/,

@@ -31,6 +31,8 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
   /// An award of a finished tournament waits to be claimed on the rank page.
   [[nodiscard]] bool HaveUnClaimedReward() const;
   int LocalScore(int levelId);
+  /// Joins a room when the active tournament allows it now; the badge tournament needs a finished badge mission.
+  void CheckSignUp();
 };
 
 }  // namespace zg

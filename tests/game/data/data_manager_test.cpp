@@ -47,7 +47,7 @@ TEST(DataManager, AnswersFromTheShippedConfiguration) {
     EXPECT_FALSE(Data().SelectConfigById<ConstantConfig>(999));
   }
   EXPECT_EQ(Data().GetItemConfig(10002)->Price, 60);
-  EXPECT_EQ(Data().GetItemConfig(1), nullptr);
+  EXPECT_EQ(Data().GetItemConfig(999999), nullptr);
 
   const ConstantData& constants = ConstantData::Instance();
   EXPECT_EQ(constants.GetConstantDataInt(ConstantID::E_RateLev_20), 40019);

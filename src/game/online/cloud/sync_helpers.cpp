@@ -206,13 +206,36 @@ Json AchivimentSyncHelper::GetLocalSyncData() const {
                                                     {"Extral", medal.Extral.toStdString()},
                                                     {"PickTime", medal.PickTime.toStdString()}};
   }
-  // PENDING(achievements): the progress of every completed mission
-  return Json{{"Progresses", Json::object()}, {"MedalOwned", medals}};
+  Json progresses = Json::object();
+  for (const auto& [id, record] : AchivimentManager::Instance().GetHistoryProgresses()) {
+    if (record.CompleteNum() > 0) progresses["ID_" + std::to_string(id)] = record.ToSyncData().ToJson();
+  }
+  return Json{{"Progresses", progresses}, {"MedalOwned", medals}};
 }
 
 void AchivimentSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
-  // PENDING(achievements): the achievement system rebuilds its progress and medals from the cloud's record
+  std::vector<AchivimentProgressSyncData> progresses;
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "Progresses").items()) {
+    AchivimentProgressSyncData& progress = progresses.emplace_back();
+    progress.MissionId = JsonInt(json, "MissionId");
+    progress.FinishedFlag = JsonText(json, "FinishedFlag");
+    progress.LoginDays = JsonInt(json, "LoginDays");
+    progress.CompleteTime = JsonText(json, "CompleteTime");
+    progress.ConditionStr = JsonText(json, "ConditionStr");
+    progress.stage = JsonInt(json, "stage");
+    progress.CompleteNum = JsonInt(json, "CompleteNum");
+    progress.RewardedNum = JsonInt(json, "RewardedNum");
+  }
+  std::vector<MedalOwned> medals;
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "MedalOwned").items()) {
+    MedalOwned& medal = medals.emplace_back();
+    medal.Id = JsonInt(json, "Id");
+    medal.Count = JsonInt(json, "Count");
+    medal.Extral = JsonText(json, "Extral");
+    medal.PickTime = JsonText(json, "PickTime");
+  }
+  AchivimentManager::Instance().LoadAchivimentSyncData(progresses, medals);
 }
 
 int AchivimentSyncHelper::GetRemoteLoginDays() const {

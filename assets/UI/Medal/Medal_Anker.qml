@@ -1,0 +1,3 @@
+import QtQuick
+
+MedalFace { art: "UI/Medal/Art/Medal_Anker" }

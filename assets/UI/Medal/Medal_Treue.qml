@@ -1,0 +1,3 @@
+import QtQuick
+
+LoginMedalFace { art: "UI/Medal/Art/Medal_Treue" }
