@@ -14,6 +14,7 @@
 #include "platform/preferences/file_preference_store.h"
 #include "platform/service.h"
 #include "platform/social/backend_social_login.h"
+#include "platform/store/test_store.h"
 
 namespace zg {
 
@@ -46,6 +47,7 @@ struct StandIns {
   StandIn<Attribution, LocalAttribution> attribution;
   StandIn<AppEvents, JournalAppEvents> appEvents;
   StandIn<SocialLogin, BackendSocialLogin> socialLogin{Environment::DataDir()};
+  StandIn<InAppStore, TestStore> store;
 };
 
 }  // namespace zg

@@ -25,5 +25,6 @@ namespace zg {
 bool ADManager::CanShowFreePropPanel(int /*propId*/) const { return false; }
 // PENDING(shop)
 bool ADManager::CanShowTVIcon() const { return false; }
+bool ADManager::CanShowShopVideo() const { return false; }
 
 }  // namespace zg

@@ -34,6 +34,8 @@ class ADManager : public Singleton<ADManager> {
   [[nodiscard]] bool CanShowFreePropPanel(int propId) const;
   /// Whether the level page shows its free-gift video button.
   [[nodiscard]] bool CanShowTVIcon() const;
+  [[nodiscard]] bool CanShowShopVideo() const;
+  void RemoveBanner() {}
 
   /// The placement of the next advertisement.
   AdAddress adAddress = AdAddress::AdIcon;

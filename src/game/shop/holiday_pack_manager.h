@@ -1,15 +1,26 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/singleton.h"
+#include "game/data/config/shop_tables.h"
 
 namespace zg {
 
-/// Offers the holiday packs.
+/// Offers the holiday packs: each kind of holiday once, inside its window.
 class HolidayPackManager : public Singleton<HolidayPackManager> {
  public:
+  static constexpr auto kShownKey = "HolidayPackBundle";
+
   void Init();
-  /// `levelId` is the row's `Id`.
+  /// `levelId` is the level's id.
   void ShowHolidayPackBundle(bool isLevelStart, int levelId);
+
+ private:
+  void Load();
+
+  std::vector<int> showedHolidayTypes;
+  std::vector<HolidayPackConfig> holidayPackConfigs;
 };
 
 }  // namespace zg

@@ -1,15 +1,28 @@
 #pragma once
 
+#include <QString>
+#include <vector>
+
 #include "game/core/singleton.h"
+#include "game/data/config/shop_tables.h"
 
 namespace zg {
 
-/// Offers the packs for a first purchase.
+/// Offers the packs for a first purchase: each row once, at its level, to a player short of coins.
 class IceBreakManager : public Singleton<IceBreakManager> {
  public:
+  static constexpr auto kShownKey = "IceBreakBundle";
+  static constexpr auto kCloudField = "IceBreakFlag";
+
   void Init();
-  /// `levelId` is the row's `Id`.
+  /// `levelId` is the level's id. At a level start only a player short of coins is offered the pack.
   void ShowIceBreakBundle(bool isLevelStart, int levelId);
+  /// Takes the record of the cloud copy.
+  void SyncFirebaseIcebreakFlag(const QString& flag);
+
+ private:
+  std::vector<int> showedIds;
+  std::vector<IceBreakConfig> iceBreakConfigs;
 };
 
 }  // namespace zg

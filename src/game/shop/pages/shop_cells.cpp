@@ -1,0 +1,148 @@
+#include "game/shop/pages/shop_cells.h"
+
+#include "engine/widgets/widgets.h"
+#include "game/battlepass/battle_pass_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/local_language.h"
+#include "game/core/time_utility.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
+#include "game/data/player/prop_ids.h"
+#include "game/shop/shop_manager.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/reward/game_reward_param.h"
+#include "game/ui/ui_name.h"
+
+namespace zg {
+namespace {
+
+constexpr int kFormerPriceText = 70021;
+
+bool ShowsPassBonus(const DataShopItem& item) {
+  return BattlePassManager::Instance().HasShopDailyRight() && item.Config().ExtraCoin > 0;
+}
+
+void SetText(const Node& node, const QString& text) {
+  if (node) Label(node).SetText(text);
+}
+
+}  // namespace
+
+UIShopItem::UIShopItem(Node root, DataShopItem data, BuyCallback buyCallback)
+    : root_(std::move(root)), data_(std::move(data)), buyCallback_(std::move(buyCallback)) {}
+
+void UIShopItem::BindBuy(const Node& button) {
+  if (!button) return;
+  Button(button).OnClick(root_, [callback = buyCallback_, id = data_.ProductID()] {
+    if (callback) callback(id);
+  });
+}
+
+qint64 SecondsLeft(const QDateTime& end) {
+  return std::max<qint64>(0, GameManager::Instance().ServerTime().secsTo(end));
+}
+
+void ShowSlots(const DataShopItem& item, const Node& prop0, const Node& propRoot, const QString& prop0CountPath) {
+  const auto& slots = item.SpecialItems();
+  if (prop0) {
+    prop0.SetActive(slots[DataShopItem::kCoins] > 0);
+    SetText(prop0.Find(prop0CountPath), QString::number(slots[DataShopItem::kCoins]));
+  }
+  if (!propRoot) return;
+  for (int slot = 1; slot < DataShopItem::kSlots; ++slot) {
+    const Node prop = propRoot.Find("Prop" + QString::number(slot));
+    if (!prop) continue;
+    prop.SetActive(slots[slot] > 0);
+    SetText(prop.Find("Count"), QString::number(slots[slot]));
+  }
+}
+
+UIADShopItem::UIADShopItem(Node root, DataShopItem data, BuyCallback buyCallback)
+    : UIShopItem(std::move(root), std::move(data), std::move(buyCallback)) {
+  SetText(root_.Find("Panel/BuyButton/Price"), PriceText(data_.GetProduct(), data_.Config().Price));
+  BindBuy(root_.Find("Panel/BuyButton"));
+}
+
+UIGiftShopItem::UIGiftShopItem(Node root, DataShopItem data, BuyCallback buyCallback)
+    : UIShopItem(std::move(root), std::move(data), std::move(buyCallback)) {
+  const ShopConfig& config = data_.Config();
+  SetText(root_.Find("Panel/GiftTitle"), LocalLanguage::Item(config.GiftName));
+  const Node prop0 = root_.Find("Panel/Root/Prop0");
+  ShowSlots(data_, prop0, root_.Find("Panel/Root/PropRoot"), "Image/Count");
+  if (const Node ads = root_.Find("Panel/Root/ADRoot")) ads.SetActive(data_.RemoveAD());
+
+  const bool bonus = data_.SpecialItems()[DataShopItem::kCoins] > 0 && ShowsPassBonus(data_);
+  if (const Node flag = root_.Find("Panel/Battle")) flag.SetActive(bonus);
+  if (const Node extra = prop0.Find("Image/ExtraCount")) {
+    extra.SetActive(bonus);
+    extra.Set("text", "+" + QString::number(config.ExtraCoin));
+  }
+  SetText(root_.Find("Panel/BuyButton/Price"), PriceText(data_.GetProduct(), config.Price));
+
+  if (!config.GiftIcon.isEmpty()) {
+    if (const Node icon = root_.Find("Panel/GiftIcon"))
+      Image(icon).SetSprite(Sprite::Load("UI/Shop/" + config.GiftIcon));
+  }
+  const Node tip = root_.Find("Panel/Tip");
+  if (tip) tip.SetActive(config.OriginalPrice > 0);
+  if (config.OriginalPrice > 0) SetText(tip.Find("Text"), LocalLanguage::Item(kFormerPriceText, config.OriginalPrice));
+  if (const Node limit = root_.Find("Panel/LimitText")) limit.SetActive(IsLimited());
+  BindBuy(root_.Find("Panel/BuyButton"));
+  root_.RebuildLayout();
+}
+
+void UIGiftShopItem::UpdateTime() {
+  if (IsLimited()) SetText(root_.Find("Panel/LimitText"), TimeUtility::GetLimitTimeDesc(SecondsLeft(data_.EndTime())));
+}
+
+UINormalShopItem::UINormalShopItem(Node root, DataShopItem data, BuyCallback buyCallback)
+    : UIShopItem(std::move(root), std::move(data), std::move(buyCallback)) {
+  const int index = data_.GoldIndex;
+  const char* background = index == 0   ? "Panel/ItemUpBG"
+                           : index == 6 ? "Panel/ItemDownBG"
+                           : index % 2  ? "Panel/ItemBG"
+                                        : "Panel/ItemBGDeep";
+  for (const char* each : {"Panel/ItemUpBG", "Panel/ItemDownBG", "Panel/ItemBG", "Panel/ItemBGDeep"}) {
+    if (const Node node = root_.Find(each)) node.SetActive(QString(each) == background);
+  }
+  SetText(root_.Find("Panel/Gold/Count"), QString::number(data_.Gold()));
+  const ShopConfig& config = data_.Config();
+  if (const Node extra = root_.Find("Panel/Gold/ExtraCount")) {
+    extra.SetActive(ShowsPassBonus(data_));
+    extra.Set("text", "+" + QString::number(config.ExtraCoin));
+  }
+  const QString price = PriceText(data_.GetProduct(), config.Price);
+  const bool discount = config.OriginalPrice > 0;
+  const Node original = root_.Find("Panel/OriginalBuyButton");
+  const Node discounted = root_.Find("Panel/DiscountBuyButton");
+  original.SetActive(!discount);
+  discounted.SetActive(discount);
+  if (discount) {
+    SetText(discounted.Find("BuyButton/Price"), price);
+    SetText(discounted.Find("OriginalPriceRoot/OriginalPrice"),
+            LocalLanguage::Item(kFormerPriceText, config.OriginalPrice));
+    BindBuy(discounted.Find("BuyButton"));
+  } else {
+    SetText(original.Find("Price"), price);
+    BindBuy(original);
+  }
+}
+
+void GrantRemoveAdsBundle(const DataShopItem& item) {
+  PlayerData& player = DataManager::Player();
+  for (const PropLocalData& prop : item.Props()) {
+    if (prop.Id != kRemoveAdsId) player.AddProp(prop.Id, prop.Count, PropFrom::Shop, false, false, true);
+  }
+  GameRewardParam param(item.Props(), PropFrom::Shop);
+  param.title.clear();
+  param.needAddProp = false;
+  PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, std::move(param));
+}
+
+DataShopItem BoughtItem(const InAppStore::Product& product) {
+  if (std::optional<DataShopItem> item = ShopManager::Instance().GetDataShopItemByProductID(product.id)) return *item;
+  return DataShopItem(product.id, product);
+}
+
+}  // namespace zg

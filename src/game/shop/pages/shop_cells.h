@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "game/shop/store/data_shop_item.h"
+
+namespace zg {
+
+/// A cell of a shop list: a clone of a template, filled from one `DataShopItem`. Tapping its buy button hands the
+/// product id to the page.
+class UIShopItem {
+ public:
+  using BuyCallback = std::function<void(const QString& productId)>;
+
+  UIShopItem(Node root, DataShopItem data, BuyCallback buyCallback);
+  virtual ~UIShopItem() = default;
+
+  [[nodiscard]] const Node& Root() const { return root_; }
+  [[nodiscard]] const DataShopItem& Data() const { return data_; }
+  [[nodiscard]] bool IsLimited() const { return data_.IsLimited(); }
+  /// Writes the time left of an offer.
+  virtual void UpdateTime() {}
+
+ protected:
+  void BindBuy(const Node& button);
+
+  Node root_;
+  DataShopItem data_;
+  BuyCallback buyCallback_;
+};
+
+/// The small remove-ads row.
+class UIADShopItem final : public UIShopItem {
+ public:
+  UIADShopItem(Node root, DataShopItem data, BuyCallback buyCallback);
+};
+
+/// A bundle or an offer. `withPassBonus` shows the pass's extra coins on the coin slot.
+class UIGiftShopItem final : public UIShopItem {
+ public:
+  UIGiftShopItem(Node root, DataShopItem data, BuyCallback buyCallback);
+  void UpdateTime() override;
+};
+
+/// A coin product.
+class UINormalShopItem final : public UIShopItem {
+ public:
+  UINormalShopItem(Node root, DataShopItem data, BuyCallback buyCallback);
+};
+
+/// Shows the four display slots of an item (coins in `prop0`, the others as "Prop1" to "Prop3" under `propRoot`);
+/// empty slots are hidden.
+void ShowSlots(const DataShopItem& item, const Node& prop0, const Node& propRoot, const QString& prop0CountPath);
+
+/// The time left until `end`, never below zero.
+qint64 SecondsLeft(const QDateTime& end);
+
+/// Credits the props of a remove-ads bundle that a page bought, all but remove-ads itself (the shop's grant
+/// credits that), and shows them all on the reward page.
+void GrantRemoveAdsBundle(const DataShopItem& item);
+
+/// The item that was bought, also when its offer has expired during the payment.
+DataShopItem BoughtItem(const InAppStore::Product& product);
+
+}  // namespace zg

@@ -1,0 +1,145 @@
+#include "game/shop/pages/ui_glyphora_shop.h"
+
+#include "engine/scene/register.h"
+#include "game/analytics/bq_analy_report.h"
+#include "game/analytics/level_analy_data.h"
+#include "game/analytics/statistics_utils.h"
+#include "game/battlepass/battle_pass_manager.h"
+#include "game/core/common_method.h"
+#include "game/core/log.h"
+#include "game/shop/ad_manager.h"
+#include "game/shop/shop_manager.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
+
+namespace zg {
+namespace {
+
+constexpr double kScrollDelay = 0.1;
+
+}  // namespace
+
+ZG_REGISTER(UIGlyphoraShop)
+
+void UIGlyphoraShop::OnAwake() { OnClick(shrinkMoreBtn, &UIGlyphoraShop::OnClickMore); }
+
+void UIGlyphoraShop::OnBeginOpen(bool /*isBack*/) {
+  SetInPurchasing(false);
+  isShrink_ = true;
+  ShopManager::Instance().IsShrink = true;
+  shrinkMoreBtn.SetActive(true);
+  normalPanelBattleFlag.SetActive(BattlePassManager::Instance().HasShopDailyRight());
+  BuildItems(ShopManager::Instance().ShrinkDataShopItems());
+  updateCount_ = 30;
+  Run(ScrollToTop());
+  Run(Countdown());
+}
+
+void UIGlyphoraShop::OnOpened(bool /*isBack*/) {
+  LevelAnalyData::Instance().OpenShop();
+  StatisticsUtils::Instance().LogCustomEvent("zq_shop_popup");
+  BQAnalyReport::PutPageshow(ShopManager::Instance().BuyFrom == ShopEntry::ByPlayer ? 2 : 1, "Shop");
+}
+
+void UIGlyphoraShop::OnClosed() {
+  if (ADManager::Instance().CanShowShopVideo() &&
+      PageManager::Instance().GetCurrentUIName() != UiName::UI_GAME_REWARD_S) {
+    const PageBase* full = PageManager::Instance().GetCurrentFullPage();
+    PageManager::Instance().AddOpenTask(UiName::UI_WATCH_ADS_S, ShopManager::Instance().GiftDatas(),
+                                        full ? full->Name() : QString(), 0);
+  }
+}
+
+void UIGlyphoraShop::SetInPurchasing(bool purchasing) const {
+  lockPanel.SetActive(purchasing);
+  loadingObj.SetActive(purchasing);
+}
+
+Task UIGlyphoraShop::ScrollToTop() const {
+  co_await Wait(kScrollDelay);
+  scrollRect.SetNormalizedPosition(1);
+}
+
+void UIGlyphoraShop::OnClickMore() {
+  isShrink_ = false;
+  ShopManager::Instance().IsShrink = false;
+  shrinkMoreBtn.SetActive(false);
+  BuildItems(ShopManager::Instance().DataShopItems());
+}
+
+void UIGlyphoraShop::BuildItems(const std::vector<DataShopItem>& list) {
+  normalPanel.SetActive(false);
+  for (const auto& item : items_) item->Root().DestroyImmediate();
+  items_.clear();
+  const auto buy = [this](const QString& id) { BuyShopItem(id); };
+  for (const DataShopItem& data : list) {
+    std::unique_ptr<UIShopItem> cell;
+    switch (data.Type()) {
+      case ShopItemType::e_Gold:
+        normalPanel.SetActive(true);
+        cell = std::make_unique<UINormalShopItem>(normalItemObj.Clone(normalRoot), data, buy);
+        break;
+      case ShopItemType::e_Limited:
+      case ShopItemType::e_Loop:
+      case ShopItemType::e_Holiday:
+      case ShopItemType::e_Common: {
+        const Node& prototype = data.Type() == ShopItemType::e_Common ? commonItemObj : giftItemObj;
+        const Node clone = prototype.Clone(content);
+        clone.SetSiblingIndex(normalPanel.SiblingIndex());
+        cell = std::make_unique<UIGiftShopItem>(clone, data, buy);
+        break;
+      }
+      case ShopItemType::e_RemoveAD: {
+        const Node clone = (data.Props().size() > 1 ? giftItemObj : adItemObj).Clone(content);
+        clone.SetSiblingIndex(normalPanel.SiblingIndex());
+        if (data.Props().size() > 1) {
+          cell = std::make_unique<UIGiftShopItem>(clone, data, buy);
+        } else {
+          cell = std::make_unique<UIADShopItem>(clone, data, buy);
+        }
+        break;
+      }
+      default:
+        continue;
+    }
+    cell->Root().SetActive(true);
+    items_.push_back(std::move(cell));
+  }
+  content.RebuildLayout();
+}
+
+Task UIGlyphoraShop::Countdown() {
+  for (;;) {
+    if (updateCount_ > 30) {
+      for (const auto& item : items_) item->UpdateTime();
+      updateCount_ = 0;
+    }
+    ++updateCount_;
+    co_await NextFrame();
+  }
+}
+
+void UIGlyphoraShop::BuyShopItem(const QString& productID) {
+  if (InPurchasing() || !CommonMethod::CheckNetWorkAvailableAndPopTips()) return;
+  SetInPurchasing(true);
+  curProductId_ = productID;
+  ShopManager::Instance().BuyProduct(
+      productID, WhileAlive(WhileOpen(), [this](const DataShopItem::Product& product) { BuyFinishCallback(product); }));
+  ADManager::Instance().RemoveBanner();
+}
+
+void UIGlyphoraShop::BuyFinishCallback(const DataShopItem::Product& product) {
+  SetInPurchasing(false);
+  if (!product) {
+    Log::Error("BuyFinishCallback is null");
+    return;
+  }
+  const DataShopItem item = BoughtItem(*product);
+  if (item.RemoveAD() && item.ProductID() == curProductId_) {
+    curProductId_.clear();
+    GrantRemoveAdsBundle(item);
+  }
+  BuildItems(isShrink_ ? ShopManager::Instance().ShrinkDataShopItems() : ShopManager::Instance().DataShopItems());
+}
+
+}  // namespace zg

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/shop/pages/shop_cells.h"
+#include "game/ui/page_base.h"
+
+namespace zg {
+
+/// The coin shop "GlyphoraShop": first a compact selection, then on request every offer and product.
+class UIGlyphoraShop : public PageBase {
+  Q_OBJECT
+  ZG_PART(Label, title)
+  ZG_PART(ScrollView, scrollRect)
+  ZG_PART(Node, content)
+  ZG_PART(Node, adItemObj)  ///< Prototypes of the cells.
+  ZG_PART(Node, giftItemObj)
+  ZG_PART(Node, commonItemObj)
+  ZG_PART(Node, normalItemObj)
+  ZG_PART(Node, normalPanel)  ///< The coin products stand in it, under its title.
+  ZG_PART(Node, normalRoot)
+  ZG_PART(Node, normalPanelBattleFlag)
+  ZG_PART(Button, shrinkMoreBtn)
+  ZG_PART(Node, lockPanel)
+  ZG_PART(Node, loadingObj)
+
+ public:
+  [[nodiscard]] bool IsShrink() const { return isShrink_; }
+  void SetIsShrink(bool shrink) { isShrink_ = shrink; }
+  [[nodiscard]] bool InPurchasing() const { return lockPanel.IsActive(); }
+  [[nodiscard]] const std::vector<std::unique_ptr<UIShopItem>>& Items() const { return items_; }
+
+  void BuyShopItem(const QString& productID);
+
+ private:
+  void OnAwake() override;
+  void OnBeginOpen(bool isBack) override;
+  void OnOpened(bool isBack) override;
+  void OnClosed() override;
+
+  void SetInPurchasing(bool purchasing) const;
+  void OnClickMore();
+  void BuildItems(const std::vector<DataShopItem>& list);
+  void BuyFinishCallback(const DataShopItem::Product& product);
+  Task Countdown();
+  Task ScrollToTop() const;
+
+  std::vector<std::unique_ptr<UIShopItem>> items_;
+  int updateCount_ = 30;
+  bool isShrink_ = true;
+  QString curProductId_;
+};
+
+}  // namespace zg

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "app/stand_ins.h"
+#include "engine/scene/scene.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/shop/pages/ui_glyphora_shop.h"
+#include "game/shop/shop_manager.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
+
+namespace zg::test {
+namespace {
+
+constexpr auto kShop = "GlyphoraShop";
+const QString kCoins1 = "com.plinthop.zeilgrund.de_coins_1";
+
+UIGlyphoraShop& Shop() { return *PageManager::Instance().GetActivePage<UIGlyphoraShop>(kShop); }
+
+std::vector<QString> ShownIds() {
+  std::vector<QString> ids;
+  for (const auto& item : Shop().Items()) ids.push_back(item->Data().ProductID());
+  return ids;
+}
+
+// Opens the coin shop with the top bar's button of the level page.
+void OpenShopFromLevel(GameDriver& game) {
+  BoardPlayer(game).StartLevel();
+  game.TapWhenReady(Scene::Root().FindDescendant("MainUI").Require("Top/Gold/Button"));
+  game.WaitForPage(kShop);
+}
+
+void TapInList(GameDriver& game, const Node& node) {
+  game.WaitUntil([&] { return !Shop().InPurchasing() && GameDriver::IsOpen(kShop); });
+  game.ScrollIntoView(node);
+  game.TapWhenReady(node);
+}
+
+Node CoinCell(const QString& productId) {
+  for (const auto& item : Shop().Items()) {
+    if (item->Data().ProductID() == productId) return item->Root();
+  }
+  throw std::runtime_error("no cell of " + productId.toStdString());
+}
+
+TEST(ShopPage, CompactFirstThenAllAndAPaidCoinProductCreditsThroughTheRewardPage) {
+  GameDriver game(PlayerAtLevel(20));
+  OpenShopFromLevel(game);
+  EXPECT_TRUE(ShopManager::Instance().StoreInitialized());
+  // No purchase yet: the cheapest coins are recommended, with the bundles around their price.
+  EXPECT_THAT(ShownIds(), testing::ElementsAre(ShopManager::RemoveADProductID, "com.plinthop.zeilgrund.de_bundle_small",
+                                               "com.plinthop.zeilgrund.de_bundle_medium", kCoins1,
+                                               "com.plinthop.zeilgrund.de_coins_2"));
+  EXPECT_EQ(GameDriver::TextOf(
+                kShop, "Panel/Scroll View/Content/NormalPanel/NormalRoot/NormalItem/Panel/OriginalBuyButton/Price"),
+            "€0.99");
+
+  game.Tap(kShop, "Panel/More offrs button");
+  EXPECT_EQ(ShownIds().size(), 1 + 4 + 7);
+
+  const int before = DataManager::Player().GetBalance();
+  TapInList(game, CoinCell(kCoins1).Find("Panel/OriginalBuyButton"));
+  EXPECT_TRUE(Shop().InPurchasing());
+  const Node sheet = game.GetStandIns().store->Sheet();
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(GameDriver::Shows("Testkauf"));
+  game.TapWhenReady(sheet.Find("Sheet/PayButton"));
+  game.WaitForPage("GameReward");
+  EXPECT_FALSE(Shop().InPurchasing());
+  EXPECT_EQ(DataManager::Player().GetBalance(), before + 200);  // the shop credits, the page only shows
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(DataManager::Player().GetBalance(), before + 200);
+  EXPECT_FALSE(ShopManager::Instance().IsShrink);
+}
+
+TEST(ShopPage, ACancelledPurchaseCreditsNothingAndLeavesThePageUsable) {
+  GameDriver game(PlayerAtLevel(20));
+  OpenShopFromLevel(game);
+  const int before = DataManager::Player().GetBalance();
+  TapInList(game, CoinCell(kCoins1).Find("Panel/OriginalBuyButton"));
+  game.TapWhenReady(game.GetStandIns().store->Sheet().Find("Sheet/CancelButton"));
+  game.Step(2);
+  EXPECT_FALSE(Shop().InPurchasing());
+  EXPECT_EQ(DataManager::Player().GetBalance(), before);
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
+
+  TapInList(game, CoinCell(kCoins1).Find("Panel/OriginalBuyButton"));
+  game.TapWhenReady(game.GetStandIns().store->Sheet().Find("Sheet/PayButton"));
+  game.WaitForPage("GameReward");
+  EXPECT_EQ(DataManager::Player().GetBalance(), before + 200);
+}
+
+}  // namespace
+}  // namespace zg::test
