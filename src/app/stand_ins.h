@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/environment.h"
+#include "platform/ads/placeholder_ads.h"
 #include "platform/app_events/journal_app_events.h"
 #include "platform/attribution/local_attribution.h"
 #include "platform/cloud/backend_cloud_auth.h"
@@ -48,6 +49,7 @@ struct StandIns {
   StandIn<AppEvents, JournalAppEvents> appEvents;
   StandIn<SocialLogin, BackendSocialLogin> socialLogin{Environment::DataDir()};
   StandIn<InAppStore, TestStore> store;
+  StandIn<AdSdk, PlaceholderAds> ads;
 };
 
 }  // namespace zg

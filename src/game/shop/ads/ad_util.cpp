@@ -1,0 +1,70 @@
+#include "game/shop/ads/ad_util.h"
+
+#include <exception>
+
+#include "engine/base/engine_log.h"
+#include "game/shop/ads/ad_events.h"
+#include "platform/ads/ad_sdk.h"
+#include "platform/service.h"
+
+namespace zg {
+namespace {
+
+template <class Result, class Call>
+Result CallSdk(const char* method, Result neutral, Call call) {
+  EngineLog::Write(LogLevel::Info, QString("Call: ") + method);
+  try {
+    return call(Service<AdSdk>::Get());
+  } catch (const std::exception& error) {
+    EngineLog::Write(LogLevel::Info, QString("callSdk error:") + error.what());
+    return neutral;
+  }
+}
+
+void CallSdk(const char* method, const std::function<void(AdSdk&)>& call) {
+  CallSdk(method, 0, [&](AdSdk& sdk) {
+    call(sdk);
+    return 0;
+  });
+}
+
+}  // namespace
+
+void ADUtil::InitAdlib(const std::map<QString, QString>& info, const QString& afCallbackInfo) {
+  std::map<QString, QString> filled;
+  for (const auto& [key, value] : info) filled[key] = value.isEmpty() ? "unknown" : value;
+  CallSdk("InitAdLib", [&](AdSdk& sdk) { sdk.InitAdLib(filled, afCallbackInfo); });
+}
+
+void ADUtil::ShowRewardVideo() {
+  CallSdk("showRewardVideo", [](AdSdk& sdk) { sdk.ShowRewardVideo(); });
+}
+void ADUtil::ShowInterstitial() {
+  CallSdk("showInterstitial", [](AdSdk& sdk) { sdk.ShowInterstitial(); });
+}
+void ADUtil::ShowBanner() {
+  CallSdk("showBanner", [](AdSdk& sdk) { sdk.ShowBanner(); });
+}
+void ADUtil::HideBanner() {
+  CallSdk("hideBanner", [](AdSdk& sdk) { sdk.HideBanner(); });
+}
+bool ADUtil::IsRewardVideoReady() {
+  return CallSdk("isRewardVideoReady", 0, [](AdSdk& sdk) { return sdk.IsRewardVideoReady(); }) == 1;
+}
+bool ADUtil::IsInterstitialReady() {
+  return CallSdk("isInterstitialReady", 0, [](AdSdk& sdk) { return sdk.IsInterstitialReady(); }) == 1;
+}
+double ADUtil::FetchVideoAdEcpmDouble() {
+  return CallSdk("getCurrentRewardVideoEcpmDouble", 0.0,
+                 [](AdSdk& sdk) { return sdk.GetCurrentRewardVideoEcpmDouble(); });
+}
+double ADUtil::FetchInterAdEcpmDouble() {
+  return CallSdk("getCurrentInterstitialEcpmDouble", 0.0,
+                 [](AdSdk& sdk) { return sdk.GetCurrentInterstitialEcpmDouble(); });
+}
+
+void ADUtil::Connect(Owner owner) {
+  CallSdk("setReceiver", [&](AdSdk& sdk) { sdk.SetReceiver(owner, &AdEvents::Receive); });
+}
+
+}  // namespace zg
