@@ -63,7 +63,7 @@ Page {
                 objectName: "WatchAD"
                 width: parent.width; height: 300
                 Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 170; source: "UI/Prop/10010" }
-                Label { id: coins; anchors.horizontalCenter: parent.horizontalCenter; y: 170; size: Style.titleText }
+                Label { id: coins; objectName: "RewardCount"; anchors.horizontalCenter: parent.horizontalCenter; y: 170; size: Style.titleText }
                 Badge { id: vip; x: parent.width / 2 + 80; y: 0; text: "Pass"; color: Style.amber; visible: false }
             }
             Column {

@@ -1,0 +1,134 @@
+#include "game/shop/ads/ad_rules.h"
+
+#include <gmock/gmock.h>
+
+#include "app/stand_ins.h"
+#include "engine/base/clock.h"
+#include "game/core/event_dispatcher.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
+#include "game/data/player/prop_ids.h"
+#include "game/shop/ad_manager.h"
+#include "game/shop/shop_manager.h"
+#include "support/board_player.h"
+
+namespace zg::test {
+namespace {
+
+const QDateTime kNow(QDate(2026, 6, 10), QTime(10, 0), Qt::UTC);
+
+void SetLastShow(const QDateTime& when, int showsThatDay, int levelsSince) {
+  DataManager& data = DataManager::Instance();
+  ad_time::Write("ADInterWatchedTimesToday", when);
+  data.SetInt("ADInterShowTimesToday", showsThatDay);
+  data.SetInt("ADInterCompleteLevelsSinceLastShow", levelsSince);
+}
+
+TEST(AdRules, InterstitialsKeepTheirSpacingAndTheirDailyCap) {
+  GameDriver game(PlayerAtLevel(30));
+  struct Case {
+    const char* what;
+    qint64 secondsAgo;
+    int shows;
+    int levels;
+    bool allowed;
+    ShowInterReason reason;
+  };
+  const std::vector<Case> cases = {
+      {"time enough", 300, 1, 0, true, ShowInterReason::Time},
+      {"levels enough", 200, 1, 5, true, ShowInterReason::Level},
+      {"neither", 200, 1, 4, false, ShowInterReason::Level},
+      {"the day's cap", 400, 20, 9, false, ShowInterReason::Level},
+      {"yesterday's cap", 86400, 20, 0, true, ShowInterReason::Time},
+  };
+  for (const Case& each : cases) {
+    SetLastShow(DeviceClock::Now().addSecs(-each.secondsAgo), each.shows, each.levels);
+    InterADLogic rule;
+    rule.Init();
+    EXPECT_EQ(rule.CanShowInter(), each.allowed) << each.what;
+    if (each.allowed) EXPECT_EQ(rule.Reason(), each.reason) << each.what;
+  }
+}
+
+TEST(AdRules, UnlockingAllowsOneAtOnceAndTheLoadingTestUsesTheDefaultLevel) {
+  GameDriver game(PlayerAtLevel(17));
+  SetLastShow(DeviceClock::Now().addSecs(-10), 20, 0);
+  InterADLogic rule;
+  rule.Init();  // 17 is above the default 15
+  rule.interUnlockLevel = 20;
+  // Unlocked at loading, so the day's cap holds.
+  EXPECT_FALSE(rule.CanShowInter());
+
+  InterADLogic locked;
+  locked.interUnlockLevel = 20;
+  locked.Init();
+  EXPECT_FALSE(locked.CanShowInter());  // 17 is not above 20
+}
+
+// The counters of the day are reset on another date, also on the same day of another month.
+TEST(AdRules, ANewDayIsAnotherDateNotAnotherDayOfTheMonth) {
+  GameDriver game(PlayerAtLevel(30));
+  const QDateTime now = DeviceClock::Now();
+  EXPECT_FALSE(ad_time::IsNewDay(now.addSecs(-60)));
+  EXPECT_TRUE(ad_time::IsNewDay(now.addMonths(-1)));
+  EXPECT_TRUE(ad_time::IsNewDay(now.addDays(-1)));
+
+  SetLastShow(now.addMonths(-1), 20, 0);
+  InterADLogic rule;
+  rule.Init();
+  EXPECT_EQ(rule.ShowTimesToday(), 0);
+  EXPECT_TRUE(rule.CanShowInter());
+  EXPECT_EQ(ad_time::Read("NoSuchKey"), QDateTime(QDate(1970, 1, 1), QTime(0, 0)));
+}
+
+TEST(AdRules, FreePropsAreUnlimitedEarlyThenCountedAndExcludedPropsNeverOffered) {
+  GameDriver game(PlayerAtLevel(30));
+  FreePropADLogic rule;
+  rule.Init();
+  ADConfig row;
+  row.FreePropLimitLevel = 40099;
+  row.FreePropLimitTimes = 2;
+  row.FreePropExcludeIDs = "10003&x";
+  rule.RefreshConfig(row);
+  EXPECT_THAT(rule.mExcludeProps, testing::ElementsAre(10003, 0));
+  EXPECT_TRUE(rule.CanShowFreePropPanel(10002));
+  EXPECT_FALSE(rule.CanShowFreePropPanel(10003));
+
+  rule.limitLevel = 40000;  // the player is past it now
+  for (int video = 0; video < 2; ++video) {
+    EXPECT_TRUE(rule.CanShowFreePropPanel(10002));
+    EventDispatcher::TriggerEvent(EventKey::E_ADVideoGetReward, AdAddress::hint1AD);
+  }
+  EXPECT_FALSE(rule.CanShowFreePropPanel(10002));
+}
+
+TEST(AdRules, PastTheUnlockLevelTheInterstitialAndTheBannerShowAndRemoveAdsEndsBoth) {
+  GameDriver game(PlayerAtLevel(30));
+  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
+  BoardPlayer player(game);
+  player.StartLevel();
+  PlaceholderAds& ads = *game.GetStandIns().ads.operator->();
+  EXPECT_TRUE(ads.BannerShown());
+
+  int interstitials = 0;
+  const auto shown = EventDispatcher::Subscribe(EventKey::E_ADInterStartShow, [&](bool passLevel) {
+    EXPECT_FALSE(passLevel);
+    ++interstitials;
+  });
+  // Three minutes without a move bring the idle interstitial; it takes the focus and closes by itself.
+  game.WaitUntil([&] { return static_cast<bool>(ads.Card()); }, "the interstitial", 200);
+  EXPECT_EQ(interstitials, 1);
+  game.WaitUntil([&] { return !ads.Card(); }, "the interstitial to close", 10);
+  EXPECT_EQ(ADManager::Instance().InterShowedToday(), 1);
+
+  DataManager::Player().AddProp(kRemoveAdsId, 1, PropFrom::Shop);
+  EventDispatcher::TriggerEvent(EventKey::E_RemoveAD);
+  EXPECT_FALSE(ads.BannerShown());
+  EXPECT_FALSE(ADManager::Instance().CanShowBanner());
+  DataManager::Instance().SetInt("ADInterCompleteLevelsSinceLastShow", 99);
+  EXPECT_FALSE(ADManager::Instance().CanShowInter());
+}
+
+}  // namespace
+}  // namespace zg::test
