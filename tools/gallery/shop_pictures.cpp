@@ -1,6 +1,11 @@
 #include "app/stand_ins.h"
 #include "gallery.h"
+#include "game/core/event_dispatcher.h"
+#include "game/data/data_manager.h"
+#include "game/shop/ad_manager.h"
+#include "game/shop/pages/ad_pages.h"
 #include "game/shop/shop_manager.h"
+#include "game/ui/page_manager.h"
 
 namespace zg::test {
 
@@ -23,6 +28,49 @@ ZG_PICTURE(TestPurchaseSheet, PlayerAtLevel(20)) {
   game.Advance(0.5);
   ShopManager::Instance().BuyProduct("com.plinthop.zeilgrund.de_coins_3", {});
   game.Advance(1);
+}
+
+}  // namespace zg::test
+
+namespace zg::test {
+
+ZG_PICTURE(UIGiftNotify, PlayerAtLevel(40)) {
+  game.Advance(2);
+  EventDispatcher::TriggerEvent(EventKey::E_ShowGift, QString("com.plinthop.zeilgrund.de_icebreak_2"));
+  game.WaitForPage("UIGiftNotify");
+  game.Advance(1);
+}
+
+ZG_PICTURE(WatchAds, PlayerAtLevel(20)) {
+  game.Advance(2);
+  EventDispatcher::TriggerEvent(EventKey::E_ShowGift, QString("com.plinthop.zeilgrund.de_loop_0_1"));
+  game.Advance(1);
+  PageManager::Instance().CloseCurrentPage();
+  game.Advance(1);
+  game.OpenPage("WatchAds", ShopManager::Instance().GiftDatas());
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIAdTVFreeGift, PlayerAtLevel(20)) {
+  game.OpenPage("UIAdTVFreeGift");
+  game.Advance(2);
+}
+
+ZG_PICTURE(UIAdFreeProp, PlayerAtLevel(20)) {
+  game.OpenPage("UIAdFreeProp", *DataManager::Instance().GetItemConfig(10002));
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIAdFlyIconPanel, PlayerAtLevel(20)) {
+  game.OpenPage("UIAdFlyIconPanel", AdFlyIconParam{10002, false});
+  game.Advance(1);
+}
+
+ZG_PICTURE(AdCard, PlayerAtLevel(30)) {
+  game.WaitUntil([] { return ADManager::Instance().Initialized(); });
+  ADManager::Instance().SetBannerActive(true);
+  ADManager::Instance().ShowRewardVideo();
+  game.Advance(1.5);
 }
 
 }  // namespace zg::test

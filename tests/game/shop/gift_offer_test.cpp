@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "app/stand_ins.h"
+#include "game/core/event_dispatcher.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
+#include "game/analytics/user_type_manager.h"
+#include "game/shop/ice_break_manager.h"
+#include "game/shop/loop_pack_manager.h"
+#include "game/shop/offers/offer_rules.h"
+#include "game/shop/pages/ui_glyphora_shop.h"
+#include "game/shop/shop_manager.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
+
+namespace zg::test {
+namespace {
+
+const QString kIceBreak = "com.plinthop.zeilgrund.de_icebreak_1";
+const QString kLoop00 = "com.plinthop.zeilgrund.de_loop_0_0";
+
+SavedState WithCoins(int level, int coins) {
+  return PlayerAtLevel(level).With([coins] {
+    PlayerData& player = DataManager::Player();
+    player.AddProp(ConfigData::GOLD_ID, coins - player.GetBalance(), PropFrom::Unknown);
+  });
+}
+
+std::vector<QString> Offers() {
+  std::vector<QString> ids;
+  for (const ShopGiftData& gift : ShopManager::Instance().GiftDatas()) ids.push_back(gift.GiftId);
+  return ids;
+}
+
+TEST(GiftOffer, TheIceBreakOfferWaitsInTheShopAcrossARestartAndExpires) {
+  GameDriver game(WithCoins(8, 100));
+  BoardPlayer(game).StartLevel(40008);
+  game.WaitForPage("UIGiftNotify");
+  EXPECT_TRUE(GameDriver::Shows("Willkommenspaket") || GameDriver::Shows("Nur einmal"));
+  EXPECT_EQ(GameDriver::TextOf("UIGiftNotify", "BuyButton"), "Nur €1.99");
+  game.Tap("UIGiftNotify", "CloseButton");
+  game.WaitForPage("UIWindowTips");
+  EXPECT_THAT(Offers(), testing::ElementsAre(kIceBreak));
+
+  game.Restart();
+  EXPECT_THAT(Offers(), testing::ElementsAre(kIceBreak));
+  game.OpenPage("GlyphoraShop");
+  const auto& cells = PageManager::Instance().GetActivePage<UIGlyphoraShop>("GlyphoraShop")->Items();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(cells.front()->Data().ProductID(), kIceBreak);
+  EXPECT_TRUE(cells.front()->IsLimited());
+
+  // Recorded once: the same level does not offer it again.
+  game.Restart(3 * 24 * 3600);
+  game.Step(62);
+  EXPECT_THAT(Offers(), testing::IsEmpty());
+  BoardPlayer(game).StartLevel(40008);
+  game.Advance(1);
+  EXPECT_THAT(Offers(), testing::IsEmpty());
+}
+
+TEST(GiftOffer, APlayerWithEnoughCoinsGetsTheIceBreakOfferOnlyAfterTheLevel) {
+  GameDriver game(WithCoins(8, 5000));
+  ShopManager::Instance();
+  IceBreakManager::Instance().ShowIceBreakBundle(true, 40008);
+  EXPECT_THAT(Offers(), testing::IsEmpty());
+  IceBreakManager::Instance().ShowIceBreakBundle(false, 40008);
+  EXPECT_THAT(Offers(), testing::ElementsAre(kIceBreak));
+  // The gate is shut now for the loop pack; a holiday pack may still come beside it.
+  LoopPackManager::Instance().ShowLoopPackBundle(true, 40040);
+  EXPECT_THAT(Offers(), testing::ElementsAre(kIceBreak));
+}
+
+TEST(GiftOffer, BuyingAnOfferRemovesItAndMovesTheLoopUpATier) {
+  GameDriver game(WithCoins(40, 100));
+  game.Advance(2);
+  LoopPackManager& loop = LoopPackManager::Instance();
+  loop.ShowLoopPackBundle(true, 40040);
+  EXPECT_THAT(Offers(), testing::ElementsAre(kLoop00));
+  game.WaitForPage("UIGiftNotify");
+
+  int removed = 0;
+  const auto listening = EventDispatcher::Subscribe(EventKey::E_RemoveGift, [&] { ++removed; });
+  game.Tap("UIGiftNotify", "BuyButton");
+  game.TapWhenReady(game.GetStandIns().store->Sheet().Find("Sheet/PayButton"));
+  game.WaitForPage("GameReward");
+  EXPECT_THAT(Offers(), testing::IsEmpty());
+  EXPECT_EQ(removed, 1);
+  EXPECT_TRUE(loop.isBuyDisappear);
+  ASSERT_TRUE(loop.LastLoopPackBuyConfig);
+  EXPECT_EQ(loop.LastLoopPackBuyConfig->ProductID, kLoop00);
+
+  // After its cycle the next level start offers the next tier at the same grade.
+  game.Restart(3 * 24 * 3600 + 60);
+  LoopPackManager::Instance().ShowLoopPackBundle(true, 40041);
+  EXPECT_THAT(Offers(), testing::ElementsAre("com.plinthop.zeilgrund.de_loop_1_0"));
+}
+
+TEST(GiftOffer, UnboughtLoopPacksStepThroughTheGradesAndStartAgain) {
+  GameDriver game(WithCoins(40, 100));
+  game.Advance(2);
+  std::vector<QString> offered;
+  for (int round = 0; round < 4; ++round) {
+    if (round > 0) game.Restart(3 * 24 * 3600 + 60);
+    game.Step(62);  // the last one expires unbought
+    LoopPackManager::Instance().ShowLoopPackBundle(true, 40040);
+    offered.push_back(LoopPackManager::Instance().Current()->ProductID);
+    EXPECT_THAT(Offers(), testing::ElementsAre(offered.back()));
+  }
+  // Grade 0, 1, 2, then with no purchase ever, on to grade 0 with a step counted.
+  EXPECT_THAT(offered, testing::ElementsAre(kLoop00, "com.plinthop.zeilgrund.de_loop_0_1",
+                                            "com.plinthop.zeilgrund.de_loop_0_2", kLoop00));
+  EXPECT_EQ(LoopPackManager::Instance().currentHierarchyLoopNum, 1);
+}
+
+TEST(GiftOffer, TagsMatchAsListsForIceBreakAndAsTextForLoopPacks) {
+  GameDriver game(PlayerAtLevel(8));
+  const QString tag = QString::number(static_cast<int>(UserTypeManager::Instance().GetUserTag()));
+  EXPECT_TRUE(offers::TagListed("5," + tag));
+  EXPECT_FALSE(offers::TagListed(tag + "0"));
+  EXPECT_FALSE(offers::TagListed("5, " + tag));
+  EXPECT_TRUE(offers::TagContained(tag + "0"));
+}
+
+}  // namespace
+}  // namespace zg::test
