@@ -47,7 +47,7 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 240; height: Style.touch
                     label.objectName: "Price"
-                    Label { objectName: "Time"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } size: 30; color: Style.softInk }
+                    Label { objectName: "Time"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } size: Style.smallText; color: Style.softInk }
                 }
             }
         }
