@@ -148,8 +148,11 @@ Item {
         Item {
             id: props
             objectName: "Props"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 40 }
+            // Laid out above the banner; the adapter lowers them while there is none.
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 190 }
             height: 200
+
+            BannerAdapter {}
 
             Item {
                 id: propsRoot

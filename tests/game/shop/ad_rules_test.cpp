@@ -122,9 +122,12 @@ TEST(AdRules, PastTheUnlockLevelTheInterstitialAndTheBannerShowAndRemoveAdsEndsB
   game.WaitUntil([&] { return !ads.Card(); }, "the interstitial to close", 10);
   EXPECT_EQ(ADManager::Instance().InterShowedToday(), 1);
 
+  const Node props = GameDriver::Find("UIGameMenu", "Props");
+  const float withBanner = props.LocalPosition().y;
   DataManager::Player().AddProp(kRemoveAdsId, 1, PropFrom::Shop);
   EventDispatcher::TriggerEvent(EventKey::E_RemoveAD);
   EXPECT_FALSE(ads.BannerShown());
+  EXPECT_FLOAT_EQ(props.LocalPosition().y, withBanner - 150);  // the props move down into the banner's room
   EXPECT_FALSE(ADManager::Instance().CanShowBanner());
   DataManager::Instance().SetInt("ADInterCompleteLevelsSinceLastShow", 99);
   EXPECT_FALSE(ADManager::Instance().CanShowInter());
