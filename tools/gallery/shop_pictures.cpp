@@ -74,3 +74,12 @@ ZG_PICTURE(AdCard, PlayerAtLevel(30)) {
 }
 
 }  // namespace zg::test
+
+namespace zg::test {
+
+ZG_PICTURE(UIAppRecommend, PlayerAtLevel(20)) {
+  game.OpenPage("UIAppRecommend");
+  game.Advance(1);
+}
+
+}  // namespace zg::test

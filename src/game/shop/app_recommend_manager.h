@@ -7,12 +7,17 @@
 
 namespace zg {
 
-/// The recommended apps.
+/// The other games that the game recommends, by the player's segment.
 class AppRecommendManager : public Singleton<AppRecommendManager> {
  public:
   void Init();
-  /// The apps to recommend on this device; none hides the home page's button.
+  /// The visible rows whose tags list the player's segment, in table order.
   [[nodiscard]] std::vector<AppRecommendConfig> GetRecommendItems() const;
+
+ private:
+  void Load();
+
+  std::vector<AppRecommendConfig> configs;
 };
 
 }  // namespace zg

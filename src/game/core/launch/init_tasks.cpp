@@ -37,7 +37,6 @@
 #include "game/shop/holiday_pack_manager.h"
 #include "game/shop/ice_break_manager.h"
 #include "game/shop/loop_pack_manager.h"
-#include "game/shop/purchase_bq_report_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/rank_list_manager.h"
@@ -98,7 +97,6 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {Init<HeadFrameManager>},
     {Init<WheelManager>},
     {Init<BattlePassManager>},
-    {Init<PurchaseBQReportManager>},
     {Init<CompensateManager>},
     {Init<PersonalTreasureChestManager>},
     {[] { GameAuthManager::Instance().StartLogin2(); }, WaitFor<GameAuthManager>},

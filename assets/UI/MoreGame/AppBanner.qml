@@ -1,0 +1,32 @@
+import QtQuick
+import Zeil
+import kit
+
+// A banner of another game: a coloured card with its picture, its name and one line about it.
+Pressable {
+    property color tint: Style.blue
+    property string emoji
+    property string name
+    property string line
+
+    width: parent ? parent.width : 800
+    height: 260
+
+    Slab {
+        objectName: "and"
+        anchors.fill: parent
+        radius: Style.radius
+        color: tint
+        lip: Style.lip
+
+        Icon { id: picture; x: Style.gap; anchors.verticalCenter: parent.verticalCenter; size: 180; emoji: parent.parent.emoji }
+        Column {
+            anchors { left: picture.right; leftMargin: Style.gap; right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
+            spacing: Style.smallGap
+            Label { width: parent.width; text: name; size: Style.largeText; color: Style.white; horizontalAlignment: Text.AlignLeft }
+            Paragraph { text: line; size: Style.smallText; color: Style.white }
+        }
+        Badge { x: parent.width - width - Style.gap; y: Style.smallGap; text: "Gratis"; color: Style.amber }
+    }
+    Item { objectName: "ios"; visible: false }
+}

@@ -1,0 +1,1 @@
+AppBanner { tint: "#3B7DD8"; emoji: "✏️"; name: "Kreuzwortkiste"; line: "Jeden Tag ein neues Kreuzworträtsel." }

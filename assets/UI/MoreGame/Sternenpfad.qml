@@ -1,0 +1,1 @@
+AppBanner { tint: "#1B2048"; emoji: "✨"; name: "Sternenpfad"; line: "Verbinde die Sterne zu Bildern." }

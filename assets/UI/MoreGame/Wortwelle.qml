@@ -1,0 +1,1 @@
+AppBanner { tint: "#E5484D"; emoji: "🌊"; name: "Wortwelle"; line: "Finde Wörter, bevor die Welle kommt." }
