@@ -24,7 +24,7 @@ Pressable {
             anchors { left: picture.right; leftMargin: Style.gap; right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
             spacing: Style.smallGap
             Label { width: parent.width; text: name; size: Style.largeText; color: Style.white; horizontalAlignment: Text.AlignLeft }
-            Paragraph { text: line; size: Style.smallText; color: Style.white }
+            Paragraph { text: line; size: Style.smallText; color: Style.white; horizontalAlignment: Text.AlignLeft }
         }
         Badge { x: parent.width - width - Style.gap; y: Style.smallGap; text: "Gratis"; color: Style.amber }
     }

@@ -5,6 +5,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_ids.h"
+#include "game/data/records/shop_gift_data.h"
 #include "game/shop/ad_manager.h"
 #include "game/shop/ads/ad_rules.h"
 #include "game/ui/page_manager.h"
@@ -58,6 +59,20 @@ TEST(AdVideo, ClosingTheShopOffersTheCoinVideoWhichPaysBeforeItCloses) {
   EXPECT_EQ(DataManager::Player().GetBalance(), before + 30);
   // Spaced by three minutes.
   EXPECT_FALSE(ADManager::Instance().CanShowShopVideo());
+}
+
+// Reached without a shop placement, such as after a free-gift video, the coin video still pays.
+TEST(AdVideo, TheCoinVideoPaysWhateverPlacementCameBefore) {
+  GameDriver game(PlayerAtLevel(20));
+  WaitForAds(game);
+  ADManager::Instance().adAddress = AdAddress::AdIcon;
+  game.OpenPage("WatchAds", std::vector<ShopGiftData>{});
+  const int before = DataManager::Player().GetBalance();
+  game.Tap("WatchAds", "AdButton");
+  WatchToTheEnd(game);
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(DataManager::Player().GetBalance(), before + 30);
 }
 
 TEST(AdVideo, ASkippedVideoPaysNothing) {

@@ -250,8 +250,16 @@ void UIWatchAds::OnBeginOpen(bool /*isBack*/) {
   Run(Countdown());
 }
 
-// The placement is the one of whoever led to the shop.
-void UIWatchAds::OnClickWatchAds() { ADManager::Instance().ShowRewardVideo(); }
+// The placement is the one of whoever led to the shop. Any other would make the video pay nothing, so it
+// counts as the coin shop's.
+void UIWatchAds::OnClickWatchAds() {
+  ADManager& ads = ADManager::Instance();
+  const AdAddress address = ads.adAddress;
+  if (address != AdAddress::BuyHint && address != AdAddress::BuySpyglass && address != AdAddress::BuyShuffle) {
+    ads.adAddress = AdAddress::BuyCoin;
+  }
+  ads.ShowRewardVideo();
+}
 
 void UIWatchAds::SetInPurchasing(bool purchasing) const {
   lockPanel.SetActive(purchasing);
