@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "app/stand_ins.h"
+#include "game/analytics/user_type_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
-#include "game/analytics/user_type_manager.h"
 #include "game/shop/ice_break_manager.h"
 #include "game/shop/loop_pack_manager.h"
 #include "game/shop/offers/offer_rules.h"

@@ -76,10 +76,10 @@ Task UIGiftNotify::Countdown() {
 void UIGiftNotify::AddGiftToShop() {
   Close();
   PageManager::Instance().OpenUI(UiName::UI_WINDOW_TIPS, WindowTipsParam{.title = LocalLanguage::Item(kNoteTitle),
-                                                                          .content = LocalLanguage::Item(kNoteText),
-                                                                          .btnText = LocalLanguage::Item(kNoteButton),
-                                                                          .iconStr = "HD_Texture_Tips_Sale",
-                                                                          .tipsFrom = WindowTipsParam::kBreakIce});
+                                                                         .content = LocalLanguage::Item(kNoteText),
+                                                                         .btnText = LocalLanguage::Item(kNoteButton),
+                                                                         .iconStr = "HD_Texture_Tips_Sale",
+                                                                         .tipsFrom = WindowTipsParam::kBreakIce});
 }
 
 void UIGiftNotify::BuyGift() {
