@@ -9,6 +9,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/ui/page_manager.h"
 
 namespace zg::test {
 namespace {
@@ -77,7 +78,21 @@ void BoardPlayer::StartLevel(const LevelConfig& row) {
   WaitUntilPlayable();
 }
 
-void BoardPlayer::WaitUntilPlayable() { game_.WaitUntil(IsPlayable, "the board to take input"); }
+// The gift offers come at the end of a level's start, and their page covers the board.
+void BoardPlayer::CloseOffers() const {
+  if (keepOffers_) return;
+  PageManager& pages = PageManager::Instance();
+  if (PageBase* offer = pages.GetActivePage("UIGiftNotify")) pages.ClosePage(offer);
+}
+
+void BoardPlayer::WaitUntilPlayable() {
+  game_.WaitUntil(
+      [this] {
+        CloseOffers();
+        return IsPlayable();
+      },
+      "the board to take input");
+}
 
 void BoardPlayer::Swipe(Slot from, Slot to) {
   WaitUntilPlayable();

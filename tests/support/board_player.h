@@ -36,6 +36,8 @@ class BoardPlayer {
   [[nodiscard]] static bool IsPlayable();
   /// Until then.
   void WaitUntilPlayable();
+  /// A gift offer that pops up as a level starts is closed before the board is played, unless kept.
+  void SetKeepOffers(bool keep) { keepOffers_ = keep; }
 
   /// From the first slot to the last.
   void Swipe(Slot from, Slot to);
@@ -56,8 +58,10 @@ class BoardPlayer {
 
  private:
   QString Swipe(const WordAnswer& word);
+  void CloseOffers() const;
 
   GameDriver& game_;
+  bool keepOffers_ = false;
 };
 
 }  // namespace zg::test

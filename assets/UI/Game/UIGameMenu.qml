@@ -206,7 +206,8 @@ Item {
                     PropButton { propId: 10003 }
                 }
 
-                RoundButton { id: video; objectName: "ADVideoTV"; x: parent.width - 150; y: -150; size: 130; icon: "kit/art/video"; visible: false }
+                // Beside the props, clear of the board, which may reach down to them.
+                RoundButton { id: video; objectName: "ADVideoTV"; x: parent.width - 122; y: (parent.height - size) / 2; size: 120; icon: "kit/art/video"; color: Style.green; visible: false }
                 RoundButton {
                     id: exchange
                     objectName: "ExchangeGift"

@@ -36,7 +36,9 @@ std::vector<QString> Offers() {
 
 TEST(GiftOffer, TheIceBreakOfferWaitsInTheShopAcrossARestartAndExpires) {
   GameDriver game(WithCoins(8, 100));
-  BoardPlayer(game).StartLevel(40008);
+  BoardPlayer player(game);
+  player.SetKeepOffers(true);
+  player.StartLevel(40008);
   game.WaitForPage("UIGiftNotify");
   EXPECT_TRUE(GameDriver::Shows("Willkommenspaket") || GameDriver::Shows("Nur einmal"));
   EXPECT_EQ(GameDriver::TextOf("UIGiftNotify", "BuyButton"), "Nur €1.99");
@@ -56,7 +58,7 @@ TEST(GiftOffer, TheIceBreakOfferWaitsInTheShopAcrossARestartAndExpires) {
   game.Restart(3 * 24 * 3600);
   game.Step(62);
   EXPECT_THAT(Offers(), testing::IsEmpty());
-  BoardPlayer(game).StartLevel(40008);
+  player.StartLevel(40008);
   game.Advance(1);
   EXPECT_THAT(Offers(), testing::IsEmpty());
 }

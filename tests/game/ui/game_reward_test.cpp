@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
@@ -103,6 +104,7 @@ TEST_F(Reward, RewardsThatTheCallerCreditsItselfOnlyFly) {
 }
 
 TEST_F(Reward, DoublingWithoutAVideoShowsTheToastAndAWatchedVideoDoublesOnce) {
+  game.GetStandIns().ads->SetVideoReady(false);
   ASSERT_FALSE(ADManager::Instance().IsRewardedVideoReady());
   const int before = Balance();
   GameRewardParam daily(kCoins, 50, PropFrom::DailyReward);
@@ -119,7 +121,7 @@ TEST_F(Reward, DoublingWithoutAVideoShowsTheToastAndAWatchedVideoDoublesOnce) {
   EXPECT_TRUE(Visible("ClaimTextButton"));
 
   // As the advertising service reports a video that the player has watched to its end.
-  VideoClosed(AdAddress::BuyCoin, /*rewarded=*/true);
+  VideoClosed(AdAddress::LevelPass, /*rewarded=*/true);  // a placement that pays nothing itself
   game.Step();
   EXPECT_EQ(Balance(), before);
   VideoClosed(AdAddress::DailyDouble, /*rewarded=*/true);
