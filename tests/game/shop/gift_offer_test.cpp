@@ -71,15 +71,15 @@ TEST(GiftOffer, APlayerWithEnoughCoinsGetsTheIceBreakOfferOnlyAfterTheLevel) {
   IceBreakManager::Instance().ShowIceBreakBundle(false, 40008);
   EXPECT_THAT(Offers(), testing::ElementsAre(kIceBreak));
   // The gate is shut now for the loop pack; a holiday pack may still come beside it.
-  LoopPackManager::Instance().ShowLoopPackBundle(true, 40040);
+  LoopPackManager::Instance().ShowLoopPackBundle(true, 40090);
   EXPECT_THAT(Offers(), testing::ElementsAre(kIceBreak));
 }
 
 TEST(GiftOffer, BuyingAnOfferRemovesItAndMovesTheLoopUpATier) {
-  GameDriver game(WithCoins(40, 100));
+  GameDriver game(WithCoins(81, 100));
   game.Advance(2);
   LoopPackManager& loop = LoopPackManager::Instance();
-  loop.ShowLoopPackBundle(true, 40040);
+  loop.ShowLoopPackBundle(true, 40090);
   EXPECT_THAT(Offers(), testing::ElementsAre(kLoop00));
   game.WaitForPage("UIGiftNotify");
 
@@ -96,18 +96,18 @@ TEST(GiftOffer, BuyingAnOfferRemovesItAndMovesTheLoopUpATier) {
 
   // After its cycle the next level start offers the next tier at the same grade.
   game.Restart(3 * 24 * 3600 + 60);
-  LoopPackManager::Instance().ShowLoopPackBundle(true, 40041);
+  LoopPackManager::Instance().ShowLoopPackBundle(true, 40091);
   EXPECT_THAT(Offers(), testing::ElementsAre("com.plinthop.zeilgrund.de_loop_1_0"));
 }
 
 TEST(GiftOffer, UnboughtLoopPacksStepThroughTheGradesAndStartAgain) {
-  GameDriver game(WithCoins(40, 100));
+  GameDriver game(WithCoins(81, 100));
   game.Advance(2);
   std::vector<QString> offered;
   for (int round = 0; round < 4; ++round) {
     if (round > 0) game.Restart(3 * 24 * 3600 + 60);
     game.Step(62);  // the last one expires unbought
-    LoopPackManager::Instance().ShowLoopPackBundle(true, 40040);
+    LoopPackManager::Instance().ShowLoopPackBundle(true, 40090);
     offered.push_back(LoopPackManager::Instance().Current()->ProductID);
     EXPECT_THAT(Offers(), testing::ElementsAre(offered.back()));
   }
