@@ -4,13 +4,16 @@
 
 #include "app/stand_ins.h"
 #include "engine/base/clock.h"
+#include "engine/scene/scene.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/player/prop_ids.h"
 #include "game/shop/ad_manager.h"
+#include "game/shop/pages/ui_glyphora_shop.h"
 #include "game/shop/shop_manager.h"
+#include "game/ui/page_manager.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -124,8 +127,16 @@ TEST(AdRules, PastTheUnlockLevelTheInterstitialAndTheBannerShowAndRemoveAdsEndsB
 
   const Node props = GameDriver::Find("UIGameMenu", "Props");
   const float withBanner = props.LocalPosition().y;
-  DataManager::Player().AddProp(kRemoveAdsId, 1, PropFrom::Shop);
-  EventDispatcher::TriggerEvent(EventKey::E_RemoveAD);
+  // The player buys remove-ads in the shop.
+  game.TapWhenReady(Scene::Root().FindDescendant("MainUI").Require("Top/Gold/Button"));
+  game.WaitForPage("GlyphoraShop");
+  for (const auto& cell : PageManager::Instance().GetActivePage<UIGlyphoraShop>("GlyphoraShop")->Items()) {
+    if (cell->Data().ProductID() == ShopManager::RemoveADProductID)
+      game.TapWhenReady(cell->Root().Find("Panel/BuyButton"));
+  }
+  game.TapWhenReady(game.GetStandIns().store->Sheet().Find("Sheet/PayButton"));
+  game.WaitForPage("GameReward");
+  EXPECT_EQ(DataManager::Player().GetPropCount(kRemoveAdsId), 1);
   EXPECT_FALSE(ads.BannerShown());
   EXPECT_FLOAT_EQ(props.LocalPosition().y, withBanner - 150);  // the props move down into the banner's room
   EXPECT_FALSE(ADManager::Instance().CanShowBanner());
