@@ -7,6 +7,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/shop/holiday_pack_manager.h"
 #include "game/shop/ice_break_manager.h"
 #include "game/shop/loop_pack_manager.h"
 #include "game/shop/offers/offer_rules.h"
@@ -124,6 +125,32 @@ TEST(GiftOffer, TagsMatchAsListsForIceBreakAndAsTextForLoopPacks) {
   EXPECT_FALSE(offers::TagListed(tag + "0"));
   EXPECT_FALSE(offers::TagListed("5, " + tag));
   EXPECT_TRUE(offers::TagContained(tag + "0"));
+}
+
+}  // namespace
+}  // namespace zg::test
+
+namespace zg::test {
+namespace {
+
+TEST(GiftOffer, AHolidayPackComesOnceInItsWindowAndLeavesRoomForAnIceBreakOffer) {
+  GameDriver game(
+      GameOptions{.state = WithCoins(8, 100), .date = QDateTime(QDate(2026, 12, 22), QTime(12, 0), Qt::UTC)});
+  game.Advance(1);
+  HolidayPackManager& holiday = HolidayPackManager::Instance();
+  holiday.ShowHolidayPackBundle(true, 9000001);  // an endless level never
+  EXPECT_THAT(Offers(), testing::IsEmpty());
+  holiday.ShowHolidayPackBundle(true, 40008);  // below its first level
+  EXPECT_THAT(Offers(), testing::IsEmpty());
+  holiday.ShowHolidayPackBundle(true, 40020);
+  EXPECT_THAT(Offers(), testing::ElementsAre("com.plinthop.zeilgrund.de_holiday_christmas"));
+  // One holiday offer keeps the gate open.
+  IceBreakManager::Instance().ShowIceBreakBundle(true, 40008);
+  EXPECT_THAT(Offers(), testing::ElementsAre("com.plinthop.zeilgrund.de_holiday_christmas", kIceBreak));
+
+  ShopManager::Instance().DelGiftData("com.plinthop.zeilgrund.de_holiday_christmas", false);
+  holiday.ShowHolidayPackBundle(true, 40020);
+  EXPECT_THAT(Offers(), testing::ElementsAre(kIceBreak));
 }
 
 }  // namespace
