@@ -15,6 +15,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/shop/ice_break_manager.h"
 
 namespace zg {
 namespace {
@@ -139,7 +140,7 @@ void UserBaseSyncHelper::OnComfirmUseRemoteData() {
   UPlayerPrefs::SetString("HeadIconStateInfos", remote.HeadIconJson.value_or(QString()));
   UPlayerPrefs::SetInt("MainLevelOnTheLastEndlessMode", remote.MainLevelOnLastTrigerEndless);
   if (!remote.IceBreakFlag.isEmpty()) {
-    data.SetString("IceBreakBundle", remote.IceBreakFlag);  // PENDING(shop): the offers reload their shown ids
+    IceBreakManager::Instance().SyncFirebaseIcebreakFlag(remote.IceBreakFlag);
   }
   std::vector<PlayerPayData> buys;
   const Json remoteBuys = remote.BuyIap.value_or(Json::object());
