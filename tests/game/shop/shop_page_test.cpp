@@ -92,5 +92,21 @@ TEST(ShopPage, ACancelledPurchaseCreditsNothingAndLeavesThePageUsable) {
   EXPECT_EQ(DataManager::Player().GetBalance(), before + 200);
 }
 
+// The page may be gone when the payment comes; the bundle is paid all the same.
+TEST(ShopPage, ARemoveAdsBundlePaysWhenItsPageClosedDuringThePayment) {
+  GameDriver game(PlayerAtLevel(20));
+  OpenShopFromLevel(game);
+  game.Tap(kShop, "Panel/More offrs button");
+  const int before = DataManager::Player().GetBalance();
+  TapInList(game, CoinCell("com.plinthop.zeilgrund.de_bundle_noads").Find("Panel/BuyButton"));
+  const Node sheet = game.GetStandIns().store->Sheet();
+  ASSERT_TRUE(sheet);
+  PageManager::Instance().ClosePage(&Shop());
+  game.TapWhenReady(sheet.Find("Sheet/PayButton"));
+  game.WaitForPage("GameReward");
+  EXPECT_EQ(DataManager::Player().GetBalance(), before + 2000);
+  EXPECT_EQ(DataManager::Player().GetPropCount(10024), 1);
+}
+
 }  // namespace
 }  // namespace zg::test

@@ -300,7 +300,8 @@ void UIWatchAds::BuyShopItem(const QString& productId) {
   SetInPurchasing(true);
   curProductId_ = productId;
   ShopManager::Instance().BuyProduct(
-      productId, WhileAlive(WhileOpen(), [this](const DataShopItem::Product& product) { BuyFinishCallback(product); }));
+      productId,
+      PageCompletion(WhileOpen(), [this](const DataShopItem::Product& product) { BuyFinishCallback(product); }));
   ADManager::Instance().RemoveBanner();
 }
 

@@ -145,4 +145,13 @@ DataShopItem BoughtItem(const InAppStore::Product& product) {
   return DataShopItem(product.id, product);
 }
 
+std::function<void(const DataShopItem::Product&)> PageCompletion(
+    Owner page, std::function<void(const DataShopItem::Product&)> done) {
+  return [page = std::move(page), done = std::move(done)](const DataShopItem::Product& product) {
+    if (page.IsAlive()) return done(product);
+    if (!product) return;
+    if (const DataShopItem item = BoughtItem(*product); item.RemoveAD()) GrantRemoveAdsBundle(item);
+  };
+}
+
 }  // namespace zg

@@ -65,4 +65,8 @@ void GrantRemoveAdsBundle(const DataShopItem& item);
 /// The item that was bought, also when its offer has expired during the payment.
 DataShopItem BoughtItem(const InAppStore::Product& product);
 
+/// A page's completion of a purchase. Should the page have gone meanwhile, a remove-ads bundle is still paid.
+std::function<void(const DataShopItem::Product&)> PageCompletion(
+    Owner page, std::function<void(const DataShopItem::Product&)> done);
+
 }  // namespace zg

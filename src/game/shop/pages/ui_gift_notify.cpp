@@ -88,7 +88,7 @@ void UIGiftNotify::BuyGift() {
   ShopManager& shop = ShopManager::Instance();
   shop.buyAddress = BuyAddress::BuyIceBreak;
   curProductId_ = giftData_->ProductID();
-  shop.BuyProduct(curProductId_, WhileAlive(WhileOpen(), [this](const DataShopItem::Product& product) {
+  shop.BuyProduct(curProductId_, PageCompletion(WhileOpen(), [this](const DataShopItem::Product& product) {
                     BuyFinishCallback(product);
                   }));
 }

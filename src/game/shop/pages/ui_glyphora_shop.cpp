@@ -124,7 +124,8 @@ void UIGlyphoraShop::BuyShopItem(const QString& productID) {
   SetInPurchasing(true);
   curProductId_ = productID;
   ShopManager::Instance().BuyProduct(
-      productID, WhileAlive(WhileOpen(), [this](const DataShopItem::Product& product) { BuyFinishCallback(product); }));
+      productID,
+      PageCompletion(WhileOpen(), [this](const DataShopItem::Product& product) { BuyFinishCallback(product); }));
   ADManager::Instance().RemoveBanner();
 }
 
