@@ -97,6 +97,7 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {Init<HeadFrameManager>},
     {Init<WheelManager>},
     {Init<BattlePassManager>},
+    {Nothing},  // Purchases are reported as they happen, so no queue waits to be loaded; the step keeps its place.
     {Init<CompensateManager>},
     {Init<PersonalTreasureChestManager>},
     {[] { GameAuthManager::Instance().StartLogin2(); }, WaitFor<GameAuthManager>},
@@ -104,6 +105,7 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {Init<ShopManager>},
     {[] { FirebaseSyncManager::Instance().StartUp(); }},
 });
+static_assert(kSteps.size() == 45, "The launch bar is divided into 45 steps; keep an emptied step in its place.");
 
 }  // namespace
 
