@@ -26,6 +26,8 @@ QPoint ToWindow(Vec2 world) {
   return root->mapToScene(root->boundingRect().center() + QPointF(local.x, -local.y)).toPoint();
 }
 
+Stage::Mode stageMode = Stage::Mode::Headless;
+
 bool IsTransparent(const Node& node) { return node && (node.Alpha() < 0.01f || IsTransparent(node.Parent())); }
 
 void ForShown(const Node& node, const std::function<void(const Node&)>& visit) {
@@ -38,9 +40,11 @@ void ForShown(const Node& node, const std::function<void(const Node&)>& visit) {
 
 Stage& StageDriver::TheStage() {
   // Not static: the main thread's own objects are destroyed first, while Qt's statics still stand.
-  thread_local Stage stage(Stage::Mode::Headless);
+  thread_local Stage stage(stageMode);
   return stage;
 }
+
+void StageDriver::UseMode(Stage::Mode mode) { stageMode = mode; }
 
 StageDriver::StageDriver() {
   EngineLog::Listen(this, [this](LogLevel level, const QString& message) {

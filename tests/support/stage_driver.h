@@ -28,6 +28,8 @@ class StageDriver : public Mortal {
   virtual ~StageDriver();
 
   static Stage& TheStage();
+  /// How the stage is drawn: `Stage::Mode::Headless` unless this is called before the first driver.
+  static void UseMode(Stage::Mode mode);
 
   // Time. No frame begins while a request waits for its reply, unless the server is meant to be silent.
 

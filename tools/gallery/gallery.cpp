@@ -2,8 +2,9 @@
 
 namespace zg::test {
 
-void GalleryEntry::TakePicture(const QString& path) const {
+void GalleryEntry::TakePicture(const QString& path, QSize window) const {
   const std::unique_ptr<GameDriver> game = start();
+  if (!window.isEmpty()) game->ResizeWindow(window.width(), window.height());
   arrange(*game);
   game->SavePicture(path);
   game->ThrowOnFault();

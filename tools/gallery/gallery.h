@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <map>
 
@@ -12,7 +13,8 @@ struct GalleryEntry {
   std::unique_ptr<GameDriver> (*start)();
   void (*arrange)(GameDriver& game);
 
-  void TakePicture(const QString& path) const;
+  /// In a window of that size, or of the driver's own when it is empty.
+  void TakePicture(const QString& path, QSize window = {}) const;
 };
 
 /// Every entry, by the name of its picture.

@@ -27,6 +27,8 @@ namespace {
 constexpr QSize kWindowSize(540, 960);
 constexpr double kLongestFrame = 0.1;  // After a stall the game slows down; it does not leap.
 
+bool IsHeadless(Stage::Mode mode) { return mode != Stage::Mode::Window; }
+
 /// Moves QML's own animations by the frame clock.
 class FrameDriver : public QAnimationDriver {
  public:
@@ -55,13 +57,13 @@ class GameWindow : public QQuickWindow {
     setColor(QColor(0x14, 0x17, 0x33));
     setMinimumSize(kWindowSize / 2);
     const qreal room = screen()->availableSize().height() * 0.92 / kWindowSize.height();
-    resize(mode == Stage::Mode::Headless ? kWindowSize : kWindowSize * std::min(room, 1.0));
+    resize(IsHeadless(mode) ? kWindowSize : kWindowSize * std::min(room, 1.0));
   }
 
  private:
   bool event(QEvent* event) override {
     // Headless, only the pictures that are asked for are drawn.
-    if (mode_ == Stage::Mode::Headless && event->type() == QEvent::UpdateRequest) return true;
+    if (IsHeadless(mode_) && event->type() == QEvent::UpdateRequest) return true;
     if (const auto* touch = dynamic_cast<QTouchEvent*>(event)) {
       const auto down = std::ranges::count_if(
           touch->points(), [](const QEventPoint& point) { return point.state() != QEventPoint::Released; });
@@ -91,8 +93,8 @@ std::unique_ptr<QGuiApplication> StartQt(Stage::Mode mode) {
   if (mode == Stage::Mode::Headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    Time::UseSteppedClock();
   }
+  if (IsHeadless(mode)) Time::UseSteppedClock();
   static char name[] = "zeilgrund";
   static char* arguments[] = {name, nullptr};
   static int argumentCount = 1;
@@ -100,6 +102,7 @@ std::unique_ptr<QGuiApplication> StartQt(Stage::Mode mode) {
   std::setlocale(LC_NUMERIC, "C");
   QLocale::setDefault(QLocale::c());
   QGuiApplication::setDesktopFileName("zeilgrund");
+  if (mode == Stage::Mode::HeadlessOpenGl) QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
   RegisterQmlModule();
   return application;
 }
@@ -124,7 +127,7 @@ bool Stage::HasDisplay() {
 
 Stage::Stage(Mode mode) : parts_(std::make_unique<Parts>(mode)) {
   QObject::connect(&parts_->window, &QQuickWindow::sceneGraphInvalidated, &RasterItem::ForgetTextures);
-  if (mode == Mode::Headless) {
+  if (IsHeadless(mode)) {
     parts_->window.show();
     parts_->window.requestActivate();
   }

@@ -13,6 +13,9 @@ class Stage {
   enum class Mode {
     Window,    ///< On the desktop, in real time.
     Headless,  ///< Off screen on the software renderer. Time moves only by `Tick`.
+    /// As `Headless`, but drawn by OpenGL on the display that is there (such as a virtual frame buffer), so that
+    /// pictures of both renderers can be compared.
+    HeadlessOpenGl,
   };
 
   /// Whether the desktop has a display that a window could open on.
