@@ -43,6 +43,23 @@ TEST_F(Widgets, ALinkIsTappedAndPlainTextIsLiteral) {
   EXPECT_EQ(opened, "terms");
 }
 
+TEST_F(Widgets, ALinkInRichTextHasTheLabelsLinkColour) {
+  const Label label = MakeInline("Label { size: 120; linkColor: \"#1F9D63\" }");
+  label.SetRichText("<a href=terms>Regeln</a>");
+  driver.Step();
+  const QImage picture = StageDriver::TheStage().Window().grabWindow();
+  int linkPixels = 0;
+  int qtBluePixels = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      linkPixels += picture.pixel(x, y) == qRgb(0x1F, 0x9D, 0x63);
+      qtBluePixels += picture.pixel(x, y) == qRgb(0, 0, 255);
+    }
+  }
+  EXPECT_GT(linkPixels, 20);
+  EXPECT_EQ(qtBluePixels, 0);
+}
+
 TEST_F(Widgets, AnImageIsTintedFilledMaskedAndMadeFromBytes) {
   const Image image = MakeInline("Picture { width: 400; height: 400; sizing: Picture.Stretch }");
   const QRgb background = PixelAt(0, 0);

@@ -31,7 +31,7 @@ void Label::SetRichText(const QString& markup) const {
   if (auto* item = As<QQuickText>(*this)) {
     item->setText({});  // The text before may be anything, and must not be read as markup.
     item->setTextFormat(QQuickText::RichText);
-    item->setText(MarkupToHtml(markup));
+    item->setText(MarkupToHtml(markup, item->linkColor()));
   }
 }
 
