@@ -14,9 +14,10 @@ Page {
         Item { id: landscape; objectName: "Landscape"; anchors.fill: parent }
 
         Item { id: logo; objectName: "LogoRoot"; anchors.horizontalCenter: parent.horizontalCenter; y: 300 }
+        // The line and the button keep to the foot of the landscape, however tall the screen.
         Slab {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1260
+            y: parent.height - 660
             width: 900
             height: tips.height + 60
             radius: 40
@@ -24,6 +25,6 @@ Page {
 
             Paragraph { id: tips; objectName: "Tips"; anchors.centerIn: parent; width: 820; color: Style.white }
         }
-        Button { id: done; objectName: "DoneButton"; anchors.horizontalCenter: parent.horizontalCenter; y: 1480; textId: 106021 }
+        Button { id: done; objectName: "DoneButton"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 440; textId: 106021 }
     }
 }
