@@ -26,21 +26,26 @@ Page {
         closeButton: dialog.closeButton
     }
 
+    // Taller than its track, so that it is as easy to hit as any other control.
     component Switch: Pressable {
         id: control
         width: 170
-        height: 92
+        height: Style.touch
 
         Card {
             objectName: "On"
-            anchors.fill: parent
+            anchors.centerIn: parent
+            width: parent.width
+            height: 92
             radius: Style.round
             color: Style.green
             Plate { x: parent.width - width - 8; y: 7; width: 74; height: 78; radius: Style.round; lip: 5 }
         }
         Card {
             objectName: "Off"
-            anchors.fill: parent
+            anchors.centerIn: parent
+            width: parent.width
+            height: 92
             radius: Style.round
             color: Style.stone
             Plate { x: 8; y: 7; width: 74; height: 78; radius: Style.round; lip: 5 }
@@ -51,7 +56,7 @@ Page {
         property alias textId: caption.textId
         property alias control: switchControl
         width: parent.width
-        height: 110
+        height: Style.touch
 
         Icon { id: icon; anchors.verticalCenter: parent.verticalCenter; size: 80 }
         Label { id: caption; x: 110; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignLeft; size: Style.text }
