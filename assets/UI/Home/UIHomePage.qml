@@ -59,6 +59,7 @@ Page {
             Entry { id: tournament; objectName: "ChampionshipEntry"; emoji: "🏆"; textId: 106010 }
             Entry { id: wheel; objectName: "WheelEntry"; emoji: "🎡"; textId: 106011 }
             Entry { id: account; objectName: "FbButton"; emoji: "☁️"; textId: 106012; visible: true }
+            PropTaskButton { anchors.horizontalCenter: parent.horizontalCenter }
         }
         Column {
             objectName: "Right"
@@ -67,8 +68,9 @@ Page {
             spacing: 60
 
             Entry { id: pass; objectName: "BattlePassEntry"; emoji: "🎟️"; textId: 106013 }
-            Entry { id: medals; objectName: "AchivimentRoot"; emoji: "🏅"; textId: 106014 }
             Entry { id: moreGames; objectName: "MoreGame"; emoji: "🎮"; textId: 106022 }
+            // Last, since it stays empty until it has a mission to show.
+            MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 190; height: 190; visible: false }
         }
 
         Item {
