@@ -59,7 +59,12 @@ Page {
             Entry { id: tournament; objectName: "ChampionshipEntry"; emoji: "🏆"; textId: 106010 }
             Entry { id: wheel; objectName: "WheelEntry"; emoji: "🎡"; textId: 106011 }
             Entry { id: account; objectName: "FbButton"; emoji: "☁️"; textId: 106012; visible: true }
-            PropTaskButton { anchors.horizontalCenter: parent.horizontalCenter }
+            // Room above the button for its countdown.
+            Item {
+                width: 190
+                height: propTask.height + 40
+                PropTaskButton { id: propTask; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+            }
         }
         Column {
             objectName: "Right"
