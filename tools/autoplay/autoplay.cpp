@@ -119,8 +119,9 @@ class Player {
     for (const QString& name : kAnswers) {
       buttons.push_back(top->node().Find("Panel").FindDescendant(name));  // not the top bar's
     }
-    // A full page that its panel cannot leave, such as the map, is left the way a player would: back.
-    buttons.push_back(Scene::Root().FindDescendant("MainUI").FindDescendant("Back"));
+    // A page whose buttons lead nowhere, such as the map with its chapter headers, is left the way a player would:
+    // back.
+    if (!dead_.isEmpty()) buttons.push_back(Scene::Root().FindDescendant("MainUI").FindDescendant("Back"));
     for (const Node& button : buttons) {
       if (!button || !GameDriver::CanTap(button)) continue;
       const QString path = button.Path();
