@@ -23,6 +23,7 @@ Item {
         medalEffect: medalGlow
     }
     Animator {
+        Clip { trigger: "Loop"; length: 0.4; Track { property: "scale"; values: [1, 1.15, 1] } }
         Clip { trigger: "End"; length: 0.3; Track { property: "scale"; values: [1, 1.2, 1] } }
     }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <random>
 
+#include "engine/scene/scene.h"
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -27,6 +28,7 @@ using test::GameDriver;
 constexpr double kStepSeconds = 0.1;
 constexpr double kLongestLock = 30;
 constexpr double kLongestIdle = 120;  // without a level finished, a page handled or a move made
+constexpr int kDeadTaps = 20;         // taps on one button that change nothing before the next one is tried
 
 // What a player taps on a page that asks for an answer, in the order of preference.
 const QStringList kAnswers{"ClaimButton", "LevelButton", "Button", "PlayButton", "CloseButton"};
@@ -109,18 +111,34 @@ class Player {
     }
     const PageBase* top = PageManager::Instance().GetCurrentPage();
     if (!top || !top->IsOpened()) return false;
+    if (top != deadOn_) {
+      deadOn_ = top;
+      dead_.clear();
+    }
+    std::vector<Node> buttons;
     for (const QString& name : kAnswers) {
-      const Node button = top->node().Find("Panel").FindDescendant(name);  // not the top bar's
-      if (button && GameDriver::CanTap(button)) {
-        game_->Tap(button);
-        // A tap that changes nothing counts as waiting, so that a dead button ends the run.
-        const QString path = button.Path();
-        if (path != lastTap_) idle_ = 0;
-        lastTap_ = path;
-        game_->Advance(kStepSeconds);
-        idle_ += kStepSeconds;
-        return true;
+      buttons.push_back(top->node().Find("Panel").FindDescendant(name));  // not the top bar's
+    }
+    // A page whose buttons lead nowhere, such as the map with its chapter headers, is left the way a player would:
+    // back.
+    if (!dead_.isEmpty()) buttons.push_back(Scene::Root().FindDescendant("MainUI").FindDescendant("Back"));
+    for (const Node& button : buttons) {
+      if (!button || !GameDriver::CanTap(button)) continue;
+      const QString path = button.Path();
+      if (dead_.contains(path)) continue;
+      game_->Tap(button);
+      // A tap that changes nothing counts as waiting, so that a page without a way on ends the run. A button
+      // that keeps changing nothing is left for the next one.
+      if (path != lastTap_) {
+        idle_ = 0;
+        repeats_ = 0;
+      } else if (++repeats_ >= kDeadTaps) {
+        dead_.insert(path);
       }
+      lastTap_ = path;
+      game_->Advance(kStepSeconds);
+      idle_ += kStepSeconds;
+      return true;
     }
     return false;
   }
@@ -155,6 +173,9 @@ class Player {
   double locked_ = 0;
   double idle_ = 0;
   QString lastTap_;
+  int repeats_ = 0;
+  const PageBase* deadOn_ = nullptr;  ///< The page that `dead_` belongs to.
+  QSet<QString> dead_;                ///< Its buttons that did nothing, tap after tap.
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "gallery.h"
+#include "game/achievements/achiviment_manager.h"
+#include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
 #include "game/home/settings/ui_set_tips.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/themes/ui_theme_choose.h"
@@ -21,6 +24,17 @@ ZG_PICTURE(UIHomePage, PlayerAtLevel(27)) { ShowHome(game); }
 ZG_PICTURE(UIHomePageWithBees,
            PlayerAtLevel(60).With([] { DataManager::Player().AddProp(10013, 3, PropFrom::Unknown); })) {
   ShowHome(game);
+}
+
+// A day of a timed mission, with a prop task running.
+ZG_PICTURE(UIHomePageWithMission, GameOptions{.state = PlayerAtLevel(30).With([] {
+                                                UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+                                              }),
+                                              .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
+  game.WaitForPage("UIHomePage");
+  DataManager::Player().PlayLevel = 40040;
+  EventDispatcher::TriggerEvent(EventKey::E_StartPropConsumeTask);
+  game.Advance(1);
 }
 
 ZG_PICTURE(UITheme, PlayerAtLevel(60)) {

@@ -2,7 +2,9 @@
 
 #include "engine/widgets/widgets.h"
 #include "gallery.h"
+#include "game/achievements/achiviment_manager.h"
 #include "game/board/game_scene_controller.h"
+#include "game/data/u_player_prefs.h"
 #include "game/level/dictionary/de_dictionary_text_parser.h"
 #include "game/level/dictionary/dictionary_page.h"
 #include "support/board_player.h"
@@ -43,6 +45,16 @@ ZG_PICTURE(UIGameSucceedSliders, PlayerAtLevel(14)) {
   WinLevel(game);
   game.WaitUntil([] { return GameDriver::Find("UIGameMenu").FindDescendant("UIGameSucceed").IsActiveInHierarchy(); });
   game.Advance(1.8);
+}
+
+// With the timed mission that the level advanced.
+ZG_PICTURE(UIGameSucceedMission, GameOptions{.state = PlayerAtLevel(21).With([] {
+                                               UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+                                             }),
+                                             .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
+  WinLevel(game);
+  ClaimRewards(game);
+  game.Advance(1);
 }
 
 ZG_PICTURE(Dictionary, PlayerAtLevel(14)) {

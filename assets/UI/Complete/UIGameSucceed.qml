@@ -160,16 +160,7 @@ Item {
         RoundButton { id: themes; objectName: "ThemeButton"; emoji: "🎨"; textId: 105805; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
         RoundButton { id: profile; objectName: "InfoButton"; emoji: "👤"; textId: 105806; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
         RoundButton { id: ranks; objectName: "RankListButton"; emoji: "🏆" }
-        Item {
-            id: medals
-            objectName: "AchivimentRoot"
-            width: 1
-            height: 160
-            Animator {
-                Clip { trigger: "Loop"; length: 0.4; Track { property: "scale"; values: [1, 1.15, 1] } }
-                Clip { trigger: "End"; length: 0.3; Track { property: "scale"; values: [1, 1.25, 1] } }
-            }
-        }
+        MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 160; height: 160 }
         Item { id: tournament; objectName: "ChampEntry"; width: 1; height: 160 }
     }
 

@@ -59,6 +59,12 @@ Page {
             Entry { id: tournament; objectName: "ChampionshipEntry"; emoji: "🏆"; textId: 106010 }
             Entry { id: wheel; objectName: "WheelEntry"; emoji: "🎡"; textId: 106011 }
             Entry { id: account; objectName: "FbButton"; emoji: "☁️"; textId: 106012; visible: true }
+            // Room above the button for its countdown.
+            Item {
+                width: 190
+                height: propTask.height + 40
+                PropTaskButton { id: propTask; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+            }
         }
         Column {
             objectName: "Right"
@@ -67,8 +73,9 @@ Page {
             spacing: 60
 
             Entry { id: pass; objectName: "BattlePassEntry"; emoji: "🎟️"; textId: 106013 }
-            Entry { id: medals; objectName: "AchivimentRoot"; emoji: "🏅"; textId: 106014 }
             Entry { id: moreGames; objectName: "MoreGame"; emoji: "🎮"; textId: 106022 }
+            // Last, since it stays empty until it has a mission to show.
+            MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 190; height: 190; visible: false }
         }
 
         Item {

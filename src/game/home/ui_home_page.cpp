@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/register.h"
 #include "game/achievements/achiviment_manager.h"
+#include "game/achievements/ui_medal_entry_controller.h"
 #include "game/analytics/statistics_utils.h"
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/battlepass/head_frame_manager.h"
@@ -95,6 +96,7 @@ void UIHomePage::OnAwake() {
   headFrameRedFlag_ = node().Find("Panel/Bottom/Root/Info/RedPoint");
   rankListButton_.SetActive(false);
   headFrameRedFlag_.SetActive(false);
+  entryController_ = AchivimentManager::Instance().AddMedalEntryController(achivimentRoot);
 
   EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameIcon, this, [this] { RefreshHeadFrameIcon(); });
   EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameFirebaseData, this, [this] { CheckHeadFrame(); });
@@ -115,7 +117,6 @@ void UIHomePage::OnAwake() {
   OnClick(fbButton, [] { PageManager::Instance().OpenUI(UiName::UI_SIGN_IN_CHOICE_PAGE_S); });
   OnClick(wheelEntry, [] { PageManager::Instance().OpenUI(UiName::UI_WHEEL); });
   OnClick(battlePassEntry, [] { PageManager::Instance().OpenUI(UiName::UI_BATTLE); });
-  OnClick(achivimentRoot, [] { PageManager::Instance().OpenUI(UiName::UI_ACHIVIMENT); });
   OnClick(uIChampionshipEntry, [] { PageManager::Instance().OpenUI(UiName::UI_CHAMPION_RANK); });
 
   PlayAttention(themeBtnPopUpAnimation.get(), ButtonPopUpAni::ThemeBtn, 0.6);
@@ -196,6 +197,7 @@ void UIHomePage::OnUpdateUI() {
 
 void UIHomePage::OnGameSucceed() {
   SetEntries();
+  if (entryController_) entryController_->SetAchievementState();
   SetBeeIcon(DataManager::Player().GetBee());
   SetThemeProgress();
   RefreshDailyReward();

@@ -9,6 +9,7 @@ class AnimatedSlider;
 class UICountDown;
 class UIFlyObject;
 class UILevelButton;
+class UIMedalEntryController;
 class ButtonPopUpAnimation;
 
 /// The page "UIHomePage", where the game starts and every way back ends: the play button, the entries of the
@@ -23,7 +24,7 @@ class UIHomePage : public PageBase {
   ZG_OPTIONAL_PART(Button, fbButton)
   ZG_OPTIONAL_PART(Button, dailyButton)
   ZG_OPTIONAL_PART(Node, dailyNew)
-  ZG_OPTIONAL_PART(Button, achivimentRoot)
+  ZG_OPTIONAL_PART(Node, achivimentRoot)  ///< The mission entry, with a UIAchivimentEntry.
   ZG_OPTIONAL_PART(Image, crownRoot)
   ZG_OPTIONAL_PART(Button, moreGame)
   ZG_OPTIONAL_PART(Button, attButton)
@@ -84,6 +85,7 @@ class UIHomePage : public PageBase {
   Task FlyCrown();
 
   Node infoBtn_;
+  UIMedalEntryController* entryController_ = nullptr;
   Button rankListButton_;
   Image headFrameIcon_;
   Node headFrameRedFlag_;

@@ -2,10 +2,12 @@
 
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
+#include "game/achievements/achiviment_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_change.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_home_page.h"
@@ -63,6 +65,34 @@ TEST(HomePage, TheBeeCountStaysLiveAcrossCloses) {
   DataManager::Player().AddProp(kBee, 3, PropFrom::Unknown);
   EXPECT_EQ(Label(Home("BeeGo").FindDescendant("Text")).Text(), QString::number(DataManager::Player().GetBee()));
   EXPECT_GE(DataManager::Player().GetBee(), 3);
+}
+
+TEST(HomePage, ShowsTheTimedMissionAndTheRunningPropTaskAndOpensTheirPages) {
+  // A day of the flawless-levels round, for a player who has met the medals.
+  GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
+  options.state = PlayerAtLevel(30).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); });
+  GameDriver game(options);
+  game.WaitForPage("UIHomePage");
+  game.Advance(1);
+
+  const Node mission = Home("AchivimentRoot");
+  ASSERT_TRUE(mission.Find("Root").IsActiveInHierarchy());
+  EXPECT_TRUE(GameDriver::VisibleTexts(mission).contains("0%"));
+  game.Tap(mission.Find("Root/Button"));
+  game.WaitForPage("UIMedalNewList");
+  game.Tap("UIMedalNewList", "CloseButton");
+  game.WaitForPageClosed("UIMedalNewList");
+
+  // The prop task's button comes with the chain that a tournament starts, and shows what is left of it.
+  const Node propTask = Home("PropTaskButton");
+  EXPECT_FALSE(propTask.IsActiveInHierarchy());
+  DataManager::Player().PlayLevel = 40040;
+  EventDispatcher::TriggerEvent(EventKey::E_StartPropConsumeTask);
+  game.Advance(0.5);
+  ASSERT_TRUE(propTask.IsActiveInHierarchy());
+  EXPECT_FALSE(Label(propTask.FindDescendant("Time")).Text().isEmpty());
+  game.Tap(propTask);
+  game.WaitForPage("UIPropConsumeTask");
 }
 
 TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {

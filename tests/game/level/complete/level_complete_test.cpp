@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/widgets.h"
+#include "game/achievements/achiviment_manager.h"
 #include "game/board/endless/endless_level_manager.h"
 #include "game/board/game_scene_controller.h"
 #include "game/core/common_method.h"
 #include "game/core/local_language.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/level/complete/game_succeed_param.h"
 #include "game/ui/pages/input_lock_manager.h"
@@ -91,6 +93,22 @@ TEST(LevelComplete, TheEndOfAChapterUnlocksATheme) {
   player.WaitUntilPlayable();
   EXPECT_EQ(DataManager::Player().PlayLevel, 40010);
   EXPECT_FALSE(Panel().IsActiveInHierarchy());
+}
+
+TEST(LevelComplete, ShowsTheTimedMissionThatTheLevelAdvanced) {
+  // A day of the flawless-levels round: one level without a fault is half of the first stage.
+  GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
+  options.state = PlayerAtLevel(21).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); });
+  GameDriver game(options);
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+  game.WaitUntil([] { return !GameSceneController::Instance().isOnSucceed; }, "the end of the panel's sequence");
+  const Node mission = Panel().FindDescendant("AchivimentRoot");
+  ASSERT_TRUE(mission.Find("Root").IsActiveInHierarchy());
+  EXPECT_TRUE(GameDriver::VisibleTexts(mission).contains("50%"));
+  game.Tap(mission.Find("Root/Button"));
+  game.WaitForPage("UIMedalNewList");
 }
 
 TEST(LevelComplete, AReplayShowsNoProgressButLeadsOn) {
