@@ -77,18 +77,17 @@ std::optional<BattlePassArchiveCache> ReadArchive() {
 
 int CurrentLevel() { return DataManager::Player().CurrentLevel; }
 
-/// An item text with `id,1` as a whole item replaced: "11,1" is no part of "10011,1".
-QString ReplaceItem(const QString& tier, const QString& id, const QString& replacement) {
+bool IsSet(const std::optional<QString>& id) { return id && *id != "-1"; }
+
+}  // namespace
+
+QString BattlePassManager::ReplaceItem(const QString& tier, const QString& id, const QString& replacement) {
   QStringList items = tier.split('&');
   for (QString& item : items) {
     if (item == id + ",1") item = replacement;
   }
   return items.join('&');
 }
-
-bool IsSet(const std::optional<QString>& id) { return id && *id != "-1"; }
-
-}  // namespace
 
 void BattlePassManager::Init() {
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &BattlePassManager::InitData);

@@ -93,6 +93,8 @@ class BattlePassManager : public Singleton<BattlePassManager> {
   /// Opens the paid track of the joined season.
   void SetBought();
   BattlePassArchiveCache SaveBattlePassArchiveCacheData();
+  /// The tier text with every whole item `id,1` replaced: "11,1" is no part of "10011,1".
+  static QString ReplaceItem(const QString& tier, const QString& id, const QString& replacement);
 
   int JoinedLevelNum = 0;
   std::vector<bool> FreeItemIsUnlockStateList;
