@@ -246,8 +246,8 @@ int BattlePassManager::TierCount() const {
 // One flag per tier: a record written for fewer tiers gets false flags for the rest.
 void BattlePassManager::PadFlags() {
   const auto tiers = static_cast<std::size_t>(TierCount());
-  for (std::vector<bool>* flags : {&FreeItemIsUnlockStateList, &FreeItemHasClaimStateList, &PayItemIsUnlockStateList,
-                                   &PayItemHasClaimStateList}) {
+  for (std::vector<bool>* flags :
+       {&FreeItemIsUnlockStateList, &FreeItemHasClaimStateList, &PayItemIsUnlockStateList, &PayItemHasClaimStateList}) {
     if (flags->size() < tiers) flags->resize(tiers, false);
   }
 }
@@ -285,7 +285,8 @@ std::optional<std::vector<int>> BattlePassManager::LevelCountToRewardList() cons
   const std::optional<BattlePassConfig> row = JoinedSeason();
   if (!row) return std::nullopt;
   std::vector<int> increments;
-  for (const QString& piece : row->levelCountToReward.split('&')) increments.push_back(CommonMethod::TryParseInt(piece));
+  for (const QString& piece : row->levelCountToReward.split('&'))
+    increments.push_back(CommonMethod::TryParseInt(piece));
   return increments;
 }
 

@@ -128,13 +128,12 @@ TaskInfoCell* HeadFrameManager::Task(const QString& frameId) {
 
 void HeadFrameManager::CheckTask() {
   const AchivimentManager& achievements = AchivimentManager::Instance();
-  const std::array<std::pair<Kind, int>, 6> counters{
-      {{Kind::E_LEVELNUM, CommonMethod::GetLatestLevelNumber() - 1},
-       {Kind::E_LOGINDAYS, achievements.GetAchivimentLoginDays()},
-       {Kind::E_DAILYCOMPLETEDAYS, CompletedDailyLevels()},
-       {Kind::E_MEDALNUM, achievements.MedalOwnedPoint()},
-       {Kind::E_TROPHYNUM, UPlayerPrefs::GetInt(kCrownCount)},
-       {Kind::E_TOURSCORE, UPlayerPrefs::GetInt(kHighestScore)}}};
+  const std::array<std::pair<Kind, int>, 6> counters{{{Kind::E_LEVELNUM, CommonMethod::GetLatestLevelNumber() - 1},
+                                                      {Kind::E_LOGINDAYS, achievements.GetAchivimentLoginDays()},
+                                                      {Kind::E_DAILYCOMPLETEDAYS, CompletedDailyLevels()},
+                                                      {Kind::E_MEDALNUM, achievements.MedalOwnedPoint()},
+                                                      {Kind::E_TROPHYNUM, UPlayerPrefs::GetInt(kCrownCount)},
+                                                      {Kind::E_TOURSCORE, UPlayerPrefs::GetInt(kHighestScore)}}};
   const auto met = [](int counter, int target) { return target == -1 || counter >= target; };
   bool changed = false;
   for (TaskInfoCell& task : HeadFrameArchiveCacheData.taskList) {
@@ -155,7 +154,8 @@ void HeadFrameManager::CheckTask() {
 void HeadFrameManager::ChipTask(const QString& frameId, int chips, PropFrom from) {
   bool matched = false;
   for (TaskInfoCell& task : HeadFrameArchiveCacheData.taskList) {
-    if (task.taskState != State::E_NotUnlocked || task.taskType != Kind::E_CHIP || task.taskFrameId != frameId) continue;
+    if (task.taskState != State::E_NotUnlocked || task.taskType != Kind::E_CHIP || task.taskFrameId != frameId)
+      continue;
     matched = true;
     task.completeXnum += chips;
     const bool done = task.completeXnum >= task.targetXNum;

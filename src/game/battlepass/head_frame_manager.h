@@ -13,7 +13,15 @@ namespace zg {
 enum class PropFrom;
 
 /// Which counter a frame's progress shows.
-enum class HeadFrameTaskType { E_CHIP, E_LEVELNUM, E_LOGINDAYS, E_DAILYCOMPLETEDAYS, E_MEDALNUM, E_TROPHYNUM, E_TOURSCORE };
+enum class HeadFrameTaskType {
+  E_CHIP,
+  E_LEVELNUM,
+  E_LOGINDAYS,
+  E_DAILYCOMPLETEDAYS,
+  E_MEDALNUM,
+  E_TROPHYNUM,
+  E_TOURSCORE
+};
 
 enum class HeadFrameTaskState {
   E_NotUnlocked,   ///< Locked.

@@ -97,9 +97,11 @@ void HeadIconManager::SaveHeadIconInfos() {
 }
 
 void HeadIconManager::GetHeadIconChip(int iconId, int chips, PropFrom from) {
-  const auto icon = std::ranges::find_if(
-      HeadIconInfos, [iconId](const HeadIconInfo& info) { return info.iconID == iconId && info.state == State::Locked; });
-  if (icon == HeadIconInfos.end()) return Log::Error(QString("HeadIconManager.GetHeadIconChip: ID not found : %1").arg(iconId));
+  const auto icon = std::ranges::find_if(HeadIconInfos, [iconId](const HeadIconInfo& info) {
+    return info.iconID == iconId && info.state == State::Locked;
+  });
+  if (icon == HeadIconInfos.end())
+    return Log::Error(QString("HeadIconManager.GetHeadIconChip: ID not found : %1").arg(iconId));
   icon->SetCurrentChipCount(icon->CurrentChipCount() + chips);
   BQGetRewardReportData report(from);
   report.chipId = QString::number(icon->chipID);

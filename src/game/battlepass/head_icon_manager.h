@@ -19,10 +19,15 @@ enum class HeadIconState {
 struct HeadIconInfo {
   HeadIconInfo(int id, HeadIconState iconState) : iconID(id), state(iconState) {}
   explicit HeadIconInfo(const HeadIconConfig& row)
-      : iconID(row.Id), chipID(row.ChipID), needChipCount(row.NeedChipCount), getWayDescription(row.GetWayDescription) {}
+      : iconID(row.Id),
+        chipID(row.ChipID),
+        needChipCount(row.NeedChipCount),
+        getWayDescription(row.GetWayDescription) {}
 
   /// All chips once the icon is no longer locked.
-  [[nodiscard]] int CurrentChipCount() const { return state == HeadIconState::Locked ? mCurrentChipCount : needChipCount; }
+  [[nodiscard]] int CurrentChipCount() const {
+    return state == HeadIconState::Locked ? mCurrentChipCount : needChipCount;
+  }
   void SetCurrentChipCount(int count) { mCurrentChipCount = count; }
 
   int iconID = 0;

@@ -1,8 +1,7 @@
-#include "game/battlepass/battle_pass_manager.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/json.h"
+#include "game/battlepass/battle_pass_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/data/data_manager.h"
@@ -51,8 +50,7 @@ TEST(BattlePass, SeasonsOpenStrictlyBetweenTheirTimesAndOnlyPastTheUnlockLevel) 
                           Case{At(2026, 7, 31, 86399), 7}, Case{At(2025, 12, 31), 0}}) {
     SetServerTime(run.time);
     EXPECT_EQ(pass.GetNowChapterId(), run.season) << run.time.toString().toStdString();
-    EXPECT_EQ(pass.GetBattleState(),
-              run.season ? BattlePassBattleState::E_Gaming : BattlePassBattleState::E_NotGaming);
+    EXPECT_EQ(pass.GetBattleState(), run.season ? BattlePassBattleState::E_Gaming : BattlePassBattleState::E_NotGaming);
   }
 
   SetServerTime(At(2026, 6, 10));
@@ -182,8 +180,8 @@ TEST(BattlePass, OwnedPaidRewardsShowTheirReplacementUntilClaimed) {
     const char* tier;
     const char* result;
   };
-  for (const Case& run : {Case{"11,1", "10010,50"}, Case{"10011,1&11,1", "10011,1&10010,50"},
-                          Case{"11,2&5011,1", "11,2&5011,1"}}) {
+  for (const Case& run :
+       {Case{"11,1", "10010,50"}, Case{"10011,1&11,1", "10011,1&10010,50"}, Case{"11,2&5011,1", "11,2&5011,1"}}) {
     EXPECT_EQ(BattlePassManager::ReplaceItem(run.tier, "11", "10010,50"), run.result) << run.tier;
   }
 }

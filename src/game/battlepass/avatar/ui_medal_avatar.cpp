@@ -1,0 +1,284 @@
+#include "game/battlepass/avatar/ui_medal_avatar.h"
+
+#include "engine/scene/register.h"
+#include "engine/scene/scene.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/common_method.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/local_language.h"
+#include "game/core/timer.h"
+#include "game/data/data_manager.h"
+#include "game/data/u_player_prefs.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/account/user_profile.h"
+#include "game/ui/messages/toast.h"
+
+namespace zg {
+namespace {
+
+using FrameState = HeadFrameTaskState;
+
+constexpr double kCloseSeconds = 0.15;
+constexpr double kUnlockSeconds = 0.55;
+constexpr float kHintSeconds = 2;
+constexpr auto kIsFbLogin = "IsFbLogin";
+constexpr auto kNoChipId = "000000";
+
+UserProfile& Profile() { return GameAuthManager::Instance().GUserProfile(); }
+
+/// Lock shown on a locked item, the chosen mark on the worn one, neither in between.
+void SetMarks(const Node& ui, int state) {
+  if (state == 0 || state == 3) {
+    ui.Find("Lock").SetActive(state == 0);
+    ui.Find("Choice").SetActive(state == 3);
+  } else if (state == 1 || state == 2) {
+    ui.Find("Lock").SetActive(false);
+    ui.Find("Choice").SetActive(false);
+  }
+}
+
+QString FrameHint(const TaskInfoCell& task) {
+  const int text = CommonMethod::TryParseInt(task.unlockDes);
+  if (task.taskType == HeadFrameTaskType::E_TOURSCORE) return LocalLanguage::Item(text, task.targetXNum);
+  if (task.taskType == HeadFrameTaskType::E_CHIP && task.taskChipId == kNoChipId) return LocalLanguage::Item(text);
+  return LocalLanguage::Item(text, task.targetXNum, task.targetXNum - task.completeXnum);
+}
+
+}  // namespace
+
+UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::function<void(UIHeadFrameCell&)> onClick)
+    : ui(std::move(cell)), task(frame) {
+  Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
+  ui.Find("Lock_A").SetActive(false);
+  if (Scene::HasTemplate("UI/Tournament/HeadFrame_" + task.taskFrameId)) {
+    Image(ui.Find("user")).SetSprite(CommonMethod::LoadHeadFrame(task.taskFrameId.toInt()));
+  } else {
+    ui.SetActive(false);
+  }
+  RefreshBtnState();
+}
+
+void UIHeadFrameCell::RefreshBtnState() const { SetMarks(ui, static_cast<int>(task.taskState)); }
+
+void UIHeadFrameCell::PlayUnlockAnimation() const {
+  if (task.taskState != FrameState::E_ToBeUnlocked) return;
+  ui.Find("Lock_A").SetActive(true);
+  AudioManager::Instance().PlaySound(AudioName::get_prop);
+}
+
+UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> onClick)
+    : ui(std::move(cell)),
+      iconId(info.iconID),
+      taskState(info.state),
+      completeXnum(info.CurrentChipCount()),
+      targetXNum(info.needChipCount),
+      unlockDes(info.getWayDescription) {
+  Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
+  ui.Find("Lock_A").SetActive(false);
+  if (Scene::HasTemplate("UI/Tournament/TourAvatar" + QString::number(iconId))) {
+    Image(ui.Find("user/user")).SetSprite(CommonMethod::LoadHeadIcon(iconId));
+  } else {
+    ui.SetActive(false);
+  }
+  RefreshBtnState();
+}
+
+void UIHeadIconCell::RefreshBtnState() const { SetMarks(ui, static_cast<int>(taskState)); }
+
+ZG_REGISTER(UIMedalAvatar)
+
+void UIMedalAvatar::OnAwake() {
+  iconTab.OnChanged(this, [this](bool on) { CaseHeadOnValueChanged(on); });
+  frameTab.OnChanged(this, [this](bool on) { CaseHeadFrameOnValueChanged(on); });
+  OnClick(fbCell, [this] { OnModifyIconBtnClicked(0); });
+  ReSetToggle();
+}
+
+void UIMedalAvatar::ReSetToggle() {
+  switching_ = true;
+  iconTab.SetOn(true);
+  frameTab.SetOn(false);
+  iconPanel.SetActive(true);
+  framePanel.SetActive(false);
+  switching_ = false;
+}
+
+void UIMedalAvatar::OnBeginOpen(bool /*isBack*/) {
+  ReSetToggle();
+  fbCell.SetActive(UPlayerPrefs::GetBool(kIsFbLogin, false));
+  InitHeadFrameUI();
+  frameRedPoint.SetActive(HeadFrameManager::Instance().HasTobeUnlockFrame());
+  InitHeadIconUI();
+  iconRedPoint.SetActive(HeadIconManager::Instance().HaveIconTobeUnlocked());
+  SetScrollToTop();
+}
+
+void UIMedalAvatar::OnClosed() {
+  ClearFrameCells();
+  ClearIconCells();
+}
+
+void UIMedalAvatar::CaseHeadOnValueChanged(bool on) {
+  if (switching_) return;
+  iconPanel.SetActive(on);
+  if (on) SetScrollToTop();
+}
+
+void UIMedalAvatar::CaseHeadFrameOnValueChanged(bool on) {
+  if (switching_) return;
+  framePanel.SetActive(on);
+  if (!on) return;
+  PlayUnlockAnimation();
+  SetScrollToTop();
+}
+
+void UIMedalAvatar::SetScrollToTop() const {
+  frameScroll.SetNormalizedPosition(1);
+  iconScroll.SetNormalizedPosition(1);
+}
+
+void UIMedalAvatar::ClearFrameCells() {
+  for (const auto& cell : fameShowCellList_) cell->ui.DestroyImmediate();
+  fameShowCellList_.clear();
+}
+
+void UIMedalAvatar::ClearIconCells() {
+  for (const auto& cell : iconShowCellList_) cell->ui.DestroyImmediate();
+  iconShowCellList_.clear();
+}
+
+void UIMedalAvatar::InitHeadFrameUI() {
+  ClearFrameCells();
+  for (const TaskInfoCell& task : HeadFrameManager::Instance().HeadFrameArchiveCacheData.taskList) {
+    const Node clone = frameCellTemplate.Clone(frameCellTemplate.Parent());
+    clone.SetActive(true);
+    clone.SetScale(1);
+    clone.SetName("HeadFrame_" + task.taskFrameId);
+    clone.SetAsLastSibling();
+    fameShowCellList_.push_back(
+        std::make_unique<UIHeadFrameCell>(clone, task, [this](UIHeadFrameCell& cell) { OnClickHeadFrame(cell); }));
+  }
+}
+
+void UIMedalAvatar::InitHeadIconUI() {
+  ClearIconCells();
+  HandleFBIcon();
+  for (const HeadIconInfo& info : HeadIconManager::Instance().HeadIconInfos) {
+    const Node clone = iconCellTemplate.Clone(iconCellTemplate.Parent());
+    clone.SetActive(true);
+    clone.SetScale(1);
+    clone.SetName("Avatar" + QString::number(info.iconID));
+    clone.SetAsLastSibling();
+    iconShowCellList_.push_back(
+        std::make_unique<UIHeadIconCell>(clone, info, [this](UIHeadIconCell& cell) { OnClickHeadIcon(cell); }));
+  }
+}
+
+// The Facebook picture and the worn icon are never chosen together.
+void UIMedalAvatar::HandleFBIcon() {
+  HeadIconManager& icons = HeadIconManager::Instance();
+  fbChoice.SetActive(false);
+  for (HeadIconInfo& icon : icons.HeadIconInfos) {
+    if (icon.state == HeadIconState::Equiped) icon.state = HeadIconState::Unlocked;
+  }
+  if (Profile().PreferHeadIconType() == PreferIcon::FBIcon) {
+    fbChoice.SetActive(true);
+  } else if (HeadIconInfo* worn = icons.GetHeadIconInfo(Profile().CustomHeadIconId())) {
+    worn->state = HeadIconState::Equiped;
+  }
+  icons.SaveHeadIconInfos();
+}
+
+void UIMedalAvatar::RefreshIconMarks() const {
+  for (const auto& cell : iconShowCellList_) {
+    const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(cell->iconId);
+    if (info) cell->taskState = info->state;
+    cell->RefreshBtnState();
+  }
+}
+
+void UIMedalAvatar::PlayUnlockAnimation() {
+  for (const auto& cell : fameShowCellList_) cell->PlayUnlockAnimation();
+  TimerTrigger::Run(
+      kUnlockSeconds,
+      [this] {
+        HeadFrameManager& frames = HeadFrameManager::Instance();
+        for (TaskInfoCell& task : frames.HeadFrameArchiveCacheData.taskList) {
+          if (task.taskState == FrameState::E_ToBeUnlocked) task.taskState = FrameState::E_Unlocked;
+        }
+        frames.SaveHeadFrameArchiveCacheData();
+        InitHeadFrameUI();
+        frameRedPoint.SetActive(frames.HasTobeUnlockFrame());
+      },
+      WhileOpen());
+}
+
+void UIMedalAvatar::OnClickHeadFrame(UIHeadFrameCell& cell) {
+  HeadFrameManager& frames = HeadFrameManager::Instance();
+  switch (cell.task.taskState) {
+    case FrameState::E_NotUnlocked:
+      return Toast::Instance().ShowMessage(FrameHint(cell.task), kHintSeconds);
+    case FrameState::E_ToBeUnlocked:
+    case FrameState::E_Unlocked:
+      for (TaskInfoCell& task : frames.HeadFrameArchiveCacheData.taskList) {
+        if (task.taskState == FrameState::E_Selected) task.taskState = FrameState::E_Unlocked;
+        if (task.taskFrameId == cell.task.taskFrameId) task.taskState = FrameState::E_Selected;
+      }
+      frames.SaveHeadFrameArchiveCacheData();
+      break;
+    case FrameState::E_Selected:
+      break;
+  }
+  const QString frameId = cell.task.taskFrameId;
+  InitHeadFrameUI();  // destroys the cell
+  DataManager::Instance().SetString(HeadFrameManager::kWornKey, frameId);
+  TimerTrigger::Run(
+      kCloseSeconds,
+      [this] {
+        Close();
+        EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon);
+      },
+      WhileOpen());
+}
+
+void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
+  HeadIconManager& icons = HeadIconManager::Instance();
+  switch (cell.taskState) {
+    case HeadIconState::Locked:
+      Toast::Instance().ShowMessage(
+          LocalLanguage::Item(cell.unlockDes, cell.targetXNum, cell.targetXNum - cell.completeXnum), kHintSeconds);
+      HandleFBIcon();
+      return RefreshIconMarks();
+    case HeadIconState::ToBeUnlock:
+    case HeadIconState::Unlocked:
+      for (HeadIconInfo& icon : icons.HeadIconInfos) {
+        if (icon.state == HeadIconState::Equiped) icon.state = HeadIconState::Unlocked;
+        if (icon.iconID == cell.iconId) icon.state = HeadIconState::Equiped;
+      }
+      icons.SaveHeadIconInfos();
+      break;
+    case HeadIconState::Equiped:
+      break;
+  }
+  Profile().SetPreferCustomHeadIcon(cell.iconId);
+  CloseSoon();
+  HandleFBIcon();
+  RefreshIconMarks();
+}
+
+void UIMedalAvatar::OnModifyIconBtnClicked(int iconId) {
+  if (iconId == 0) {
+    Profile().SetPreferFbHeadIcon();
+  } else {
+    Profile().SetPreferCustomHeadIcon(iconId);
+  }
+  HandleFBIcon();
+  RefreshIconMarks();
+  CloseSoon();
+}
+
+void UIMedalAvatar::CloseSoon() {
+  TimerTrigger::Run(kCloseSeconds, [this] { Close(); }, WhileOpen());
+}
+
+}  // namespace zg

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/widgets/widgets.h"
+#include "game/battlepass/head_frame_manager.h"
+#include "game/battlepass/head_icon_manager.h"
+#include "game/ui/page_base.h"
+
+namespace zg {
+
+/// One frame's cell on the avatar page: its art and its lock, chosen and unlock marks.
+class UIHeadFrameCell {
+ public:
+  UIHeadFrameCell(Node ui, const TaskInfoCell& task, std::function<void(UIHeadFrameCell&)> clickCallback);
+  void RefreshBtnState() const;
+  void PlayUnlockAnimation() const;
+
+  Node ui;
+  TaskInfoCell task;
+};
+
+/// One icon's cell on the avatar page.
+class UIHeadIconCell {
+ public:
+  UIHeadIconCell(Node ui, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> clickCallback);
+  void RefreshBtnState() const;
+
+  Node ui;
+  int iconId = 0;
+  HeadIconState taskState = HeadIconState::Locked;
+  int completeXnum = 0;
+  int targetXNum = 0;
+  int unlockDes = 0;
+};
+
+/// The page "UIMedalAvatar": chooses the avatar's head icon, or the Facebook picture, and its head frame.
+class UIMedalAvatar : public PageBase {
+  Q_OBJECT
+  ZG_PART(Node, frameCellTemplate)
+  ZG_PART(Node, iconCellTemplate)
+  ZG_PART(Toggle, iconTab)
+  ZG_PART(Toggle, frameTab)
+  ZG_PART(Node, iconPanel)
+  ZG_PART(Node, framePanel)
+  ZG_PART(Node, frameRedPoint)
+  ZG_PART(Node, iconRedPoint)
+  ZG_PART(ScrollView, frameScroll)
+  ZG_PART(ScrollView, iconScroll)
+  ZG_PART(Button, fbCell)
+  ZG_PART(Node, fbChoice)
+
+ public:
+  [[nodiscard]] const std::vector<std::unique_ptr<UIHeadFrameCell>>& FrameCells() const { return fameShowCellList_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<UIHeadIconCell>>& IconCells() const { return iconShowCellList_; }
+
+ protected:
+  void OnAwake() override;
+  void OnBeginOpen(bool isBack) override;
+  void OnClosed() override;
+
+ private:
+  void ReSetToggle();
+  void CaseHeadOnValueChanged(bool on);
+  void CaseHeadFrameOnValueChanged(bool on);
+  void InitHeadFrameUI();
+  void InitHeadIconUI();
+  void HandleFBIcon();
+  void ClearFrameCells();
+  void ClearIconCells();
+  void RefreshIconMarks() const;
+  void SetScrollToTop() const;
+  void PlayUnlockAnimation();
+  void OnClickHeadFrame(UIHeadFrameCell& cell);
+  void OnClickHeadIcon(UIHeadIconCell& cell);
+  void OnModifyIconBtnClicked(int iconId);
+  void CloseSoon();
+
+  std::vector<std::unique_ptr<UIHeadFrameCell>> fameShowCellList_;
+  std::vector<std::unique_ptr<UIHeadIconCell>> iconShowCellList_;
+  bool switching_ = false;
+};
+
+}  // namespace zg
