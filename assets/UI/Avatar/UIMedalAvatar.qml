@@ -36,8 +36,8 @@ Page {
 
             TabBar {
                 objectName: "CaseToggle"
-                Tab { id: iconsTab; objectName: "Case1"; textId: 116021 }
-                Tab { id: framesTab; objectName: "Case2"; textId: 116022 }
+                Tab { id: iconsTab; objectName: "Case1"; textId: 116021; dot.objectName: "HeadTipBtn" }
+                Tab { id: framesTab; objectName: "Case2"; textId: 116022; dot.objectName: "HeadIconTipBtn" }
             }
             Item {
                 width: parent.width

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "game/battlepass/head_frame_manager.h"
+#include "game/battlepass/head_icon_manager.h"
+#include "game/core/event_dispatcher.h"
+#include "game/data/data_manager.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/account/user_profile.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+using State = HeadFrameTaskState;
+
+State FrameState(const QString& id) { return HeadFrameManager::Instance().Task(id)->taskState; }
+
+TEST(AvatarPage, AReachedFrameUnlocksOnItsTabAndIsWornWhileALockedOneTellsWhatIsLeft) {
+  // Level number 31 has passed the 30 main levels of frame 505.
+  GameDriver game(PlayerAtLevel(31));
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(FrameState("505"), State::E_ToBeUnlocked);  // the home page checked the counters
+  game.OpenPage("UIInfo");
+  game.Tap("UIInfo", "ModifyIconBtn");
+  game.WaitForPage("UIMedalAvatar");
+  EXPECT_TRUE(game.Find("UIMedalAvatar", "HeadIconTipBtn").IsActive());
+
+  game.Tap("UIMedalAvatar", "Case2");
+  game.Advance(0.2);
+  EXPECT_TRUE(game.Find("UIMedalAvatar", "HeadFrame_505").Find("Lock_A").IsActive());
+  game.Advance(0.5);
+  EXPECT_EQ(FrameState("505"), State::E_Unlocked);
+  EXPECT_FALSE(game.Find("UIMedalAvatar", "HeadIconTipBtn").IsActive());
+
+  // Frame 506 needs seven login days; the player has one.
+  game.Tap("UIMedalAvatar", "HeadFrame_506");
+  game.Advance(0.1);
+  EXPECT_TRUE(game.Shows("Noch 6 Tage"));
+  EXPECT_EQ(FrameState("506"), State::E_NotUnlocked);
+
+  int refreshed = 0;
+  EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameIcon, &game, [&] { ++refreshed; });
+  game.Tap("UIMedalAvatar", "HeadFrame_505");
+  game.WaitForPageClosed("UIMedalAvatar");
+  EXPECT_EQ(FrameState("505"), State::E_Selected);
+  EXPECT_EQ(DataManager::Instance().GetString(HeadFrameManager::kWornKey), "505");
+  EXPECT_EQ(refreshed, 1);
+}
+
+TEST(AvatarPage, TappingAnOwnedIconWearsItAndClosesThePage) {
+  GameDriver game(PlayerAtLevel(12));
+  UserProfile& profile = GameAuthManager::Instance().GUserProfile();
+  const int before = profile.CustomHeadIconId();
+  const int chosen = before == 3 ? 4 : 3;
+  game.OpenPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", QString("Avatar%1").arg(chosen));
+  game.WaitForPageClosed("UIMedalAvatar");
+  EXPECT_EQ(profile.CustomHeadIconId(), chosen);
+  HeadIconManager& icons = HeadIconManager::Instance();
+  EXPECT_EQ(icons.GetHeadIconInfo(chosen)->state, HeadIconState::Equiped);
+  EXPECT_EQ(icons.GetHeadIconInfo(before)->state, HeadIconState::Unlocked);
+
+  // A locked icon stays as it is and the page stays open.
+  game.OpenPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", "Avatar14");
+  game.Advance(0.5);
+  EXPECT_TRUE(GameDriver::IsOpen("UIMedalAvatar"));
+  EXPECT_TRUE(game.Shows("Es fehlen noch 6"));
+  EXPECT_EQ(profile.CustomHeadIconId(), chosen);
+}
+
+}  // namespace
+}  // namespace zg::test
