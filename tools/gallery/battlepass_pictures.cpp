@@ -1,7 +1,10 @@
+#include "engine/base/json.h"
 #include "gallery.h"
+#include "game/battlepass/battle_pass_manager.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/u_player_prefs.h"
 
 namespace zg::test {
 namespace {
@@ -17,7 +20,40 @@ SavedState Collector() {
   });
 }
 
+// Joined this month's season with seven new levels, the first tier claimed.
+SavedState PassHolder(bool bought) {
+  return PlayerAtLevel(40).With([bought] {
+    BattlePassManager& pass = BattlePassManager::Instance();
+    pass.Check();
+    Json record = ParseJson(UPlayerPrefs::GetString(BattlePassManager::kArchiveKey)).value_or(Json::object());
+    record["completeNewLevelNumAfterEnterBattlepass"] = "7";
+    UPlayerPrefs::SetString(BattlePassManager::kArchiveKey, DumpJson(record));
+    pass.InitData();
+    pass.CheckLevelPass();
+    pass.FreeItemHasClaimStateList[0] = true;
+    if (bought) pass.BuyState = BattlePassBuyState::E_Buyed;
+    pass.SaveBattlePassArchiveCacheData();
+  });
+}
+
 }  // namespace
+
+ZG_PICTURE(UIBattlePass, PassHolder(false)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIBattlePass");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIBattlePassBought, PassHolder(true)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIBattlePass");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIBattlePassBegin, PlayerAtLevel(40)) {
+  game.WaitForPage("UIBattlePassBegin");
+  game.Advance(1);
+}
 
 ZG_PICTURE(UIMedalAvatar, Collector()) {
   game.OpenPage("UIMedalAvatar");

@@ -72,7 +72,15 @@ Page {
             y: 760
             spacing: 60
 
-            Entry { id: pass; objectName: "BattlePassEntry"; emoji: "🎟️"; textId: 106013 }
+            Entry {
+                id: pass
+                objectName: "BattlePassEntry"
+                emoji: "🎟️"
+                textId: 106013
+                UIBattlePassEntry { countDown: passTime; redPoint: passDot }
+                CountdownLabel { id: passTime; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 34 } }
+                Dot { id: passDot; x: 140; visible: false }
+            }
             Entry { id: moreGames; objectName: "MoreGame"; emoji: "🎮"; textId: 106022 }
             // Last, since it stays empty until it has a mission to show.
             MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 190; height: 190; visible: false }

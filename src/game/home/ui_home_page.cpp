@@ -7,9 +7,9 @@
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/ui_medal_entry_controller.h"
 #include "game/analytics/statistics_utils.h"
-#include "game/battlepass/battle_pass_manager.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
+#include "game/battlepass/pages/ui_battle_pass.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
@@ -205,7 +205,7 @@ void UIHomePage::OnGameSucceed() {
 
 void UIHomePage::SetEntries() const {
   wheelEntry.SetActive(WheelManager::Instance().IsOpen());
-  battlePassEntry.SetActive(BattlePassManager::Instance().IsInitSucess());
+  UIBattlePassEntry::HomeCheck(battlePassEntry);
   ChampionshipManager& tournament = ChampionshipManager::Instance();
   uIChampionshipEntry.SetActive(tournament.IsSystemOpened() && tournament.IsShowChampion());
   achivimentRoot.SetActive(AchivimentManager::Instance().IsOpenModule());

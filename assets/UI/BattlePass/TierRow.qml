@@ -1,0 +1,41 @@
+import QtQuick
+import Zeil
+import kit
+
+// One tier of the pass: the points it needs, its free rewards on the left and its paid rewards on the right.
+Item {
+    width: 900
+    height: 200
+
+    component Slot: Item {
+        width: 150
+        height: 150
+        Picture { objectName: "Item"; anchors.centerIn: parent; width: 104; height: 104 }
+        Label { objectName: "Count"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } size: Style.smallText; color: Style.ink }
+    }
+    component Mark: Icon { anchors { right: parent.right; top: parent.top; margins: 12 } size: 56; visible: false }
+
+    Card {
+        objectName: "FreePanel"
+        x: 0; y: 10; width: 380; height: 180
+        color: Style.sand
+        Row { anchors.centerIn: parent; spacing: 8; Slot { objectName: "Free1" } Slot { objectName: "Free2" } }
+        Mark { objectName: "FreeGet"; emoji: "✅" }
+        TextButton { objectName: "FreeClaim"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -24 } textId: 116031; visible: false }
+    }
+    Dot {
+        anchors.centerIn: parent
+        width: 110
+        color: Style.plum
+        Label { objectName: "Level"; anchors.centerIn: parent; size: Style.largeText; color: Style.white }
+    }
+    Card {
+        objectName: "PayPanel"
+        x: parent.width - width; y: 10; width: 380; height: 180
+        color: "#FFE9B0"
+        Row { anchors.centerIn: parent; spacing: 8; Slot { objectName: "Pay1" } Slot { objectName: "Pay2" } }
+        Mark { objectName: "PayGet"; emoji: "✅" }
+        Mark { objectName: "PayLock"; emoji: "🔒" }
+        TextButton { objectName: "PayClaim"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -24 } textId: 116031; visible: false }
+    }
+}
