@@ -9,6 +9,7 @@
 #include "game/battlepass/head_icon_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/local_language.h"
+#include "game/core/timer.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
@@ -104,7 +105,6 @@ void UIBattlePass::SetData(bool needToTop) {
     progress.SetValue(0);
     return;
   }
-  if (needToTop) scrollView.SetNormalizedPosition(0);
   const auto flag = [](const std::vector<bool>& flags, std::size_t i) { return i < flags.size() && flags[i]; };
   int sum = 0;
   for (std::size_t i = 0; i < increments->size(); ++i) {
@@ -130,6 +130,8 @@ void UIBattlePass::SetData(bool needToTop) {
     showCellList_.push_back(std::move(cell));
   }
   pass.IsNeedPlayAnimation = false;
+  // Once the rows are laid out: the first tier is at the bottom.
+  if (needToTop) TimerTrigger::Run(0, [this] { scrollView.SetNormalizedPosition(0); }, WhileOpen());
   progress.SetValue(sum > 0 ? std::min(1.0F, static_cast<float>(pass.GetCompleteLevelTotalCount()) / sum) : 0);
 }
 
