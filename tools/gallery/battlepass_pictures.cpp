@@ -16,7 +16,7 @@ SavedState Collector() {
     frames.ChipTask("501", 1, PropFrom::BattlePass);
     frames.WearHeadFrame(501);
     frames.ChipTask("503", 10, PropFrom::HeadFrame);
-    HeadIconManager::Instance().GetHeadIconChip(14, 2, PropFrom::HeadFrame);
+    HeadIconManager::Instance().GetHeadIconChip(103, 2, PropFrom::HeadFrame);
   });
 }
 
@@ -50,7 +50,7 @@ ZG_PICTURE(UIBattlePassBought, PassHolder(true)) {
   game.Advance(1);
 }
 
-ZG_PICTURE(UIBattlePassBegin, PlayerAtLevel(40)) {
+ZG_PICTURE(UIBattlePassBegin, PlayerAtLevel(40).Without("battlepass")) {
   game.WaitForPage("UIBattlePassBegin");
   game.Advance(1);
 }

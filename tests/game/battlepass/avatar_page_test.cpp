@@ -62,7 +62,7 @@ TEST(AvatarPage, TappingAnOwnedIconWearsItAndClosesThePage) {
 
   // A locked icon stays as it is and the page stays open.
   game.OpenPage("UIMedalAvatar");
-  game.Tap("UIMedalAvatar", "Avatar14");
+  game.Tap("UIMedalAvatar", "Avatar103");
   game.Advance(0.5);
   EXPECT_TRUE(GameDriver::IsOpen("UIMedalAvatar"));
   EXPECT_TRUE(game.Shows("Es fehlen noch 6"));

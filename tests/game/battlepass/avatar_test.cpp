@@ -118,41 +118,41 @@ TEST(HeadIcons, AFreshPlayerWearsTheProfilesIconAndChipsUnlockTheOthers) {
   EXPECT_EQ(icons.GetHeadIconInfo(own)->state, HeadIconState::Equiped);
   EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kStatesKey), QString(R"({"%1":3})").arg(own));
   EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kChipsKey), "{}");
-  EXPECT_EQ(icons.GetHeadIconInfo(14)->state, HeadIconState::Locked);
+  EXPECT_EQ(icons.GetHeadIconInfo(103)->state, HeadIconState::Locked);
 
-  icons.GetHeadIconChip(14, 4, PropFrom::Shop);
-  EXPECT_EQ(icons.GetLackChipCount(14), 2);
-  EXPECT_EQ(icons.GetCurrentChipCount(14), 4);
-  EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kChipsKey), R"({"14":4})");
+  icons.GetHeadIconChip(103, 4, PropFrom::Shop);
+  EXPECT_EQ(icons.GetLackChipCount(103), 2);
+  EXPECT_EQ(icons.GetCurrentChipCount(103), 4);
+  EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kChipsKey), R"({"103":4})");
   EXPECT_FALSE(icons.HaveIconTobeUnlocked());
-  icons.GetHeadIconChip(14, 3, PropFrom::Shop);
-  EXPECT_EQ(icons.GetHeadIconInfo(14)->state, HeadIconState::ToBeUnlock);
-  EXPECT_EQ(icons.GetLackChipCount(14), 0);
-  EXPECT_EQ(icons.GetCurrentChipCount(14), 6);
+  icons.GetHeadIconChip(103, 3, PropFrom::Shop);
+  EXPECT_EQ(icons.GetHeadIconInfo(103)->state, HeadIconState::ToBeUnlock);
+  EXPECT_EQ(icons.GetLackChipCount(103), 0);
+  EXPECT_EQ(icons.GetCurrentChipCount(103), 6);
   EXPECT_TRUE(icons.HaveIconTobeUnlocked());
   EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kChipsKey), "{}");
-  EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kStatesKey), QString(R"({"%1":3,"14":1})").arg(own));
-  icons.GetHeadIconChip(14, 1, PropFrom::Shop);  // dropped
-  EXPECT_EQ(icons.GetCurrentChipCount(14), 6);
+  EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kStatesKey), QString(R"({"%1":3,"103":1})").arg(own));
+  icons.GetHeadIconChip(103, 1, PropFrom::Shop);  // dropped
+  EXPECT_EQ(icons.GetCurrentChipCount(103), 6);
 
-  icons.WearHeadIcon(14, PropFrom::Shop);
-  EXPECT_EQ(Profile().CustomHeadIconId(), 14);
+  icons.WearHeadIcon(103, PropFrom::Shop);
+  EXPECT_EQ(Profile().CustomHeadIconId(), 103);
   EXPECT_EQ(icons.GetHeadIconInfo(own)->state, HeadIconState::Unlocked);
   game.Restart();
-  EXPECT_EQ(HeadIconManager::Instance().GetHeadIconInfo(14)->state, HeadIconState::Equiped);
-  EXPECT_EQ(GameAuthManager::Instance().GUserProfile().CustomHeadIconId(), 14);
+  EXPECT_EQ(HeadIconManager::Instance().GetHeadIconInfo(103)->state, HeadIconState::Equiped);
+  EXPECT_EQ(GameAuthManager::Instance().GUserProfile().CustomHeadIconId(), 103);
 }
 
 TEST(HeadIcons, AStoredWornIconLeadsTheProfileAndUnknownIdsAreDropped) {
   GameDriver game(PlayerAtLevel(12));
-  UPlayerPrefs::SetString(HeadIconManager::kStatesKey, R"({"77":2,"13":3})");
+  UPlayerPrefs::SetString(HeadIconManager::kStatesKey, R"({"77":2,"102":3})");
   UPlayerPrefs::SetString(HeadIconManager::kChipsKey, "not json");
   HeadIconManager& icons = HeadIconManager::Instance();
   icons.InitData();
-  EXPECT_EQ(Profile().CustomHeadIconId(), 13);
+  EXPECT_EQ(Profile().CustomHeadIconId(), 102);
   EXPECT_EQ(icons.GetHeadIconInfo(77), nullptr);
   icons.SaveHeadIconInfos();
-  EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kStatesKey), R"({"13":3})");
+  EXPECT_EQ(UPlayerPrefs::GetString(HeadIconManager::kStatesKey), R"({"102":3})");
 }
 
 }  // namespace

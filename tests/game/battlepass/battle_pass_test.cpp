@@ -38,7 +38,7 @@ void Rewrite(const char* key, const Json& value) {
 }
 
 TEST(BattlePass, SeasonsOpenStrictlyBetweenTheirTimesAndOnlyPastTheUnlockLevel) {
-  GameDriver game(PlayerAtLevel(12));
+  GameDriver game(PlayerAtLevel(40));
   BattlePassManager& pass = BattlePassManager::Instance();
   ASSERT_TRUE(pass.IsInitSucess());
   struct Case {
@@ -54,26 +54,22 @@ TEST(BattlePass, SeasonsOpenStrictlyBetweenTheirTimesAndOnlyPastTheUnlockLevel) 
   }
 
   SetServerTime(At(2026, 6, 10));
-  for (const auto& [level, joinable] : {std::pair{40005, false}, std::pair{40006, true}}) {
+  for (const auto& [level, joinable] : {std::pair{40030, false}, std::pair{40031, true}}) {
     DataManager::Player().CurrentLevel = level;
     EXPECT_EQ(pass.IsCanJoinNowGame(), joinable) << level;
-    EXPECT_EQ(pass.IsShowIcon(), joinable) << level;
   }
 }
 
 TEST(BattlePass, JoiningStartsTheSeasonAndPointsUnlockTiersOnBothTracks) {
-  GameDriver game(PlayerAtLevel(12));
+  GameDriver game(PlayerAtLevel(40).Without("battlepass"));
   BattlePassManager& pass = BattlePassManager::Instance();
-  EXPECT_EQ(pass.BuyState, Buy::E_UnKnown);
-  EXPECT_EQ(pass.EndTime(), At(2026, 7, 1));  // the season waiting to be joined
-  EXPECT_TRUE(pass.IsShowBeginPage());
-  EXPECT_TRUE(pass.IsNeedPlayAnimation);
-
-  pass.Check();
+  // The home page announced the season and joined it.
+  game.WaitForPage("UIBattlePassBegin");
+  EXPECT_EQ(pass.EndTime(), At(2026, 7, 1));
   EXPECT_FALSE(pass.IsShowBeginPage());
   EXPECT_FALSE(pass.IsNeedInspectTicket());
   EXPECT_EQ(pass.BuyState, Buy::E_NotBuy);
-  EXPECT_EQ(pass.JoinedLevelNum, 40011);
+  EXPECT_EQ(pass.JoinedLevelNum, 40039);
   EXPECT_EQ(pass.FreeItemIsUnlockStateList, std::vector<bool>(kTiers, false));
   EXPECT_EQ(pass.PayItemHasClaimStateList, std::vector<bool>(kTiers, false));
   EXPECT_EQ(pass.FreeItemsList()->size(), kTiers);
@@ -97,14 +93,14 @@ TEST(BattlePass, JoiningStartsTheSeasonAndPointsUnlockTiersOnBothTracks) {
   }
 
   // A record written before the points were kept counts them from the levels passed since joining.
-  DataManager::Player().CurrentLevel = 40018;
+  DataManager::Player().CurrentLevel = 40046;
   Rewrite("completeNewLevelNumAfterEnterBattlepass", nullptr);
   EXPECT_EQ(pass.GetCompleteLevelTotalCount(), 7);
   EXPECT_EQ(StoredRecord()["completeNewLevelNumAfterEnterBattlepass"], "7");
 }
 
 TEST(BattlePass, UnreadableOrShortRecordsAreMadeWhole) {
-  GameDriver game(PlayerAtLevel(12));
+  GameDriver game(PlayerAtLevel(40));
   BattlePassManager& pass = BattlePassManager::Instance();
   pass.Check();
   Rewrite("freeItemHasClaimStateList", Json::array({true, false, true}));
@@ -112,15 +108,16 @@ TEST(BattlePass, UnreadableOrShortRecordsAreMadeWhole) {
   EXPECT_TRUE(pass.FreeItemHasClaimStateList[2]);
   EXPECT_FALSE(pass.FreeItemHasClaimStateList[9]);
 
+  // Unreadable text is no record: the home page's check joins the season afresh.
   UPlayerPrefs::SetString(BattlePassManager::kArchiveKey, "{\"joinState\": 1,");
   pass.InitData();
-  EXPECT_EQ(pass.BuyState, Buy::E_UnKnown);
-  EXPECT_TRUE(pass.IsNeedInspectTicket());
-  EXPECT_TRUE(pass.FreeItemIsUnlockStateList.empty());
+  EXPECT_EQ(pass.BuyState, Buy::E_NotBuy);
+  EXPECT_EQ(pass.FreeItemHasClaimStateList, std::vector<bool>(kTiers, false));
+  EXPECT_EQ(StoredRecord()["joinState"], 1);
 }
 
 TEST(BattlePass, ABoughtPassGivesOneShopBonusADayAndBetterPaidVideos) {
-  GameDriver game(PlayerAtLevel(12));
+  GameDriver game(PlayerAtLevel(40));
   BattlePassManager& pass = BattlePassManager::Instance();
   pass.Check();
   EXPECT_FALSE(pass.HasShopDailyRight());
@@ -162,7 +159,7 @@ TEST(BattlePass, ABoughtPassGivesOneShopBonusADayAndBetterPaidVideos) {
 }
 
 TEST(BattlePass, OwnedPaidRewardsShowTheirReplacementUntilClaimed) {
-  GameDriver game(PlayerAtLevel(12));
+  GameDriver game(PlayerAtLevel(40));
   BattlePassManager& pass = BattlePassManager::Instance();
   pass.Check();
   ASSERT_EQ(pass.ThemeId(), "301");

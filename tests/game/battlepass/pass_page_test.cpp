@@ -20,7 +20,7 @@ void SetPoints(int points) {
 }
 
 TEST(PassPage, TheBeginPageShowsOnceAndAClaimedFreeTierIsKeptOverARestart) {
-  GameDriver game(PlayerAtLevel(27));
+  GameDriver game(PlayerAtLevel(40).Without("battlepass"));
   game.WaitForPage("UIBattlePassBegin");
   game.Tap("UIBattlePassBegin", "PlayButton");
   game.WaitForPage("UIBattlePass");
