@@ -375,7 +375,8 @@ void ShopManager::OnPurchased(const InAppStore::Product& product) {
     return;
   }
   if (row->Type == static_cast<int>(ShopItemType::e_BattlePass)) {
-    Answer(product.id, product);
+    // A pass that no page waits for, such as a restored one, still opens the paid track of the joined season.
+    if (!Answer(product.id, product)) BattlePassManager::Instance().SetBought();
     return;
   }
   const bool waiting = mBuyProductCallback && waitingProductId_ == product.id;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "engine/base/json.h"
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/core/event_dispatcher.h"
@@ -8,6 +9,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/shop/shop_manager.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -181,6 +183,20 @@ TEST(BattlePass, OwnedPaidRewardsShowTheirReplacementUntilClaimed) {
        {Case{"11,1", "10010,50"}, Case{"10011,1&11,1", "10011,1&10010,50"}, Case{"11,2&5011,1", "11,2&5011,1"}}) {
     EXPECT_EQ(BattlePassManager::ReplaceItem(run.tier, "11", "10010,50"), run.result) << run.tier;
   }
+}
+
+TEST(BattlePass, APassThatTheStoreReportsWithNoPageWaitingIsStillBought) {
+  GameDriver game(PlayerAtLevel(40));
+  game.Advance(1);
+  BattlePassManager& pass = BattlePassManager::Instance();
+  ASSERT_EQ(pass.GetProductId(), "com.plinthop.zeilgrund.de_battlepass");
+  // A purchase that no page waits for, as when its page has gone before the store reports.
+  ShopManager::Instance().BuyProduct(*pass.GetProductId(), {});
+  EXPECT_EQ(pass.BuyState, Buy::E_NotBuy);
+  game.TapWhenReady(game.GetStandIns().store->Sheet().Find("Sheet/PayButton"));
+  game.Step(2);
+  EXPECT_EQ(pass.BuyState, Buy::E_Buyed);
+  EXPECT_TRUE(pass.HasShopDailyRight());
 }
 
 }  // namespace
