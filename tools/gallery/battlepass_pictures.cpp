@@ -50,6 +50,12 @@ ZG_PICTURE(UIBattlePassBought, PassHolder(true)) {
   game.Advance(1);
 }
 
+ZG_PICTURE(UIBattlePassBuy, PassHolder(false)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIBattlePassBuy");
+  game.Advance(1);
+}
+
 ZG_PICTURE(UIBattlePassBegin, PlayerAtLevel(40).Without("battlepass")) {
   game.WaitForPage("UIBattlePassBegin");
   game.Advance(1);

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "engine/base/json.h"
 #include "game/battlepass/battle_pass_manager.h"
+#include "game/battlepass/head_icon_manager.h"
 #include "game/battlepass/pages/ui_battle_pass.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/home/themes/theme_manager.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/account/user_profile.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -49,6 +54,44 @@ TEST(PassPage, TheBeginPageShowsOnceAndAClaimedFreeTierIsKeptOverARestart) {
   EXPECT_EQ(pass.GetCompleteLevelTotalCount(), 4);
   EXPECT_FALSE(GameDriver::IsOpen("UIBattlePassBegin"));  // joined already
   EXPECT_GE(DataManager::Player().GetBalance(), coins + 50);
+}
+
+TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {
+  GameDriver game(PlayerAtLevel(40));
+  SetPoints(20);
+  game.OpenPage("UIBattlePass");
+  game.Tap("UIBattlePass", "CardButton");
+  game.WaitForPage("UIBattlePassBuy");
+  EXPECT_EQ(GameDriver::TextOf("UIBattlePassBuy", "PayButton"), "Für $4.99 freischalten");
+
+  StandIns& standIns = game.GetStandIns();
+  standIns.store->SetPurchaseFailure(InAppStore::PurchaseFailure::PaymentDeclined);
+  game.Tap("UIBattlePassBuy", "PayButton");
+  game.Tap("UIWindowTips", "Button");
+  game.TapWhenReady(standIns.store->Sheet().Find("Sheet/PayButton"));
+  game.Step(2);
+  EXPECT_TRUE(GameDriver::IsOpen("UIBattlePassBuy"));
+  EXPECT_EQ(BattlePassManager::Instance().BuyState, BattlePassBuyState::E_NotBuy);
+
+  standIns.store->SetPurchaseFailure(std::nullopt);
+  game.Tap("UIBattlePassBuy", "PayButton");
+  game.Tap("UIWindowTips", "Button");
+  game.TapWhenReady(standIns.store->Sheet().Find("Sheet/PayButton"));
+  game.WaitForPageClosed("UIBattlePassBuy");
+  BattlePassManager& pass = BattlePassManager::Instance();
+  EXPECT_EQ(pass.BuyState, BattlePassBuyState::E_Buyed);
+  EXPECT_TRUE(pass.HasShopDailyRight());
+
+  // Twenty points reach tier 6; tier 3 holds the pass's avatar, which is worn at once.
+  game.Advance(0.5);
+  EXPECT_TRUE(GameDriver::Find("UIBattlePass", "Tier6").FindDescendant("PayClaim").IsActive());
+  EXPECT_FALSE(GameDriver::Find("UIBattlePass", "Tier7").FindDescendant("PayClaim").IsActive());
+  game.Tap(GameDriver::Find("UIBattlePass", "Tier3").FindDescendant("PayClaim"));
+  game.WaitForPage("GameReward");
+  EXPECT_EQ(HeadIconManager::Instance().GetHeadIconInfo(101)->state, HeadIconState::Equiped);
+  EXPECT_EQ(GameAuthManager::Instance().GUserProfile().CustomHeadIconId(), 101);
+  EXPECT_TRUE(pass.PayItemHasClaimStateList[2]);
+  EXPECT_FALSE(GameDriver::Find("UIBattlePass", "Tier3").FindDescendant("PayClaim").IsActive());
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/widgets/widgets.h"
+#include "game/shop/store/data_shop_item.h"
+#include "game/ui/page_base.h"
+#include "game/ui/widgets/ui_count_down.h"
+
+namespace zg {
+
+/// The page "UIBattlePassBuy": the golden track's headline rewards, the price, and the purchase of the pass.
+class UIBattlePassBuy : public PageBase {
+  Q_OBJECT
+  ZG_PART(Button, payButton)
+  ZG_PART(Image, frameImage)
+  ZG_PART(Image, iconImage)
+  ZG_PART(Image, themeImage)
+  ZG_PART(Label, videoText)
+  ZG_PART(Ref<UICountDown>, countDown)
+
+ protected:
+  void OnAwake() override;
+  void OnBeginOpen(bool isBack) override;
+
+ private:
+  void Purchase();
+  void BuyFinishCallback(const DataShopItem::Product& product);
+
+  bool inPurchasing_ = false;
+};
+
+}  // namespace zg
