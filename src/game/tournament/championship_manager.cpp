@@ -43,8 +43,10 @@ void ChampionshipManager::Init() {
   EventDispatcher::AddEventListener(EventKey::E_RecieveServerTime, this, &ChampionshipManager::OnRecieveServerTime);
 }
 
-void ChampionshipManager::InitConfig() {
-  confs_ = ServerConfigManager::ServerConfig().championship;
+void ChampionshipManager::InitConfig() { InitConfig(ServerConfigManager::ServerConfig().championship); }
+
+void ChampionshipManager::InitConfig(std::vector<ChampionshipConfig> configs) {
+  confs_ = std::move(configs);
   std::ranges::stable_sort(confs_, [](const ChampionshipConfig& a, const ChampionshipConfig& b) {
     return a.startTime < b.startTime;
   });

@@ -30,6 +30,8 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
 
   void Init();
   void InitConfig();
+  /// Takes these tournaments in place of the server configuration's, in order of their start.
+  void InitConfig(std::vector<ChampionshipConfig> configs);
   void OnLogin(const std::optional<ChampionshipUserInfo>& userInfo, const std::optional<UnClaimedChampReward>& reward);
   void Tick(float delta);
   void OnLevelSuccess(const FinishLevelParam& detail);
