@@ -18,7 +18,7 @@
 namespace zg {
 namespace {
 
-constexpr int kTournamentFunction = 9;   // the row of the level from which tournaments open
+constexpr int kTournamentFunction = 9;     // the row of the level from which tournaments open
 constexpr double kForever = 2147483648.0;  // a timer that never completes
 
 }  // namespace
@@ -47,9 +47,8 @@ void ChampionshipManager::InitConfig() { InitConfig(ServerConfigManager::ServerC
 
 void ChampionshipManager::InitConfig(std::vector<ChampionshipConfig> configs) {
   confs_ = std::move(configs);
-  std::ranges::stable_sort(confs_, [](const ChampionshipConfig& a, const ChampionshipConfig& b) {
-    return a.startTime < b.startTime;
-  });
+  std::ranges::stable_sort(
+      confs_, [](const ChampionshipConfig& a, const ChampionshipConfig& b) { return a.startTime < b.startTime; });
 }
 
 const ChampionshipConfig& ChampionshipManager::ChooseActiveChamp() const {

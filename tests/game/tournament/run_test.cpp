@@ -27,8 +27,7 @@ TEST(TournamentAwards, ReadsTheBlockOfTheRoomQualityAndTheEntryOfTheRank) {
     Props props;
   };
   for (const Case& c : {Case{1, 0, {{kCoins, 300}, {10002, 2}}}, Case{2, 0, {{kCoins, 200}}},
-                        Case{2, 1, {{kCoins, 400}}}, Case{3, 0, {}}, Case{1, 2, {}}, Case{0, 0, {}},
-                        Case{-1, 1, {}}})
+                        Case{2, 1, {{kCoins, 400}}}, Case{3, 0, {}}, Case{1, 2, {}}, Case{0, 0, {}}, Case{-1, 1, {}}})
     EXPECT_EQ(champ_award::Rank2PropRewards(award, c.rank, c.quality), c.props) << c.rank << "/" << c.quality;
   EXPECT_EQ(champ_award::GetRewards(award, 2, 1), (std::map<int, int>{{kCoins, 400}}));
   EXPECT_EQ(champ_award::Rank2PropRewards("10010_300,,10002", 1, 0), (Props{{kCoins, 300}}));
@@ -101,7 +100,8 @@ TEST(Champship, DropsTheOldestFinishedRecordOfAnotherLevelPastTwentyRecords) {
   GameDriver game(GameOptions{.state = PlayerAtLevel(40), .offline = true});
   const qint64 now = GameManager::Instance().SevertimeStamp();
   std::vector<ScoreInLevel> records;
-  for (int i = 0; i < 20; ++i) records.push_back({.champId = 3, .score = 1, .level = 100 + i, .isLevelFinished = i % 2});
+  for (int i = 0; i < 20; ++i)
+    records.push_back({.champId = 3, .score = 1, .level = 100 + i, .isLevelFinished = i % 2});
   ScoreInLevel::Store(records);
   Champship champ(Config(3, now - 10, now + 100));
   DataManager::Player().PlayLevel = 500;
@@ -138,6 +138,79 @@ TEST(ChampionshipManager, ChoosesTheRunningTournamentElseTheLatestEndedElseTheEa
     EXPECT_FALSE(manager.HaveUnClaimedReward());
     EXPECT_EQ(created, 1);
   }
+}
+
+// Saturday: the weekend tournament runs until Monday 00:00.
+GameOptions Saturday() {
+  return GameOptions{.state = PlayerAtLevel(40), .date = QDateTime(QDate(2026, 6, 13), QTime(10, 0), Qt::UTC)};
+}
+
+Champship& Active() {
+  Champship* champ = ChampionshipManager::Instance().GetActiveChampship();
+  if (!champ) throw DriverError("no active tournament");
+  return *champ;
+}
+
+TEST(TournamentJourney, JoinsAfterAScoredLevelUploadsRanksAndClaimsTheAwardOnce) {
+  GameDriver game(Saturday());
+  ChampionshipManager& manager = ChampionshipManager::Instance();
+  ASSERT_TRUE(manager.IsSystemOpened());
+  ASSERT_EQ(manager.GetChampionshipType(), ChampionshipType::WeekendTournament);
+  ASSERT_TRUE(manager.IsOnProgressing());
+  EXPECT_FALSE(manager.HaveJoinChampion());
+
+  BoardPlayer player(game);
+  player.StartLevel();
+  for (int i = 0; i < 3; ++i) Active().OnScore();
+  player.WinLevel();
+  game.WaitUntil([&] { return manager.HaveJoinChampion(); }, "the room");
+  EXPECT_EQ(manager.ServerScore(), 3);
+  EXPECT_TRUE(Active().ScoreRecords().empty());  // the join carried them
+  EXPECT_GT(manager.RankNo(), 0);
+
+  player.StartLevel();
+  for (int i = 0; i < 2; ++i) Active().OnScore();
+  player.WinLevel();
+  game.WaitUntil([&] { return manager.ServerScore() == 5 && Active().ScoreRecords().empty(); }, "the upload");
+
+  std::vector<UserRank> rows;
+  manager.RequireRankList([&](const std::vector<UserRank>& list) { rows = list; });
+  game.WaitUntil([&] { return !rows.empty(); }, "the rank list");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].rankNo, static_cast<int>(i) + 1);
+    if (i > 0) EXPECT_GE(rows[i - 1].score, rows[i].score);
+  }
+  const auto own = std::ranges::find(rows, qint64{5}, &UserRank::score);
+  ASSERT_NE(own, rows.end());
+  EXPECT_EQ(manager.RankNo(), std::ranges::find_if(rows, [](const UserRank& row) {
+                                return !row.uuid.startsWith("r-") && !row.uuid.startsWith("p-");
+                              })->rankNo);
+
+  // The end: the next clock poll moves the tournament on, and it asks for the final rank and award.
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  game.WaitUntil([&] { return manager.HaveUnClaimedReward(); }, "the award", 60);
+  const int rank = Active().UnClaimed().rank;
+  const int coins = DataManager::Player().GetPropCount(kCoins);
+  const int awardCoins = manager.GetUnClaimedCoinNum();
+  std::vector<std::pair<int, int>> finished;
+  const ScopeGuard listening =
+      EventDispatcher::Subscribe(EventKey::E_TourFinish, [&](int score, int r) { finished.emplace_back(score, r); });
+  std::optional<bool> claimed;
+  manager.DoReward([&](bool result) { claimed = result; });
+  game.WaitUntil([&] { return claimed.has_value(); }, "the claim");
+  EXPECT_TRUE(*claimed);
+  EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + awardCoins);
+  EXPECT_EQ(finished, (std::vector<std::pair<int, int>>{{5, rank}}));
+  EXPECT_EQ(UPlayerPrefs::GetInt("TournamentHighestScore"), 5);
+  EXPECT_FALSE(manager.HaveUnClaimedReward());
+
+  claimed.reset();
+  manager.DoReward([&](bool result) { claimed = result; });
+  EXPECT_EQ(claimed, false);  // nothing is left, so nothing is asked
+
+  game.Restart();
+  EXPECT_FALSE(ChampionshipManager::Instance().HaveUnClaimedReward());
+  EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + awardCoins);
 }
 
 }  // namespace

@@ -149,8 +149,9 @@ void Champship::OnScore() {
   if (found == scoreRecords_.end()) {
     scoreRecords_.push_back({.champId = config_.chamId, .score = 0, .level = playLevel, .isLevelFinished = 0});
     if (static_cast<int>(scoreRecords_.size()) > kMaxCachedRecords) {
-      EngineLog::Write(LogLevel::Error, "Championship Score Cache Exception: should not have so many scoreLevels in "
-                                        "cache! Please Check Network!");
+      EngineLog::Write(LogLevel::Error,
+                       "Championship Score Cache Exception: should not have so many scoreLevels in "
+                       "cache! Please Check Network!");
       const auto drop = std::ranges::find_if(scoreRecords_, [&](const ScoreInLevel& record) {
         return record.level != playLevel && record.isLevelFinished == 1;
       });
@@ -351,9 +352,7 @@ qint64 Champship::GetHoldEntryCountDown() const {
   return config_.endTime / 1000 + config_.delayTime / 1000 - NowSeconds();
 }
 
-bool Champship::HaveUnClaimedReward() const {
-  return !unClaimed_.award.isEmpty() || unClaimed_.winPointReward > 0;
-}
+bool Champship::HaveUnClaimedReward() const { return !unClaimed_.award.isEmpty() || unClaimed_.winPointReward > 0; }
 
 bool Champship::HaveCurChampionUnclaimedReward() const {
   return HaveUnClaimedReward() && unClaimed_.chamId == config_.chamId && user_.isReward == 0;
