@@ -189,12 +189,13 @@ void ChampionshipManager::DoReward(const std::function<void(bool)>& callback) {
   curActiveChamp_->DoReward(callback);
 }
 
-void ChampionshipManager::RequireRankList(const std::function<void(const std::vector<UserRank>&)>& callback) {
+void ChampionshipManager::RequireRankList(const std::function<void(const std::vector<UserRank>&)>& callback,
+                                          int timeout) {
   if (!curActiveChamp_) {
     if (callback) callback({});
     return;
   }
-  curActiveChamp_->RequireRankList(callback);
+  curActiveChamp_->RequireRankList(callback, timeout);
 }
 
 void ChampionshipManager::CheckSignUp() {

@@ -68,7 +68,7 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
   [[nodiscard]] int Rank2VictoryPointReward(int rank) const;
   [[nodiscard]] int Rank2CoinReward(int rank) const;
   void DoReward(const std::function<void(bool)>& callback);
-  void RequireRankList(const std::function<void(const std::vector<UserRank>&)>& callback);
+  void RequireRankList(const std::function<void(const std::vector<UserRank>&)>& callback, int timeout = 0);
   /// Joins a room when the active tournament allows it now; the badge tournament needs a finished badge mission.
   void CheckSignUp();
 

@@ -256,7 +256,7 @@ void Champship::UploadScoreTask() {
   NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("uploadScore"), request, onReply, onError);
 }
 
-void Champship::RequireRankList(std::function<void(const std::vector<UserRank>&)> callback) {
+void Champship::RequireRankList(std::function<void(const std::vector<UserRank>&)> callback, int timeout) {
   CSGetRankList request;
   request.chamId = user_.chamId;
   request.roomId = user_.roomId;
@@ -284,7 +284,7 @@ void Champship::RequireRankList(std::function<void(const std::vector<UserRank>&)
   const auto onError = [callback](const QString&) {
     if (callback) callback({});
   };
-  NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("getRankList"), request, onReply, onError);
+  NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("getRankList"), request, onReply, onError, timeout);
 }
 
 void Champship::RequireCurChampAwardAndRank() {

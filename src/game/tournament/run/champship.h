@@ -77,7 +77,8 @@ class Champship : public Mortal {
   void OnLevelSuccess(const FinishLevelParam& detail);
   void CheckSignUp();
   void RequireJoinChamp(std::function<void(bool)> callback);
-  void RequireRankList(std::function<void(const std::vector<UserRank>&)> callback);
+  /// Without a reply within `timeout` seconds (0: none) the callback gets an empty list.
+  void RequireRankList(std::function<void(const std::vector<UserRank>&)> callback, int timeout = 0);
   void RequireCurChampAwardAndRank();
   void DoReward(std::function<void(bool)> rewardCallBack);
   /// One point on the level being played; the score trigger calls it.
