@@ -38,4 +38,19 @@ ZG_PICTURE(UITourReward, Weekend()) {
   game.Advance(1);
 }
 
+ZG_PICTURE(UITourBegin, Weekend()) {
+  game.OpenPage("UITourBegin");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UITourChooseName, Weekend()) {
+  game.OpenPage("UITourChooseName");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UITourInfo, Weekend()) {
+  game.OpenPage("UITourInfo");
+  game.Advance(1);
+}
+
 }  // namespace zg::test
