@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "game/core/event_dispatcher.h"
+#include "game/core/event_key.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/online/account/game_auth_manager.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/pages/ui_champion_rank_item.h"
 #include "game/tournament/pages/ui_championship_rank.h"
@@ -81,7 +84,8 @@ TEST(UITourReward, OpensAboveTheRankPageAfterTheEndAndClaimsOnce) {
 
   game.OpenPage("UIChampionshipRank");
   game.WaitForPage("UITourReward");
-  EXPECT_EQ(GameDriver::TextOf("UITourReward", "Panel/Banner/RankIcon/Text"), "#" + QString::number(tournament.RankNo()));
+  EXPECT_EQ(GameDriver::TextOf("UITourReward", "Panel/Banner/RankIcon/Text"),
+            "#" + QString::number(tournament.RankNo()));
   game.Tap("UITourReward", "ClaimBtn");
   game.WaitForPageClosed("UITourReward");
   EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + won);
@@ -90,6 +94,41 @@ TEST(UITourReward, OpensAboveTheRankPageAfterTheEndAndClaimsOnce) {
   game.Restart();
   EXPECT_FALSE(ChampionshipManager::Instance().HaveUnClaimedReward());
   EXPECT_FALSE(GameDriver::IsOpen("UITourReward"));
+}
+
+TEST(UIChampionshipEntry, InvitesAPlayerWithoutARoomToPlayAndHidesBelowTheUnlockLevel) {
+  {
+    GameDriver game(Weekend());
+    ASSERT_TRUE(GameDriver::Find("UIHomePage", "").FindDescendant("ChampionshipEntry").IsActive());
+    game.Tap("UIHomePage", "ChampionshipEntry");
+    game.WaitForPage("UITourBegin");
+    game.Tap("UITourBegin", "PlayButton");
+    game.WaitForPage("UIGameMenu");
+  }
+  GameDriver early(GameOptions{.state = PlayerAtLevel(10), .date = Weekend().date});
+  EXPECT_FALSE(ChampionshipManager::Instance().IsSystemOpened());
+  EXPECT_FALSE(GameDriver::Find("UIHomePage", "").FindDescendant("ChampionshipEntry").IsActive());
+}
+
+TEST(UITourChooseName, KeepsFifteenLettersAndDigitsAndAnnouncesTheName) {
+  GameDriver game(Weekend());
+  int announced = 0;
+  const ScopeGuard listening = EventDispatcher::Subscribe(EventKey::E_RefreshInfoName, [&] { ++announced; });
+  game.OpenPage("UITourChooseName");
+  InputField input(GameDriver::Find("UITourChooseName", "").FindDescendant("InputName"));
+  input.SetText("Anna <b>Maria</b> Zeilgrund");
+  EXPECT_EQ(input.Text(), "AnnabMariabZeilgrund");  // only letters and digits stay
+  game.Tap("UITourChooseName", "OKButton");
+  game.WaitForPageClosed("UITourChooseName");
+  EXPECT_EQ(GameAuthManager::Instance().GUserProfile().LocalName(), "AnnabMariabZeil");
+  EXPECT_EQ(announced, 1);
+
+  game.OpenPage("UITourChooseName");
+  input = InputField(GameDriver::Find("UITourChooseName", "").FindDescendant("InputName"));
+  input.SetText("AnnabMariabZeil");
+  game.Tap("UITourChooseName", "OKButton");
+  game.WaitForPageClosed("UITourChooseName");
+  EXPECT_EQ(announced, 2);  // an unchanged name is announced too
 }
 
 }  // namespace
