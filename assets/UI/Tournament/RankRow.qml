@@ -24,8 +24,8 @@ Card {
         rewardTrans: rewards
         rewardItem: rewardTemplate
         button: tap
-        selfColor: Style.plum
-        otherColor: Style.ink
+        selfColor: Style.plum.toString()
+        otherColor: Style.ink.toString()
         cellWidth: 96
     }
 
