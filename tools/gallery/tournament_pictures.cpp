@@ -38,6 +38,15 @@ ZG_PICTURE(UITourReward, Weekend()) {
   game.Advance(1);
 }
 
+// Over the badge-mission page, once the tournament has ended with an award.
+ZG_PICTURE(UIMedalReward, Weekend()) {
+  JoinRoom(game);
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  game.WaitUntil([] { return ChampionshipManager::Instance().HaveUnClaimedReward(); }, "the award", 60);
+  game.OpenPage("UIMedalReward");
+  game.Advance(1);
+}
+
 ZG_PICTURE(UITourBegin, Weekend()) {
   game.OpenPage("UITourBegin");
   game.Advance(1);

@@ -96,6 +96,25 @@ TEST(UITourReward, OpensAboveTheRankPageAfterTheEndAndClaimsOnce) {
   EXPECT_FALSE(GameDriver::IsOpen("UITourReward"));
 }
 
+TEST(UIMedalReward, ShowsTheAwardsRankAndCoinsAndClosesOnceClaimed) {
+  GameDriver game(Weekend());
+  JoinRoom(game, 4);
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  game.WaitUntil([&] { return tournament.HaveCurChampionUnclaimedReward(); }, "the award", 60);
+  const int coins = DataManager::Player().GetPropCount(kCoins);
+  const int won = tournament.GetUnClaimedCoinNum();
+
+  game.OpenPage("UIMedalReward");
+  EXPECT_EQ(GameDriver::TextOf("UIMedalReward", "Panel/Banner/RankIcon/Text"),
+            "#" + QString::number(tournament.RankNo()));
+  EXPECT_EQ(GameDriver::Find("UIMedalReward", "").FindDescendant("Gold").IsActive(), won > 0);
+  game.Tap("UIMedalReward", "ClaimBtn");
+  game.WaitForPageClosed("UIMedalReward");
+  EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + won);
+  EXPECT_FALSE(tournament.HaveUnClaimedReward());
+}
+
 TEST(UIChampionshipEntry, InvitesAPlayerWithoutARoomToPlayAndHidesBelowTheUnlockLevel) {
   {
     GameDriver game(Weekend());

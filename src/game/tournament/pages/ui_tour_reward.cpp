@@ -1,7 +1,7 @@
 #include "game/tournament/pages/ui_tour_reward.h"
 
 #include "engine/scene/register.h"
-#include "game/core/localization_adapter.h"
+#include "game/core/local_language.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/pages/ui_champion_rank_item.h"
 #include "game/ui/reward/ui_prop.h"
