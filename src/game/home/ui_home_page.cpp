@@ -39,6 +39,7 @@
 #include "game/shop/app_recommend_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/pages/ui_championship_entry.h"
 #include "game/tournament/tournament_season_manager.h"
 #include "game/ui/effects/ui_fly_object.h"
 #include "game/ui/input_lock.h"
@@ -117,7 +118,7 @@ void UIHomePage::OnAwake() {
   OnClick(fbButton, [] { PageManager::Instance().OpenUI(UiName::UI_SIGN_IN_CHOICE_PAGE_S); });
   OnClick(wheelEntry, [] { PageManager::Instance().OpenUI(UiName::UI_WHEEL); });
   OnClick(battlePassEntry, [] { PageManager::Instance().OpenUI(UiName::UI_BATTLE); });
-  OnClick(uIChampionshipEntry, [] { PageManager::Instance().OpenUI(UiName::UI_CHAMPION_RANK); });
+  OnClick(uIChampionshipEntry, [] { UIChampionshipEntry::OnClickEntry(); });
 
   PlayAttention(themeBtnPopUpAnimation.get(), ButtonPopUpAni::ThemeBtn, 0.6);
   PlayAttention(infoBtnPopUpAnimation.get(), ButtonPopUpAni::InfoButton, 0.6);
@@ -206,8 +207,7 @@ void UIHomePage::OnGameSucceed() {
 void UIHomePage::SetEntries() const {
   wheelEntry.SetActive(WheelManager::Instance().IsOpen());
   UIBattlePassEntry::HomeCheck(battlePassEntry);
-  ChampionshipManager& tournament = ChampionshipManager::Instance();
-  uIChampionshipEntry.SetActive(tournament.IsSystemOpened() && tournament.IsShowChampion());
+  uIChampionshipEntry.SetActive(UIChampionshipEntry::IsShown());
   achivimentRoot.SetActive(AchivimentManager::Instance().IsOpenModule());
   moreGame.SetActive(!AppRecommendManager::Instance().GetRecommendItems().empty());
   attButton.SetActive(GameAuthManager::Instance().IsShowATTInHomePage());

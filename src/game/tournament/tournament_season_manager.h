@@ -14,6 +14,8 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   [[nodiscard]] int CurSeasonId() const;
   /// The season has news for the profile button.
   [[nodiscard]] bool ShowRedPoint() const;
+  /// The current season runs or has ended, so rank rows show the crown points they win.
+  [[nodiscard]] bool IsShowingCrownPoints() const { return CurSeasonId() > 0; }
   /// The crown of that level in that season, large for a flight and small for the avatar.
   [[nodiscard]] Sprite GetCrownIcon(int seasonId, int crownLevel) const;
   [[nodiscard]] Sprite GetSmallCrownIcon(int seasonId, int crownLevel) const;

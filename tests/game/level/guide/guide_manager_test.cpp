@@ -75,12 +75,16 @@ TEST(GuideManager, TheRenameTutorialsShowTheirRowOnceAndLeadOn) {
   EXPECT_FALSE(GameDriver::Find("UIGuideTourChangeName", "Panel/Onlyme/RewardMe/GoldGroup").IsActive());
   game.Tap("UIGuideTourChangeName", "Panel/Onlyme");
   game.WaitForPageClosed("UIGuideTourChangeName");
+  game.Tap("UITourChooseName", "CloseButton");  // each leads on to the name page
+  game.WaitForPageClosed("UITourChooseName");
 
   EventDispatcher::TriggerEvent(EventKey::E_GUIDE_INFO_CHANGENAME);
   game.WaitForPage("UIGuideInfoChangeName");
   EXPECT_FALSE(Store().GetBool(GuideManager::kInfoChangeName, true));
   game.Tap("UIGuideInfoChangeName", "Panel/NameBtn");
   game.WaitForPageClosed("UIGuideInfoChangeName");
+  game.Tap("UITourChooseName", "CloseButton");  // each leads on to the name page
+  game.WaitForPageClosed("UITourChooseName");
 
   EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_CUP);
   game.WaitForPage("UIGuideTourCup");

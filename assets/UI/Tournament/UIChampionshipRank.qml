@@ -1,0 +1,67 @@
+import QtQuick
+import Zeil
+import kit
+import common
+
+Page {
+    UIChampionshipRank {
+        closeButton: dialog.closeButton
+        headIcon: head
+        content: column
+        scrollRect: view
+        networkError: offline
+        champCountDown: countDown
+        itemTemplate: rowTemplate
+        pinnedItem: pinned
+    }
+
+    Panel {
+        Dialog {
+            id: dialog
+            width: 1040
+            titleId: 106010
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Style.gap
+                Item {
+                    width: 120; height: 120
+                    Plate { anchors.fill: parent; radius: width / 2; color: Style.sand }
+                    Picture { id: head; objectName: "HeadIcon"; anchors.fill: parent; anchors.margins: 6 }
+                }
+                CountdownLabel { id: countDown; objectName: "CountDown"; anchors.verticalCenter: parent.verticalCenter }
+            }
+
+            Item {
+                width: parent.width
+                height: 1250
+
+                ScrollView {
+                    id: view
+                    objectName: "ScrollView"
+                    anchors.fill: parent
+                    clip: true
+
+                    Column {
+                        id: column
+                        objectName: "Content"
+                        width: view.width
+                        spacing: Style.smallGap
+                        Prototype { id: rowTemplate; objectName: "Row"; RankRow {} }
+                    }
+                }
+
+                RankRow { id: pinned; objectName: "PinnedRow"; own: true; visible: false }
+
+                Paragraph {
+                    id: offline
+                    objectName: "NetworkError"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Style.margin
+                    textId: 106101
+                    visible: false
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Zeil
+import kit
+import common
+
+Page {
+    UITourReward {
+        pageClose: dialog.closeButton
+        claimBtn: claim
+        rewardDes: description
+        rankNum: rank
+        propUI: propTemplate
+    }
+
+    Panel {
+        objectName: "Panel"
+        Rays { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y - size / 2; size: 900; opacity: 0.5 }
+
+        Dialog {
+            id: dialog
+            titleId: 106102
+
+            Item {
+                objectName: "Banner"
+                width: parent.width; height: 270
+                Item {
+                    objectName: "RankIcon"
+                    anchors.centerIn: parent
+                    width: 200; height: 270
+                    Label { anchors.horizontalCenter: parent.horizontalCenter; text: "🏆"; size: 150 }
+                    Label { id: rank; objectName: "Text"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } size: Style.titleText; color: Style.plum }
+                }
+            }
+            Paragraph { id: description; objectName: "RewardDes"; width: parent.width; size: 50 }
+            Row {
+                objectName: "Reward"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Style.gap
+                Prototype { id: propTemplate; objectName: "UIProp"; RewardCell { width: 200 } }
+            }
+            Button { id: claim; objectName: "ClaimBtn"; anchors.horizontalCenter: parent.horizontalCenter; textId: 104002 }
+        }
+        Confetti { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y }
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/widgets.h"
+#include "game/tournament/run/champ_messages.h"
+#include "game/ui/page_base.h"
+
+namespace zg {
+
+class UIChampionRankItem;
+class UICountDown;
+
+/// The page "UIChampionshipRank": the room's rank list of the active tournament, the player's own row highlighted
+/// and pinned to the edge while it is scrolled out of view. A waiting award opens "UITourReward" above it.
+class UIChampionshipRank : public PageBase {
+  Q_OBJECT
+  ZG_PART(Image, headIcon)
+  ZG_PART(Node, content)
+  ZG_PART(ScrollView, scrollRect)
+  ZG_PART(Node, networkError)
+  ZG_PART(Ref<UICountDown>, champCountDown)
+  ZG_PART(Node, itemTemplate)
+  ZG_PART(Node, pinnedItem)  ///< The copy of the own row at the top or bottom edge.
+
+ public:
+  /// How long the page waits for the list while it holds the input.
+  static constexpr int kListTimeoutSeconds = 8;
+
+  static inline UIChampionRankItem* selfRankItem = nullptr;
+  [[nodiscard]] int RowCount() const { return static_cast<int>(rows_.size()); }
+  [[nodiscard]] bool IsPinned() const { return pinnedItem.IsActive(); }
+
+ protected:
+  void OnAwake() override;
+  void OnBeginOpen(bool isBack) override;
+  void OnOpened(bool isBack) override;
+  void OnCoverPageRemove(const QString& pageName) override;
+  void OnBeginClose() override;
+
+ private:
+  void OnRankList(const std::vector<UserRank>& list);
+  void BuildRows(const std::vector<UserRank>& list);
+  Task ScrollToSelf();
+  void UpdatePin();
+  void OnRefreshName() const;
+
+  std::vector<UIChampionRankItem*> rows_;
+  std::vector<UserRank> list_;
+  int chosenIndex_ = 0;  ///< The 1-based row to pin, 0 for none.
+  bool waiting_ = false;
+};
+
+}  // namespace zg

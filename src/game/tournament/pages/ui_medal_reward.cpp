@@ -1,0 +1,41 @@
+#include "game/tournament/pages/ui_medal_reward.h"
+
+#include "engine/scene/register.h"
+#include "game/core/local_language.h"
+#include "game/tournament/championship_manager.h"
+#include "game/tournament/tournament_season_manager.h"
+
+namespace zg {
+namespace {
+
+constexpr int kRankText = 70129;
+
+}  // namespace
+
+ZG_REGISTER(UIMedalReward)
+
+void UIMedalReward::OnAwake() {
+  OnClick(pageClose, [this] { Close(); });
+  OnClick(claimBtn, &UIMedalReward::OnClaimBtnClicked);
+}
+
+void UIMedalReward::OnBeginOpen(bool /*isBack*/) {
+  const ChampionshipManager& tournament = ChampionshipManager::Instance();
+  const int rank = tournament.RankNo();
+  const int coins = tournament.GetUnClaimedCoinNum();
+  const int points = tournament.GetUnClaimedWinPoint();
+  rankNum.SetText("#" + QString::number(rank));
+  rewardNum.SetText(QString::number(coins));
+  winPoitsNum.SetText(QString::number(points));
+  rewardDes.SetText(LocalLanguage::Item(kRankText, rank, static_cast<int>(tournament.RankList().size())));
+  pointGO.SetActive(TournamentSeasonManager::Instance().IsShowingCrownPoints());
+  goldGO.SetActive(coins > 0);
+}
+
+void UIMedalReward::OnClaimBtnClicked() {
+  ChampionshipManager::Instance().DoReward([this, owner = WhileOpen()](bool claimed) {
+    if (owner.IsAlive() && claimed) Close();
+  });
+}
+
+}  // namespace zg

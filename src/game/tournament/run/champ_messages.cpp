@@ -1,0 +1,138 @@
+#include "game/tournament/run/champ_messages.h"
+
+#include "game/core/common_method.h"
+#include "game/data/constant_data.h"
+
+namespace zg {
+namespace {
+
+constexpr int kCoinId = 10010;
+
+}  // namespace
+
+UserRank UserRank::FromJson(const Json& json) {
+  return {.uuid = JsonText(json, "uuid"),
+          .name = JsonText(json, "name"),
+          .picUrl = JsonText(json, "picUrl"),
+          .scoreChange = JsonText(json, "scoreChange"),
+          .defaultIcon = JsonInt(json, "defaultIcon"),
+          .crownLevel = JsonInt(json, "crownLevel"),
+          .frameId = JsonInt(json, "frameId"),
+          .score = JsonLong(json, "score"),
+          .isRobot = JsonInt(json, "isRobot"),
+          .rankNo = JsonInt(json, "rankNo")};
+}
+
+Json CSJoinChampion::ToJson() const {
+  Json json = CSRequestBase::ToJson();
+  json["score"] = score;
+  return json;
+}
+
+SCEnterGroupMsg SCEnterGroupMsg::FromJson(const Json& json) {
+  SCEnterGroupMsg reply;
+  static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
+  reply.chamId = JsonInt(json, "chamId");
+  reply.roomId = JsonInt(json, "roomId");
+  reply.rank = JsonInt(json, "rank");
+  return reply;
+}
+
+Json CSUploadScore::ToJson() const {
+  Json json = CSRequestBase::ToJson();
+  json["score"] = score;
+  json["roomId"] = roomId;
+  return json;
+}
+
+SCUploadScore SCUploadScore::FromJson(const Json& json) {
+  SCUploadScore reply;
+  static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
+  reply.rank = JsonInt(json, "rank");
+  return reply;
+}
+
+Json CSGetRankList::ToJson() const {
+  Json json = CSRequestBase::ToJson();
+  json["chamId"] = chamId;
+  json["roomId"] = roomId;
+  return json;
+}
+
+SCRanklistMsg SCRanklistMsg::FromJson(const Json& json) {
+  SCRanklistMsg reply;
+  static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
+  for (const Json& row : JsonArray(json, "rankList"))
+    if (row.is_object()) reply.rankList.push_back(UserRank::FromJson(row));
+  reply.quality = JsonInt(json, "quality");
+  return reply;
+}
+
+Json CSGetCurChampAwardAndRank::ToJson() const {
+  Json json = CSRequestBase::ToJson();
+  json["chamId"] = chamId;
+  return json;
+}
+
+SCGetCurChampAwardAndRank SCGetCurChampAwardAndRank::FromJson(const Json& json) {
+  SCGetCurChampAwardAndRank reply;
+  static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
+  reply.rank = JsonInt(json, "rank");
+  reply.award = JsonText(json, "award");
+  reply.winPointReward = JsonInt(json, "winPointReward");
+  return reply;
+}
+
+Json CSDoReward::ToJson() const {
+  Json json = CSRequestBase::ToJson();
+  json["chamId"] = chamId;
+  return json;
+}
+
+namespace champ_award {
+namespace {
+
+QString RankEntry(const QString& award, int rank, int quality) {
+  if (rank <= 0 || quality < 0) return {};
+  const QStringList blocks = CommonMethod::TryParseListString(award, '*');
+  if (quality >= blocks.size()) return {};
+  const QStringList entries = CommonMethod::TryParseListString(blocks[quality], '|');
+  return rank <= entries.size() ? entries[rank - 1] : QString();
+}
+
+}  // namespace
+
+std::vector<PropLocalData> ParseItems(const QString& entry) {
+  std::vector<PropLocalData> props;
+  for (const QString& item : CommonMethod::TryParseListString(entry, ',')) {
+    const QStringList pieces = CommonMethod::TryParseListString(item, '_');
+    if (pieces.size() < 2) continue;
+    props.emplace_back(CommonMethod::TryParseInt(pieces[0]), CommonMethod::TryParseInt(pieces[1]));
+  }
+  return props;
+}
+
+std::vector<PropLocalData> Rank2PropRewards(const QString& award, int rank, int quality) {
+  return ParseItems(RankEntry(award, rank, quality));
+}
+
+std::map<int, int> GetRewards(const QString& award, int rank, int quality) {
+  std::map<int, int> rewards;
+  for (const PropLocalData& prop : Rank2PropRewards(award, rank, quality)) rewards[prop.Id] = prop.Count;
+  return rewards;
+}
+
+int Rank2VictoryPointReward(const QString& winPoints, int rank) {
+  if (rank <= 0) return 0;
+  const QStringList pieces = CommonMethod::TryParseListString(winPoints, '_');
+  return rank <= pieces.size() ? CommonMethod::TryParseInt(pieces[rank - 1]) : 0;
+}
+
+int CoinsOf(const std::vector<PropLocalData>& props) {
+  for (const PropLocalData& prop : props)
+    if (prop.Id == kCoinId) return prop.Count;
+  return 0;
+}
+
+}  // namespace champ_award
+}  // namespace zg

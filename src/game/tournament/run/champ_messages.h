@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "game/data/player/prop_local_data.h"
+#include "game/online/net/messages.h"
+
+namespace zg {
+
+/// One row of a room's rank list.
+struct UserRank {
+  QString uuid;
+  QString name;
+  QString picUrl;
+  QString scoreChange;
+  int defaultIcon = 0;
+  int crownLevel = 0;
+  int frameId = 0;
+  qint64 score = 0;
+  int isRobot = 0;
+  int rankNo = 0;
+
+  static UserRank FromJson(const Json& json);
+};
+
+/// "enterGroup": joins a room with the points not yet uploaded.
+struct CSJoinChampion : CSRequestBase {
+  qint64 score = 0;
+  [[nodiscard]] Json ToJson() const override;
+};
+struct SCEnterGroupMsg : SCBaseMsg {
+  int chamId = 0;
+  int roomId = 0;
+  int rank = 0;
+  static SCEnterGroupMsg FromJson(const Json& json);
+};
+
+/// "uploadScore": the new total of the player's score.
+struct CSUploadScore : CSRequestBase {
+  qint64 score = 0;
+  int roomId = 0;
+  [[nodiscard]] Json ToJson() const override;
+};
+struct SCUploadScore : SCBaseMsg {
+  int rank = 0;
+  static SCUploadScore FromJson(const Json& json);
+};
+
+/// "getRankList": the rows of one room.
+struct CSGetRankList : CSRequestBase {
+  int chamId = 0;
+  int roomId = 0;
+  [[nodiscard]] Json ToJson() const override;
+};
+struct SCRanklistMsg : SCBaseMsg {
+  std::vector<UserRank> rankList;
+  int quality = 0;
+  static SCRanklistMsg FromJson(const Json& json);
+};
+
+/// "awardAndRank": the final rank and award of a finished tournament.
+struct CSGetCurChampAwardAndRank : CSRequestBase {
+  int chamId = 0;
+  [[nodiscard]] Json ToJson() const override;
+};
+struct SCGetCurChampAwardAndRank : SCBaseMsg {
+  int rank = 0;
+  QString award;
+  int winPointReward = 0;
+  static SCGetCurChampAwardAndRank FromJson(const Json& json);
+};
+
+/// "award": the claim.
+struct CSDoReward : CSRequestBase {
+  int chamId = 0;
+  [[nodiscard]] Json ToJson() const override;
+};
+
+/// Readers of the award texts. An award table holds room-quality blocks split by '*', ranks by '|', items by ','
+/// and an item's prop id and count by '_'. Crown points by rank are split by '_'. Malformed pieces give nothing.
+namespace champ_award {
+
+std::vector<PropLocalData> Rank2PropRewards(const QString& award, int rank, int quality);
+std::map<int, int> GetRewards(const QString& award, int rank, int quality);
+int Rank2VictoryPointReward(const QString& winPoints, int rank);
+/// The items of one rank entry, such as "10010_150,10011_1".
+std::vector<PropLocalData> ParseItems(const QString& entry);
+/// The count of the first coin item, or 0.
+int CoinsOf(const std::vector<PropLocalData>& props);
+
+}  // namespace champ_award
+
+}  // namespace zg

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "game/core/event_dispatcher.h"
+#include "game/core/event_key.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/tournament/championship_manager.h"
+#include "game/tournament/pages/ui_champion_rank_item.h"
+#include "game/tournament/pages/ui_championship_rank.h"
+#include "game/tournament/run/champship.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+constexpr int kCoins = 10010;
+
+GameOptions Weekend() {
+  return GameOptions{.state = PlayerAtLevel(40), .date = QDateTime(QDate(2026, 6, 13), QTime(10, 0), Qt::UTC)};
+}
+
+void JoinRoom(GameDriver& game, int points) {
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  BoardPlayer player(game);
+  player.StartLevel();
+  for (int i = 0; i < points; ++i) tournament.GetActiveChampship()->OnScore();
+  player.WinLevel();
+  game.WaitUntil([&] { return tournament.HaveJoinChampion(); }, "a room");
+  // A new start takes the room from the login.
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  if (!ChampionshipManager::Instance().HaveJoinChampion()) throw DriverError("the login lost the room");
+}
+
+UIChampionshipRank* RankPage() {
+  return dynamic_cast<UIChampionshipRank*>(PageManager::Instance().GetPage("UIChampionshipRank"));
+}
+
+TEST(UIChampionshipRank, ListsTheRoomFromTheHomeEntryAndPinsTheOwnRowWhenScrolledAway) {
+  GameDriver game(Weekend());
+  JoinRoom(game, 1);  // one point: the player is near the end of the room
+  game.Tap("UIHomePage", "ChampionshipEntry");
+  game.WaitForPage("UIChampionshipRank");
+  game.WaitUntil([] { return RankPage()->RowCount() > 0; }, "the rows");
+  game.Advance(1);
+  UIChampionshipRank* page = RankPage();
+  ASSERT_NE(UIChampionshipRank::selfRankItem, nullptr);
+  EXPECT_TRUE(UIChampionshipRank::selfRankItem->IsSelf());
+  EXPECT_EQ(UIChampionshipRank::selfRankItem->Row().rankNo, ChampionshipManager::Instance().RankNo());
+  EXPECT_FALSE(page->IsPinned());  // scrolled into view
+  EXPECT_FALSE(GameDriver::Find("UIChampionshipRank", "").FindDescendant("NetworkError").IsActive());
+
+  ScrollView view(GameDriver::Find("UIChampionshipRank", "").FindDescendant("ScrollView"));
+  view.SetOffset(0);
+  game.Advance(0.2);
+  EXPECT_TRUE(page->IsPinned());
+  view.SetOffset(view.MaxOffset());
+  game.Advance(0.2);
+  EXPECT_FALSE(page->IsPinned());
+}
+
+TEST(UIChampionshipRank, ShowsTheNetworkNoticeWhenTheListDoesNotCome) {
+  GameDriver game(Weekend());
+  JoinRoom(game, 2);
+  game.SetOffline(true);
+  game.OpenPage("UIChampionshipRank");
+  game.WaitUntil([] { return GameDriver::Find("UIChampionshipRank", "").FindDescendant("NetworkError").IsActive(); },
+                 "the notice", UIChampionshipRank::kListTimeoutSeconds + 5);
+  EXPECT_EQ(RankPage()->RowCount(), 0);
+  EXPECT_FALSE(RankPage()->IsPinned());
+}
+
+TEST(UITourReward, OpensAboveTheRankPageAfterTheEndAndClaimsOnce) {
+  GameDriver game(Weekend());
+  JoinRoom(game, 3);
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  game.WaitUntil([&] { return tournament.HaveUnClaimedReward(); }, "the award", 60);
+  const int coins = DataManager::Player().GetPropCount(kCoins);
+  const int won = tournament.GetUnClaimedCoinNum();
+
+  game.OpenPage("UIChampionshipRank");
+  game.WaitForPage("UITourReward");
+  EXPECT_EQ(GameDriver::TextOf("UITourReward", "Panel/Banner/RankIcon/Text"),
+            "#" + QString::number(tournament.RankNo()));
+  game.Tap("UITourReward", "ClaimBtn");
+  game.WaitForPageClosed("UITourReward");
+  EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + won);
+  EXPECT_FALSE(tournament.HaveUnClaimedReward());
+
+  game.Restart();
+  EXPECT_FALSE(ChampionshipManager::Instance().HaveUnClaimedReward());
+  EXPECT_FALSE(GameDriver::IsOpen("UITourReward"));
+}
+
+TEST(UIMedalReward, ShowsTheAwardsRankAndCoinsAndClosesOnceClaimed) {
+  GameDriver game(Weekend());
+  JoinRoom(game, 4);
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  game.WaitUntil([&] { return tournament.HaveCurChampionUnclaimedReward(); }, "the award", 60);
+  const int coins = DataManager::Player().GetPropCount(kCoins);
+  const int won = tournament.GetUnClaimedCoinNum();
+
+  game.OpenPage("UIMedalReward");
+  EXPECT_EQ(GameDriver::TextOf("UIMedalReward", "Panel/Banner/RankIcon/Text"),
+            "#" + QString::number(tournament.RankNo()));
+  EXPECT_EQ(GameDriver::Find("UIMedalReward", "").FindDescendant("Gold").IsActive(), won > 0);
+  game.Tap("UIMedalReward", "ClaimBtn");
+  game.WaitForPageClosed("UIMedalReward");
+  EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + won);
+  EXPECT_FALSE(tournament.HaveUnClaimedReward());
+}
+
+TEST(UIChampionshipEntry, InvitesAPlayerWithoutARoomToPlayAndHidesBelowTheUnlockLevel) {
+  {
+    GameDriver game(Weekend());
+    ASSERT_TRUE(GameDriver::Find("UIHomePage", "").FindDescendant("ChampionshipEntry").IsActive());
+    game.Tap("UIHomePage", "ChampionshipEntry");
+    game.WaitForPage("UITourBegin");
+    game.Tap("UITourBegin", "PlayButton");
+    game.WaitForPage("UIGameMenu");
+  }
+  GameDriver early(GameOptions{.state = PlayerAtLevel(10), .date = Weekend().date});
+  EXPECT_FALSE(ChampionshipManager::Instance().IsSystemOpened());
+  EXPECT_FALSE(GameDriver::Find("UIHomePage", "").FindDescendant("ChampionshipEntry").IsActive());
+}
+
+TEST(UITourChooseName, KeepsFifteenLettersAndDigitsAndAnnouncesTheName) {
+  GameDriver game(Weekend());
+  int announced = 0;
+  const ScopeGuard listening = EventDispatcher::Subscribe(EventKey::E_RefreshInfoName, [&] { ++announced; });
+  game.OpenPage("UITourChooseName");
+  InputField input(GameDriver::Find("UITourChooseName", "").FindDescendant("InputName"));
+  input.SetText("Anna <b>Maria</b> Zeilgrund");
+  EXPECT_EQ(input.Text(), "AnnabMariabZeilgrund");  // only letters and digits stay
+  game.Tap("UITourChooseName", "OKButton");
+  game.WaitForPageClosed("UITourChooseName");
+  EXPECT_EQ(GameAuthManager::Instance().GUserProfile().LocalName(), "AnnabMariabZeil");
+  EXPECT_EQ(announced, 1);
+
+  game.OpenPage("UITourChooseName");
+  input = InputField(GameDriver::Find("UITourChooseName", "").FindDescendant("InputName"));
+  input.SetText("AnnabMariabZeil");
+  game.Tap("UITourChooseName", "OKButton");
+  game.WaitForPageClosed("UITourChooseName");
+  EXPECT_EQ(announced, 2);  // an unchanged name is announced too
+}
+
+}  // namespace
+}  // namespace zg::test

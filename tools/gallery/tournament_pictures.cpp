@@ -1,0 +1,65 @@
+#include "gallery.h"
+#include "game/tournament/championship_manager.h"
+#include "game/tournament/run/champship.h"
+#include "support/board_player.h"
+
+namespace zg::test {
+namespace {
+
+// Saturday: the weekend tournament runs until Monday.
+GameOptions Weekend() {
+  return GameOptions{.state = PlayerAtLevel(40), .date = QDateTime(QDate(2026, 6, 13), QTime(10, 0), Qt::UTC)};
+}
+
+// Scores a few points on one level, which seats the player in a room.
+void JoinRoom(GameDriver& game) {
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  BoardPlayer player(game);
+  player.StartLevel();
+  for (int i = 0; i < 40; ++i) tournament.GetActiveChampship()->OnScore();
+  player.WinLevel();
+  game.WaitUntil([&] { return tournament.HaveJoinChampion(); }, "a room");
+}
+
+}  // namespace
+
+ZG_PICTURE(UIChampionshipRank, Weekend()) {
+  JoinRoom(game);
+  game.OpenPage("UIChampionshipRank");
+  game.Advance(2);
+}
+
+ZG_PICTURE(UITourReward, Weekend()) {
+  JoinRoom(game);
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  game.WaitUntil([] { return ChampionshipManager::Instance().HaveUnClaimedReward(); }, "the award", 60);
+  game.OpenPage("UIChampionshipRank");
+  game.WaitForPage("UITourReward");
+  game.Advance(1);
+}
+
+// Over the badge-mission page, once the tournament has ended with an award.
+ZG_PICTURE(UIMedalReward, Weekend()) {
+  JoinRoom(game);
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  game.WaitUntil([] { return ChampionshipManager::Instance().HaveUnClaimedReward(); }, "the award", 60);
+  game.OpenPage("UIMedalReward");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UITourBegin, Weekend()) {
+  game.OpenPage("UITourBegin");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UITourChooseName, Weekend()) {
+  game.OpenPage("UITourChooseName");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UITourInfo, Weekend()) {
+  game.OpenPage("UITourInfo");
+  game.Advance(1);
+}
+
+}  // namespace zg::test
