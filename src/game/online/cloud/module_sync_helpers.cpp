@@ -1,0 +1,12 @@
+#include "game/online/cloud/module_sync_helpers.h"
+
+namespace zg {
+
+// PENDING(online)
+void DailySyncHelper::UpdateDailyData(const QString& /*path*/, const Json& /*value*/) {}
+// PENDING(online)
+void DailySyncHelper::UpdateDailyDayData(const DailyLevelDayLocalData& /*day*/) {}
+// PENDING(online)
+void PersonalTreasureChestSyncHelper::UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& /*data*/) {}
+
+}  // namespace zg

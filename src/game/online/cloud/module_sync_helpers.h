@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/base/json.h"
+
+namespace zg {
+
+struct DailyLevelDayLocalData;
+
+/// The daily puzzles' module of the cloud copy: single values under "DailyData", and one text a played day.
+class DailySyncHelper {
+ public:
+  static void UpdateDailyData(const QString& path, const Json& value);
+  static void UpdateDailyDayData(const DailyLevelDayLocalData& day);
+};
+
+/// The treasure chest's module of the cloud copy.
+struct PersonalTreasureChestSyncData {
+  int CurrentId = 0;
+  int CurrentProgress = 0;
+  int CurrentProgressLength = 0;
+};
+
+class PersonalTreasureChestSyncHelper {
+ public:
+  static void UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& data);
+};
+
+}  // namespace zg
