@@ -1,0 +1,29 @@
+#include "gallery.h"
+#include "game/data/data_manager.h"
+#include "game/events/daily/daily_manager.h"
+
+namespace zg::test {
+namespace {
+
+/// Marks these days of the month of today as solved.
+void SolveDays(std::initializer_list<int> days) {
+  DailyManager& daily = DailyManager::Instance();
+  const QDate today = DailyManager::TodayDate().date();
+  for (const int day : days) {
+    DailyLevelDayLocalData record;
+    record.Date = DailyManager::GetDateStringByDate(QDate(today.year(), today.month(), day));
+    record.LevelID = 100001 + day;
+    record.Completed = true;
+    DataManager::Instance().LocalSQLite3Operate().UpdateOrInsert(record);
+  }
+  daily.LoadDaysInfo();
+}
+
+}  // namespace
+
+ZG_PICTURE(DailyCalendar, PlayerAtLevel(30).With([] { SolveDays({1, 2, 3, 5, 6, 7, 8}); })) {
+  game.OpenPage("DailyCalendar");
+  game.Advance(1);
+}
+
+}  // namespace zg::test
