@@ -27,3 +27,12 @@ ZG_PICTURE(DailyCalendar, PlayerAtLevel(30).With([] { SolveDays({1, 2, 3, 5, 6, 
 }
 
 }  // namespace zg::test
+
+namespace zg::test {
+
+ZG_PICTURE(DailyReward, PlayerAtLevel(12)) {
+  game.OpenPage("DailyReward");
+  game.Advance(1);
+}
+
+}  // namespace zg::test

@@ -9,4 +9,9 @@ void DailySyncHelper::UpdateDailyDayData(const DailyLevelDayLocalData& /*day*/) 
 // PENDING(online)
 void PersonalTreasureChestSyncHelper::UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& /*data*/) {}
 
+// PENDING(online)
+void DailyRewardSyncHelper::UpdateDailyReward(const DailyRewardSyncData& /*data*/) {}
+// PENDING(online)
+void DailyRewardSyncHelper::UpdateIsGetDailyReward(int /*value*/) {}
+
 }  // namespace zg

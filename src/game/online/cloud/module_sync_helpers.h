@@ -27,4 +27,18 @@ class PersonalTreasureChestSyncHelper {
   static void UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& data);
 };
 
+/// The daily gift's record of the cloud copy.
+struct DailyRewardSyncData {
+  QString LastSignTime;
+  int TotalSignCount = 1;
+  int IsGetDailyReward = 0;
+};
+
+class DailyRewardSyncHelper {
+ public:
+  static void UpdateDailyReward(const DailyRewardSyncData& data);
+  /// "UserData/DailyReward/IsGetDailyReward" alone.
+  static void UpdateIsGetDailyReward(int value);
+};
+
 }  // namespace zg
