@@ -10,6 +10,8 @@ void DailySyncHelper::UpdateDailyDayData(const DailyLevelDayLocalData& /*day*/) 
 void PersonalTreasureChestSyncHelper::UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& /*data*/) {}
 
 // PENDING(online)
+void AchivimentSyncHelper::UpdateMedalOwnedData(const MedalOwned& /*medal*/) {}
+// PENDING(online)
 void DailyRewardSyncHelper::UpdateDailyReward(const DailyRewardSyncData& /*data*/) {}
 // PENDING(online)
 void DailyRewardSyncHelper::UpdateIsGetDailyReward(int /*value*/) {}

@@ -7,6 +7,7 @@
 namespace zg {
 
 struct DailyLevelDayLocalData;
+struct MedalOwned;
 
 /// The daily puzzles' module of the cloud copy: single values under "DailyData", and one text a played day.
 class DailySyncHelper {
@@ -25,6 +26,12 @@ struct PersonalTreasureChestSyncData {
 class PersonalTreasureChestSyncHelper {
  public:
   static void UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& data);
+};
+
+/// The achievements' module of the cloud copy.
+class AchivimentSyncHelper {
+ public:
+  static void UpdateMedalOwnedData(const MedalOwned& medal);
 };
 
 /// The daily gift's record of the cloud copy.
