@@ -36,3 +36,15 @@ ZG_PICTURE(DailyReward, PlayerAtLevel(12)) {
 }
 
 }  // namespace zg::test
+
+#include "game/events/chest/personal_treasure_chest_manager.h"
+
+namespace zg::test {
+
+ZG_PICTURE(UIPersonalTreasureChestDescription, PlayerAtLevel(13)) {
+  PersonalTreasureChestManager::Instance().RefreshState();
+  game.OpenPage("UIPersonalTreasureChestDescription");
+  game.Advance(1);
+}
+
+}  // namespace zg::test

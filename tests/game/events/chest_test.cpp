@@ -8,6 +8,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/events/chest/ui_personal_treasure_chest.h"
 #include "game/events/tasks/task_manager.h"
 #include "game/online/cloud/module_sync_helpers.h"
 #include "support/game_driver.h"
@@ -177,6 +178,56 @@ TEST(TreasureChest, RowsWithoutPlayableStagesAreSkipped) {
   row.stages[3].propReward = "[10003,1]";
   row.stages[3].missionAmount = 0;
   EXPECT_FALSE(PersonalTreasureChestManager::HasValidStages(row));
+}
+
+}  // namespace
+}  // namespace zg::test
+
+namespace zg::test {
+namespace {
+
+TEST(TreasureChestPages, TheDescriptionOfANewChestPlaysOnAndAStageOpensItsRewardPage) {
+  GameDriver game(PlayerAtLevel(13));
+  ASSERT_TRUE(Chest().RefreshState());
+  game.OpenPage("UIPersonalTreasureChestDescription");
+  EXPECT_EQ(GameDriver::TextOf("UIPersonalTreasureChestDescription", "Text"),
+            "Finde 5 Lösungswörter und öffne deine Schatztruhe!");
+  EXPECT_FALSE(GameDriver::Find("UIPersonalTreasureChestDescription", "Countdown").IsActive());
+  auto* widget = GameDriver::Find("UIPersonalTreasureChestDescription", "Chest").Get<UIPersonalTreasureChest>();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->CurrentChestType(), ChestType::Gift);
+
+  // A level that completes two stages: their reward pages come one after the other and credit nothing more.
+  FindAnswers(22);
+  FinishLevel();
+  const int coins = Coins();
+  widget->StartTask(widget->AddMissionAmount());
+  game.WaitForPage("GameReward");
+  EXPECT_TRUE(widget->IsShowingChestReward());
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  game.Advance(2);
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(widget->CurrentChestType(), ChestType::Chest);
+
+  // Starting plays the player's current level.
+  game.Tap("UIPersonalTreasureChestDescription", "Start");
+  game.WaitForPage("UIGameMenu");
+}
+
+TEST(TreasureChestPages, ChestTypesAndTimeTexts) {
+  GameDriver game;
+  EXPECT_EQ(UIPersonalTreasureChest::TypeOf("-1"), ChestType::Single);
+  EXPECT_EQ(UIPersonalTreasureChest::TypeOf("Chest_Gold_close"), ChestType::Chest);
+  EXPECT_EQ(UIPersonalTreasureChest::TypeOf("Gift_Red_close"), ChestType::Gift);
+  EXPECT_EQ(UIPersonalTreasureChest::TimeText(90), "1 Std 30 Min");
+  EXPECT_EQ(UIPersonalTreasureChest::TimeText(120), "2 Std");
+  EXPECT_EQ(UIPersonalTreasureChest::FlightCount(1), 3);
+  EXPECT_EQ(UIPersonalTreasureChest::FlightCount(25), 10);
 }
 
 }  // namespace
