@@ -48,3 +48,17 @@ ZG_PICTURE(UIPersonalTreasureChestDescription, PlayerAtLevel(13)) {
 }
 
 }  // namespace zg::test
+
+namespace zg::test {
+
+ZG_PICTURE(UIWheel, PlayerAtLevel(27)) {
+  game.OpenPage("UIWheel");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIWheelBegin, PlayerAtLevel(27)) {
+  game.OpenPage("UIWheelBegin");
+  game.Advance(1);
+}
+
+}  // namespace zg::test

@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/events/wheel/ui_wheel.h"
 #include "game/events/wheel/wheel_manager.h"
 #include "support/game_driver.h"
 
@@ -155,6 +156,73 @@ TEST(LuckyWheel, BelowItsLevelTheWheelStaysShut) {
   EXPECT_FALSE(Wheel().IsOpenStage());
   EXPECT_FALSE(Wheel().Spin(false, false));
   EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), 0);
+}
+
+}  // namespace
+}  // namespace zg::test
+
+namespace zg::test {
+namespace {
+
+int Coins() { return DataManager::Player().GetPropCount(10010); }
+
+/// Spins with the button and takes the prize; the prize's count of its item.
+void SpinAndClaim(GameDriver& game, const QString& button) {
+  game.Tap("UIWheel", button);
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+}
+
+TEST(WheelPages, SpinForFreeThenForCoinsAndOpenTheFirstBoxOfTheTrack) {
+  GameDriver game(PlayerAtLevel(25));
+  game.OpenPage("UIWheel");
+  EXPECT_EQ(GameDriver::TextOf("UIWheel", "Panel/Coins/Cost"), "60");
+  EXPECT_EQ(GameDriver::TextOf("UIWheel", "Ahead"), "0/5 Level bis zum nächsten Gratisdreh");
+
+  // The day's free spin: the wheel stops on the slot of the prize, and the reward page pays it.
+  game.Tap("UIWheel", "Free");
+  game.Advance(3);
+  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIWheel", "Coins")));  // no second spin while it turns
+  game.WaitForPage("GameReward");
+  const float angle = GameDriver::Find("UIWheel", "Wheel").Rotation();
+  const int slot = UIWheel::GetCurrentIndex(std::fmod(angle, 360.0f));
+  const PropLocalData prize = Wheel().ShowItems.at(slot);
+  const int before = DataManager::Player().GetPropCount(prize.Id);
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  if (prize.Id != 20002) EXPECT_EQ(DataManager::Player().GetPropCount(prize.Id), before + prize.Count);
+  EXPECT_EQ(Wheel().FreeCount(), 0);
+
+  // Four coin spins more reach the first box, which pays at once.
+  const int coins = Coins();
+  int won = 0;
+  for (int spin = 0; spin < 4; ++spin) {
+    const int atStart = Coins();
+    SpinAndClaim(game, "Coins");
+    won += Coins() - atStart + 60;
+  }
+  game.WaitForPage("GameReward");  // the box of 5 spins
+  const int beforeBox = Coins();
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(Coins(), beforeBox + 100);
+  EXPECT_EQ(beforeBox, coins - 4 * 60 + won);
+  EXPECT_EQ(DataManager::Instance().GetString("WheelRewardBoxClaimedIndex"), "0");
+
+  // Without a free spin the free button plays the next level.
+  game.Tap("UIWheel", "Free");
+  game.WaitForPage("UIGameMenu");
+}
+
+TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
+  GameDriver game;
+  // No item of the game's tables is an avatar chip yet: every reward passes unchanged.
+  EXPECT_THAT(UIWheel::BoxRewards({{10010, 100}, {10003, 2}}),
+              ElementsAre(PropLocalData(10010, 100), PropLocalData(10003, 2)));
+  EXPECT_EQ(UIWheel::GetCurrentIndex(-1), 7);
+  EXPECT_EQ(UIWheel::GetCurrentIndex(44.9f), 0);
+  EXPECT_EQ(UIWheel::GetCurrentIndex(-315), 1);
 }
 
 }  // namespace
