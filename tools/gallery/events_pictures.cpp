@@ -62,3 +62,20 @@ ZG_PICTURE(UIWheelBegin, PlayerAtLevel(27)) {
 }
 
 }  // namespace zg::test
+
+#include "game/core/event_dispatcher.h"
+#include "game/events/exchange/exchange_manager.h"
+#include "game/tournament/championship_manager.h"
+
+namespace zg::test {
+
+ZG_PICTURE(UIExchange, PlayerAtLevel(30)) {
+  ExchangeManager& exchange = ExchangeManager::Instance();
+  exchange.tournament.type = [] { return ChampionshipType::WeekendTournament; };
+  exchange.tournament.coinReward = [](int) { return 150; };
+  EventDispatcher::TriggerEvent(EventKey::E_TourFinish, 100, 3);
+  game.OpenPage("UIExchange");
+  game.Advance(1);
+}
+
+}  // namespace zg::test

@@ -18,6 +18,7 @@ int ChampionshipManager::ChampId() const { return 0; }
 ChampionshipType ChampionshipManager::GetChampionshipType() const { return ChampionshipType::UnKnow; }
 bool ChampionshipManager::IsShowChampion() { return false; }
 int ChampionshipManager::LocalScore(int /*levelId*/) { return 0; }
+int ChampionshipManager::Rank2CoinReward(int /*rank*/) { return 0; }
 bool ChampionshipManager::IsSystemOpened() { return false; }
 bool ChampionshipManager::IsOnProgressing() { return false; }
 int ChampionshipManager::RankNo() const { return 0; }

@@ -33,6 +33,8 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
   int LocalScore(int levelId);
   /// Joins a room when the active tournament allows it now; the badge tournament needs a finished badge mission.
   void CheckSignUp();
+  /// The coins among the prizes of a rank of the tournament that has ended.
+  int Rank2CoinReward(int rank);
 };
 
 }  // namespace zg
