@@ -79,3 +79,15 @@ ZG_PICTURE(UIExchange, PlayerAtLevel(30)) {
 }
 
 }  // namespace zg::test
+
+#include "game/events/gifts/return_reward_manager.h"
+
+namespace zg::test {
+
+ZG_PICTURE(UIRewardBox, PlayerAtLevel(20)) {
+  const auto rows = DataManager::Instance().SelectConfigArrayT<ReturnRewardConfig>();
+  game.OpenPage("UIRewardBox", rows.front());
+  game.Advance(1);
+}
+
+}  // namespace zg::test

@@ -90,3 +90,78 @@ TEST(DailyGift, ADayWithoutGiftsDoesNotUseTheGiftUp) {
 
 }  // namespace
 }  // namespace zg::test
+
+#include "engine/base/clock.h"
+#include "game/core/event_dispatcher.h"
+#include "game/events/gifts/return_reward_manager.h"
+#include "platform/journal.h"
+
+namespace zg::test {
+namespace {
+
+ReturnRewardManager& ComeBack() { return ReturnRewardManager::Instance(); }
+
+/// The player leaves the game, and the server clock moves on by that much before the game has focus again.
+void StayAway(double hours) {
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, false);
+  GameManager& clock = GameManager::Instance();
+  clock.UpdateTimeStamp(clock.ServerTime().addSecs(static_cast<qint64>(hours * 3600)).toMSecsSinceEpoch());
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, true);
+}
+
+TEST(ComeBackGift, TheLongestAbsenceReachedGivesItsGiftAndAOneTimeGiftOnlyOnce) {
+  GameDriver game(PlayerAtLevel(20));
+  const std::vector<Json> before = Journal::Read("notification");
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, false);
+  const std::vector<Json> after = Journal::Read("notification");
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(JsonInt(after.back(), "delaySeconds"), 7200);  // the nearest gift
+  EXPECT_EQ(JsonInt(after.back(), "id"), ReturnRewardManager::NotificationID);
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, true);
+
+  StayAway(2.1);
+  ASSERT_TRUE(ComeBack().GetCanReceiveConfig());
+  const ReturnRewardConfig once = *ComeBack().GetCanReceiveConfig();
+  EXPECT_EQ(once.Id, 4);
+  ComeBack().ReceiveReward(&once);
+  StayAway(2.1);
+  EXPECT_FALSE(ComeBack().GetCanReceiveConfig());  // taken, and the time away starts again
+  StayAway(25);
+  EXPECT_EQ(ComeBack().GetCanReceiveConfig()->Id, 3);
+  StayAway(80);
+  EXPECT_EQ(ComeBack().GetCanReceiveConfig()->Id, 2);
+}
+
+TEST(ComeBackGift, AfterDaysAwayTheBoxCreditsOnceWhetherOpenedOrClosed) {
+  GameDriver game(PlayerAtLevel(20));
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, false);
+  const QDateTime later = DeviceClock::UtcNow().addDays(3).addSecs(60);
+  DeviceClock::Set(later);
+  game.SetBackendTime(later);
+  game.Restart();
+  const std::optional<ReturnRewardConfig> gift = ComeBack().GetCanReceiveConfig();
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->Id, 2);
+
+  PlayerData& player = DataManager::Player();
+  const int coins = player.GetPropCount(10010);
+  game.OpenPage("UIRewardBox", *gift);
+  game.Tap("UIRewardBox", "Box");
+  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIRewardBox", "Box")));
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(player.GetPropCount(10010), coins + 150);
+  EXPECT_FALSE(ComeBack().GetCanReceiveConfig());
+
+  // Closed without opening, the box still credits, once.
+  game.OpenPage("UIRewardBox", *gift);
+  game.Tap("UIRewardBox", "CloseButton");
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(player.GetPropCount(10010), coins + 300);
+}
+
+}  // namespace
+}  // namespace zg::test
