@@ -219,6 +219,11 @@ int PersonalTreasureChestManager::GetCurrentProgressTotalMissionAmount(int progr
   return stage ? stage->missionAmount : 0;
 }
 
+std::vector<std::pair<int, int>> PersonalTreasureChestManager::GetCurrentProgressRewards(int progressId) const {
+  const MissionAmountToRewardsData* stage = GetCurrentMissionAmountAndPropRewards(progressId);
+  return stage ? stage->rewardIdToCounts : std::vector<std::pair<int, int>>{};
+}
+
 QString PersonalTreasureChestManager::GetCurrentChestDescription() const {
   if (!currentConfig) return {};
   if (HasCompleted()) return LocalLanguage::Item(kCompleteText);

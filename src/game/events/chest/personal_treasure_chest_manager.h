@@ -58,6 +58,7 @@ class PersonalTreasureChestManager : public Singleton<PersonalTreasureChestManag
   [[nodiscard]] const MissionAmountToRewardsData* GetCurrentMissionAmountAndPropRewards(int progressId = -1) const;
   [[nodiscard]] QString GetCurrentChestBodyName(int progressId = -1) const;
   [[nodiscard]] int GetCurrentProgressTotalMissionAmount(int progressId = -1) const;
+  [[nodiscard]] std::vector<std::pair<int, int>> GetCurrentProgressRewards(int progressId = -1) const;
   [[nodiscard]] static int GetCurrentProgressDoneMissionAmount() { return CurrentProgressLength(); }
   [[nodiscard]] QString GetCurrentChestDescription() const;
   void ClosePersonalChest() { mCurrentChestState = PersonalTreasureChestState::Close; }

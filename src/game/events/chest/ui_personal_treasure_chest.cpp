@@ -157,11 +157,8 @@ void UIPersonalTreasureChest::ShowPrize(int progressId) {
 }
 
 void UIPersonalTreasureChest::FillRewards(int progressId) {
-  const MissionAmountToRewardsData* stage = Manager().GetCurrentMissionAmountAndPropRewards(progressId);
   std::vector<PropLocalData> props;
-  if (stage) {
-    for (const auto& [id, count] : stage->rewardIdToCounts) props.emplace_back(id, count);
-  }
+  for (const auto& [id, count] : Manager().GetCurrentProgressRewards(progressId)) props.emplace_back(id, count);
   rewardRoot->Show(props);
 }
 
