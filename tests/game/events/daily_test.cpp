@@ -195,12 +195,12 @@ TEST(DailyCalendar, TheFirstMilestoneOfAMonthIsPaidOnceAfterTheDayIsSolved) {
   BoardPlayer board(game);
   board.WaitUntilPlayable();
   EXPECT_EQ(player.PlayLevel, Daily().GetDayInfo(DateText(2026, 6, 10))->LevelID);
+  const int coins = player.GetPropCount(kCoins);
   board.WinLevel();
   EXPECT_TRUE(Daily().TodayLevelCompleted());
 
   // The level-complete panel opens the calendar with its flag; 2.2 s + 1.3 s later the 7-day milestone is paid.
-  const int coins = player.GetPropCount(kCoins);
-  game.OpenPage("DailyCalendar", true);
+  game.WaitForPage("DailyCalendar");
   EXPECT_TRUE(GameDriver::Find("DailyCalendar", "Panel/NextLevel").IsActive());
   game.WaitForPage("GameReward");
   game.Tap("GameReward", "ClaimButton");

@@ -175,10 +175,12 @@ TEST(EventTriggers, ListenersOfOneKeyShareOneSubscriptionInTheirOrder) {
   EXPECT_THAT(calls, ElementsAre("a", "b", "a", "b", "a"));
 
   // The last listener's leaving unsubscribes; a new one subscribes the same trigger again.
+  const int subscribed = EventDispatcher::ListenerCount(EventKey::FindWord.value);
   triggers.RemoveListener(kWordsStartingWith, "A,B", TriggerCallback::Named(&a, "count", [] {}));
   triggers.RemoveListener(kWordsStartingWith, "A,B", TriggerCallback::Named(&b, "count", [] {}));
   EXPECT_FALSE(shared->Started());
-  EXPECT_EQ(EventDispatcher::ListenerCount(EventKey::FindWord.value), before + 1);
+  EXPECT_TRUE(triggers.FindTrigger("9-C")->Started());
+  EXPECT_EQ(EventDispatcher::ListenerCount(EventKey::FindWord.value), subscribed - 1);
   triggers.AddListener(kWordsStartingWith, "A,B", second);
   EXPECT_EQ(triggers.FindTrigger("9-A,B"), shared);
   EXPECT_TRUE(shared->Started());

@@ -19,7 +19,8 @@
 #include "game/data/player/player_data.h"
 #include "game/events/daily/daily_records.h"
 #include "game/home/themes/theme_manager.h"
-#include "game/online/cloud/module_sync_helpers.h"
+#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/sync_records.h"
 
 namespace zg {
 namespace {
@@ -148,7 +149,7 @@ void DailyManager::Play(const QString& date) {
     day.LevelID = GetNewLevelID();
     day.Completed = false;
     DataManager::Instance().LocalSQLite3Operate().InsertT(day);
-    DailySyncHelper::UpdateDailyDayData(day);
+    DailySyncHelper::UpdateDailyDayData(day.Date, daily::ToString(day));
     found = DaysLocalData.emplace(date, day).first;
   }
   DataManager::Player().PlayLevel = found->second.LevelID;

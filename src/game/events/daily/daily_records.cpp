@@ -9,7 +9,8 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/online/cloud/firebase_sync_manager.h"
-#include "game/online/cloud/module_sync_helpers.h"
+#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/sync_records.h"
 
 namespace zg::daily {
 namespace {
@@ -84,7 +85,7 @@ std::optional<DailyLevelDayLocalData> Parse(const QString& text) {
 void CompleteLevel(DailyLevelDayLocalData& day, int completedDays) {
   day.Completed = true;
   DataManager::Instance().LocalSQLite3Operate().UpdateOrInsert(day);
-  DailySyncHelper::UpdateDailyDayData(day);
+  DailySyncHelper::UpdateDailyDayData(day.Date, ToString(day));
   FirebaseSyncManager::Instance().UploadLocalUserBaseData("Daily", completedDays);
 }
 

@@ -10,7 +10,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
-#include "game/online/cloud/module_sync_helpers.h"
+#include "game/online/cloud/firebase_sync_manager.h"
 #include "game/shop/ad_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
@@ -27,11 +27,7 @@ constexpr double kRewardDelay = 0.6;
 
 QDate ServerDate() { return GameManager::Instance().ServerTime().toUTC().date(); }
 
-void UploadRecord() {
-  DailyRewardSyncHelper::UpdateDailyReward({.LastSignTime = UPlayerPrefs::GetString(kLastSignTime),
-                                            .TotalSignCount = UPlayerPrefs::GetInt(kTotalRegister, 1),
-                                            .IsGetDailyReward = UPlayerPrefs::GetInt(kGiftIsGet)});
-}
+void UploadRecord() { FirebaseSyncManager::Instance().UpdateDailyReward(); }
 
 }  // namespace
 
@@ -59,7 +55,7 @@ bool UIDailyReward::TryQueue() {
   const QDate lastDate = QDate::fromString(last, "MM/dd/yyyy");
   if (!lastDate.isValid() || lastDate.daysTo(ServerDate()) >= 1) {
     UPlayerPrefs::SetInt(kGiftIsGet, 0);
-    DailyRewardSyncHelper::UpdateIsGetDailyReward(0);
+    FirebaseSyncManager::Instance().UpdateOrAddRecordWithOneString("UserData", "DailyReward/IsGetDailyReward", 0);
   }
   if (UPlayerPrefs::GetInt(kGiftIsGet) != 0) return false;
   PageManager::Instance().AddOpenTask(UiName::UI_DailyReward);
