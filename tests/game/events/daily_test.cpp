@@ -242,3 +242,42 @@ TEST(DailyCalendar, ShowsTheMonthAndBuysAnEarlierDayWithCoins) {
 
 }  // namespace
 }  // namespace zg::test
+
+#include "game/online/cloud/sync_helpers.h"
+
+namespace zg::test {
+namespace {
+
+TEST(DailyPuzzles, TheCloudCopyOfTheDaysReplacesTheDevicesAndEarnsItsMonths) {
+  GameDriver game(PlayerAtLevel(30).With([] { SolveDays(2026, 6, {8, 9}); }));
+  Json dates = Json::object();
+  for (int day = 1; day <= 31; ++day) {
+    dates[Format("05_{0}_2026", QString::number(day).rightJustified(2, '0')).toStdString()] =
+        Format("05/{0}/2026&{1}&1", QString::number(day).rightJustified(2, '0'), 100100 + day).toStdString();
+  }
+  dates["06_03_2026"] = "06/03/2026&100051&0";
+  dates["06_04_2026"] = "unreadable";
+  DailySyncHelper helper;
+  helper.SaveData(Json{{"PlayDate", "06/03/2026"},
+                       {"UnlockDate", "05/01/2026"},
+                       {"RandomIndex", 1},
+                       {"AppearedLevel", "100051"},
+                       {"IsPay", true},
+                       {"Dates", dates}});
+  helper.UseRemoteData();
+
+  EXPECT_EQ(Daily().CurrentPlayDateString(), "06/03/2026");
+  EXPECT_TRUE(Daily().DailyLocalData.CurrentLevelIsBuy);
+  EXPECT_FALSE(Daily().IsDateCompleted("06/08/2026"));  // the device's days are replaced
+  EXPECT_EQ(Daily().CompletedLevelCount(), 31);
+  EXPECT_EQ(Daily().GetDayInfo(DateText(2026, 6, 3))->LevelID, 100051);
+  EXPECT_TRUE(ThemeManager::Instance().IsThemeOwned(205));  // May was complete in the cloud
+
+  // The restored records are the device's from now on.
+  game.Restart();
+  EXPECT_EQ(Daily().CompletedLevelCount(), 31);
+  EXPECT_EQ(Daily().DailyLocalData.UnlockDate, "05/01/2026");
+}
+
+}  // namespace
+}  // namespace zg::test
