@@ -259,12 +259,4 @@ void DailyManager::OnMaxMainLevelChange(bool byRemoteData, bool /*byCompensate*/
   if (!byRemoteData) TryUnlockDaily();
 }
 
-// PENDING(events)
-void DailyManager::RefreshUnlockInfo() {}
-void DailyManager::CorrectCurrentPlayDate() {}
-void DailyManager::Play(const QString& /*date*/) {}
-bool DailyManager::Unlocked() const { return false; }
-bool DailyManager::TodayLevelCompleted() const { return false; }
-bool DailyManager::CurrentLevelCompleted() const { return false; }
-
 }  // namespace zg

@@ -88,7 +88,4 @@ void ReturnRewardManager::ReceiveReward(const ReturnRewardConfig* row) {
   RestartTimeAway();
 }
 
-// PENDING(events)
-std::optional<ReturnRewardConfig> ReturnRewardManager::GetCanReceiveConfig() const { return std::nullopt; }
-
 }  // namespace zg

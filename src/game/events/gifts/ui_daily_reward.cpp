@@ -47,21 +47,6 @@ std::optional<DailyGiftConfig> UIDailyReward::Draw(const std::vector<DailyGiftCo
   return std::nullopt;
 }
 
-bool UIDailyReward::TryQueue() {
-  if (!NetworkCheckUtility::Reachable()) return false;
-  const int unlock = ConstantData::Instance().GetFunctionUnlockLevel(E_FunctionConfig::E_DailyReward_Unlock_Leve);
-  if (DataManager::Player().CurrentLevel < unlock) return false;
-  const QString last = UPlayerPrefs::GetString(kLastSignTime);
-  const QDate lastDate = QDate::fromString(last, "MM/dd/yyyy");
-  if (!lastDate.isValid() || lastDate.daysTo(ServerDate()) >= 1) {
-    UPlayerPrefs::SetInt(kGiftIsGet, 0);
-    FirebaseSyncManager::Instance().UpdateOrAddRecordWithOneString("UserData", "DailyReward/IsGetDailyReward", 0);
-  }
-  if (UPlayerPrefs::GetInt(kGiftIsGet) != 0) return false;
-  PageManager::Instance().AddOpenTask(UiName::UI_DailyReward);
-  return true;
-}
-
 void UIDailyReward::OnAwake() {
   for (int i = 0; i < std::ssize(giftBtns); ++i) OnClick(giftBtns[i], [this, i] { GetDailyReward(i); });
 }

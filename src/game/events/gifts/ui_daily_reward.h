@@ -26,10 +26,6 @@ class UIDailyReward : public PageBase {
   /// The first row whose running sum of weights is at least `r`.
   static std::optional<DailyGiftConfig> Draw(const std::vector<DailyGiftConfig>& rows, int r);
 
-  /// What the home page does once it stands: on a new server day the gift is offered again, and the page is queued
-  /// while today's gift has not been taken.
-  static bool TryQueue();
-
   [[nodiscard]] bool Taken() const { return taken_; }
 
  private:

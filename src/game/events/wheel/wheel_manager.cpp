@@ -338,7 +338,4 @@ std::vector<WheelConfig> WheelManager::GetOldWheelConfig() {
   return ended;
 }
 
-// PENDING(events)
-bool WheelManager::IsOpen() const { return false; }
-
 }  // namespace zg

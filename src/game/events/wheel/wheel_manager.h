@@ -39,6 +39,8 @@ class WheelManager : public Singleton<WheelManager> {
 
   static int UnlockLevel();
   [[nodiscard]] bool IsOpenStage() const;
+  /// The wheel is running and the player has reached it.
+  [[nodiscard]] bool IsOpen() const { return IsOpenStage(); }
   [[nodiscard]] bool IsBuyHeadFrameChipStage() const;
   [[nodiscard]] bool AutoShowBeginPage() const;
   [[nodiscard]] bool AutoShowBuyPage() const;
