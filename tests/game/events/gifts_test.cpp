@@ -74,6 +74,7 @@ TEST(DailyGift, OneBoxAnOpeningGrantsTheGiftAndNotesTheDay) {
 TEST(DailyGift, ADayWithoutGiftsDoesNotUseTheGiftUp) {
   GameDriver game(PlayerAtLevel(10));
   UPlayerPrefs::SetInt("TotalRegister", 0);  // a day of the cycle that has no rows
+  UPlayerPrefs::SetInt("GiftIsGet", 0);
   game.OpenPage("DailyReward");
   game.Tap("DailyReward", "Panel/Gifts/Gift1");
   game.Advance(1);
