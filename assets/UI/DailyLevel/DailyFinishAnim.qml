@@ -1,6 +1,7 @@
 import QtQuick
 import Zeil
 import kit
+import "../Daily"
 
 // The star of the day that lands when a daily puzzle is solved. It goes away by itself.
 Item {
@@ -11,6 +12,7 @@ Item {
     SelfDestruct { seconds: 3.5 }
     Rays { id: rays; anchors.centerIn: parent; size: 800; opacity: 0 }
     Icon { id: star; anchors.centerIn: parent; size: 320; glyph: "star"; color: Style.amber; scale: 0 }
+    DayCell { id: day; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: star.bottom; scale: star.scale }
     Animator {
         Clip {
             autoplay: true; length: 3.1

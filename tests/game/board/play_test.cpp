@@ -11,6 +11,7 @@
 #include "game/core/local_language.h"
 #include "game/data/config_data.h"
 #include "game/data/player/player_data.h"
+#include "game/events/gifts/return_reward_manager.h"
 #include "game/ui/page_manager.h"
 #include "map_fixtures.h"
 #include "platform/host/desktop_host.h"
@@ -250,7 +251,12 @@ TEST_F(BoardPlay, TimeAwayCountsNeitherAsFindTimeNorTowardsAReminder) {
   EXPECT_EQ(giftTips, 0);
   game.Advance(8);
   EXPECT_EQ(giftTips, 1);
-  const Json notification = Journal::Read(DesktopHost::kNotifications).at(0);
+  // The reminder of the answer, beside the one of the come-back gift that the pause has scheduled too.
+  const std::vector<Json> notifications = Journal::Read(DesktopHost::kNotifications);
+  const auto reminder = std::ranges::find_if(
+      notifications, [](const Json& entry) { return JsonInt(entry, "id") != ReturnRewardManager::NotificationID; });
+  ASSERT_NE(reminder, notifications.end());
+  const Json notification = *reminder;
   EXPECT_TRUE(JsonText(notification, "content").endsWith("das Wort " + Board().NextAnswer()->Answer));
   EXPECT_NEAR(JsonInt(notification, "delaySeconds"), 8 * 3600, 120);  // from ten o'clock until six
 

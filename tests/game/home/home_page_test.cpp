@@ -28,10 +28,10 @@ TEST(HomePage, ThePlayButtonNamesAndStartsTheNextLevel) {
   EXPECT_TRUE(GameDriver::VisibleTexts(Home("PlayButton")).contains("Level 27"));
   for (const QString& entry : {"Info", "ThemeButton", "LogoRoot"})
     EXPECT_TRUE(Home(entry).IsActiveInHierarchy()) << entry.toStdString();
-  // Features that are not open yet keep their entries hidden.
-  for (const QString& entry : {"WheelEntry", "BattlePassEntry", "DailyButton"}) {
-    EXPECT_FALSE(Home(entry).IsActiveInHierarchy()) << entry.toStdString();
-  }
+  // The daily puzzles and the wheel are open by this level; a feature that is not keeps its entry hidden.
+  for (const QString& entry : {"WheelEntry", "DailyButton"})
+    EXPECT_TRUE(Home(entry).IsActiveInHierarchy()) << entry.toStdString();
+  EXPECT_FALSE(Home("BattlePassEntry").IsActiveInHierarchy());
 
   game.Tap("UIHomePage", "PlayButton");
   BoardPlayer player(game);

@@ -14,6 +14,9 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/events/chest/ui_personal_treasure_chest.h"
+#include "game/events/daily/daily_manager.h"
+#include "game/events/daily/ui_daily_calendar.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
@@ -147,8 +150,11 @@ Task UiGameSucceed::Open() {
 
     // 6: the treasure chest
     const PersonalTreasureChestManager& chest = PersonalTreasureChestManager::Instance();
-    if (chest.sliderState == PersonalTreasureChestManager::ChestState::Open && !chest.SliderCompleted()) {
-      // PENDING(events): the chest widget's symbol flight and its progress.
+    auto* widget = personalTreasureChest ? personalTreasureChest.Get<UIPersonalTreasureChest>() : nullptr;
+    if (widget && chest.sliderState == PersonalTreasureChestManager::ChestState::Open && !chest.SliderCompleted()) {
+      if (chest.sliderAmount > 0)
+        co_await widget->FlyPersonalTreasureChestSymbol(node().Position(), chest.sliderAmount);
+      co_await widget->AddMissionAmount();
     }
 
     // 7: the gift
@@ -251,8 +257,11 @@ Task UiGameSucceed::ShowLevelButton() {
 
 Task UiGameSucceed::DailyFinish() {
   co_await Wait(WaitForDailyIconShow);
-  // PENDING(events): the day cell of the finish animation shows the day that was played.
-  ResourcesManager::Instantiate(Daily_Finish_Anim_Path, PageManager::Instance().node());
+  const Node anim = ResourcesManager::Instantiate(Daily_Finish_Anim_Path, PageManager::Instance().node());
+  if (auto* day = anim ? anim.GetInChildren<UIDailyCalendarDay>() : nullptr) {
+    DailyManager& daily = DailyManager::Instance();
+    day->SetData(UIDailyCalendarDayData(daily.CurrentPlayDate().date(), DailyManager::TodayDate().date()), false);
+  }
   co_await Wait(WaitForDailyStarAppear);
   AudioManager::Instance().PlaySound(AudioName::get_prop);
   co_await Wait(WaitForOpenDailyCalendar);

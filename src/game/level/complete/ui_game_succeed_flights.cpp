@@ -16,6 +16,8 @@
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/events/chest/ui_personal_treasure_chest.h"
+#include "game/events/wheel/ui_wheel.h"
 #include "game/home/ui_home_page.h"
 #include "game/level/complete/ui_game_succeed.h"
 #include "game/online/server_config_manager.h"
@@ -197,7 +199,9 @@ void UiGameSucceed::ShowPerosonalTreasureChest() const {
   if (PersonalTreasureChestManager::Instance().CurrentChestState() != PersonalTreasureChestManager::ChestState::Open) {
     return;
   }
-  // PENDING(events): the chest widget shows the progress that it had before the level.
+  if (personalTreasureChest) {
+    if (auto* widget = personalTreasureChest.Get<UIPersonalTreasureChest>()) widget->Refresh(false, true);
+  }
 }
 
 Task UiGameSucceed::CheckPersonalTreasureChest() const {
@@ -206,12 +210,16 @@ Task UiGameSucceed::CheckPersonalTreasureChest() const {
     co_return;
   }
   co_await Wait(0.5);
-  // PENDING(events): the chest widget looks at the current chest again.
+  if (personalTreasureChest) {
+    if (auto* widget = personalTreasureChest.Get<UIPersonalTreasureChest>()) widget->Refresh(true, true);
+  }
 }
 
 void UiGameSucceed::UpdateState(double delay) {
   if (!mParam) return;
-  // PENDING(events): a new main or endless level refreshes the wheel entry.
+  if (mParam->isNewMainLevel && wheelEntry) {
+    if (auto* entry = wheelEntry.Get<UIWheelEntry>()) entry->Refresh();
+  }
   RefreshButtonAni(delay);
 }
 

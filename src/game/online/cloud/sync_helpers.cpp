@@ -13,6 +13,9 @@
 #include "game/data/records/medal_owned.h"
 #include "game/data/records/player_pay_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/events/daily/daily_manager.h"
+#include "game/events/daily/daily_records.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/shop/ice_break_manager.h"
@@ -72,7 +75,7 @@ UserBase UserBaseSyncHelper::GetLocalData() {
   const PlayerData& player = DataManager::Player();
   UserBase user;
   user.Level = player.CurrentLevel;
-  user.Daily = 0;  // PENDING(events): the daily manager's count of completed puzzles
+  user.Daily = DailyManager::Instance().CompletedLevelCount();
   user.Coin = player.GetPropCount(kCoin);
   user.Theme = ThemeManager::Instance().HasTheme();
   user.Date = Now();
@@ -272,10 +275,11 @@ Json PersonalTreasureChestSyncHelper::GetLocalSyncData() const {
 
 void PersonalTreasureChestSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
-  UPlayerPrefs::SetInt("ChestCurrentId", JsonInt(*remoteJson_, "CurrentId"));
-  UPlayerPrefs::SetInt("ChestCurrentProgress", JsonInt(*remoteJson_, "CurrentProgress"));
-  UPlayerPrefs::SetInt("ChestCurrentProgressLength", JsonInt(*remoteJson_, "CurrentProgressLength"));
-  // PENDING(events): the chest's staged task starts again from the progress already done
+  // The chest stores the three values and starts its staged task again from the progress already done.
+  PersonalTreasureChestManager::Instance().LoadChestSyncData(
+      {.CurrentId = JsonInt(*remoteJson_, "CurrentId"),
+       .CurrentProgress = JsonInt(*remoteJson_, "CurrentProgress"),
+       .CurrentProgressLength = JsonInt(*remoteJson_, "CurrentProgressLength")});
 }
 
 void DailySyncHelper::SaveData(const std::optional<Json>& node) {
@@ -286,14 +290,43 @@ void DailySyncHelper::SaveData(const std::optional<Json>& node) {
 }
 
 void DailySyncHelper::InsertDB() {
-  // PENDING(events): the daily single record and every played day
-  dailyData_ = Json{{"PlayDate", ""},      {"UnlockDate", ""}, {"RandomIndex", 0},
-                    {"AppearedLevel", ""}, {"IsPay", false},   {"Dates", Json::object()}};
+  const DailyManager& daily = DailyManager::Instance();
+  const DailyLevelLocalData& record = daily.DailyLocalData;
+  Json dates = Json::object();
+  for (const auto& [date, day] : daily.DaysLocalData) {
+    dates[QString(date).replace('/', '_').toStdString()] = daily::ToString(day).toStdString();
+  }
+  dailyData_ = Json{{"PlayDate", record.CurrentPlayDate.toStdString()},
+                    {"UnlockDate", record.UnlockDate.toStdString()},
+                    {"RandomIndex", record.LevelRandomIndex},
+                    {"AppearedLevel", record.AppearedLevels.toStdString()},
+                    {"IsPay", record.CurrentLevelIsBuy},
+                    {"Dates", dates}};
   FirebaseSyncManager::Instance().InsertTableToDB(kModule, dailyData_);
 }
 
 void DailySyncHelper::UseRemoteData() {
-  // PENDING(events): the daily tables take the cloud's record and the daily manager reloads
+  DailyManager& daily = DailyManager::Instance();
+  DailyLevelLocalData& record = daily.DailyLocalData;
+  record.UnlockDate = JsonText(dailyData_, "UnlockDate");
+  record.CurrentPlayDate = JsonText(dailyData_, "PlayDate");
+  record.LevelRandomIndex = JsonInt(dailyData_, "RandomIndex");
+  record.AppearedLevels = JsonText(dailyData_, "AppearedLevel");
+  record.CurrentLevelIsBuy = JsonBool(dailyData_, "IsPay");
+  SQLite3Operate& db = DataManager::Instance().LocalSQLite3Operate();
+  db.UpdateOrInsert(record);
+  daily.GetLevelPool();
+  db.DeleteAllT<DailyLevelDayLocalData>();
+  if (const Json& dates = JsonMember(dailyData_, "Dates"); dates.is_object()) {
+    for (const auto& [key, text] : dates.items()) {
+      const std::optional<QString> value = AsText(text);
+      if (!value) continue;
+      if (const std::optional<DailyLevelDayLocalData> day = daily::Parse(*value)) db.UpdateOrInsert(*day);
+    }
+    daily.LoadDaysInfo();
+    daily.CheckThemeUnlock();
+  }
+  daily.LoadDaysInfo();
 }
 
 void DailySyncHelper::UpdateDailyData(const QString& path, const Json& value) {

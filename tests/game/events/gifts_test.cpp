@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/clock.h"
+#include "game/core/game_manager.h"
+#include "game/data/config_data.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
+#include "game/events/gifts/ui_daily_reward.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+using testing::Pair;
+
+std::vector<DailyGiftConfig> Rows(std::initializer_list<int> weights) {
+  std::vector<DailyGiftConfig> rows;
+  int id = 1;
+  for (const int weight : weights) rows.push_back({.id = id++, .Probability = weight});
+  return rows;
+}
+
+TEST(DailyGift, TheCycleOf30AndTheWeightedDraw) {
+  EXPECT_THAT(UIDailyReward::DayOfCycle(1), Pair(1, false));
+  EXPECT_THAT(UIDailyReward::DayOfCycle(30), Pair(30, false));
+  EXPECT_THAT(UIDailyReward::DayOfCycle(31), Pair(1, true));
+  EXPECT_THAT(UIDailyReward::DayOfCycle(61), Pair(1, true));
+  EXPECT_THAT(UIDailyReward::DayOfCycle(60), Pair(30, true));
+
+  // "At least r": r = 0 takes the first row whatever its weight.
+  const std::vector<DailyGiftConfig> rows = Rows({0, 5, 5});
+  const std::vector<std::pair<int, int>> draws = {{0, 1}, {1, 2}, {5, 2}, {6, 3}, {9, 3}};
+  for (const auto& [r, id] : draws) EXPECT_EQ(UIDailyReward::Draw(rows, r)->id, id) << r;
+  EXPECT_EQ(UIDailyReward::Draw(Rows({0, 0}), 0)->id, 1);
+}
+
+TEST(DailyGift, EveryDayOfBothCyclesHasGifts) {
+  GameDriver game;
+  for (int type = 0; type <= 1; ++type) {
+    for (int day = 1; day <= 30; ++day) {
+      EXPECT_FALSE(DataManager::Instance()
+                       .SelectConfigArrayT<DailyGiftConfig>({{"days", "=", day}, {"Rewardtype", "=", type}})
+                       .empty())
+          << day << " " << type;
+    }
+  }
+}
+
+TEST(DailyGift, OneBoxAnOpeningGrantsTheGiftAndNotesTheDay) {
+  GameDriver game(PlayerAtLevel(10));
+  PlayerData& player = DataManager::Player();
+  UPlayerPrefs::SetInt("TotalRegister", 31);
+  game.OpenPage("DailyReward");
+  std::map<int, int> before;
+  for (const int id : {10010, 10011, 10013}) before[id] = player.GetPropCount(id);
+
+  game.Tap("DailyReward", "Panel/Gifts/Gift2");
+  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("DailyReward", "Panel/Gifts/Gift0")));  // one gift an opening
+  game.WaitForPage("GameReward");
+  EXPECT_TRUE(GameDriver::Find("GameReward", "DoubleButton").IsActive());  // the gift may be doubled by a video
+  game.Tap("GameReward", "ClaimTextButton");
+  game.WaitForPageClosed("GameReward");
+  int gained = 0;
+  for (const auto& [id, count] : before) gained += player.GetPropCount(id) > count ? 1 : 0;
+  EXPECT_EQ(gained, 1);  // one gift of the later cycle's first day
+  EXPECT_EQ(UPlayerPrefs::GetInt("TotalRegister"), 32);
+  EXPECT_EQ(UPlayerPrefs::GetInt("GiftIsGet"), 1);
+  EXPECT_EQ(UPlayerPrefs::GetString("LastSignTime"), "06/10/2026");
+  game.Tap("DailyReward", "CloseButton");
+  game.WaitForPageClosed("DailyReward");
+}
+
+TEST(DailyGift, ADayWithoutGiftsDoesNotUseTheGiftUp) {
+  GameDriver game(PlayerAtLevel(10));
+  UPlayerPrefs::SetInt("TotalRegister", 0);  // a day of the cycle that has no rows
+  UPlayerPrefs::SetInt("GiftIsGet", 0);
+  game.OpenPage("DailyReward");
+  game.Tap("DailyReward", "Panel/Gifts/Gift1");
+  game.Advance(1);
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
+  EXPECT_EQ(UPlayerPrefs::GetInt("TotalRegister", 1), 0);
+  EXPECT_EQ(UPlayerPrefs::GetInt("GiftIsGet"), 0);
+}
+
+}  // namespace
+}  // namespace zg::test
+
+#include "engine/base/clock.h"
+#include "game/core/event_dispatcher.h"
+#include "game/events/gifts/return_reward_manager.h"
+#include "platform/journal.h"
+
+namespace zg::test {
+namespace {
+
+ReturnRewardManager& ComeBack() { return ReturnRewardManager::Instance(); }
+
+/// The player leaves the game, and the server clock moves on by that much before the game has focus again.
+void StayAway(double hours) {
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, false);
+  GameManager& clock = GameManager::Instance();
+  clock.UpdateTimeStamp(clock.ServerTime().addSecs(static_cast<qint64>(hours * 3600)).toMSecsSinceEpoch());
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, true);
+}
+
+TEST(ComeBackGift, TheLongestAbsenceReachedGivesItsGiftAndAOneTimeGiftOnlyOnce) {
+  GameDriver game(PlayerAtLevel(20));
+  const std::vector<Json> before = Journal::Read("notification");
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, false);
+  const std::vector<Json> after = Journal::Read("notification");
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(JsonInt(after.back(), "delaySeconds"), 7200);  // the nearest gift
+  EXPECT_EQ(JsonInt(after.back(), "id"), ReturnRewardManager::NotificationID);
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, true);
+
+  StayAway(2.1);
+  ASSERT_TRUE(ComeBack().GetCanReceiveConfig());
+  const ReturnRewardConfig once = *ComeBack().GetCanReceiveConfig();
+  EXPECT_EQ(once.Id, 4);
+  ComeBack().ReceiveReward(&once);
+  StayAway(2.1);
+  EXPECT_FALSE(ComeBack().GetCanReceiveConfig());  // taken, and the time away starts again
+  StayAway(25);
+  EXPECT_EQ(ComeBack().GetCanReceiveConfig()->Id, 3);
+  StayAway(80);
+  EXPECT_EQ(ComeBack().GetCanReceiveConfig()->Id, 2);
+}
+
+TEST(ComeBackGift, AfterDaysAwayTheBoxCreditsOnceWhetherOpenedOrClosed) {
+  GameDriver game(PlayerAtLevel(20));
+  EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, false);
+  const QDateTime later = DeviceClock::UtcNow().addDays(3).addSecs(60);
+  DeviceClock::Set(later);
+  game.SetBackendTime(later);
+  game.Restart();
+  const std::optional<ReturnRewardConfig> gift = ComeBack().GetCanReceiveConfig();
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->Id, 2);
+
+  PlayerData& player = DataManager::Player();
+  const int coins = player.GetPropCount(10010);
+  game.OpenPage("UIRewardBox", *gift);
+  game.Tap("UIRewardBox", "Box");
+  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIRewardBox", "Box")));
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(player.GetPropCount(10010), coins + 150);
+  EXPECT_FALSE(ComeBack().GetCanReceiveConfig());
+
+  // Closed without opening, the box still credits, once.
+  game.OpenPage("UIRewardBox", *gift);
+  game.Tap("UIRewardBox", "CloseButton");
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(player.GetPropCount(10010), coins + 300);
+}
+
+}  // namespace
+}  // namespace zg::test

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/clock.h"
+#include "game/board/play_events.h"
+#include "game/core/common_method.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/game_manager.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/events/wheel/ui_wheel.h"
+#include "game/events/wheel/wheel_manager.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+WheelManager& Wheel() { return WheelManager::Instance(); }
+
+void SetServerClock(int month, int day, int hour = 10) {
+  GameManager::Instance().UpdateTimeStamp(
+      QDateTime(QDate(2026, month, day), QTime(hour, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+}
+
+int Stored(const char* key) { return DataManager::Instance().GetInt(key); }
+
+bool InPool(const std::vector<WheelPoolItem>& pool, const WheelPoolItem& prize) {
+  return std::ranges::any_of(pool, [&](const WheelPoolItem& item) {
+    return item.propID == prize.propID && item.propCount == prize.propCount;
+  });
+}
+
+TEST(LuckyWheel, EveryPrizeOfEveryEventHasItsSlot) {
+  GameDriver game;
+  for (const WheelConfig& row : DataManager::Instance().SelectConfigArrayT<WheelConfig>({{"Id", ">", 0}})) {
+    const std::vector<PropLocalData> slots = CommonMethod::ParsePropListString(row.showItems);
+    EXPECT_EQ(slots.size(), 8) << row.Id;
+    QStringList pools = {row.freePoolItems, row.coinPoolItems, row.welfarePoolItems};
+    pools << row.replaceItem;
+    for (const QString& pool : pools) {
+      for (const QString& item : pool.split('&')) {
+        const auto prize = WheelPoolItem::Parse(item);
+        ASSERT_TRUE(prize) << row.Id;
+        EXPECT_TRUE(std::ranges::find(slots, PropLocalData(prize->propID, prize->propCount)) != slots.end())
+            << row.Id << " " << item.toStdString();
+      }
+    }
+  }
+}
+
+TEST(LuckyWheel, APoolDrawsEachEntryAsOftenAsItsWeightAndThenRefills) {
+  GameDriver game(PlayerAtLevel(25));
+  std::vector<WheelPoolItem> pool = Wheel().ParseWheelPoolItems("10010,50,2&10002,1,1&10003,1,0", '&');
+  std::vector<int> drawn;
+  for (int i = 0; i < 3; ++i) drawn.push_back(WheelManager::TakePool(pool)->propID);
+  EXPECT_THAT(drawn, UnorderedElementsAre(10010, 10010, 10002));
+  EXPECT_EQ(WheelManager::WheelPoolItemsToString(pool, '&'), "10010,50,0&10002,1,0&10003,1,0");
+  EXPECT_FALSE(WheelManager::TakePool(pool));
+  EXPECT_FALSE(WheelPoolItem::Parse("10010,50"));
+}
+
+TEST(LuckyWheel, CoinSpinsTakeFiveFromTheCoinPoolAndTheSixthFromTheWelfarePool) {
+  GameDriver game(PlayerAtLevel(25));
+  ASSERT_TRUE(Wheel().IsOpenStage());
+  const std::vector<WheelPoolItem> coinPool = Wheel().CoinPoolItems;
+  const std::vector<WheelPoolItem> welfarePool = Wheel().WelfarePoolItems;
+  std::vector<int> counters;
+  for (int spin = 1; spin <= 12; ++spin) {
+    const std::optional<WheelPoolItem> prize = Wheel().Spin(false, false);
+    ASSERT_TRUE(prize);
+    EXPECT_TRUE(InPool(spin % 6 == 0 ? welfarePool : coinPool, *prize)) << spin;
+    counters.push_back(Stored("WheelCurrentTakeCoinPoolTimes"));
+  }
+  EXPECT_THAT(counters, ElementsAre(1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0));
+  EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), 12);
+}
+
+TEST(LuckyWheel, TheDailyFreeSpinComesFirstThenEarnedSpinsTakeFourFromTheFreePool) {
+  GameDriver game(PlayerAtLevel(25));
+  Wheel().AddLevelFreeCount(5);
+  EXPECT_EQ(Wheel().FreeCount(), 6);
+  const std::vector<WheelPoolItem> welfarePool = Wheel().WelfarePoolItems;
+  const std::vector<WheelPoolItem> freePool = Wheel().FreePoolItems;
+
+  EXPECT_TRUE(InPool(welfarePool, *Wheel().Spin(true, false)));  // the day's own
+  EXPECT_EQ(Stored("WheelRemainLevelFreeCount"), 5);
+  EXPECT_EQ(Stored("WheelCurrentTakeFreePoolTimes"), 0);
+  EXPECT_EQ(Wheel().FreeCount(), 5);
+  for (int spin = 1; spin <= 5; ++spin) {
+    EXPECT_TRUE(InPool(spin == 5 ? welfarePool : freePool, *Wheel().Spin(true, false))) << spin;
+  }
+  EXPECT_EQ(Stored("WheelRemainLevelFreeCount"), 0);
+  EXPECT_EQ(Wheel().FreeCount(), 0);
+
+  // At midnight of the server clock the day's free spin is back, after a restart too.
+  SetServerClock(6, 10, 23);
+  EXPECT_FALSE(Wheel().TodayFirstTimeFree());
+  SetServerClock(6, 11, 0);
+  EXPECT_TRUE(Wheel().TodayFirstTimeFree());
+  const QDateTime nextDay(QDate(2026, 6, 11), QTime(0, 5), QTimeZone::utc());
+  DeviceClock::Set(nextDay);
+  game.SetBackendTime(nextDay);
+  game.Restart();
+  EXPECT_EQ(WheelManager::Instance().FreeCount(), 1);
+}
+
+TEST(LuckyWheel, ARespinTakesNoFurtherFreeSpinAndCountsNothing) {
+  GameDriver game(PlayerAtLevel(25));
+  Wheel().AddLevelFreeCount(1);
+  Wheel().Spin(true, false);  // the day's own
+  Wheel().Spin(true, false);  // the earned one
+  const int progress = Stored("WheelRewardBoxesCurrentProgress");
+  EXPECT_TRUE(InPool(Wheel().FreePoolItems, *Wheel().Spin(true, true)));
+  EXPECT_EQ(Stored("WheelRemainLevelFreeCount"), 0);
+  EXPECT_EQ(Stored("WheelCurrentTakeFreePoolTimes"), 1);
+  EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), progress);
+}
+
+TEST(LuckyWheel, NewLevelsEarnFreeSpinsAndANewEventStartsAfresh) {
+  GameDriver game(PlayerAtLevel(25));
+  for (int i = 0; i < 5; ++i) EventDispatcher::TriggerEvent(EventKey::FinishLevel, FinishLevelParam{});
+  EXPECT_EQ(Stored("WheelCurrentPassedLevelCount"), 0);
+  EXPECT_EQ(Stored("WheelRemainLevelFreeCount"), 1);
+  DataManager::Player().PlayLevel = DataManager::Player().CurrentLevel - 3;  // a level played again
+  EventDispatcher::TriggerEvent(EventKey::FinishLevel, FinishLevelParam{});
+  EXPECT_EQ(Stored("WheelCurrentPassedLevelCount"), 0);
+  Wheel().ClaimBox(0);
+  Wheel().ClaimBox(0);
+  EXPECT_EQ(DataManager::Instance().GetString("WheelRewardBoxClaimedIndex"), "0");
+  Wheel().BeginPageShown();
+  const int first = Stored("WheelCurrentID");
+
+  // Between the events the wheel is closed; the next one resets all but the pages already shown.
+  SetServerClock(6, 15, 0);
+  Wheel().RefreshWheelData();
+  EXPECT_FALSE(Wheel().IsOpenStage());
+  EXPECT_EQ(Wheel().FinishTime(), GameManager::Zero());
+  SetServerClock(6, 22, 0);
+  Wheel().RefreshWheelData();
+  EXPECT_TRUE(Wheel().IsOpenStage());
+  EXPECT_EQ(Stored("WheelCurrentID"), first + 1);
+  EXPECT_EQ(Stored("WheelRemainLevelFreeCount"), 0);
+  EXPECT_EQ(DataManager::Instance().GetString("WheelRewardBoxClaimedIndex"), "");
+  EXPECT_EQ(Stored("WheelLastShownBeginPageID"), first);
+  EXPECT_TRUE(Wheel().AutoShowBeginPage());
+  ASSERT_EQ(Wheel().RewardBoxes.size(), 3);
+  EXPECT_EQ(Wheel().RewardBoxMaxCondition, 30);
+  EXPECT_FALSE(Wheel().GetOldWheelConfig().empty());
+  EXPECT_TRUE(Wheel().IsOpenStage());
+}
+
+TEST(LuckyWheel, BelowItsLevelTheWheelStaysShut) {
+  GameDriver game(PlayerAtLevel(15));
+  EXPECT_FALSE(Wheel().IsOpenStage());
+  EXPECT_FALSE(Wheel().Spin(false, false));
+  EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), 0);
+}
+
+}  // namespace
+}  // namespace zg::test
+
+namespace zg::test {
+namespace {
+
+int Coins() { return DataManager::Player().GetPropCount(10010); }
+
+/// Spins with the button and takes the prize; the prize's count of its item.
+void SpinAndClaim(GameDriver& game, const QString& button) {
+  game.Tap("UIWheel", button);
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+}
+
+TEST(WheelPages, SpinForFreeThenForCoinsAndOpenTheFirstBoxOfTheTrack) {
+  GameDriver game(PlayerAtLevel(25));
+  game.OpenPage("UIWheel");
+  EXPECT_EQ(GameDriver::TextOf("UIWheel", "Panel/Coins/Cost"), "60");
+  EXPECT_EQ(GameDriver::TextOf("UIWheel", "Ahead"), "0/5 Level bis zum nächsten Gratisdreh");
+
+  // The day's free spin: the wheel stops on the slot of the prize, and the reward page pays it.
+  game.Tap("UIWheel", "Free");
+  game.Advance(3);
+  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIWheel", "Coins")));  // no second spin while it turns
+  game.WaitForPage("GameReward");
+  const float angle = GameDriver::Find("UIWheel", "Wheel").Rotation();
+  const int slot = UIWheel::GetCurrentIndex(std::fmod(angle, 360.0f));
+  const PropLocalData prize = Wheel().ShowItems.at(slot);
+  const int before = DataManager::Player().GetPropCount(prize.Id);
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  if (prize.Id != 20002) EXPECT_EQ(DataManager::Player().GetPropCount(prize.Id), before + prize.Count);
+  EXPECT_EQ(Wheel().FreeCount(), 0);
+
+  // Four coin spins more reach the first box, which pays at once.
+  const int coins = Coins();
+  int won = 0;
+  for (int spin = 0; spin < 4; ++spin) {
+    const int atStart = Coins();
+    SpinAndClaim(game, "Coins");
+    won += Coins() - atStart + 60;
+  }
+  game.WaitForPage("GameReward");  // the box of 5 spins
+  const int beforeBox = Coins();
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(Coins(), beforeBox + 100);
+  EXPECT_EQ(beforeBox, coins - 4 * 60 + won);
+  EXPECT_EQ(DataManager::Instance().GetString("WheelRewardBoxClaimedIndex"), "0");
+
+  // Without a free spin the free button plays the next level.
+  game.Tap("UIWheel", "Free");
+  game.WaitForPage("UIGameMenu");
+}
+
+TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
+  GameDriver game;
+  // No item of the game's tables is an avatar chip yet: every reward passes unchanged.
+  EXPECT_THAT(UIWheel::BoxRewards({{10010, 100}, {10003, 2}}),
+              ElementsAre(PropLocalData(10010, 100), PropLocalData(10003, 2)));
+  EXPECT_EQ(UIWheel::GetCurrentIndex(-1), 7);
+  EXPECT_EQ(UIWheel::GetCurrentIndex(44.9f), 0);
+  EXPECT_EQ(UIWheel::GetCurrentIndex(-315), 1);
+}
+
+}  // namespace
+}  // namespace zg::test

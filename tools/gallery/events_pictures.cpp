@@ -1,0 +1,93 @@
+#include "gallery.h"
+#include "game/data/data_manager.h"
+#include "game/events/daily/daily_manager.h"
+
+namespace zg::test {
+namespace {
+
+/// Marks these days of the month of today as solved.
+void SolveDays(std::initializer_list<int> days) {
+  DailyManager& daily = DailyManager::Instance();
+  const QDate today = DailyManager::TodayDate().date();
+  for (const int day : days) {
+    DailyLevelDayLocalData record;
+    record.Date = DailyManager::GetDateStringByDate(QDate(today.year(), today.month(), day));
+    record.LevelID = 100001 + day;
+    record.Completed = true;
+    DataManager::Instance().LocalSQLite3Operate().UpdateOrInsert(record);
+  }
+  daily.LoadDaysInfo();
+}
+
+}  // namespace
+
+ZG_PICTURE(DailyCalendar, PlayerAtLevel(30).With([] { SolveDays({1, 2, 3, 5, 6, 7, 8}); })) {
+  game.OpenPage("DailyCalendar");
+  game.Advance(1);
+}
+
+}  // namespace zg::test
+
+namespace zg::test {
+
+ZG_PICTURE(DailyReward, PlayerAtLevel(12)) {
+  game.OpenPage("DailyReward");
+  game.Advance(1);
+}
+
+}  // namespace zg::test
+
+#include "game/events/chest/personal_treasure_chest_manager.h"
+
+namespace zg::test {
+
+ZG_PICTURE(UIPersonalTreasureChestDescription, PlayerAtLevel(13)) {
+  PersonalTreasureChestManager::Instance().RefreshState();
+  game.OpenPage("UIPersonalTreasureChestDescription");
+  game.Advance(1);
+}
+
+}  // namespace zg::test
+
+namespace zg::test {
+
+ZG_PICTURE(UIWheel, PlayerAtLevel(27)) {
+  game.OpenPage("UIWheel");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIWheelBegin, PlayerAtLevel(27)) {
+  game.OpenPage("UIWheelBegin");
+  game.Advance(1);
+}
+
+}  // namespace zg::test
+
+#include "game/core/event_dispatcher.h"
+#include "game/events/exchange/exchange_manager.h"
+#include "game/tournament/championship_manager.h"
+
+namespace zg::test {
+
+ZG_PICTURE(UIExchange, PlayerAtLevel(30)) {
+  ExchangeManager& exchange = ExchangeManager::Instance();
+  exchange.tournament.type = [] { return ChampionshipType::WeekendTournament; };
+  exchange.tournament.coinReward = [](int) { return 150; };
+  EventDispatcher::TriggerEvent(EventKey::E_TourFinish, 100, 3);
+  game.OpenPage("UIExchange");
+  game.Advance(1);
+}
+
+}  // namespace zg::test
+
+#include "game/events/gifts/return_reward_manager.h"
+
+namespace zg::test {
+
+ZG_PICTURE(UIRewardBox, PlayerAtLevel(20)) {
+  const auto rows = DataManager::Instance().SelectConfigArrayT<ReturnRewardConfig>();
+  game.OpenPage("UIRewardBox", rows.front());
+  game.Advance(1);
+}
+
+}  // namespace zg::test
