@@ -159,19 +159,20 @@ TEST(TournamentJourney, JoinsAfterAScoredLevelUploadsRanksAndClaimsTheAwardOnce)
   ASSERT_TRUE(manager.IsOnProgressing());
   EXPECT_FALSE(manager.HaveJoinChampion());
 
+  // Each answer of a main level is a point.
   BoardPlayer player(game);
   player.StartLevel();
-  for (int i = 0; i < 3; ++i) Active().OnScore();
+  const auto first = static_cast<qint64>(player.RemainingAnswers().size());
   player.WinLevel();
   game.WaitUntil([&] { return manager.HaveJoinChampion(); }, "the room");
-  EXPECT_EQ(manager.ServerScore(), 3);
+  EXPECT_EQ(manager.ServerScore(), first);
   EXPECT_TRUE(Active().ScoreRecords().empty());  // the join carried them
   EXPECT_GT(manager.RankNo(), 0);
 
   player.StartLevel();
-  for (int i = 0; i < 2; ++i) Active().OnScore();
+  const qint64 total = first + static_cast<qint64>(player.RemainingAnswers().size());
   player.WinLevel();
-  game.WaitUntil([&] { return manager.ServerScore() == 5 && Active().ScoreRecords().empty(); }, "the upload");
+  game.WaitUntil([&] { return manager.ServerScore() == total && Active().ScoreRecords().empty(); }, "the upload");
 
   std::vector<UserRank> rows;
   manager.RequireRankList([&](const std::vector<UserRank>& list) { rows = list; });
@@ -180,7 +181,7 @@ TEST(TournamentJourney, JoinsAfterAScoredLevelUploadsRanksAndClaimsTheAwardOnce)
     EXPECT_EQ(rows[i].rankNo, static_cast<int>(i) + 1);
     if (i > 0) EXPECT_GE(rows[i - 1].score, rows[i].score);
   }
-  const auto own = std::ranges::find(rows, qint64{5}, &UserRank::score);
+  const auto own = std::ranges::find(rows, total, &UserRank::score);
   ASSERT_NE(own, rows.end());
   EXPECT_EQ(manager.RankNo(), std::ranges::find_if(rows, [](const UserRank& row) {
                                 return !row.uuid.startsWith("r-") && !row.uuid.startsWith("p-");
@@ -200,8 +201,8 @@ TEST(TournamentJourney, JoinsAfterAScoredLevelUploadsRanksAndClaimsTheAwardOnce)
   game.WaitUntil([&] { return claimed.has_value(); }, "the claim");
   EXPECT_TRUE(*claimed);
   EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + awardCoins);
-  EXPECT_EQ(finished, (std::vector<std::pair<int, int>>{{5, rank}}));
-  EXPECT_EQ(UPlayerPrefs::GetInt("TournamentHighestScore"), 5);
+  EXPECT_EQ(finished, (std::vector<std::pair<int, int>>{{static_cast<int>(total), rank}}));
+  EXPECT_EQ(UPlayerPrefs::GetInt("TournamentHighestScore"), total);
   EXPECT_FALSE(manager.HaveUnClaimedReward());
 
   claimed.reset();

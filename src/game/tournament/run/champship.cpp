@@ -15,6 +15,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/tasks/event_trigger.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/net/network_msg_helper.h"
 #include "game/tournament/championship_manager.h"
@@ -136,9 +137,18 @@ void Champship::Terminate() {
   ListenScore(false);
 }
 
-// PENDING(events): registers `OnScore` with the staged-task trigger whose id is the parsed `scoreTaskType` and whose
-// parameter text is `scoreTaskParams`, and removes it again.
-void Champship::ListenScore(bool listen) { listening_ = listen; }
+// The points come from the staged-task trigger that the configuration names: `scoreTaskType` is the id of its row.
+void Champship::ListenScore(bool listen) {
+  if (listen == listening_) return;
+  listening_ = listen;
+  const int eventConfigId = CommonMethod::TryParseInt(config_.scoreTaskType);
+  const auto callback = TriggerCallback::Of(this, &Champship::OnScore);
+  if (listen) {
+    EventTriggerManager::Instance().AddListener(eventConfigId, config_.scoreTaskParams, callback);
+  } else {
+    EventTriggerManager::Instance().RemoveListener(eventConfigId, config_.scoreTaskParams, callback);
+  }
+}
 
 void Champship::OnScore() {
   if (champState_ != ChampionshipState::OnProgressing) return;
