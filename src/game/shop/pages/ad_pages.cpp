@@ -307,15 +307,7 @@ void UIWatchAds::BuyShopItem(const QString& productId) {
 
 void UIWatchAds::BuyFinishCallback(const DataShopItem::Product& product) {
   SetInPurchasing(false);
-  if (!product) {
-    Log::Error("BuyFinishCallback is null");
-    return;
-  }
-  const DataShopItem item = BoughtItem(*product);
-  if (item.RemoveAD() && item.ProductID() == curProductId_) {
-    curProductId_.clear();
-    GrantRemoveAdsBundle(item);
-  }
+  if (!SettleOwnPurchase(product, curProductId_)) return;
   std::erase_if(giftDatas_,
                 [&](const ShopGiftData& gift) { return !ShopManager::Instance().GetShopGiftData(gift.GiftId); });
   BuildRows();

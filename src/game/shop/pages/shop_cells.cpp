@@ -4,6 +4,7 @@
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/local_language.h"
+#include "game/core/log.h"
 #include "game/core/time_utility.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -143,6 +144,19 @@ void GrantRemoveAdsBundle(const DataShopItem& item) {
 DataShopItem BoughtItem(const InAppStore::Product& product) {
   if (std::optional<DataShopItem> item = ShopManager::Instance().GetDataShopItemByProductID(product.id)) return *item;
   return DataShopItem(product.id, product);
+}
+
+bool SettleOwnPurchase(const DataShopItem::Product& product, QString& pending) {
+  if (!product) {
+    Log::Error("BuyFinishCallback is null");
+    return false;
+  }
+  const DataShopItem item = BoughtItem(*product);
+  if (item.RemoveAD() && item.ProductID() == pending) {
+    pending.clear();
+    GrantRemoveAdsBundle(item);
+  }
+  return true;
 }
 
 std::function<void(const DataShopItem::Product&)> PageCompletion(

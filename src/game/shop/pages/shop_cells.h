@@ -65,6 +65,10 @@ void GrantRemoveAdsBundle(const DataShopItem& item);
 /// The item that was bought, also when its offer has expired during the payment.
 DataShopItem BoughtItem(const InAppStore::Product& product);
 
+/// What a page does when its own purchase has ended: logs one that brought nothing, and pays a remove-ads bundle if it
+/// is the product that the page asked for, `pending`, which it then clears. False when nothing was bought.
+bool SettleOwnPurchase(const DataShopItem::Product& product, QString& pending);
+
 /// A page's completion of a purchase. Should the page have gone meanwhile, a remove-ads bundle is still paid.
 std::function<void(const DataShopItem::Product&)> PageCompletion(
     Owner page, std::function<void(const DataShopItem::Product&)> done);

@@ -95,16 +95,8 @@ void UIGiftNotify::BuyGift() {
 
 void UIGiftNotify::BuyFinishCallback(const DataShopItem::Product& product) {
   inPurchasing_ = false;
-  if (!product) {
-    Log::Error("BuyFinishCallback is null");
-    return;
-  }
-  const DataShopItem item = BoughtItem(*product);
-  Close();
-  if (item.RemoveAD() && item.ProductID() == curProductId_) {
-    curProductId_.clear();
-    GrantRemoveAdsBundle(item);
-  }
+  if (product) Close();
+  SettleOwnPurchase(product, curProductId_);
 }
 
 }  // namespace zg

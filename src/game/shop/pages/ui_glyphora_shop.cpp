@@ -131,15 +131,7 @@ void UIGlyphoraShop::BuyShopItem(const QString& productID) {
 
 void UIGlyphoraShop::BuyFinishCallback(const DataShopItem::Product& product) {
   SetInPurchasing(false);
-  if (!product) {
-    Log::Error("BuyFinishCallback is null");
-    return;
-  }
-  const DataShopItem item = BoughtItem(*product);
-  if (item.RemoveAD() && item.ProductID() == curProductId_) {
-    curProductId_.clear();
-    GrantRemoveAdsBundle(item);
-  }
+  if (!SettleOwnPurchase(product, curProductId_)) return;
   BuildItems(isShrink_ ? ShopManager::Instance().ShrinkDataShopItems() : ShopManager::Instance().DataShopItems());
 }
 
