@@ -22,8 +22,6 @@ namespace {
 constexpr auto kFinishAllLevels = "FinishAllLevels";
 constexpr float kWidth = 1040;
 constexpr float kFoldSeconds = 0.3F;
-constexpr int kMoveFrames = 15;
-constexpr float kTolerance = 0.000001F;
 /// Where a chosen group's header comes to rest, below the top of the view.
 constexpr float kHeaderAfterOpen = 150;
 constexpr float kHeaderAfterTap = 310;
@@ -284,14 +282,7 @@ void UIMap::HideCell(int id, bool /*unused*/) {
 void UIMap::LateUpdate() {
   if (!IsOpen()) return;
   KeepViewFilled();
-  if (!startMove) return;
-  const float position = scrollRect.NormalizedPosition();
-  scrollRect.SetNormalizedPosition(moveSpeed > kTolerance ? std::min(position + moveSpeed, targetPosValue)
-                                                          : std::max(position + moveSpeed, targetPosValue));
-  if (std::abs(scrollRect.NormalizedPosition() - targetPosValue) < kTolerance) {
-    startMove = false;
-    moveSpeed = 0;
-  }
+  glide_.Step(scrollRect);
 }
 
 void UIMap::KeepViewFilled() {
@@ -323,7 +314,7 @@ void UIMap::SetMapPerferPos() {
   if (maxOffset <= 0) return;
   const float offset = std::clamp(HeaderOffset(curChapter2Group) - kHeaderAfterOpen, 0.0F, maxOffset);
   scrollRect.SetNormalizedPosition(1 - offset / maxOffset);
-  startMove = false;
+  glide_.Stop();
 }
 
 void UIMap::OnClickChapterGroup(int chapterGroupIndex) {
@@ -346,9 +337,7 @@ void UIMap::ScrollToGroup(int group) {
   if (maxOffset <= 0) return;
   const float rest = groups[group].isFold ? scrollRect.Size().y / 2 : kHeaderAfterTap;
   const float offset = std::clamp(HeaderOffset(group) - rest, 0.0F, maxOffset);
-  targetPosValue = 1 - offset / maxOffset;
-  moveSpeed = (targetPosValue - scrollRect.NormalizedPosition()) / kMoveFrames;
-  startMove = true;
+  glide_.Start(scrollRect, 1 - offset / maxOffset);
 }
 
 void UIMap::OnClickLevel(const LevelConfig& level) {

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/widgets.h"
 #include "game/data/config/level_tables.h"
+#include "game/home/scroll_glide.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
@@ -81,7 +82,7 @@ class UIMap : public PageBase {
   [[nodiscard]] int UnFoldChapterIndex() const { return unFoldChapterIndex_; }
   [[nodiscard]] const std::vector<int>& Showing() const { return chapterShowing; }
   [[nodiscard]] const UIChapterGroup& Group(int index) const { return groups.at(index); }
-  [[nodiscard]] bool IsMoving() const { return startMove; }
+  [[nodiscard]] bool IsMoving() const { return glide_.IsMoving(); }
 
  private:
   void OnAwake() override;
@@ -108,9 +109,7 @@ class UIMap : public PageBase {
   int chapterId_ = 0;
   int unFoldChapterIndex_ = -1;
   int perferShowChapterCount = 0;
-  float targetPosValue = 0;
-  float moveSpeed = 0;
-  bool startMove = false;
+  ScrollGlide glide_;
   bool finishAll_ = false;
   std::vector<int> chapterShowing;
   std::vector<UIChapterGroup> groups;

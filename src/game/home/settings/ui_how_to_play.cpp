@@ -9,8 +9,6 @@
 namespace zg {
 namespace {
 
-constexpr int kMoveFrames = 15;
-constexpr float kTolerance = 0.000001F;
 constexpr float kPixelsPerUnit = 192;
 constexpr auto kItem = "Item";  ///< The pages, Item0 onwards, in the scroll view's content.
 
@@ -63,7 +61,7 @@ void UiHowToPlay::OnClosed() {
   if (!animations.empty() && animations[0]) Animator(animations[0]).SetTrigger(Reset);
   SetAnimations(false);
   scrollRect.SetNormalizedPosition(0);
-  startMove = false;
+  glide_.Stop();
 }
 
 void UiHowToPlay::NextPageEvent() {
@@ -100,22 +98,11 @@ void UiHowToPlay::OnEndDrag(const PointerEvent& event) {
 }
 
 void UiHowToPlay::Move() {
-  targetPosValue = pageNum > 1 ? static_cast<float>(pageIndex) / static_cast<float>(pageNum - 1) : 0;
-  moveSpeed = (targetPosValue - scrollRect.NormalizedPosition()) / kMoveFrames;
-  startMove = true;
+  glide_.Start(scrollRect, pageNum > 1 ? static_cast<float>(pageIndex) / static_cast<float>(pageNum - 1) : 0);
 }
 
 // The page moves a fifteenth of the way each frame, so that every turn takes as long.
-void UiHowToPlay::Update() {
-  if (!startMove) return;
-  const float position = scrollRect.NormalizedPosition();
-  scrollRect.SetNormalizedPosition(moveSpeed > kTolerance ? std::min(position + moveSpeed, targetPosValue)
-                                                          : std::max(position + moveSpeed, targetPosValue));
-  if (std::abs(scrollRect.NormalizedPosition() - targetPosValue) < kTolerance) {
-    startMove = false;
-    moveSpeed = 0;
-  }
-}
+void UiHowToPlay::Update() { glide_.Step(scrollRect); }
 
 void UiHowToPlay::ShowPage() {
   SetAnimations(false);

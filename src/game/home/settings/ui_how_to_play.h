@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/widgets.h"
+#include "game/home/scroll_glide.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
@@ -38,7 +39,7 @@ class UiHowToPlay : public PageBase {
   void OnDrag(const PointerEvent& event);
   void OnEndDrag(const PointerEvent& event);
   [[nodiscard]] int PageIndex() const { return pageIndex; }
-  [[nodiscard]] bool IsMoving() const { return startMove; }
+  [[nodiscard]] bool IsMoving() const { return glide_.IsMoving(); }
 
  private:
   void OnAwake() override;
@@ -55,9 +56,7 @@ class UiHowToPlay : public PageBase {
   int signCount = 0;
   std::vector<Node> animations;
   int pageIndex = 0;
-  float targetPosValue = 0;
-  float moveSpeed = 0;
-  bool startMove = false;
+  ScrollGlide glide_;
   Vec2 dragStart_;
   Vec2 deltaValue;
 };
