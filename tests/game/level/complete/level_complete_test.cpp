@@ -11,6 +11,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/level/complete/game_succeed_param.h"
+#include "game/ui/page_manager.h"
 #include "game/ui/pages/input_lock_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
@@ -119,6 +120,9 @@ TEST(LevelComplete, AReplayShowsNoProgressButLeadsOn) {
   game.WaitUntil([] { return !GameSceneController::Instance().isOnSucceed; }, "the end of the panel's sequence");
   const Node next = GameDriver::Find("UIGameMenu", "LevelButton");
   EXPECT_TRUE(GameDriver::CanTap(next));
+  // The panel leads on by its own button: the top bar's way back and out stay hidden while it shows.
+  for (const char* button : {"Back", "Setting", "Map"})
+    EXPECT_FALSE(GameDriver::CanTap(PageManager::Instance().node().FindDescendant(button))) << button;
   EXPECT_FALSE(GameDriver::Find("UIGameMenu", "GiftRow").IsActiveInHierarchy());
   EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
   EXPECT_FALSE(GameSceneController::Instance().isOnSucceed);
