@@ -80,13 +80,23 @@ ZG_PICTURE(UIExchange, PlayerAtLevel(30)) {
 
 }  // namespace zg::test
 
+#include "game/data/config_data.h"
 #include "game/events/gifts/return_reward_manager.h"
+#include "game/ui/reward/game_reward_param.h"
 
 namespace zg::test {
 
 ZG_PICTURE(UIRewardBox, PlayerAtLevel(20)) {
   const auto rows = DataManager::Instance().SelectConfigArrayT<ReturnRewardConfig>();
   game.OpenPage("UIRewardBox", rows.front());
+  game.Advance(1);
+}
+
+// The box that the home page opens with the thanks for the tracking consent.
+ZG_PICTURE(UICommonGiftBox, PlayerAtLevel(20)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UICommonGiftBox", GameRewardParam({PropLocalData(ConfigData::GOLD_ID, 100), PropLocalData(10003, 1)},
+                                                   {}, {}, PropFrom::ATTAgreeReward));
   game.Advance(1);
 }
 

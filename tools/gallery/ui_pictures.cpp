@@ -60,6 +60,24 @@ ZG_PICTURE(UITextTips, PlayerAtLevel(60)) {
   game.Advance(0.5);
 }
 
+ZG_PICTURE(UILongTextTips, PlayerAtLevel(60)) {
+  game.WaitForPage(UiName::UI_HOME_PAGE_S);
+  game.OpenPage(UiName::UI_LONG_TEXT_TIPS,
+                UITextTipsData("Deine Daten",
+                               "Dein Fortschritt liegt auf diesem Gerät und, wenn du angemeldet bist, als Kopie auf "
+                               "unserem Server. So kannst du auf einem neuen Gerät weiterspielen, wo du aufgehört "
+                               "hast. Löschen kannst du die Kopie jederzeit in den Einstellungen.",
+                               "Verstanden"));
+  game.Advance(0.5);
+}
+
+// The empty page that keeps taps and pop-ups away while the crown flies over the home page.
+ZG_PICTURE(UIFlyCrown, PlayerAtLevel(60)) {
+  game.WaitForPage(UiName::UI_HOME_PAGE_S);
+  game.OpenPage(UiName::UI_TOUR_FLY_CROWN);
+  game.Advance(0.5);
+}
+
 ZG_PICTURE(Toast, PlayerAtLevel(60)) {
   game.WaitForPage(UiName::UI_HOME_PAGE_S);
   Toast::Instance().ShowMessage(ConfigData::AD_LOAD_FAILED);
