@@ -74,13 +74,9 @@ bool UIWheelPropItem::IsMatch(const std::optional<WheelPoolItem>& prize) const {
 
 int UIWheelChipProgress::CollectedChips() const {
   const WheelManager& wheel = Wheel();
-  if (wheel.ChipType() == WheelBuyItemType::HeadIconChip) {
-    const HeadIconInfo* icon = HeadIconManager::Instance().GetHeadIconInfo(mIntactPropID);
-    return icon ? icon->CurrentChipCount() : 0;
-  }
-  HeadFrameManager& frames = HeadFrameManager::Instance();
-  const QString frame = QString::number(mIntactPropID);
-  return frames.GetTargetNumByFrameID(frame) - frames.GetLeftNumByFrameID(frame);
+  if (wheel.ChipType() == WheelBuyItemType::HeadIconChip)
+    return HeadIconManager::Instance().GetCurrentChipCount(mIntactPropID);
+  return HeadFrameManager::Instance().GetCompleteNumByFrameID(QString::number(mIntactPropID));
 }
 
 void UIWheelChipProgress::Init() {

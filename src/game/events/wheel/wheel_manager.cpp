@@ -67,8 +67,7 @@ int WheelManager::UnlockLevel() {
 
 int WheelManager::MissingChips(int chipId, WheelBuyItemType type) {
   if (type == WheelBuyItemType::HeadIconChip) {
-    const HeadIconInfo* icon = HeadIconManager::Instance().GetHeadIconInfo(CommonMethod::GetHeadIconIDByChipID(chipId));
-    return icon ? icon->needChipCount - icon->CurrentChipCount() : 0;
+    return HeadIconManager::Instance().GetLackChipCount(CommonMethod::GetHeadIconIDByChipID(chipId));
   }
   return HeadFrameManager::Instance().GetLeftNumByFrameID(QString::number(CommonMethod::GetFrameIDByChipID(chipId)));
 }
