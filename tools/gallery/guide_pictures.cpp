@@ -84,5 +84,7 @@ ZG_PICTURE(UIGuideTourCup, PlayerAtLevel(30)) { game.OpenPage("UIGuideTourCup");
 ZG_PICTURE(UIGuideTourChangeName, PlayerAtLevel(30)) { game.OpenPage("UIGuideTourChangeName"); }
 ZG_PICTURE(UIGuideInfoChangeName, PlayerAtLevel(30)) { game.OpenPage("UIGuideInfoChangeName"); }
 ZG_PICTURE(UIGuideRankList, PlayerAtLevel(30)) { game.OpenPage("UIGuideRankList"); }
+ZG_PICTURE(UIGuideTourLeaderboardBtn, PlayerAtLevel(30)) { game.OpenPage("UIGuideTourLeaderboardBtn"); }
+ZG_PICTURE(UIGuideAchievement, PlayerAtLevel(30)) { game.OpenPage("UIGuideAchievement"); }
 
 }  // namespace zg::test

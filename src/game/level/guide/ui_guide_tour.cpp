@@ -1,6 +1,7 @@
 #include "game/level/guide/ui_guide_tour.h"
 
 #include "engine/scene/register.h"
+#include "engine/scene/scene.h"
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/level/guide/guide_manager.h"
@@ -18,8 +19,25 @@ void CloseAndOpen(PageBase& guide, const QString& next) {
   PageManager::Instance().OpenUI(next);
 }
 
+/// Moves the whole page so that the shadow's cut-out lands on the home page's entry for that tutorial (without a home
+/// page, on the centre), then shifts the tip sideways until it lies on the screen, since entries sit at the edges.
+void AimCutOut(Node page, Node cutOut, Node tip, const QString& guidePage) {
+  const Vec2 aim = page.ToLocal(PageManager::Instance().GetGuidePos(guidePage));
+  page.SetLocalPosition(page.LocalPosition() + (aim - page.ToLocal(cutOut.Position())));
+
+  constexpr float kMargin = 30;
+  const Node root = Scene::Root();
+  const float half = tip.Size().x / 2;
+  const float left = root.ToLocal(tip.ToWorld({-half, 0})).x;
+  const float right = root.ToLocal(tip.ToWorld({half, 0})).x;
+  const float edge = Scene::Size().x / 2 - kMargin;
+  const float shift = left < -edge ? -edge - left : (right > edge ? edge - right : 0);
+  tip.SetPosition(root.ToWorld(root.ToLocal(tip.Position()) + Vec2{shift, 0}));
+}
+
 }  // namespace
 
+ZG_REGISTER(UIGuideSpot)
 ZG_REGISTER(UIGuideTourStart)
 ZG_REGISTER(UIGuideTourCup)
 ZG_REGISTER(UIGuideTourChangeName)
@@ -32,11 +50,12 @@ void UIGuideTourStart::OnAwake() {
 
 void UIGuideTourStart::OnOpened(bool /*isBack*/) {
   DataManager::Instance().SetBool(GuideManager::kTourStart, false);
-  // Moves the whole page so that the shadow's cut-out lands on the entry; without a home page, on the centre.
-  const Vec2 aim = node().ToLocal(PageManager::Instance().GetGuidePos(UiName::UI_GUIDE_TOUR_START));
-  const Vec2 cutOut = node().ToLocal(offsetRoot.Position());
-  node().SetLocalPosition(node().LocalPosition() + (aim - cutOut));
+  AimCutOut(node(), offsetRoot, tip, UiName::UI_GUIDE_TOUR_START);
 }
+
+void UIGuideSpot::OnAwake() { OnClick(button, &UIGuideSpot::Close); }
+
+void UIGuideSpot::OnOpened(bool /*isBack*/) { AimCutOut(node(), offsetRoot, tip, Name()); }
 
 void UIGuideTourCup::OnAwake() { OnClick(btn, &UIGuideTourCup::Close); }
 

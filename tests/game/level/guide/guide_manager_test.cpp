@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -117,6 +118,26 @@ TEST(GuideManager, TheTournamentStartWaitsForTheHomePage) {
   EXPECT_FALSE(Store().GetBool(GuideManager::kTourStart, true));
   game.Tap("UIGuideTourStart", "Panel/Shadow/Button");
   game.WaitForPageClosed("UIGuideTourStart");
+}
+
+TEST(GuideManager, TheAchievementTutorialFramesTheMissionEntryAndClosesOnItsButton) {
+  GameDriver game(PlayerAtLevel(30));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIGuideAchievement");
+  game.WaitForPage("UIGuideAchievement");
+  const Vec2 hole = GameDriver::Find("UIGuideAchievement", "Panel/Shadow").Position();
+  const Vec2 entry = GameDriver::Find("UIHomePage", "Panel/Right/AchivimentRoot").Position();
+  EXPECT_NEAR(hole.x, entry.x, 0.01);
+  EXPECT_NEAR(hole.y, entry.y, 0.01);
+  // The entry stands at the right edge; the words below it stay on the screen all the same.
+  const Node tip =
+      GameDriver::Find("UIGuideAchievement", "Panel/Shadow/Button").Parent().Parent();  // card, column, button
+  const float half = tip.Size().x / 2;
+  const float edge = Scene::Size().x / 2;
+  EXPECT_GE(Scene::Root().ToLocal(tip.ToWorld({-half, 0})).x, -edge);
+  EXPECT_LE(Scene::Root().ToLocal(tip.ToWorld({half, 0})).x, edge);
+  game.Tap("UIGuideAchievement", "Panel/Shadow/Button");
+  game.WaitForPageClosed("UIGuideAchievement");
 }
 
 }  // namespace
