@@ -164,10 +164,12 @@ Page {
                 spacing: 64
 
                 RoundButton {
+                    id: info
                     objectName: "Info"
                     size: 170
                     emoji: "🦊"
                     textId: 106015
+                    UIHead { icon: info.image }
                     Attention {}
                     ButtonPopUpAnimation { id: infoAttention }
 

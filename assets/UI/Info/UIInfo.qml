@@ -7,7 +7,7 @@ import common
 Page {
     UIInfo {
         ui_cell: cellTemplate
-        fbHead: avatar.image
+        head: avatarHead
         uName: name.label
         modifyNameBtn: name
         levelNum: points
@@ -50,6 +50,7 @@ Page {
                     objectName: "ModifyIconBtn"
                     size: 170
                     emoji: "🦊"
+                    UIHead { id: avatarHead; icon: avatar.image }
                     Picture { id: frame; objectName: "HeadIcon"; anchors.fill: parent; visible: false }
                     Dot { id: redPoint; objectName: "RedPoint"; x: 124; visible: false }
                 }

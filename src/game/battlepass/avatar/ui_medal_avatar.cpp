@@ -12,6 +12,8 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/ui/messages/toast.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -91,6 +93,7 @@ void UIMedalAvatar::OnAwake() {
   iconTab.OnChanged(this, [this](bool on) { CaseHeadOnValueChanged(on); });
   frameTab.OnChanged(this, [this](bool on) { CaseHeadFrameOnValueChanged(on); });
   OnClick(fbCell, [this] { OnModifyIconBtnClicked(0); });
+  if (frameShopButton) OnClick(frameShopButton, [] { PageManager::Instance().OpenUI(UiName::UI_HEAD_FRAME_SHOP); });
   ReSetToggle();
 }
 
@@ -111,6 +114,13 @@ void UIMedalAvatar::OnBeginOpen(bool /*isBack*/) {
   InitHeadIconUI();
   iconRedPoint.SetActive(HeadIconManager::Instance().HaveIconTobeUnlocked());
   SetScrollToTop();
+}
+
+void UIMedalAvatar::OnCoverPageRemove(const QString& pageName) {
+  if (pageName != UiName::UI_HEAD_FRAME_SHOP) return;
+  InitHeadFrameUI();
+  frameRedPoint.SetActive(HeadFrameManager::Instance().HasTobeUnlockFrame());
+  if (framePanel.IsActive()) PlayUnlockAnimation();
 }
 
 void UIMedalAvatar::OnClosed() {

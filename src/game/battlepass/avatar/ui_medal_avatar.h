@@ -51,6 +51,7 @@ class UIMedalAvatar : public PageBase {
   ZG_PART(ScrollView, iconScroll)
   ZG_PART(Button, fbCell)
   ZG_PART(Node, fbChoice)
+  ZG_OPTIONAL_PART(Button, frameShopButton)
 
  public:
   [[nodiscard]] const std::vector<std::unique_ptr<UIHeadFrameCell>>& FrameCells() const { return fameShowCellList_; }
@@ -60,6 +61,8 @@ class UIMedalAvatar : public PageBase {
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
   void OnClosed() override;
+  /// Back from the frame shop, whose purchases complete frames.
+  void OnCoverPageRemove(const QString& pageName) override;
 
  private:
   void ReSetToggle();
