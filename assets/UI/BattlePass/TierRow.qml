@@ -10,7 +10,7 @@ Item {
     // How the tiers of a season just joined come in.
     Animator {
         Clip {
-            trigger: "play"; length: 0.45
+            name: "play"; trigger: "play"; length: 0.45
             Track { property: "opacity"; values: [0, 1]; times: [0, 0.5] }
             Track { property: "scale"; values: [0.7, 1.04, 1]; easing: Easing.OutBack }
         }
@@ -22,7 +22,7 @@ Item {
         Picture { objectName: "Item"; anchors.centerIn: parent; width: 104; height: 104 }
         Label { objectName: "Count"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } size: Style.smallText; color: Style.ink }
         // A new season's rewards pop up once their row has come in.
-        Animator { Clip { trigger: "play"; length: 0.7; Track { property: "scale"; values: [0, 0, 1.15, 1]; times: [0, 0.4, 0.75, 1] } } }
+        Animator { Clip { name: "play"; trigger: "play"; length: 0.7; Track { property: "scale"; values: [0, 0, 1.15, 1]; times: [0, 0.4, 0.75, 1] } } }
     }
     component Mark: Icon { anchors { right: parent.right; top: parent.top; margins: 12 } size: 56; visible: false }
 

@@ -169,6 +169,7 @@ Page {
                     size: 170
                     emoji: "🦊"
                     textId: 106015
+                    image.objectName: "Avatar"
                     UIHead { icon: info.image }
                     Attention {}
                     ButtonPopUpAnimation { id: infoAttention }

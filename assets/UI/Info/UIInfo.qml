@@ -50,7 +50,9 @@ Page {
                     objectName: "ModifyIconBtn"
                     size: 170
                     emoji: "🦊"
-                    UIHead { id: avatarHead; icon: avatar.image }
+                    image.objectName: "Avatar"
+                    UIHead { id: avatarHead; icon: avatar.image; crownRoot: avatarCrown }
+                    Picture { id: avatarCrown; objectName: "AvatarCrown"; anchors.horizontalCenter: parent.horizontalCenter; y: -56; width: 84; height: 84; visible: false }
                     Picture { id: frame; objectName: "HeadIcon"; anchors.fill: parent; visible: false }
                     Dot { id: redPoint; objectName: "RedPoint"; x: 124; visible: false }
                 }

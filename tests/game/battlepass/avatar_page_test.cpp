@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/sprite.h"
+#include "engine/widgets/widgets.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
 #include "game/core/event_dispatcher.h"
@@ -67,6 +69,26 @@ TEST(AvatarPage, TappingAnOwnedIconWearsItAndClosesThePage) {
   EXPECT_TRUE(GameDriver::IsOpen("UIMedalAvatar"));
   EXPECT_TRUE(game.Shows("Es fehlen noch 6"));
   EXPECT_EQ(profile.CustomHeadIconId(), chosen);
+}
+
+QString Avatar(const QString& page) { return Image(GameDriver::Find(page, "Avatar")).GetSprite().Source(); }
+QString Icon(int id) { return Sprite::Load(QString("UI/Tournament/TourAvatar%1").arg(id)).Source(); }
+
+TEST(AvatarWidget, HomeAndProfileShowTheChosenIconAndFollowItsChange) {
+  GameDriver game(PlayerAtLevel(12));
+  GameAuthManager::Instance().GUserProfile().SetPreferCustomHeadIcon(4);
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(Avatar("UIHomePage"), Icon(4));
+  game.OpenPage("UIInfo");
+  EXPECT_EQ(Avatar("UIInfo"), Icon(4));
+  EXPECT_FALSE(GameDriver::Find("UIInfo", "AvatarCrown").IsActive());  // no crown at crown level 0
+
+  game.Tap("UIInfo", "ModifyIconBtn");
+  game.WaitForPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", "Avatar3");
+  game.WaitForPageClosed("UIMedalAvatar");
+  EXPECT_EQ(Avatar("UIInfo"), Icon(3));
+  EXPECT_EQ(Avatar("UIHomePage"), Icon(3));
 }
 
 }  // namespace
