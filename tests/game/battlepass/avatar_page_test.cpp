@@ -6,6 +6,7 @@
 #include "game/battlepass/head_icon_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/prop_from.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "support/game_driver.h"
@@ -69,6 +70,19 @@ TEST(AvatarPage, TappingAnOwnedIconWearsItAndClosesThePage) {
   EXPECT_TRUE(GameDriver::IsOpen("UIMedalAvatar"));
   EXPECT_TRUE(game.Shows("Es fehlen noch 6"));
   EXPECT_EQ(profile.CustomHeadIconId(), chosen);
+}
+
+TEST(AvatarPage, AnIconWhoseChipsAreCompleteUnlocksWhenTheIconTabShows) {
+  GameDriver game(PlayerAtLevel(12).With([] { HeadIconManager::Instance().GetHeadIconChip(103, 6, PropFrom::HeadFrame); }));
+  HeadIconManager& icons = HeadIconManager::Instance();
+  ASSERT_EQ(icons.GetHeadIconInfo(103)->state, HeadIconState::ToBeUnlock);
+  game.OpenPage("UIMedalAvatar");
+  EXPECT_TRUE(game.Find("UIMedalAvatar", "HeadTipBtn").IsActive());
+  EXPECT_TRUE(game.Find("UIMedalAvatar", "Avatar103").Find("Lock_A").IsActive());
+  game.Advance(0.6);
+  EXPECT_EQ(icons.GetHeadIconInfo(103)->state, HeadIconState::Unlocked);
+  EXPECT_FALSE(game.Find("UIMedalAvatar", "HeadTipBtn").IsActive());
+  EXPECT_FALSE(game.Find("UIMedalAvatar", "Avatar103").Find("Lock_A").IsActive());
 }
 
 QString Avatar(const QString& page) { return Image(GameDriver::Find(page, "Avatar")).GetSprite().Source(); }

@@ -29,13 +29,13 @@ constexpr auto kNoChipId = "000000";
 UserProfile& Profile() { return GameAuthManager::Instance().GUserProfile(); }
 
 /// Lock shown on a locked item, the chosen mark on the worn one, neither in between.
-void SetMarks(const Node& ui, int state) {
+void SetMarks(const Node& lock, const Node& choice, int state) {
   if (state == 0 || state == 3) {
-    ui.Find("Lock").SetActive(state == 0);
-    ui.Find("Choice").SetActive(state == 3);
+    lock.SetActive(state == 0);
+    choice.SetActive(state == 3);
   } else if (state == 1 || state == 2) {
-    ui.Find("Lock").SetActive(false);
-    ui.Find("Choice").SetActive(false);
+    lock.SetActive(false);
+    choice.SetActive(false);
   }
 }
 
@@ -49,9 +49,9 @@ QString FrameHint(const TaskInfoCell& task) {
 }  // namespace
 
 UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::function<void(UIHeadFrameCell&)> onClick)
-    : ui(std::move(cell)), task(frame) {
+    : ui(std::move(cell)), task(frame), choiceGO(ui.Find("Choice")), lockGO(ui.Find("Lock")), lock_AGO(ui.Find("Lock_A")) {
   Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
-  ui.Find("Lock_A").SetActive(false);
+  lock_AGO.SetActive(false);
   if (Scene::HasTemplate("UI/Tournament/HeadFrame_" + task.taskFrameId)) {
     Image(ui.Find("user")).SetSprite(CommonMethod::LoadHeadFrame(task.taskFrameId.toInt()));
   } else {
@@ -60,23 +60,26 @@ UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::func
   RefreshBtnState();
 }
 
-void UIHeadFrameCell::RefreshBtnState() const { SetMarks(ui, static_cast<int>(task.taskState)); }
+void UIHeadFrameCell::RefreshBtnState() const { SetMarks(lockGO, choiceGO, static_cast<int>(task.taskState)); }
 
 void UIHeadFrameCell::PlayUnlockAnimation() const {
   if (task.taskState != FrameState::E_ToBeUnlocked) return;
-  ui.Find("Lock_A").SetActive(true);
+  lock_AGO.SetActive(true);
   AudioManager::Instance().PlaySound(AudioName::get_prop);
 }
 
 UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> onClick)
     : ui(std::move(cell)),
+      choiceGO(ui.Find("Choice")),
+      lockGO(ui.Find("Lock")),
+      lock_AGO(ui.Find("Lock_A")),
       iconId(info.iconID),
       taskState(info.state),
       completeXnum(info.CurrentChipCount()),
       targetXNum(info.needChipCount),
       unlockDes(info.getWayDescription) {
   Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
-  ui.Find("Lock_A").SetActive(false);
+  lock_AGO.SetActive(false);
   if (Scene::HasTemplate("UI/Tournament/TourAvatar" + QString::number(iconId))) {
     Image(ui.Find("user/user")).SetSprite(CommonMethod::LoadHeadIcon(iconId));
   } else {
@@ -85,7 +88,13 @@ UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::functio
   RefreshBtnState();
 }
 
-void UIHeadIconCell::RefreshBtnState() const { SetMarks(ui, static_cast<int>(taskState)); }
+void UIHeadIconCell::RefreshBtnState() const { SetMarks(lockGO, choiceGO, static_cast<int>(taskState)); }
+
+void UIHeadIconCell::PlayUnlockAnimation() const {
+  if (taskState != HeadIconState::ToBeUnlock) return;
+  lock_AGO.SetActive(true);
+  AudioManager::Instance().PlaySound(AudioName::get_prop);
+}
 
 ZG_REGISTER(UIMedalAvatar)
 
@@ -110,16 +119,25 @@ void UIMedalAvatar::OnBeginOpen(bool /*isBack*/) {
   ReSetToggle();
   fbCell.SetActive(UPlayerPrefs::GetBool(kIsFbLogin, false));
   InitHeadFrameUI();
-  frameRedPoint.SetActive(HeadFrameManager::Instance().HasTobeUnlockFrame());
+  CheckHeadFrameRedPoint();
   InitHeadIconUI();
-  iconRedPoint.SetActive(HeadIconManager::Instance().HaveIconTobeUnlocked());
+  CheckHeadIconRedPoint();
   SetScrollToTop();
+  IconPlayUnlockAnimation();  // the icon tab is the one shown
+}
+
+void UIMedalAvatar::CheckHeadFrameRedPoint() const {
+  frameRedPoint.SetActive(HeadFrameManager::Instance().HasTobeUnlockFrame());
+}
+
+void UIMedalAvatar::CheckHeadIconRedPoint() const {
+  iconRedPoint.SetActive(HeadIconManager::Instance().HaveIconTobeUnlocked());
 }
 
 void UIMedalAvatar::OnCoverPageRemove(const QString& pageName) {
   if (pageName != UiName::UI_HEAD_FRAME_SHOP) return;
   InitHeadFrameUI();
-  frameRedPoint.SetActive(HeadFrameManager::Instance().HasTobeUnlockFrame());
+  CheckHeadFrameRedPoint();
   if (framePanel.IsActive()) PlayUnlockAnimation();
 }
 
@@ -131,7 +149,9 @@ void UIMedalAvatar::OnClosed() {
 void UIMedalAvatar::CaseHeadOnValueChanged(bool on) {
   if (switching_) return;
   iconPanel.SetActive(on);
-  if (on) SetScrollToTop();
+  if (!on) return;
+  IconPlayUnlockAnimation();
+  SetScrollToTop();
 }
 
 void UIMedalAvatar::CaseHeadFrameOnValueChanged(bool on) {
@@ -199,7 +219,7 @@ void UIMedalAvatar::HandleFBIcon() {
   icons.SaveHeadIconInfos();
 }
 
-void UIMedalAvatar::RefreshIconMarks() const {
+void UIMedalAvatar::RefreshiconShowCellListState() const {
   for (const auto& cell : iconShowCellList_) {
     const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(cell->iconId);
     if (info) cell->taskState = info->state;
@@ -218,7 +238,25 @@ void UIMedalAvatar::PlayUnlockAnimation() {
         }
         frames.SaveHeadFrameArchiveCacheData();
         InitHeadFrameUI();
-        frameRedPoint.SetActive(frames.HasTobeUnlockFrame());
+        CheckHeadFrameRedPoint();
+      },
+      WhileOpen());
+}
+
+void UIMedalAvatar::IconPlayUnlockAnimation() {
+  HeadIconManager& icons = HeadIconManager::Instance();
+  if (!icons.HaveIconTobeUnlocked()) return;
+  for (const auto& cell : iconShowCellList_) cell->PlayUnlockAnimation();
+  TimerTrigger::Run(
+      kUnlockSeconds,
+      [this] {
+        HeadIconManager& icons = HeadIconManager::Instance();
+        for (HeadIconInfo& icon : icons.HeadIconInfos) {
+          if (icon.state == HeadIconState::ToBeUnlock) icon.state = HeadIconState::Unlocked;
+        }
+        icons.SaveHeadIconInfos();
+        InitHeadIconUI();
+        CheckHeadIconRedPoint();
       },
       WhileOpen());
 }
@@ -258,7 +296,7 @@ void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
       Toast::Instance().ShowMessage(
           LocalLanguage::Item(cell.unlockDes, cell.targetXNum, cell.targetXNum - cell.completeXnum), kHintSeconds);
       HandleFBIcon();
-      return RefreshIconMarks();
+      return RefreshiconShowCellListState();
     case HeadIconState::ToBeUnlock:
     case HeadIconState::Unlocked:
       for (HeadIconInfo& icon : icons.HeadIconInfos) {
@@ -273,7 +311,7 @@ void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
   Profile().SetPreferCustomHeadIcon(cell.iconId);
   CloseSoon();
   HandleFBIcon();
-  RefreshIconMarks();
+  RefreshiconShowCellListState();
 }
 
 void UIMedalAvatar::OnModifyIconBtnClicked(int iconId) {
@@ -283,7 +321,7 @@ void UIMedalAvatar::OnModifyIconBtnClicked(int iconId) {
     Profile().SetPreferCustomHeadIcon(iconId);
   }
   HandleFBIcon();
-  RefreshIconMarks();
+  RefreshiconShowCellListState();
   CloseSoon();
 }
 

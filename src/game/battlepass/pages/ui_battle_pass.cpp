@@ -62,7 +62,7 @@ void ShowSlots(const Node& row, const QString& track, const std::vector<PropLoca
     const PropLocalData& item = items[static_cast<std::size_t>(slot)];
     const Image image(holder.Find("Item"));
     image.SetSprite(Picture(item.Id));
-    image.SetAlpha(unlocked ? 1 : 0.5F);
+    image.SetColor(unlocked ? UIBattlePassCell::UnLockColor : UIBattlePassCell::LockColor);
     Label(holder.Find("Count")).SetText(CountText(item));
     if (playAnimation) Animator(holder).SetTrigger(kEntryTrigger);
   }

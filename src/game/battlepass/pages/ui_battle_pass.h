@@ -17,6 +17,10 @@ void ShowPassBanner(const Image& banner);
 
 /// One tier's row on the pass page: a free and a paid reward, and their claim buttons.
 struct UIBattlePassCell {
+  /// Tints of the reward pictures of unlocked and of locked tiers.
+  static constexpr Color UnLockColor{1, 1, 1, 1};
+  static constexpr Color LockColor{128 / 255.0F, 128 / 255.0F, 128 / 255.0F, 1};
+
   Node row;
   int Index = 0;
   int ShowLvNum = 0;
