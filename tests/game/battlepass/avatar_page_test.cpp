@@ -73,7 +73,8 @@ TEST(AvatarPage, TappingAnOwnedIconWearsItAndClosesThePage) {
 }
 
 TEST(AvatarPage, AnIconWhoseChipsAreCompleteUnlocksWhenTheIconTabShows) {
-  GameDriver game(PlayerAtLevel(12).With([] { HeadIconManager::Instance().GetHeadIconChip(103, 6, PropFrom::HeadFrame); }));
+  GameDriver game(
+      PlayerAtLevel(12).With([] { HeadIconManager::Instance().GetHeadIconChip(103, 6, PropFrom::HeadFrame); }));
   HeadIconManager& icons = HeadIconManager::Instance();
   ASSERT_EQ(icons.GetHeadIconInfo(103)->state, HeadIconState::ToBeUnlock);
   game.OpenPage("UIMedalAvatar");

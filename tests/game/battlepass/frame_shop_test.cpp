@@ -113,7 +113,8 @@ TEST(FrameShop, SellsAPastWheelsFrameOnceThenTheFrameUnlocksAndIsWornOnTheAvatar
 }
 
 TEST(FrameShop, AnOwnedFrameOfAPastWheelIsListedAmongTheOwnedOnly) {
-  GameDriver game(PlayerAtLevel(12).With([] { HeadFrameManager::Instance().ChipTask("503", 10, PropFrom::WheelFree); }));
+  GameDriver game(
+      PlayerAtLevel(12).With([] { HeadFrameManager::Instance().ChipTask("503", 10, PropFrom::WheelFree); }));
   game.OpenPage(kShop);
   EXPECT_EQ(Names(Shop().HotCells()), QStringList{"504"});
   EXPECT_EQ(Names(Shop().ObtainedCells()), QStringList{"503"});

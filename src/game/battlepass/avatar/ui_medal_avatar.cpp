@@ -49,7 +49,11 @@ QString FrameHint(const TaskInfoCell& task) {
 }  // namespace
 
 UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::function<void(UIHeadFrameCell&)> onClick)
-    : ui(std::move(cell)), task(frame), choiceGO(ui.Find("Choice")), lockGO(ui.Find("Lock")), lock_AGO(ui.Find("Lock_A")) {
+    : ui(std::move(cell)),
+      task(frame),
+      choiceGO(ui.Find("Choice")),
+      lockGO(ui.Find("Lock")),
+      lock_AGO(ui.Find("Lock_A")) {
   Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
   lock_AGO.SetActive(false);
   if (Scene::HasTemplate("UI/Tournament/HeadFrame_" + task.taskFrameId)) {

@@ -183,14 +183,20 @@ void UIHeadFrameShop::Refresh() {
     const auto task = std::ranges::find_if(tasks, [frameId](const TaskInfoCell& t) {
       return t.taskState == FrameState::E_NotUnlocked && t.taskFrameId.toInt() == frameId;
     });
-    if (task == tasks.end() || task->taskType != HeadFrameTaskType::E_CHIP || !offered.insert(task->taskFrameId).second) {
+    if (task == tasks.end() || task->taskType != HeadFrameTaskType::E_CHIP ||
+        !offered.insert(task->taskFrameId).second) {
       continue;
     }
     UIHeadFrameShopCell* cell = AddCell(hotFrameTemplate, *task, frameGoldText, hotCells_);
     if (!cell) continue;
     const Ref<UIHeadFrameShop> self(this);
-    cell->OnBought([self] { if (self) self->ShowBalance(); },
-                   [self] { if (self) self->RefreshAfterReward(); });
+    cell->OnBought(
+        [self] {
+          if (self) self->ShowBalance();
+        },
+        [self] {
+          if (self) self->RefreshAfterReward();
+        });
   }
   hotGroup.SetActive(!hotCells_.empty());
   ShowBalance();
