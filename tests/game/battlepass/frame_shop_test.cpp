@@ -103,9 +103,13 @@ TEST(FrameShop, SellsAPastWheelsFrameOnceThenTheFrameUnlocksAndIsWornOnTheAvatar
     }
   }
 
-  // Back on the frame tab the frame unlocks, and a tap wears it.
+  // Back on the frame tab the frame unlocks, the other one says what it lacks, and a tap wears the new one.
   game.Advance(0.7);
   EXPECT_EQ(FrameState("504"), State::E_Unlocked);
+  game.Tap("UIMedalAvatar", "HeadFrame_503");
+  game.Advance(0.1);
+  EXPECT_TRUE(game.Shows("Es fehlen noch 10."));
+  EXPECT_EQ(FrameState("503"), State::E_NotUnlocked);
   game.Tap("UIMedalAvatar", "HeadFrame_504");
   game.WaitForPageClosed("UIMedalAvatar");
   EXPECT_EQ(FrameState("504"), State::E_Selected);
