@@ -90,4 +90,11 @@ ZG_PICTURE(UIHeadFrameShop, FrameShopper()) {
   game.Advance(1);
 }
 
+// The stars on their way from the balance to the frame just paid for.
+ZG_PICTURE(UIHeadFrameShopBuying, FrameShopper()) {
+  game.OpenPage("UIHeadFrameShop");
+  game.TapWhenReady(GameDriver::Find("UIHeadFrameShop", "Frame_504").Find("BuyButton"));
+  game.Advance(0.45);
+}
+
 }  // namespace zg::test

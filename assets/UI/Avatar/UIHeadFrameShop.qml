@@ -27,7 +27,13 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Style.smallGap
                 Icon { anchors.verticalCenter: parent.verticalCenter; size: 84; source: "UI/Prop/10015" }
-                Label { id: gold; objectName: "FrameGoldText"; anchors.verticalCenter: parent.verticalCenter; size: Style.largeText; color: Style.plum }
+                // Not straight in the row: the stars start beside the text, and a row would line them up.
+                Item {
+                    width: gold.width
+                    height: gold.height
+                    anchors.verticalCenter: parent.verticalCenter
+                    Label { id: gold; objectName: "FrameGoldText"; size: Style.largeText; color: Style.plum }
+                }
             }
             ScrollView {
                 id: view
