@@ -97,4 +97,12 @@ ZG_PICTURE(UIHeadFrameShopBuying, FrameShopper()) {
   game.Advance(0.45);
 }
 
+// The chips just bought, shown before they are credited.
+ZG_PICTURE(UIHeadFrameShopBought, FrameShopper()) {
+  game.OpenPage("UIHeadFrameShop");
+  game.TapWhenReady(GameDriver::Find("UIHeadFrameShop", "Frame_504").Find("BuyButton"));
+  game.WaitForPage("GameReward");
+  game.Advance(1);
+}
+
 }  // namespace zg::test
