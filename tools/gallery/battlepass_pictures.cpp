@@ -3,6 +3,8 @@
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/u_player_prefs.h"
 
@@ -17,6 +19,17 @@ SavedState Collector() {
     frames.WearHeadFrame(501);
     frames.ChipTask("503", 10, PropFrom::HeadFrame);
     HeadIconManager::Instance().GetHeadIconChip(103, 2, PropFrom::HeadFrame);
+  });
+}
+
+// A worn frame, three chips of a past wheel's frame and frame coins for its missing seven, not for the other.
+SavedState FrameShopper() {
+  return PlayerAtLevel(40).With([] {
+    HeadFrameManager& frames = HeadFrameManager::Instance();
+    frames.ChipTask("501", 1, PropFrom::BattlePass);
+    frames.WearHeadFrame(501);
+    frames.ChipTask("504", 3, PropFrom::WheelFree);
+    DataManager::Player().AddProp(10015, 1200, PropFrom::BattlePass);
   });
 }
 
@@ -70,6 +83,26 @@ ZG_PICTURE(UIMedalAvatarFrames, Collector()) {
   game.OpenPage("UIMedalAvatar");
   game.Tap("UIMedalAvatar", "Case2");
   game.Advance(0.3);
+}
+
+ZG_PICTURE(UIHeadFrameShop, FrameShopper()) {
+  game.OpenPage("UIHeadFrameShop");
+  game.Advance(1);
+}
+
+// The stars on their way from the balance to the frame just paid for.
+ZG_PICTURE(UIHeadFrameShopBuying, FrameShopper()) {
+  game.OpenPage("UIHeadFrameShop");
+  game.TapWhenReady(GameDriver::Find("UIHeadFrameShop", "Frame_504").Find("BuyButton"));
+  game.Advance(0.45);
+}
+
+// The chips just bought, shown before they are credited.
+ZG_PICTURE(UIHeadFrameShopBought, FrameShopper()) {
+  game.OpenPage("UIHeadFrameShop");
+  game.TapWhenReady(GameDriver::Find("UIHeadFrameShop", "Frame_504").Find("BuyButton"));
+  game.WaitForPage("GameReward");
+  game.Advance(1);
 }
 
 }  // namespace zg::test

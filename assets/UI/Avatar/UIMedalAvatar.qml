@@ -19,6 +19,7 @@ Page {
         frameScroll: frameView
         fbCell: facebook
         fbChoice: facebookChoice
+        frameShopButton: shop
     }
 
     component Cells: Grid {
@@ -88,6 +89,16 @@ Page {
                         }
                     }
                 }
+            }
+            Button {
+                id: shop
+                objectName: "FrameShopButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 560
+                color: Style.amber
+                icon: "UI/Prop/10015"
+                textId: 116060
+                visible: frameView.visible
             }
         }
     }

@@ -14,6 +14,7 @@ Page {
         cardButton: card
         tipBubble: tip
         progress: bar
+        banner: bannerPicture.image
     }
 
     Panel {
@@ -23,6 +24,7 @@ Page {
             width: 1000
             titleId: 116050
 
+            Banner { id: bannerPicture; width: 640; height: 220 }
             CountdownLabel { id: time; objectName: "Time"; anchors.horizontalCenter: parent.horizontalCenter }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -41,7 +43,7 @@ Page {
                 id: view
                 objectName: "ScrollView"
                 width: 920
-                height: 900
+                height: 700
                 anchors.horizontalCenter: parent.horizontalCenter
                 clip: true
                 Column {

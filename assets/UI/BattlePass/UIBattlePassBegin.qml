@@ -9,6 +9,7 @@ Page {
         closeButton: dialog.closeButton
         countDown: time
         playButton: play
+        banner: bannerPicture.image
     }
 
     Panel {
@@ -17,7 +18,10 @@ Page {
             objectName: "Panel"
             titleId: 116050
 
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 220; emoji: "🎟️" }
+            Banner {
+                id: bannerPicture
+                Icon { anchors { right: parent.right; bottom: parent.bottom; margins: -30 } size: 180; emoji: "🎟️" }
+            }
             Paragraph { width: parent.width; horizontalAlignment: Text.AlignHCenter; textId: 116037 }
             CountdownLabel { id: time; objectName: "Time"; anchors.horizontalCenter: parent.horizontalCenter }
             Button { id: play; objectName: "PlayButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; textId: 116038 }

@@ -13,6 +13,7 @@ Page {
         themeImage: theme
         videoText: videos
         countDown: time
+        banner: bannerPicture.image
     }
 
     component Prize: Card {
@@ -30,6 +31,7 @@ Page {
             width: 960
             titleId: 116044
 
+            Banner { id: bannerPicture }
             CountdownLabel { id: time; objectName: "Time"; anchors.horizontalCenter: parent.horizontalCenter }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -164,10 +164,13 @@ Page {
                 spacing: 64
 
                 RoundButton {
+                    id: info
                     objectName: "Info"
                     size: 170
                     emoji: "🦊"
                     textId: 106015
+                    image.objectName: "Avatar"
+                    UIHead { icon: info.image }
                     Attention {}
                     ButtonPopUpAnimation { id: infoAttention }
 

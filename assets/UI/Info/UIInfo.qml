@@ -7,7 +7,7 @@ import common
 Page {
     UIInfo {
         ui_cell: cellTemplate
-        fbHead: avatar.image
+        head: avatarHead
         uName: name.label
         modifyNameBtn: name
         levelNum: points
@@ -50,6 +50,9 @@ Page {
                     objectName: "ModifyIconBtn"
                     size: 170
                     emoji: "🦊"
+                    image.objectName: "Avatar"
+                    UIHead { id: avatarHead; icon: avatar.image; crownRoot: avatarCrown }
+                    Picture { id: avatarCrown; objectName: "AvatarCrown"; anchors.horizontalCenter: parent.horizontalCenter; y: -56; width: 84; height: 84; visible: false }
                     Picture { id: frame; objectName: "HeadIcon"; anchors.fill: parent; visible: false }
                     Dot { id: redPoint; objectName: "RedPoint"; x: 124; visible: false }
                 }

@@ -21,6 +21,7 @@ Page {
         coinButtonHighlight: coinGlow
         coinCostText: cost.label
         spinEffect: effect
+        frameShopButton: frameShop
     }
 
     Panel {
@@ -44,6 +45,16 @@ Page {
             Item { id: iconRoot; width: 110; height: 110; Picture { id: iconPicture; anchors.fill: parent } }
             CountingBar { id: chipBar; x: 130; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 130; height: 48 }
             Icon { id: chipDone; anchors.right: parent.right; size: 64; glyph: "check"; color: Style.green; visible: false }
+        }
+
+        RoundButton {
+            id: frameShop
+            objectName: "FrameShop"
+            x: parent.width - width - 40
+            y: Style.topBar + 120
+            size: 130
+            icon: "UI/Prop/10015"
+            textId: 116060
         }
 
         Item {

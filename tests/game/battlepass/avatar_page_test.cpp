@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/sprite.h"
+#include "engine/widgets/widgets.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/prop_from.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "support/game_driver.h"
@@ -67,6 +70,40 @@ TEST(AvatarPage, TappingAnOwnedIconWearsItAndClosesThePage) {
   EXPECT_TRUE(GameDriver::IsOpen("UIMedalAvatar"));
   EXPECT_TRUE(game.Shows("Es fehlen noch 6"));
   EXPECT_EQ(profile.CustomHeadIconId(), chosen);
+}
+
+TEST(AvatarPage, AnIconWhoseChipsAreCompleteUnlocksWhenTheIconTabShows) {
+  GameDriver game(
+      PlayerAtLevel(12).With([] { HeadIconManager::Instance().GetHeadIconChip(103, 6, PropFrom::HeadFrame); }));
+  HeadIconManager& icons = HeadIconManager::Instance();
+  ASSERT_EQ(icons.GetHeadIconInfo(103)->state, HeadIconState::ToBeUnlock);
+  game.OpenPage("UIMedalAvatar");
+  EXPECT_TRUE(game.Find("UIMedalAvatar", "HeadTipBtn").IsActive());
+  EXPECT_TRUE(game.Find("UIMedalAvatar", "Avatar103").Find("Lock_A").IsActive());
+  game.Advance(0.6);
+  EXPECT_EQ(icons.GetHeadIconInfo(103)->state, HeadIconState::Unlocked);
+  EXPECT_FALSE(game.Find("UIMedalAvatar", "HeadTipBtn").IsActive());
+  EXPECT_FALSE(game.Find("UIMedalAvatar", "Avatar103").Find("Lock_A").IsActive());
+}
+
+QString Avatar(const QString& page) { return Image(GameDriver::Find(page, "Avatar")).GetSprite().Source(); }
+QString Icon(int id) { return Sprite::Load(QString("UI/Tournament/TourAvatar%1").arg(id)).Source(); }
+
+TEST(AvatarWidget, HomeAndProfileShowTheChosenIconAndFollowItsChange) {
+  GameDriver game(PlayerAtLevel(12));
+  GameAuthManager::Instance().GUserProfile().SetPreferCustomHeadIcon(4);
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(Avatar("UIHomePage"), Icon(4));
+  game.OpenPage("UIInfo");
+  EXPECT_EQ(Avatar("UIInfo"), Icon(4));
+  EXPECT_FALSE(GameDriver::Find("UIInfo", "AvatarCrown").IsActive());  // no crown at crown level 0
+
+  game.Tap("UIInfo", "ModifyIconBtn");
+  game.WaitForPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", "Avatar3");
+  game.WaitForPageClosed("UIMedalAvatar");
+  EXPECT_EQ(Avatar("UIInfo"), Icon(3));
+  EXPECT_EQ(Avatar("UIHomePage"), Icon(3));
 }
 
 }  // namespace

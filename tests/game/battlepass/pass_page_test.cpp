@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/stand_ins.h"
+#include "engine/anim/animator.h"
 #include "engine/base/json.h"
+#include "engine/widgets/widgets.h"
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/battlepass/head_icon_manager.h"
 #include "game/battlepass/pages/ui_battle_pass.h"
@@ -54,6 +56,30 @@ TEST(PassPage, TheBeginPageShowsOnceAndAClaimedFreeTierIsKeptOverARestart) {
   EXPECT_EQ(pass.GetCompleteLevelTotalCount(), 4);
   EXPECT_FALSE(GameDriver::IsOpen("UIBattlePassBegin"));  // joined already
   EXPECT_GE(DataManager::Player().GetBalance(), coins + 50);
+}
+
+TEST(PassPage, ASeasonJustJoinedShowsItsBannerAndBringsItsTiersInOnce) {
+  GameOptions options{.state = PlayerAtLevel(40).Without("battlepass")};
+  options.date = QDateTime(QDate(2026, 1, 14), QTime(10, 0), Qt::UTC);
+  GameDriver game(std::move(options));
+  game.WaitForPage("UIBattlePassBegin");
+  EXPECT_EQ(Image(GameDriver::Find("UIBattlePassBegin", "Banner").Find("Bg")).GetSprite().Source(),
+            Sprite::Load("UI/Battle/Winter").Source());
+  game.Tap("UIBattlePassBegin", "PlayButton");
+  game.WaitForPage("UIBattlePass");
+  EXPECT_EQ(Image(GameDriver::Find("UIBattlePass", "Banner").Find("Bg")).GetSprite().Source(),
+            Sprite::Load("UI/Battle/Winter").Source());
+  const auto comingIn = [] {
+    return Animator(GameDriver::Find("UIBattlePass", "Tier1")).IsPlaying("play") &&
+           Animator(GameDriver::Find("UIBattlePass", "Tier1").FindDescendant("Free1")).IsPlaying("play");
+  };
+  EXPECT_TRUE(comingIn());
+  EXPECT_FALSE(BattlePassManager::Instance().IsNeedPlayAnimation);
+  game.Tap("UIBattlePass", "CloseButton");
+  game.WaitForPageClosed("UIBattlePass");
+
+  game.OpenPage("UIBattlePass");
+  EXPECT_FALSE(comingIn());
 }
 
 TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {

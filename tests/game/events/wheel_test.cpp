@@ -37,8 +37,10 @@ TEST(LuckyWheel, EveryPrizeOfEveryEventHasItsSlot) {
   for (const WheelConfig& row : DataManager::Instance().SelectConfigArrayT<WheelConfig>({{"Id", ">", 0}})) {
     const std::vector<PropLocalData> slots = CommonMethod::ParsePropListString(row.showItems);
     EXPECT_EQ(slots.size(), 8) << row.Id;
-    QStringList pools = {row.freePoolItems, row.coinPoolItems, row.welfarePoolItems};
-    pools << row.replaceItem;
+    // The replacement takes the chip's slot, once the chip's item is complete.
+    ASSERT_TRUE(WheelPoolItem::Parse(row.replaceItem)) << row.Id;
+    EXPECT_TRUE(std::ranges::find(slots, PropLocalData(row.buyItemID, 1)) != slots.end()) << row.Id;
+    const QStringList pools = {row.freePoolItems, row.coinPoolItems, row.welfarePoolItems};
     for (const QString& pool : pools) {
       for (const QString& item : pool.split('&')) {
         const auto prize = WheelPoolItem::Parse(item);

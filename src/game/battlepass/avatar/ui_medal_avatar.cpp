@@ -12,6 +12,8 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/ui/messages/toast.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -27,13 +29,13 @@ constexpr auto kNoChipId = "000000";
 UserProfile& Profile() { return GameAuthManager::Instance().GUserProfile(); }
 
 /// Lock shown on a locked item, the chosen mark on the worn one, neither in between.
-void SetMarks(const Node& ui, int state) {
+void SetMarks(const Node& lock, const Node& choice, int state) {
   if (state == 0 || state == 3) {
-    ui.Find("Lock").SetActive(state == 0);
-    ui.Find("Choice").SetActive(state == 3);
+    lock.SetActive(state == 0);
+    choice.SetActive(state == 3);
   } else if (state == 1 || state == 2) {
-    ui.Find("Lock").SetActive(false);
-    ui.Find("Choice").SetActive(false);
+    lock.SetActive(false);
+    choice.SetActive(false);
   }
 }
 
@@ -47,9 +49,13 @@ QString FrameHint(const TaskInfoCell& task) {
 }  // namespace
 
 UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::function<void(UIHeadFrameCell&)> onClick)
-    : ui(std::move(cell)), task(frame) {
+    : ui(std::move(cell)),
+      task(frame),
+      choiceGO(ui.Find("Choice")),
+      lockGO(ui.Find("Lock")),
+      lock_AGO(ui.Find("Lock_A")) {
   Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
-  ui.Find("Lock_A").SetActive(false);
+  lock_AGO.SetActive(false);
   if (Scene::HasTemplate("UI/Tournament/HeadFrame_" + task.taskFrameId)) {
     Image(ui.Find("user")).SetSprite(CommonMethod::LoadHeadFrame(task.taskFrameId.toInt()));
   } else {
@@ -58,23 +64,26 @@ UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::func
   RefreshBtnState();
 }
 
-void UIHeadFrameCell::RefreshBtnState() const { SetMarks(ui, static_cast<int>(task.taskState)); }
+void UIHeadFrameCell::RefreshBtnState() const { SetMarks(lockGO, choiceGO, static_cast<int>(task.taskState)); }
 
 void UIHeadFrameCell::PlayUnlockAnimation() const {
   if (task.taskState != FrameState::E_ToBeUnlocked) return;
-  ui.Find("Lock_A").SetActive(true);
+  lock_AGO.SetActive(true);
   AudioManager::Instance().PlaySound(AudioName::get_prop);
 }
 
 UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> onClick)
     : ui(std::move(cell)),
+      choiceGO(ui.Find("Choice")),
+      lockGO(ui.Find("Lock")),
+      lock_AGO(ui.Find("Lock_A")),
       iconId(info.iconID),
       taskState(info.state),
       completeXnum(info.CurrentChipCount()),
       targetXNum(info.needChipCount),
       unlockDes(info.getWayDescription) {
   Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
-  ui.Find("Lock_A").SetActive(false);
+  lock_AGO.SetActive(false);
   if (Scene::HasTemplate("UI/Tournament/TourAvatar" + QString::number(iconId))) {
     Image(ui.Find("user/user")).SetSprite(CommonMethod::LoadHeadIcon(iconId));
   } else {
@@ -83,7 +92,13 @@ UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::functio
   RefreshBtnState();
 }
 
-void UIHeadIconCell::RefreshBtnState() const { SetMarks(ui, static_cast<int>(taskState)); }
+void UIHeadIconCell::RefreshBtnState() const { SetMarks(lockGO, choiceGO, static_cast<int>(taskState)); }
+
+void UIHeadIconCell::PlayUnlockAnimation() const {
+  if (taskState != HeadIconState::ToBeUnlock) return;
+  lock_AGO.SetActive(true);
+  AudioManager::Instance().PlaySound(AudioName::get_prop);
+}
 
 ZG_REGISTER(UIMedalAvatar)
 
@@ -91,6 +106,7 @@ void UIMedalAvatar::OnAwake() {
   iconTab.OnChanged(this, [this](bool on) { CaseHeadOnValueChanged(on); });
   frameTab.OnChanged(this, [this](bool on) { CaseHeadFrameOnValueChanged(on); });
   OnClick(fbCell, [this] { OnModifyIconBtnClicked(0); });
+  if (frameShopButton) OnClick(frameShopButton, [] { PageManager::Instance().OpenUI(UiName::UI_HEAD_FRAME_SHOP); });
   ReSetToggle();
 }
 
@@ -107,10 +123,26 @@ void UIMedalAvatar::OnBeginOpen(bool /*isBack*/) {
   ReSetToggle();
   fbCell.SetActive(UPlayerPrefs::GetBool(kIsFbLogin, false));
   InitHeadFrameUI();
-  frameRedPoint.SetActive(HeadFrameManager::Instance().HasTobeUnlockFrame());
+  CheckHeadFrameRedPoint();
   InitHeadIconUI();
-  iconRedPoint.SetActive(HeadIconManager::Instance().HaveIconTobeUnlocked());
+  CheckHeadIconRedPoint();
   SetScrollToTop();
+  IconPlayUnlockAnimation();  // the icon tab is the one shown
+}
+
+void UIMedalAvatar::CheckHeadFrameRedPoint() const {
+  frameRedPoint.SetActive(HeadFrameManager::Instance().HasTobeUnlockFrame());
+}
+
+void UIMedalAvatar::CheckHeadIconRedPoint() const {
+  iconRedPoint.SetActive(HeadIconManager::Instance().HaveIconTobeUnlocked());
+}
+
+void UIMedalAvatar::OnCoverPageRemove(const QString& pageName) {
+  if (pageName != UiName::UI_HEAD_FRAME_SHOP) return;
+  InitHeadFrameUI();
+  CheckHeadFrameRedPoint();
+  if (framePanel.IsActive()) PlayUnlockAnimation();
 }
 
 void UIMedalAvatar::OnClosed() {
@@ -121,7 +153,9 @@ void UIMedalAvatar::OnClosed() {
 void UIMedalAvatar::CaseHeadOnValueChanged(bool on) {
   if (switching_) return;
   iconPanel.SetActive(on);
-  if (on) SetScrollToTop();
+  if (!on) return;
+  IconPlayUnlockAnimation();
+  SetScrollToTop();
 }
 
 void UIMedalAvatar::CaseHeadFrameOnValueChanged(bool on) {
@@ -189,7 +223,7 @@ void UIMedalAvatar::HandleFBIcon() {
   icons.SaveHeadIconInfos();
 }
 
-void UIMedalAvatar::RefreshIconMarks() const {
+void UIMedalAvatar::RefreshiconShowCellListState() const {
   for (const auto& cell : iconShowCellList_) {
     const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(cell->iconId);
     if (info) cell->taskState = info->state;
@@ -208,7 +242,25 @@ void UIMedalAvatar::PlayUnlockAnimation() {
         }
         frames.SaveHeadFrameArchiveCacheData();
         InitHeadFrameUI();
-        frameRedPoint.SetActive(frames.HasTobeUnlockFrame());
+        CheckHeadFrameRedPoint();
+      },
+      WhileOpen());
+}
+
+void UIMedalAvatar::IconPlayUnlockAnimation() {
+  HeadIconManager& icons = HeadIconManager::Instance();
+  if (!icons.HaveIconTobeUnlocked()) return;
+  for (const auto& cell : iconShowCellList_) cell->PlayUnlockAnimation();
+  TimerTrigger::Run(
+      kUnlockSeconds,
+      [this] {
+        HeadIconManager& icons = HeadIconManager::Instance();
+        for (HeadIconInfo& icon : icons.HeadIconInfos) {
+          if (icon.state == HeadIconState::ToBeUnlock) icon.state = HeadIconState::Unlocked;
+        }
+        icons.SaveHeadIconInfos();
+        InitHeadIconUI();
+        CheckHeadIconRedPoint();
       },
       WhileOpen());
 }
@@ -248,7 +300,7 @@ void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
       Toast::Instance().ShowMessage(
           LocalLanguage::Item(cell.unlockDes, cell.targetXNum, cell.targetXNum - cell.completeXnum), kHintSeconds);
       HandleFBIcon();
-      return RefreshIconMarks();
+      return RefreshiconShowCellListState();
     case HeadIconState::ToBeUnlock:
     case HeadIconState::Unlocked:
       for (HeadIconInfo& icon : icons.HeadIconInfos) {
@@ -263,7 +315,7 @@ void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
   Profile().SetPreferCustomHeadIcon(cell.iconId);
   CloseSoon();
   HandleFBIcon();
-  RefreshIconMarks();
+  RefreshiconShowCellListState();
 }
 
 void UIMedalAvatar::OnModifyIconBtnClicked(int iconId) {
@@ -273,7 +325,7 @@ void UIMedalAvatar::OnModifyIconBtnClicked(int iconId) {
     Profile().SetPreferCustomHeadIcon(iconId);
   }
   HandleFBIcon();
-  RefreshIconMarks();
+  RefreshiconShowCellListState();
   CloseSoon();
 }
 

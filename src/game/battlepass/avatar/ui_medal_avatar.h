@@ -20,6 +20,9 @@ class UIHeadFrameCell {
 
   Node ui;
   TaskInfoCell task;
+  Node choiceGO;
+  Node lockGO;
+  Node lock_AGO;  ///< The unlock effect.
 };
 
 /// One icon's cell on the avatar page.
@@ -27,8 +30,12 @@ class UIHeadIconCell {
  public:
   UIHeadIconCell(Node ui, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> clickCallback);
   void RefreshBtnState() const;
+  void PlayUnlockAnimation() const;
 
   Node ui;
+  Node choiceGO;
+  Node lockGO;
+  Node lock_AGO;
   int iconId = 0;
   HeadIconState taskState = HeadIconState::Locked;
   int completeXnum = 0;
@@ -51,6 +58,7 @@ class UIMedalAvatar : public PageBase {
   ZG_PART(ScrollView, iconScroll)
   ZG_PART(Button, fbCell)
   ZG_PART(Node, fbChoice)
+  ZG_OPTIONAL_PART(Button, frameShopButton)
 
  public:
   [[nodiscard]] const std::vector<std::unique_ptr<UIHeadFrameCell>>& FrameCells() const { return fameShowCellList_; }
@@ -60,6 +68,8 @@ class UIMedalAvatar : public PageBase {
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
   void OnClosed() override;
+  /// Back from the frame shop, whose purchases complete frames.
+  void OnCoverPageRemove(const QString& pageName) override;
 
  private:
   void ReSetToggle();
@@ -70,9 +80,13 @@ class UIMedalAvatar : public PageBase {
   void HandleFBIcon();
   void ClearFrameCells();
   void ClearIconCells();
-  void RefreshIconMarks() const;
+  void RefreshiconShowCellListState() const;
+  void CheckHeadFrameRedPoint() const;
+  void CheckHeadIconRedPoint() const;
   void SetScrollToTop() const;
   void PlayUnlockAnimation();
+  /// The icon tab's twin of the frames' unlock effect, played whenever the icon tab shows.
+  void IconPlayUnlockAnimation();
   void OnClickHeadFrame(UIHeadFrameCell& cell);
   void OnClickHeadIcon(UIHeadIconCell& cell);
   void OnModifyIconBtnClicked(int iconId);

@@ -1,6 +1,8 @@
 #include "game/battlepass/pages/ui_battle_pass.h"
 
+#include "engine/anim/animator.h"
 #include "engine/scene/register.h"
+#include "engine/scene/scene.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/bq_get_reward_report_data.h"
 #include "game/analytics/statistics_utils.h"
@@ -9,6 +11,7 @@
 #include "game/battlepass/head_icon_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/local_language.h"
+#include "game/core/log.h"
 #include "game/core/timer.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -23,6 +26,8 @@ namespace zg {
 namespace {
 
 constexpr int kSlots = 2;
+constexpr auto kBannerFolder = "UI/Battle/";
+constexpr auto kEntryTrigger = "play";
 constexpr int kSecondsText = 70218;
 constexpr int kTimedSpyglass = 20002;
 
@@ -47,7 +52,8 @@ QString CountText(const PropLocalData& item) {
   return item.Id == kTimedSpyglass ? LocalLanguage::Item(kSecondsText, item.Count) : QString::number(item.Count);
 }
 
-void ShowSlots(const Node& row, const QString& track, const std::vector<PropLocalData>& items, bool unlocked) {
+void ShowSlots(const Node& row, const QString& track, const std::vector<PropLocalData>& items, bool unlocked,
+               bool playAnimation) {
   for (int slot = 0; slot < kSlots; ++slot) {
     const Node holder = row.FindDescendant(QString("%1%2").arg(track).arg(slot + 1));
     const bool shown = slot < static_cast<int>(items.size());
@@ -56,8 +62,9 @@ void ShowSlots(const Node& row, const QString& track, const std::vector<PropLoca
     const PropLocalData& item = items[static_cast<std::size_t>(slot)];
     const Image image(holder.Find("Item"));
     image.SetSprite(Picture(item.Id));
-    image.SetAlpha(unlocked ? 1 : 0.5F);
+    image.SetColor(unlocked ? UIBattlePassCell::UnLockColor : UIBattlePassCell::LockColor);
     Label(holder.Find("Count")).SetText(CountText(item));
+    if (playAnimation) Animator(holder).SetTrigger(kEntryTrigger);
   }
 }
 
@@ -68,6 +75,16 @@ void Reward(std::vector<PropLocalData> items, const std::vector<int>& themes) {
 }
 
 }  // namespace
+
+void ShowPassBanner(const Image& banner) {
+  const QString name = BattlePassManager::Instance().BattlePassBgName();
+  if (!banner || name.isEmpty()) return;
+  if (!Scene::HasTemplate(kBannerFolder + name)) {
+    Log::Error("Battle pass banner is missing: " + name);
+    return;
+  }
+  if (const Sprite picture = Sprite::Load(kBannerFolder + name)) banner.SetSprite(picture);
+}
 
 ZG_REGISTER(UIBattlePass)
 
@@ -82,6 +99,7 @@ void UIBattlePass::OnBeginOpen(bool /*isBack*/) {
   BattlePassManager& pass = BattlePassManager::Instance();
   countDown->Show(pass.EndTime(), [this] { Close(); });
   pointsText.SetText(QString::number(pass.GetCompleteLevelTotalCount()));
+  ShowPassBanner(banner);
   SetData(true);
 }
 
@@ -126,7 +144,9 @@ void UIBattlePass::SetData(bool needToTop) {
     UIBattlePassCell& bound = *cell;
     Button(cell->row.FindDescendant("FreeClaim")).OnClick(cell->row, [this, &bound] { OnFreeClaim(bound); });
     Button(cell->row.FindDescendant("PayClaim")).OnClick(cell->row, [this, &bound] { OnPayClaim(bound); });
-    ShowRow(*cell);
+    ShowRow(*cell, pass.IsNeedPlayAnimation);
+    // The first fill after joining a season brings the tiers in.
+    if (pass.IsNeedPlayAnimation) Animator(cell->row).SetTrigger(kEntryTrigger);
     showCellList_.push_back(std::move(cell));
   }
   pass.IsNeedPlayAnimation = false;
@@ -135,7 +155,7 @@ void UIBattlePass::SetData(bool needToTop) {
   progress.SetValue(sum > 0 ? std::min(1.0F, static_cast<float>(pass.GetCompleteLevelTotalCount()) / sum) : 0);
 }
 
-void UIBattlePass::ShowRow(const UIBattlePassCell& cell) const {
+void UIBattlePass::ShowRow(const UIBattlePassCell& cell, bool playAnimation) const {
   const Node& row = cell.row;
   Label(row.FindDescendant("Level")).SetText(QString::number(cell.ShowLvNum));
   row.FindDescendant("Level").SetActive(!cell.IsUnlock);
@@ -144,8 +164,8 @@ void UIBattlePass::ShowRow(const UIBattlePassCell& cell) const {
   row.FindDescendant("FreeGet").SetActive(cell.FreeHasClaim);
   row.FindDescendant("PayGet").SetActive(cell.PayHasClaim);
   row.FindDescendant("PayLock").SetActive(!cell.HasPay);
-  ShowSlots(row, "Free", cell.freeItems, cell.IsUnlock);
-  ShowSlots(row, "Pay", cell.payItems, cell.IsUnlock && cell.HasPay);
+  ShowSlots(row, "Free", cell.freeItems, cell.IsUnlock, playAnimation);
+  ShowSlots(row, "Pay", cell.payItems, cell.IsUnlock && cell.HasPay, playAnimation);
 }
 
 void UIBattlePass::OnFreeClaim(UIBattlePassCell& cell) {
@@ -161,7 +181,7 @@ void UIBattlePass::OnFreeClaim(UIBattlePassCell& cell) {
   pass.FreeItemHasClaimStateList[index] = true;
   pass.SaveBattlePassArchiveCacheData();
   cell.FreeHasClaim = true;
-  ShowRow(cell);
+  ShowRow(cell, false);
   StatisticsUtils::Instance().LogCustomEvent("battlepass_reward",
                                              {{"rewardValue", QString("free%1").arg(cell.Index + 1)}});
 }
@@ -198,7 +218,7 @@ void UIBattlePass::OnPayClaim(UIBattlePassCell& cell) {
   pass.PayItemHasClaimStateList[index] = true;
   pass.SaveBattlePassArchiveCacheData();
   cell.PayHasClaim = true;
-  ShowRow(cell);
+  ShowRow(cell, false);
   StatisticsUtils::Instance().LogCustomEvent("battlepass_reward",
                                              {{"rewardValue", QString("golden%1").arg(cell.Index + 1)}});
 }
@@ -214,6 +234,7 @@ void UIBattlePassBegin::OnAwake() {
 
 void UIBattlePassBegin::OnBeginOpen(bool /*isBack*/) {
   countDown->Show(BattlePassManager::Instance().EndTime(), [this] { Close(); });
+  ShowPassBanner(banner);
   StatisticsUtils::Instance().LogCustomEvent("battlepass_show");
 }
 

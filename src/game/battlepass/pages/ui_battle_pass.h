@@ -12,8 +12,15 @@
 
 namespace zg {
 
+/// Puts the joined season's banner on `banner`; without one, or without its picture, the template's stays.
+void ShowPassBanner(const Image& banner);
+
 /// One tier's row on the pass page: a free and a paid reward, and their claim buttons.
 struct UIBattlePassCell {
+  /// Tints of the reward pictures of unlocked and of locked tiers.
+  static constexpr Color UnLockColor{1, 1, 1, 1};
+  static constexpr Color LockColor{128 / 255.0F, 128 / 255.0F, 128 / 255.0F, 1};
+
   Node row;
   int Index = 0;
   int ShowLvNum = 0;
@@ -35,6 +42,7 @@ class UIBattlePass : public PageBase {
   ZG_PART(Button, cardButton)
   ZG_PART(Node, tipBubble)
   ZG_PART(Slider, progress)
+  ZG_OPTIONAL_PART(Image, banner)
 
  public:
   [[nodiscard]] const std::vector<std::unique_ptr<UIBattlePassCell>>& Cells() const { return showCellList_; }
@@ -47,7 +55,7 @@ class UIBattlePass : public PageBase {
  private:
   void SetData(bool needToTop);
   void ClearCells();
-  void ShowRow(const UIBattlePassCell& cell) const;
+  void ShowRow(const UIBattlePassCell& cell, bool playAnimation) const;
   void OnFreeClaim(UIBattlePassCell& cell);
   void OnPayClaim(UIBattlePassCell& cell);
 
@@ -59,6 +67,7 @@ class UIBattlePassBegin : public PageBase {
   Q_OBJECT
   ZG_PART(Ref<UICountDown>, countDown)
   ZG_PART(Button, playButton)
+  ZG_OPTIONAL_PART(Image, banner)
 
  protected:
   void OnAwake() override;

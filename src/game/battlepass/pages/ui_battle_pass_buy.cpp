@@ -4,6 +4,7 @@
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
+#include "game/battlepass/pages/ui_battle_pass.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
@@ -42,6 +43,7 @@ void UIBattlePassBuy::OnAwake() { OnClick(payButton, &UIBattlePassBuy::Purchase)
 
 void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
   inPurchasing_ = false;
+  ShowPassBanner(banner);
   BattlePassManager& pass = BattlePassManager::Instance();
   const int frame = Id(pass.HeadFrameId());
   const int icon = Id(pass.HeadIconId());

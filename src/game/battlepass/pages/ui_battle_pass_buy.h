@@ -16,6 +16,7 @@ class UIBattlePassBuy : public PageBase {
   ZG_PART(Image, themeImage)
   ZG_PART(Label, videoText)
   ZG_PART(Ref<UICountDown>, countDown)
+  ZG_OPTIONAL_PART(Image, banner)
 
  protected:
   void OnAwake() override;

@@ -165,6 +165,8 @@ std::vector<PropLocalData> UIWheel::BoxRewards(const std::vector<PropLocalData>&
 void UIWheel::OnAwake() {
   OnClick(freeButton, &UIWheel::OnclickFreeButton);
   OnClick(coinButton, &UIWheel::OnclickCoinButton);
+  // The frames of past wheels are sold in the frame shop.
+  if (frameShopButton) OnClick(frameShopButton, [] { PageManager::Instance().OpenUI(UiName::UI_HEAD_FRAME_SHOP); });
 }
 
 void UIWheel::OnBeginOpen(bool isBack) {

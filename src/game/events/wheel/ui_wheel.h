@@ -77,6 +77,7 @@ class UIWheel : public PageBase {
   ZG_PART(Node, coinButtonHighlight)
   ZG_PART(Label, coinCostText)
   ZG_PART(Node, spinEffect)
+  ZG_OPTIONAL_PART(Button, frameShopButton)
 
  public:
   static constexpr int SPIN_CIRCLE_COUNT = 10;

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/ui_medal.h"
+#include "game/battlepass/avatar/ui_head.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
 #include "game/core/common_method.h"
@@ -110,18 +111,15 @@ void UIInfo::OnAwake() {
   OnClick(tourSeason, [] { PageManager::Instance().OpenUI(UiName::UI_TOUR_SEASON); });
   OnClick(showMoreBtn, &OpenBadgeCase);
   const auto name = [this] { uName.SetText(GameAuthManager::Instance().GUserProfile().LocalName()); };
-  const auto head = [this] { SetHeadIcon(); };
   EventDispatcher::AddEventListener(EventKey::E_RefreshInfoName, this, name);
   EventDispatcher::AddEventListener(EventKey::E_RefreshInfoList, this, [this] { RefreshList(); });
-  EventDispatcher::AddEventListener(EventKey::E_RefreshInfoHeadIcon, this, head);
-  EventDispatcher::AddEventListener(EventKey::E_FB_GET_FB_PIC, this, head);
   EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameIcon, this, [this] { RefreshHeadFrame(); });
 }
 
 void UIInfo::OnBeginOpen(bool /*isBack*/) {
   RefreshList();
   uName.SetText(GameAuthManager::Instance().GUserProfile().LocalName());
-  SetHeadIcon();
+  if (head) head->Refresh();
   ShowSeasonBanner();
   RefreshHeadFrame();
   RefreshRedPoint();
@@ -135,12 +133,6 @@ void UIInfo::OnOpened(bool /*isBack*/) {
 void UIInfo::OnClosed() { ClearCells(); }
 
 void UIInfo::OnCoverPageRemove(const QString& /*pageName*/) { RefreshRedPoint(); }
-
-// Without an avatar of their own the template's stands.
-void UIInfo::SetHeadIcon() const {
-  const Sprite icon = CommonMethod::GetSelfHeadIcon();
-  if (!icon.Source().isEmpty()) fbHead.SetSprite(icon);
-}
 
 // The banner needs a season record; without one it stays hidden rather than showing an empty season.
 void UIInfo::ShowSeasonBanner() const {

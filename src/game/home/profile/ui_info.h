@@ -10,6 +10,7 @@
 namespace zg {
 
 class AnimatedText;
+class UIHead;
 
 /// One badge cell of the profile: a medal, or the empty cell that leads to the badge case.
 class UIInfoCell {
@@ -43,7 +44,7 @@ class UIInfoCell {
 class UIInfo : public PageBase {
   Q_OBJECT
   ZG_OPTIONAL_PART(Node, ui_cell)  ///< The badge cell template; copies go beside it.
-  ZG_OPTIONAL_PART(Image, fbHead)
+  ZG_OPTIONAL_PART(Ref<UIHead>, head)
   ZG_OPTIONAL_PART(Label, uName)
   ZG_OPTIONAL_PART(Button, modifyNameBtn)
   ZG_OPTIONAL_PART(Label, levelNum)
@@ -78,7 +79,6 @@ class UIInfo : public PageBase {
   void RefreshList();
   void ClearCells();
   void RefreshHeadFrame() const;
-  void SetHeadIcon() const;
   void RefreshRedPoint() const;
   void ShowSeasonBanner() const;
 
