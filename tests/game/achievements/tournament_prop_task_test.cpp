@@ -81,5 +81,23 @@ TEST(TournamentPropTask, ATournamentStartsTheTaskWhoseShufflesArePlayedAndClaime
   EXPECT_EQ(DataManager::Player().GetBalance(), coins + 40);
 }
 
+// The weekend tournament begins on Friday while the game runs, after the weekday one that asks for no task: the
+// button comes with it.
+TEST(TournamentPropTask, ATournamentThatBeginsDuringPlayBringsTheButton) {
+  GameOptions thursday = TournamentSaturday();
+  thursday.date = QDateTime(QDate(2026, 6, 11), QTime(23, 58), Qt::UTC);
+  GameDriver game(thursday);
+  game.WaitForPage(kHome);
+  EXPECT_FALSE(Tasks().IsViewPropTaskBtn());
+  EXPECT_FALSE(GameDriver::Find(kHome, "PropTaskButton").IsActiveInHierarchy());
+
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 12), QTime(0, 0, 5), Qt::UTC));
+  game.WaitUntil([] { return Tasks().IsViewPropTaskBtn(); }, "the chain to start", 120);
+  game.WaitUntil([] { return GameDriver::Find(kHome, "PropTaskButton").IsActiveInHierarchy(); }, "the button", 2);
+  game.Tap(kHome, "PropTaskButton");
+  game.WaitForPage(kTask);
+  EXPECT_TRUE(GameDriver::Shows("0/3"));
+}
+
 }  // namespace
 }  // namespace zg::test
