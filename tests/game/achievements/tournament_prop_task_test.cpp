@@ -64,8 +64,9 @@ TEST(TournamentPropTask, ATournamentStartsTheTaskWhoseShufflesArePlayedAndClaime
   // Back home, the button points at the reward, and the page pays it once.
   game.Restart();
   game.WaitForPage(kHome);
-  game.WaitUntil([&] { return GameDriver::Find(kHome, "PropTaskButton").FindDescendant("GiftTip").IsActiveInHierarchy(); },
-                 "the gift mark", 2);
+  game.WaitUntil(
+      [&] { return GameDriver::Find(kHome, "PropTaskButton").FindDescendant("GiftTip").IsActiveInHierarchy(); },
+      "the gift mark", 2);
   game.Tap(kHome, "PropTaskButton");
   game.WaitForPage(kTask);
   EXPECT_EQ(GameDriver::TextOf(kTask, "PlayButton"), "Abholen");

@@ -72,10 +72,9 @@ TEST(LevelSideEffects, InARunningTournamentEachAnswerFliesAStarToTheTopBarsScore
 
 // The mission of valid words (from 13 April 2026) counts every answer; the tournament is not unlocked at level 20.
 TEST(LevelSideEffects, AWordThatAdvancesAMissionFliesAMedalStarAndTheEntryRises) {
-  GameOptions options{.state = PlayerAtLevel(20).With([] {
-                        UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
-                      }),
-                      .date = QDateTime(QDate(2026, 4, 14), QTime(10, 0), Qt::UTC)};
+  GameOptions options{
+      .state = PlayerAtLevel(20).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); }),
+      .date = QDateTime(QDate(2026, 4, 14), QTime(10, 0), Qt::UTC)};
   GameDriver game(options);
   ASSERT_FALSE(ChampionshipManager::Instance().IsSystemOpened());
   BoardPlayer player(game);

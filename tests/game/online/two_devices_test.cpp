@@ -162,17 +162,16 @@ struct Keepsakes {
 
 void PrintTo(const Keepsakes& k, std::ostream* out) {
   *out << "medals " << k.medals << ", daily days " << k.dailyDays << (k.todaySolved ? " (today)" : "") << ", chest "
-       << k.chestId << " stage " << k.chestStage << " done " << k.chestDone << ", frame "
-       << k.wornFrame.toStdString() << " state " << static_cast<int>(k.frameState) << ", icon " << k.wornIcon
-       << " state " << static_cast<int>(k.iconState);
+       << k.chestId << " stage " << k.chestStage << " done " << k.chestDone << ", frame " << k.wornFrame.toStdString()
+       << " state " << static_cast<int>(k.frameState) << ", icon " << k.wornIcon << " state "
+       << static_cast<int>(k.iconState);
 }
 
 TEST_F(TwoDevices, TakingTheCloudsCopyBringsMedalsDailyStarsTheChestFramesAndIconsBack) {
   Keepsakes onA;
   {
-    GameDriver a(Device("a", PlayerAtLevel(13).With([] {
-      UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
-    })));
+    GameDriver a(
+        Device("a", PlayerAtLevel(13).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); })));
     Settle(a);
     Connect(a, "Anna");
     a.WaitForPage("GameReward");
