@@ -40,7 +40,8 @@ struct LevelRun {
           // The end of a chapter pays its gift first, and the badge missions may be shown once.
           if (GameDriver::IsOpen("GameReward") && GameDriver::CanTap(GameDriver::Find("GameReward", "ClaimButton")))
             game.Tap("GameReward", "ClaimButton");
-          if (GameDriver::IsOpen("UIMedalNewList") && GameDriver::CanTap(GameDriver::Find("UIMedalNewList", "CloseButton")))
+          if (GameDriver::IsOpen("UIMedalNewList") &&
+              GameDriver::CanTap(GameDriver::Find("UIMedalNewList", "CloseButton")))
             game.Tap("UIMedalNewList", "CloseButton");
           return GameDriver::CanTap(next);
         },
