@@ -5,12 +5,21 @@
 
 #include "app/stand_ins.h"
 #include "backend/state/cloud_tree.h"
+#include "game/achievements/achiviment_manager.h"
+#include "game/battlepass/head_frame_manager.h"
+#include "game/battlepass/head_icon_manager.h"
 #include "game/core/local_language.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/u_player_prefs.h"
+#include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/events/daily/daily_manager.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/account/user_profile.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "support/board_player.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -20,6 +29,9 @@ constexpr int kCoin = 10010;
 constexpr int kHint = 10002;
 constexpr int kTakeoverText = 70115;
 constexpr int kEndlessTheme = 100;
+constexpr int kMedal = 23;
+constexpr int kFrame = 503;  // ten chips
+constexpr int kIcon = 103;   // six chips
 
 FirebaseSyncManager& Sync() { return FirebaseSyncManager::Instance(); }
 PlayerData& Player() { return DataManager::Player(); }
@@ -118,6 +130,94 @@ TEST_F(TwoDevices, TakingTheCloudsCopyBringsTheProgressBack) {
   Player().AddProp(kCoin, 7, PropFrom::Shop);
   Settle(b);
   EXPECT_EQ(CloudValue("UserData/Coin"), onA.coins + 7);
+}
+
+/// What the features beside the wallet keep: medals, daily stars, the chest's staged task, frames and icons.
+struct Keepsakes {
+  int medals = 0;
+  int dailyDays = 0;
+  bool todaySolved = false;
+  int chestId = 0;
+  int chestStage = 0;
+  int chestDone = 0;
+  QString wornFrame;
+  HeadFrameTaskState frameState{};
+  int wornIcon = 0;
+  HeadIconState iconState{};
+
+  bool operator==(const Keepsakes&) const = default;
+  static Keepsakes Now() {
+    return {AchivimentManager::Instance().GetMedalCount(kMedal),
+            DailyManager::Instance().CompletedLevelCount(),
+            DailyManager::Instance().TodayLevelCompleted(),
+            UPlayerPrefs::GetInt("ChestCurrentId"),
+            PersonalTreasureChestManager::CurrentProgress(),
+            PersonalTreasureChestManager::CurrentProgressLength(),
+            DataManager::Instance().GetString(HeadFrameManager::kWornKey),
+            HeadFrameManager::Instance().Task(QString::number(kFrame))->taskState,
+            GameAuthManager::Instance().GUserProfile().CustomHeadIconId(),
+            HeadIconManager::Instance().GetHeadIconInfo(kIcon)->state};
+  }
+};
+
+void PrintTo(const Keepsakes& k, std::ostream* out) {
+  *out << "medals " << k.medals << ", daily days " << k.dailyDays << (k.todaySolved ? " (today)" : "") << ", chest "
+       << k.chestId << " stage " << k.chestStage << " done " << k.chestDone << ", frame " << k.wornFrame.toStdString()
+       << " state " << static_cast<int>(k.frameState) << ", icon " << k.wornIcon << " state "
+       << static_cast<int>(k.iconState);
+}
+
+TEST_F(TwoDevices, TakingTheCloudsCopyBringsMedalsDailyStarsTheChestFramesAndIconsBack) {
+  Keepsakes onA;
+  {
+    GameDriver a(
+        Device("a", PlayerAtLevel(13).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); })));
+    Settle(a);
+    Connect(a, "Anna");
+    a.WaitForPage("GameReward");
+    a.Tap("GameReward", "ClaimButton");
+    a.WaitForPageClosed("GameReward");
+
+    // The level of the first chest, which the level-complete panel opens; a level moves its task on, and today's
+    // daily puzzle is solved.
+    ASSERT_TRUE(PersonalTreasureChestManager::Instance().RefreshState());
+    BoardPlayer board(a);
+    board.StartLevel();
+    board.WinLevel();
+    ASSERT_GT(PersonalTreasureChestManager::CurrentProgressLength(), 0);
+    a.OpenPage("DailyCalendar");
+    a.Tap("DailyCalendar", "Panel/Play");
+    board.WinLevel();
+    ASSERT_TRUE(DailyManager::Instance().TodayLevelCompleted());
+
+    // Rewards that brought a medal and the chips of a frame and of an icon, which the player wears.
+    Player().AddProp(kMedal, 2, PropFrom::Achievement);
+    HeadFrameManager::Instance().ChipTask(QString::number(kFrame), 10, PropFrom::HeadFrame);
+    HeadFrameManager::Instance().WearHeadFrame(kFrame);
+    HeadIconManager::Instance().GetHeadIconChip(kIcon, 6, PropFrom::Shop);
+    HeadIconManager::Instance().WearHeadIcon(kIcon, PropFrom::Shop);
+    Settle(a);
+    onA = Keepsakes::Now();
+    ASSERT_EQ(onA.medals, 2);
+    ASSERT_EQ(onA.wornFrame, QString::number(kFrame));
+    ASSERT_EQ(onA.wornIcon, kIcon);
+  }
+
+  GameDriver b(Device("b", PlayerAtLevel(3)));
+  Settle(b);
+  const Keepsakes before = Keepsakes::Now();
+  // Each of them differs on this device before the choice.
+  ASSERT_NE(before.medals, onA.medals);
+  ASSERT_NE(before.dailyDays, onA.dailyDays);
+  ASSERT_NE(before.chestDone, onA.chestDone);
+  ASSERT_NE(before.wornFrame, onA.wornFrame);
+  ASSERT_NE(before.wornIcon, onA.wornIcon);
+  ConnectAndChoose(b, "Panel/EventLeft/Button");
+  EXPECT_EQ(Keepsakes::Now(), onA);
+
+  // They are the device's own from now on.
+  b.Restart();
+  EXPECT_EQ(Keepsakes::Now(), onA);
 }
 
 TEST_F(TwoDevices, TakingTheLocalCopyPutsItInTheCloud) {

@@ -46,7 +46,12 @@ void UIPropTaskButton::OnCreate() {
   propTaskBtnObj.OnClick(this, [] { PageManager::Instance().OpenUI(UiName::UI_PropConsumeTask); });
 }
 
-void UIPropTaskButton::OnStart() { IsShowPropTaskBtn(PlayerPropTaskManager::Instance().IsViewPropTaskBtn()); }
+void UIPropTaskButton::OnStart() {
+  IsShowPropTaskBtn(PlayerPropTaskManager::Instance().IsViewPropTaskBtn());
+  // The button was still hidden when it was enabled, so a stage that was complete before the start gets its mark
+  // and its fill only now.
+  OnEnable();
+}
 
 void UIPropTaskButton::OnEnable() {
   PlayerPropTaskManager& tasks = PlayerPropTaskManager::Instance();
