@@ -78,10 +78,12 @@ TEST(FrameShop, SellsAPastWheelsFrameOnceThenTheFrameUnlocksAndIsWornOnTheAvatar
   EXPECT_EQ(DataManager::Player().GetFrameGold(), 150);
   EXPECT_EQ(GameDriver::TextOf(kShop, "FrameGoldText"), "150");
   EXPECT_FALSE(GameDriver::CanTap(BuyButton("504")));  // sold
+  // The chips are the player's with the payment, so that a game ended during the stars' flight loses nothing.
+  EXPECT_EQ(FrameState("504"), State::E_ToBeUnlocked);
   game.Advance(0.8);
   EXPECT_FALSE(GameDriver::IsOpen("GameReward"));  // the last star is still on its way
   game.WaitForPage("GameReward");
-  EXPECT_EQ(FrameState("504"), State::E_NotUnlocked);
+  EXPECT_TRUE(game.Shows("(10/10)"));  // shown, not counted a second time
   game.Tap("GameReward", "ClaimButton");
   game.WaitForPageClosed("GameReward");
   EXPECT_EQ(FrameState("504"), State::E_ToBeUnlocked);

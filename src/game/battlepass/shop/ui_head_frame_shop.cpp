@@ -20,6 +20,8 @@
 #include "game/home/themes/theme_img.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/reward/game_reward_param.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -72,10 +74,12 @@ void UIHeadFrameShopCell::OnBought(std::function<void()> paid, std::function<voi
 }
 
 // The cell sells once: its button gives way at the first purchase, and the shop rebuilds its cells once the reward
-// page has credited the chips.
+// page has closed. The chips are credited with the payment, so that a game that ends during the stars' flight loses
+// neither; the reward page only shows them.
 void UIHeadFrameShopCell::OnclickBuyButton() {
   if (sold_ || mBuyCount <= 0) return;
   if (!DataManager::Player().DebitBalanceFrameGold(mCost)) return;
+  DataManager::Player().AddProp(mBuyChipID, mBuyCount, PropFrom::HeadFrame);
   sold_ = true;
   if (buyButton) buyButton.SetInteractable(false);
   if (paid_) paid_();
@@ -85,7 +89,9 @@ void UIHeadFrameShopCell::OnclickBuyButton() {
       kStarCount, mFrom, icon ? Node(icon) : node(), {1, 1}, false, kStarSeconds, QEasingCurve::Linear,
       [chip = mBuyChipID, count = mBuyCount, lock, landed = landed_]() mutable {
         lock.reset();
-        CommonMethod::ShowReward(chip, count, PropFrom::HeadFrame);
+        GameRewardParam reward(chip, count, PropFrom::HeadFrame);
+        reward.needAddProp = false;
+        PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, reward);
         if (landed) landed();
       },
       {}, false, false);

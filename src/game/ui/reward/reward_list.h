@@ -13,9 +13,9 @@ class RewardList : public Component {
   Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
  public:
-  /// The props come first, then the themes, then the badges.
+  /// The props come first, then the themes, then the badges. `credited`: the player's stock holds the props already.
   void Show(const std::vector<PropLocalData>& props, const std::vector<ThemeInfo>& themes = {},
-            const std::vector<MedalOwned>& badges = {});
+            const std::vector<MedalOwned>& badges = {}, bool credited = false);
 
   [[nodiscard]] int Count() const { return count_; }
   [[nodiscard]] UIProp& Cell(std::size_t index) const { return *cells_.at(index); }

@@ -82,7 +82,7 @@ void UiGameReward::ShowNext() {
   AudioManager::Instance().PlaySound(reward.openSound);
   title.SetText(reward.title);
   tips.SetText(reward.tips);
-  rewardList->Show(reward.rewards, reward.themeRewards, reward.badgeInfos);
+  rewardList->Show(reward.rewards, reward.themeRewards, reward.badgeInfos, !reward.needAddProp);
   scrollView.SetOffset(0);
   SetButtons(reward.canDouble);
 }
@@ -119,7 +119,7 @@ Task UiGameReward::ClaimPropsTask(int multiplier) {
   if (multiplier > 1) {
     GameRewardParam& doubled = unclaimed_.front();
     for (PropLocalData& prop : doubled.rewards) prop.Count *= multiplier;
-    rewardList->Show(doubled.rewards, doubled.themeRewards, doubled.badgeInfos);
+    rewardList->Show(doubled.rewards, doubled.themeRewards, doubled.badgeInfos, !doubled.needAddProp);
     co_await Wait(kDoublingSeconds);
   }
 

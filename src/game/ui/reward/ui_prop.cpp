@@ -37,20 +37,21 @@ QString DurationText(int minutes) {
 
 ZG_REGISTER(UIProp)
 
-void UIProp::ShowProp(const PropLocalData& prop) {
-  const PropLocalData shown = prop;  // It may be this cell's own, which the reset drops.
+void UIProp::ShowProp(const PropLocalData& prop, bool credited) {
+  const PropLocalData shown = prop;              // It may be this cell's own, which the reset drops.
+  const int added = credited ? 0 : shown.Count;  // what the stock will gain on top of what it holds
   Reset();
   propData_ = shown;
   if (SetSpecialItem(shown)) return;
   switch (CommonMethod::GetItemType(shown.Id)) {
     case ItemType::Medal:
-      return SetMedal(shown);
+      return SetMedal(shown, added);
     case ItemType::HeadFrame:
     case ItemType::HeadFrameChip:
-      return SetHeadFrame(shown);
+      return SetHeadFrame(shown, added);
     case ItemType::HeadIcon:
     case ItemType::HeadIconChip:
-      return SetHeadIcon(shown);
+      return SetHeadIcon(shown, added);
     case ItemType::Theme:
       return SetThemeItem(shown.Id);
     default:
@@ -133,11 +134,11 @@ void UIProp::SetNormalProp(const PropLocalData& prop) {
   }
 }
 
-void UIProp::SetMedal(const PropLocalData& prop) {
+void UIProp::SetMedal(const PropLocalData& prop, int added) {
   const MedalOwned* owned = AchivimentManager::Instance().GetMedalOwned(prop.Id);
   MedalOwned badge;
   badge.Id = prop.Id;
-  badge.Count = owned ? owned->Count + prop.Count : 0;
+  badge.Count = owned ? owned->Count + added : 0;
   badge.Extral = "-1";
   ShowBadge(badge);
 }
@@ -148,23 +149,23 @@ void UIProp::SetThemeItem(int themeId) {
   ShowTheme(ThemeInfo(*theme));
 }
 
-void UIProp::SetHeadFrame(const PropLocalData& prop) {
+void UIProp::SetHeadFrame(const PropLocalData& prop, int added) {
   const bool isChip = CommonMethod::IsHeadFrameChip(prop.Id);
   const int frameId = isChip ? CommonMethod::GetFrameIDByChipID(prop.Id) : prop.Id;
   SetAvatarPiece(CommonMethod::LoadHeadFrame(frameId), prop.Count);
   if (!isChip) return;
   HeadFrameManager& frames = HeadFrameManager::Instance();
   const int needed = frames.GetTargetNumByFrameID(ToText(frameId));
-  SetChipProgress(needed - frames.GetLeftNumByFrameID(ToText(frameId)) + prop.Count, needed);
+  SetChipProgress(needed - frames.GetLeftNumByFrameID(ToText(frameId)) + added, needed);
 }
 
-void UIProp::SetHeadIcon(const PropLocalData& prop) {
+void UIProp::SetHeadIcon(const PropLocalData& prop, int added) {
   const bool isChip = CommonMethod::IsHeadIconChip(prop.Id);
   const int iconId = isChip ? CommonMethod::GetHeadIconIDByChipID(prop.Id) : prop.Id;
   SetAvatarPiece(CommonMethod::LoadHeadIcon(iconId), prop.Count);
   if (!isChip) return;
   const HeadIconInfo* icon = HeadIconManager::Instance().GetHeadIconInfo(iconId);
-  SetChipProgress((icon ? icon->CurrentChipCount() : 0) + prop.Count, icon ? icon->needChipCount : kChipsOfUnknownIcon);
+  SetChipProgress((icon ? icon->CurrentChipCount() : 0) + added, icon ? icon->needChipCount : kChipsOfUnknownIcon);
 }
 
 void UIProp::SetAvatarPiece(const Sprite& picture, int count) {

@@ -30,8 +30,9 @@ class UIProp : public Component {
   ZG_OPTIONAL_PART(Label, badgeGemstoneText)
 
  public:
-  /// Any item: a prop, a medal, an avatar piece, a theme, or one that only lists show.
-  void ShowProp(const PropLocalData& prop);
+  /// Any item: a prop, a medal, an avatar piece, a theme, or one that only lists show. `credited` says that the
+  /// player's stock holds it already, so that a chip's progress and a medal's count are not counted twice.
+  void ShowProp(const PropLocalData& prop, bool credited = false);
   void ShowTheme(const ThemeInfo& theme);
   void ShowBadge(const MedalOwned& badge);
   void Hide() const { node().SetActive(false); }
@@ -50,10 +51,10 @@ class UIProp : public Component {
   /// False for an ordinary item.
   bool SetSpecialItem(const PropLocalData& prop);
   void SetNormalProp(const PropLocalData& prop);
-  void SetMedal(const PropLocalData& prop);
+  void SetMedal(const PropLocalData& prop, int added);
   void SetThemeItem(int themeId);
-  void SetHeadFrame(const PropLocalData& prop);
-  void SetHeadIcon(const PropLocalData& prop);
+  void SetHeadFrame(const PropLocalData& prop, int added);
+  void SetHeadIcon(const PropLocalData& prop, int added);
   void SetAvatarPiece(const Sprite& picture, int count);
   void SetChipProgress(int collected, int needed);
   void SetIcon(int itemId);
