@@ -15,6 +15,13 @@ Page {
         cupCountText: cups
         banner: seasonBanner
         crownIcon: crown
+        seasonBg: seasonBg
+        fadeOutBg: bannerChange
+        seasonText: seasonName
+        dateText: seasonDates
+        unlockText1: unlockCondition
+        unlockText2: unlockHint
+        cupImage: cupStat.picture
         noObj: none
         showMoreBtn: more
         modifyIconBtn: avatar
@@ -27,11 +34,12 @@ Page {
     component Stat: Column {
         property alias emoji: icon.emoji
         property alias textId: caption.textId
+        property alias picture: icon
         default property alias value: holder.data
         width: 260
         spacing: 4
 
-        Icon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; size: 90 }
+        Icon { id: icon; objectName: "Image"; anchors.horizontalCenter: parent.horizontalCenter; size: 90 }
         Item { id: holder; width: parent.width; height: 70 }
         Label { id: caption; width: parent.width; size: Style.smallText; color: Style.softInk }
     }
@@ -73,6 +81,7 @@ Page {
                 Stat { objectName: "Level"; emoji: "🏅"; textId: 106081; Label { id: points; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum } }
                 Stat {
                     objectName: "Championships"
+                    id: cupStat
                     emoji: "👑"
                     textId: 106082
                     Label { id: cupsLabel; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum; AnimatedText { id: cups } }
@@ -83,12 +92,33 @@ Page {
                 id: seasonBanner
                 objectName: "Banner"
                 width: parent.width
-                height: 200
+                height: 250
                 visible: false
 
+                Animator {
+                    Clip { name: "Locked"; when: "!Unlocked"; length: 0.01; Track { target: seasonBg; property: "grey"; values: [true, true] } }
+                    Clip { name: "Open"; when: "Unlocked"; length: 0.5; Track { target: seasonBanner; property: "scale"; values: [1, 1.04, 1] } }
+                    Clip { trigger: "Shine"; length: 0.7; Track { target: shine; property: "opacity"; values: [0, 0.8, 0] } }
+                }
                 Plate { anchors.fill: parent; radius: 40; color: Style.plum }
-                Label { x: 40; anchors.verticalCenter: parent.verticalCenter; textId: 106084; size: Style.largeText; color: Style.white }
-                Picture { id: crown; objectName: "Crown"; anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter } width: 150; height: 150 }
+                Picture {
+                    id: seasonBg
+                    objectName: "Bg"
+                    x: 10; y: 10; width: parent.width - 20; height: parent.height - 28
+                    radius: 32
+                    sizing: Picture.Crop
+                    Picture { id: bannerChange; objectName: "Change"; anchors.fill: parent; radius: 32; sizing: Picture.Crop; visible: false }
+                    Slab { id: shine; objectName: "eff_Gold_liuguang_Battle_VIPcard"; anchors.fill: parent; radius: 32; color: Style.white; opacity: 0 }
+                }
+                Slab {
+                    x: 30; y: 36; width: 520; height: 170; radius: 30
+                    color: "#3B2F4ACC"
+                    Label { id: seasonName; objectName: "SeasonText"; x: 24; y: 14; width: parent.width - 48; height: 80; size: Style.largeText; color: Style.white; horizontalAlignment: Text.AlignLeft }
+                    Label { id: seasonDates; objectName: "DateText"; x: 24; y: 96; width: parent.width - 48; height: 56; size: Style.smallText; color: Style.cream; horizontalAlignment: Text.AlignLeft }
+                    Label { id: unlockCondition; objectName: "UnlockText1"; x: 24; y: 14; width: parent.width - 48; height: 80; size: Style.text; color: Style.white; horizontalAlignment: Text.AlignLeft; visible: false }
+                    Label { id: unlockHint; objectName: "UnlockText2"; x: 24; y: 96; width: parent.width - 48; height: 56; textId: 106216; size: Style.smallText; color: Style.cream; horizontalAlignment: Text.AlignLeft; visible: false }
+                }
+                Item { id: crown; objectName: "Crown"; anchors { right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter } width: 200; height: 170 }
             }
             Label { textId: 106085; width: parent.width; size: Style.text; color: Style.plum }
             Item {

@@ -2,6 +2,7 @@ import QtQuick
 import Zeil
 import kit
 import common
+import "../Seasons"
 
 Page {
     UIChampionshipRank {
@@ -13,6 +14,7 @@ Page {
         champCountDown: countDown
         itemTemplate: rowTemplate
         pinnedItem: pinned
+        crownShowComponent: crownShow.display
     }
 
     Panel {
@@ -32,9 +34,11 @@ Page {
                 CountdownLabel { id: countDown; objectName: "CountDown"; anchors.verticalCenter: parent.verticalCenter }
             }
 
+            CrownShow { id: crownShow; objectName: "CrownShow"; anchors.horizontalCenter: parent.horizontalCenter; compact: true }
+
             Item {
                 width: parent.width
-                height: 1250
+                height: 820
 
                 ScrollView {
                     id: view

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/scene/register.h"
@@ -18,11 +19,13 @@
 #include "game/core/local_language.h"
 #include "game/core/log.h"
 #include "game/data/config/general_tables.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/tournament/tournament_season_manager.h"
+#include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
 #include "game/ui/widgets/animated_text.h"
@@ -32,6 +35,16 @@ namespace {
 
 constexpr auto kHeadFrameIcon = "HeadFrameIcon";
 constexpr qint64 kNewSeconds = 24 * 60 * 60;
+constexpr auto kGuideTourSeason = TournamentSeasonManager::kGuideTourSeason;
+constexpr int kSeasonUnlockText = 106215;
+constexpr int kFirstLevel = 40000;
+constexpr double kGuideShineSeconds = 0.7;
+constexpr double kGuideOpenSeconds = 0.5;
+constexpr float kFlownCrownScale = 0.5F;
+constexpr float kCupPulseScale = 1.2F;
+constexpr float kCupPulseSeconds = 0.1F;
+constexpr float kCupCountSeconds = 0.5F;
+constexpr double kBannerFadeSeconds = 0.5;
 
 void OpenBadgeCase() { PageManager::Instance().OpenUI(UiName::UI_BADGE_CASE); }
 
@@ -128,20 +141,98 @@ void UIInfo::OnBeginOpen(bool /*isBack*/) {
 void UIInfo::OnOpened(bool /*isBack*/) {
   Run(CountTo(levelNum, AchivimentManager::Instance().MedalOwnedPoint()));
   Run(CountTo(tourScore, UPlayerPrefs::GetInt(kHighestScore, 0)));
+  if (TournamentSeasonManager::Instance().GetUnlockState() && UPlayerPrefs::GetInt(kGuideTourSeason, 0) == 0)
+    Run(SeasonGuide());
+  Run(SeasonCompletion());
 }
 
 void UIInfo::OnClosed() { ClearCells(); }
 
 void UIInfo::OnCoverPageRemove(const QString& /*pageName*/) { RefreshRedPoint(); }
 
-// The banner needs a season record; without one it stays hidden rather than showing an empty season.
-void UIInfo::ShowSeasonBanner() const {
+void UIInfo::ShowSeasonBanner() {
   TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
-  const int season = seasons.CurSeasonId();
-  banner.SetActive(season > 0);
+  const std::optional<TournamentSeasonData> season =
+      seasons.GetPendingCompleteSeasonData() ? seasons.GetPendingCompleteSeasonData() : seasons.CurSeasonData();
   if (cupCountText) cupCountText->SetValue(static_cast<float>(UPlayerPrefs::GetInt(kCrownCount, 0)));
-  if (season <= 0) return;
-  crownIcon.SetSprite(seasons.GetCrownIcon(season, seasons.GetCurSeasonCrownLevel()));
+  // Without a season there is nothing to show, rather than an empty banner.
+  banner.SetActive(season && seasons.GetSeasonConfig(season->SeasonId));
+  if (banner.IsActive()) ShowSeasonBanner(*season);
+}
+
+void UIInfo::ShowSeasonBanner(const TournamentSeasonData& season) {
+  TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
+  const SeasonConfig* row = seasons.GetSeasonConfig(season.SeasonId);
+  if (!row) return;
+  if (season.SeasonId != curSeasonId) {
+    seasonBg.SetSprite(Sprite::Load(ConfigData::SEASON_BG_PATH_ROOT + row->Background));
+    curSeasonId = season.SeasonId;
+  }
+  crownIcon.DestroyChildren();
+  curCrown = seasons.GetCrownIcon(season.SeasonId, season.CrownLevel, crownIcon);
+  seasonText.SetText(LocalLanguage::Item(row->SeasonName));
+  if (cupCountText) cupCountText->SetValue(static_cast<float>(UPlayerPrefs::GetInt(kCrownCount, 0)));
+  dateText.SetText(TournamentSeasonManager::FormatTimeStr(TournamentSeasonManager::StartOf(*row),
+                                                          TournamentSeasonManager::EndOf(*row)));
+  const bool unlocked = seasons.GetUnlockState();
+  tourSeason.SetInteractable(unlocked);
+  crownIcon.SetActive(unlocked);
+  seasonText.SetActive(unlocked);
+  dateText.SetActive(unlocked);
+  unlockText1.SetActive(!unlocked);
+  unlockText2.SetActive(!unlocked);
+  if (!unlocked) unlockText1.SetText(LocalLanguage::Item(kSeasonUnlockText, seasons.unlockLevel() - kFirstLevel));
+  Animator(banner).SetBool("Unlocked", !unlocked || UPlayerPrefs::GetInt(kGuideTourSeason, 0) != 0);
+}
+
+// The banner lights up and opens, then the guide waits for a calm moment.
+Task UIInfo::SeasonGuide() {
+  const InputLock lock;
+  Animator(banner).SetTrigger("Shine");
+  co_await Wait(kGuideShineSeconds);
+  Animator(banner).SetBool("Unlocked", true);
+  co_await Wait(kGuideOpenSeconds);
+  PageManager::Instance().AddOpenTask(UiName::UI_TOUR_SEASON_GUIDE, {}, {}, -1);
+}
+
+// An ended season becomes cups: its crown flies into the cup counter, and the banner turns to the next season.
+Task UIInfo::SeasonCompletion() {
+  TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
+  const std::optional<TournamentSeasonData> pending = seasons.GetPendingCompleteSeasonData();
+  const int cups = seasons.DoCompleteSeason();
+  const std::optional<TournamentSeasonData> current = seasons.CurSeasonData();
+  const InputLock lock;
+  if (cups > 0 && curCrown && cupImage) {
+    const Node crown = curCrown;
+    const Node cup = cupImage;
+    const Vec2 target = crown.Parent().ToLocal(cup.Position());
+    Tween::LocalPath(crown, {crown.LocalPosition(), target}, crownFlyTime);
+    Tween::Scale(crown, kFlownCrownScale, crownFlyTime).OnComplete([crown, cup] {
+      crown.SetActive(false);
+      const Tween pulse = Tween::Sequence(cup);
+      pulse.Append(Tween::Scale(cup, kCupPulseScale, kCupPulseSeconds));
+      pulse.Append(Tween::Scale(cup, 1, kCupPulseSeconds));
+    });
+    co_await Wait(crownFlyTime);
+    if (cupCountText) co_await cupCountText->ChangeToTargetWithAni(UPlayerPrefs::GetInt(kCrownCount, 0), kCupCountSeconds);
+  }
+  if (seasons.NewSeasonPrompt) {
+    PageManager::Instance().AddOpenTask(UiName::UI_TOUR_SEASON_GUIDE, {}, {}, -1);
+    seasons.NewSeasonPrompt = false;
+  }
+  if (pending && current && current->SeasonId != pending->SeasonId) co_await ChangeBanner(*current);
+}
+
+Task UIInfo::ChangeBanner(TournamentSeasonData season) {
+  if (fadeOutBg) {
+    fadeOutBg.SetActive(true);
+    fadeOutBg.SetAlpha(1);
+    fadeOutBg.SetSprite(seasonBg.GetSprite());
+    Tween::Fade(fadeOutBg, 0, kBannerFadeSeconds);
+  }
+  ShowSeasonBanner(season);
+  co_await Wait(kBannerFadeSeconds);
+  fadeOutBg.SetActive(false);
 }
 
 void UIInfo::RefreshHeadFrame() const {

@@ -5,6 +5,7 @@
 
 #include "engine/widgets/widgets.h"
 #include "game/data/records/medal_owned.h"
+#include "game/data/records/tournament_season_data.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
@@ -51,7 +52,15 @@ class UIInfo : public PageBase {
   ZG_OPTIONAL_PART(Label, tourScore)
   ZG_OPTIONAL_PART(Ref<zg::AnimatedText>, cupCountText)
   ZG_OPTIONAL_PART(Node, banner)
-  ZG_OPTIONAL_PART(Image, crownIcon)
+  ZG_OPTIONAL_PART(Node, crownIcon)  ///< Holds the season's crown.
+  ZG_OPTIONAL_PART(Image, seasonBg)
+  ZG_OPTIONAL_PART(Image, fadeOutBg)
+  ZG_OPTIONAL_PART(Label, seasonText)
+  ZG_OPTIONAL_PART(Label, dateText)
+  ZG_OPTIONAL_PART(Label, unlockText1)
+  ZG_OPTIONAL_PART(Node, unlockText2)
+  ZG_OPTIONAL_PART(Node, cupImage)  ///< Where a completed season's crown flies.
+  ZG_SETTING(float, crownFlyTime, 0.5F)
   ZG_OPTIONAL_PART(Node, noObj)
   ZG_OPTIONAL_PART(Button, showMoreBtn)
   ZG_OPTIONAL_PART(Button, modifyIconBtn)
@@ -80,9 +89,16 @@ class UIInfo : public PageBase {
   void ClearCells();
   void RefreshHeadFrame() const;
   void RefreshRedPoint() const;
-  void ShowSeasonBanner() const;
+  /// The season waiting for completion, else the current one.
+  void ShowSeasonBanner();
+  void ShowSeasonBanner(const TournamentSeasonData& season);
+  Task SeasonGuide();
+  Task SeasonCompletion();
+  Task ChangeBanner(TournamentSeasonData season);
 
   std::vector<UIInfoCell> allCellList;
+  Node curCrown;
+  int curSeasonId = -1;
 };
 
 }  // namespace zg

@@ -161,7 +161,7 @@ Task UiGameSucceed::FlyCrown() {
   copy.SetActive(true);
   auto* crown = copy.Get<UIFlyObject>();
   co_await Tween::Scale(copy, Vec2{crownEnlargeScale, crownEnlargeScale}, crownEnlargeTime);
-  if (crown) crown->SetSprite(seasons.GetCrownIcon(season, crownLevel));
+  if (crown) crown->SetSprite(seasons.GetCrownSprite(season, crownLevel));
   co_await Wait(crownShowTimeAfterEnlarge);
 
   const Image slot = crownRoot;

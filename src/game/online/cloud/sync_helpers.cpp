@@ -19,6 +19,7 @@
 #include "game/home/themes/theme_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/shop/ice_break_manager.h"
+#include "game/tournament/tournament_season_manager.h"
 
 namespace zg {
 namespace {
@@ -257,13 +258,30 @@ int AchivimentSyncHelper::GetRemoteMedalCount() const {
 }
 
 Json TourSeasonSyncHelper::GetLocalSyncData() const {
-  // PENDING(tournament): one entry for every season record
-  return Json{{"Seasons", Json::object()}};
+  Json seasons = Json::object();
+  for (const TournamentSeasonData& record : TournamentSeasonManager::Instance().SeasonHistory()) {
+    seasons["ID_" + std::to_string(record.SeasonId)] = SeasonSyncData{.SeasonId = record.SeasonId,
+                                                                      .CrownLevel = record.CrownLevel,
+                                                                      .CrownPoint = record.CrownPoint,
+                                                                      .SeasonState = record.SeasonState}
+                                                           .ToJson();
+  }
+  return Json{{"Seasons", seasons}};
 }
 
 void TourSeasonSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
-  // PENDING(tournament): the season system replaces its records by the cloud's
+  std::vector<TournamentSeasonData> seasons;
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "Seasons").items()) {
+    TournamentSeasonData& record = seasons.emplace_back();
+    record.SeasonId = JsonInt(json, "SeasonId");
+    record.CrownLevel = JsonInt(json, "CrownLevel");
+    record.CrownPoint = JsonInt(json, "CrownPoint");
+    record.SeasonState = JsonInt(json, "SeasonState");
+  }
+  // An entry without a season is no record.
+  std::erase_if(seasons, [](const TournamentSeasonData& record) { return record.SeasonId <= 0; });
+  TournamentSeasonManager::Instance().LoadSeasonSyncData(seasons);
 }
 
 Json PersonalTreasureChestSyncHelper::GetLocalSyncData() const {

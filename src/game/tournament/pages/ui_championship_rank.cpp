@@ -13,6 +13,8 @@
 #include "game/shop/ad_manager.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/pages/ui_champion_rank_item.h"
+#include "game/tournament/season/ui_crown_show_component.h"
+#include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
 #include "game/ui/widgets/ui_count_down.h"
@@ -110,7 +112,15 @@ void UIChampionshipRank::UpdatePin() {
     pinned->Refresh(list_[static_cast<std::size_t>(chosenIndex_) - 1]);
 }
 
+// The crown points of the last claim fly in, if there are any; the display stays for the season's crown.
+Task UIChampionshipRank::ShowCrown() {
+  if (!crownShowComponent) co_return;
+  const InputLock lock;
+  co_await crownShowComponent->OpenOnTourRewarded();
+}
+
 void UIChampionshipRank::OnOpened(bool /*isBack*/) {
+  Run(ShowCrown());
   Listen(EventKey::E_TournamentSeasonCrownCellEnter, [](int /*cell*/) {
     NativeBridge::ShakeSlight();
     AudioManager::Instance().PlaySound(AudioName::tick);
@@ -123,7 +133,9 @@ void UIChampionshipRank::OnRefreshName() const {
   if (selfRankItem) selfRankItem->SetName(GameAuthManager::Instance().GUserProfile().LocalName());
 }
 
-void UIChampionshipRank::OnCoverPageRemove(const QString& /*pageName*/) {}
+void UIChampionshipRank::OnCoverPageRemove(const QString& pageName) {
+  if (pageName == UiName::UI_TOUR_REWARD) Run(ShowCrown());
+}
 
 void UIChampionshipRank::OnBeginClose() {
   waiting_ = false;

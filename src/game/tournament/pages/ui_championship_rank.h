@@ -10,6 +10,7 @@ namespace zg {
 
 class UIChampionRankItem;
 class UICountDown;
+class UICrownShowComponent;
 
 /// The page "UIChampionshipRank": the room's rank list of the active tournament, the player's own row highlighted
 /// and pinned to the edge while it is scrolled out of view. A waiting award opens "UITourReward" above it.
@@ -22,6 +23,7 @@ class UIChampionshipRank : public PageBase {
   ZG_PART(Ref<UICountDown>, champCountDown)
   ZG_PART(Node, itemTemplate)
   ZG_PART(Node, pinnedItem)  ///< The copy of the own row at the top or bottom edge.
+  ZG_OPTIONAL_PART(Ref<zg::UICrownShowComponent>, crownShowComponent)  ///< Plays the crown points of a claim.
 
  public:
   /// How long the page waits for the list while it holds the input.
@@ -42,6 +44,7 @@ class UIChampionshipRank : public PageBase {
   void OnRankList(const std::vector<UserRank>& list);
   void BuildRows(const std::vector<UserRank>& list);
   Task ScrollToSelf();
+  Task ShowCrown();
   void UpdatePin();
   void OnRefreshName() const;
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/widgets.h"
+#include "game/ui/page_base.h"
+
+namespace zg {
+
+class UICrownShowComponent;
+
+/// The page "UITourSeason": every season with its dates, state and crown, and one of them in the crown display. A
+/// tap on a season shows it there; seasons still to come are masked, except the current one.
+class UITournamentSeason : public PageBase {
+  Q_OBJECT
+  ZG_PART(Ref<zg::UICrownShowComponent>, crownCommonShow)
+  ZG_PART(Node, seasonList)
+  ZG_PART(ScrollView, scrollRect)
+  ZG_PART(Node, seasonCell)  ///< The hidden template of a season's cell.
+  ZG_SETTING(bool, isDebugEffect, false)
+
+ public:
+  [[nodiscard]] const std::vector<Node>& SeasonCells() const { return seasonCells_; }
+  [[nodiscard]] const Node& CurSeasonCell() const { return curSeasonCell_; }
+  void SwitchSeason(int id);
+  void JumpToCurSeason() const;
+
+ protected:
+  void OnAwake() override;
+  void OnBeginOpen(bool isBack) override;
+  void OnOpened(bool isBack) override;
+  void OnClosed() override;
+
+ private:
+  void BuildCells();
+
+  std::vector<Node> seasonCells_;
+  Node curSeasonCell_;
+};
+
+/// The page "UITourSeasonHelpTips": how seasons work. Its "Button" closes it.
+class UITourSeasonHelpTips : public PageBase {
+  Q_OBJECT
+  ZG_PART(Button, button)
+
+ protected:
+  void OnAwake() override;
+};
+
+/// The page "UITourNewSeasonPrompt": a new season has begun. Its "Panel/Button" closes it.
+class UITourNewSeasonPrompt : public PageBase {
+  Q_OBJECT
+  ZG_PART(Button, button)
+
+ protected:
+  void OnAwake() override;
+};
+
+/// The page "UITourSeasonGuide", the season guide that the profile queues; its close button is all it does.
+class UITourSeasonGuide : public PageBase {
+  Q_OBJECT
+};
+
+}  // namespace zg
