@@ -32,6 +32,9 @@ Item {
         themeButton: themes
         infoButton: profile
         rankListButton: ranks
+        crownRoot: crown
+        flyCrownObject: flyingCrown
+        uIHead: profile
     }
 
     TouchArea { anchors.fill: parent }
@@ -158,10 +161,28 @@ Item {
         spacing: Style.gap
 
         RoundButton { id: themes; objectName: "ThemeButton"; emoji: "🎨"; textId: 105805; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
-        RoundButton { id: profile; objectName: "InfoButton"; emoji: "👤"; textId: 105806; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
+        RoundButton {
+            id: profile
+            objectName: "InfoButton"
+            emoji: "👤"
+            textId: 105806
+            Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } }
+            Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
+            Sparks { objectName: "effect_wangguan_baodian"; anchors.centerIn: parent; visible: false }
+        }
         RoundButton { id: ranks; objectName: "RankListButton"; emoji: "🏆" }
         MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 160; height: 160 }
         Item { id: tournament; objectName: "ChampEntry"; width: 1; height: 160 }
+    }
+
+    Prototype {
+        id: flyingCrown
+        Item {
+            x: root.width / 2
+            y: card.y + card.height / 2
+            UIFlyObject { obj: crownPicture; flyTime: 0.8 }
+            Picture { id: crownPicture; x: -90; y: -90; width: 180; height: 180 }
+        }
     }
 
     Item {

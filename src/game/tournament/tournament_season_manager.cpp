@@ -186,6 +186,7 @@ int TournamentSeasonManager::DoRewardCrownPoint(int crownPoint, bool isCompensat
 
 int TournamentSeasonManager::DoCompleteSeason() {
   if (!isStartUpSuccess_) return 0;
+  crownCupTotal_ = UPlayerPrefs::GetInt(kTotalCrownCount, 0);  // a cloud copy may have brought other cups
   int leftPeak = crownCupTotal_;
   const int leftWin = TotalCrownPoints();
   int sum = 0;
@@ -227,7 +228,9 @@ int TournamentSeasonManager::TotalCrownPoints() const {
                          [](int total, const TournamentSeasonData& record) { return total + record.CrownPoint; });
 }
 
-void TournamentSeasonManager::Write(const TournamentSeasonData& record) const {
+// The current season is a copy; a change of its record shows in it at once.
+void TournamentSeasonManager::Write(const TournamentSeasonData& record) {
+  if (cur_ && cur_->SeasonId == record.SeasonId) cur_ = record;
   DataManager::Instance().LocalSQLite3Operate().UpdateOrInsert(record);
   TourSeasonSyncHelper::UpdateTournameSeasonProgressData({.SeasonId = record.SeasonId,
                                                           .CrownLevel = record.CrownLevel,
@@ -241,7 +244,7 @@ void TournamentSeasonManager::UpdateCrownPoint(TournamentSeasonData& record, int
   Write(record);
 }
 
-void TournamentSeasonManager::UpdateState(TournamentSeasonData& record, SeasonState state) const {
+void TournamentSeasonManager::UpdateState(TournamentSeasonData& record, SeasonState state) {
   record.SeasonState = static_cast<int>(state);
   Write(record);
 }

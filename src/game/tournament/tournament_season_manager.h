@@ -125,9 +125,9 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   [[nodiscard]] TournamentSeasonData* FindRecord(int seasonId);
   [[nodiscard]] int TotalCrownPoints() const;
   /// Stores the record, and queues it for the cloud copy.
-  void Write(const TournamentSeasonData& record) const;
+  void Write(const TournamentSeasonData& record);
   void UpdateCrownPoint(TournamentSeasonData& record, int points);
-  void UpdateState(TournamentSeasonData& record, SeasonState state) const;
+  void UpdateState(TournamentSeasonData& record, SeasonState state);
   [[nodiscard]] QString CrownPath(int seasonId, const QString& kind, const QString& name) const;
 
   std::vector<SeasonConfig> configs_;

@@ -11,7 +11,7 @@ MedalOwned Medal(int id, const QString& pickTimes) {
   return {.Id = id, .Count = 1, .Extral = "0", .PickTime = pickTimes};
 }
 
-TEST(Profile, WithoutBadgesOrASeasonShowsNeitherCellsNorBanner) {
+TEST(Profile, WithoutBadgesShowsNoCellsButTheSeason) {
   GameDriver game(PlayerAtLevel(60));
   game.WaitForPage("UIHomePage");
   game.OpenPage("UIInfo");
@@ -19,7 +19,7 @@ TEST(Profile, WithoutBadgesOrASeasonShowsNeitherCellsNorBanner) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->Cells().empty());
   EXPECT_TRUE(GameDriver::Find("UIInfo", "No").IsActiveInHierarchy());
-  EXPECT_FALSE(GameDriver::Find("UIInfo", "Banner").IsActiveInHierarchy());
+  EXPECT_TRUE(GameDriver::Find("UIInfo", "Banner").IsActiveInHierarchy());  // a season always runs
   game.Advance(1.2);
   EXPECT_EQ(Label(GameDriver::Find("UIInfo", "Panel/Number/Level/Text")).Text(), "0");
 }

@@ -46,7 +46,7 @@ class UiGameSucceed : public Component {
   ZG_OPTIONAL_PART(Button, infoButton)
   ZG_OPTIONAL_PART(Node, beeIcon)
   ZG_OPTIONAL_PART(Image, crownRoot)
-  ZG_OPTIONAL_PART(Ref<zg::UIFlyObject>, flyCrownObject)
+  ZG_OPTIONAL_PART(Node, flyCrownObject)  ///< A Prototype of the flying crown, with a UIFlyObject.
   ZG_OPTIONAL_PART(Node, uIHead)
   ZG_SETTING(float, durTime, 1)
   ZG_SETTING(float, crownEnlargeScale, 2)

@@ -157,9 +157,9 @@ Task UiGameSucceed::FlyCrown() {
   crownRoot.SetSprite(seasons.GetSmallCrownIcon(season, crownLevel));
   crownRoot.SetActive(false);
 
-  const Node copy = flyCrownObject->node().Clone(flyCrownObject->node().Parent());
+  const Node copy = flyCrownObject.Clone();
   copy.SetActive(true);
-  auto* crown = copy.Get<UIFlyObject>();
+  auto* crown = copy.GetInChildren<UIFlyObject>();
   co_await Tween::Scale(copy, Vec2{crownEnlargeScale, crownEnlargeScale}, crownEnlargeTime);
   if (crown) crown->SetSprite(seasons.GetCrownSprite(season, crownLevel));
   co_await Wait(crownShowTimeAfterEnlarge);
