@@ -97,7 +97,11 @@ Page {
 
                 Animator {
                     Clip { name: "Locked"; when: "!Unlocked"; length: 0.01; Track { target: seasonBg; property: "grey"; values: [true, true] } }
-                    Clip { name: "Open"; when: "Unlocked"; length: 0.5; Track { target: seasonBanner; property: "scale"; values: [1, 1.04, 1] } }
+                    Clip {
+                        name: "Open"; when: "Unlocked"; length: 0.5
+                        Track { target: seasonBg; property: "grey"; values: [false, false] }
+                        Track { target: seasonBanner; property: "scale"; values: [1, 1.04, 1] }
+                    }
                     Clip { trigger: "Shine"; length: 0.7; Track { target: shine; property: "opacity"; values: [0, 0.8, 0] } }
                 }
                 Plate { anchors.fill: parent; radius: 40; color: Style.plum }

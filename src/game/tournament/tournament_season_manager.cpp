@@ -73,9 +73,8 @@ void TournamentSeasonManager::CheckInit() {
   isStartUpSuccess_ = true;
   EventDispatcher::TriggerEvent(EventKey::E_TournamentSeasonSystemStartUpSuccess);
   pageListener_ = std::make_unique<Mortal>();
-  PageManager::RegisterUiBeginOpeneEvent(pageListener_.get(), [this](const QString& pageName, PageBase* page) {
-    OnUIBeginOpen(pageName, page);
-  });
+  PageManager::RegisterUiBeginOpeneEvent(
+      pageListener_.get(), [this](const QString& pageName, PageBase* page) { OnUIBeginOpen(pageName, page); });
 }
 
 void TournamentSeasonManager::OnUIBeginOpen(const QString& pageName, PageBase* /*page*/) {
@@ -166,8 +165,7 @@ void TournamentSeasonManager::ShutDown() {
 
 int TournamentSeasonManager::DoRewardCrownPoint(int crownPoint, bool isCompensate) {
   if (!isStartUpSuccess_) return 0;
-  if (crownPoint <= 0 || !cur_ ||
-      (StateOf(*cur_) != SeasonState::Running && StateOf(*cur_) != SeasonState::End)) {
+  if (crownPoint <= 0 || !cur_ || (StateOf(*cur_) != SeasonState::Running && StateOf(*cur_) != SeasonState::End)) {
     Log::Error("TournamentSeason: There is no season !!!");
     return 0;
   }
@@ -207,7 +205,8 @@ int TournamentSeasonManager::DoCompleteSeason() {
 }
 
 std::optional<TournamentSeasonData> TournamentSeasonManager::GetPendingCompleteSeasonData() const {
-  const auto found = std::ranges::find(history_, static_cast<int>(SeasonState::End), &TournamentSeasonData::SeasonState);
+  const auto found =
+      std::ranges::find(history_, static_cast<int>(SeasonState::End), &TournamentSeasonData::SeasonState);
   if (found == history_.end()) return std::nullopt;
   return *found;
 }

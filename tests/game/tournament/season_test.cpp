@@ -86,8 +86,18 @@ TEST(TournamentSeasonManager, TurnsPointsIntoCrownLevelsAndCups) {
   struct Case {
     int points, level, cups;
   };
-  for (const Case& c : {Case{0, 0, 0}, {19, 0, 0}, {20, 1, 1}, {49, 1, 1}, {50, 2, 2}, {649, 6, 13}, {650, 7, 18},
-                        {654, 7, 18}, {655, 7, 19}, {659, 7, 19}, {660, 7, 20}, {-3, 0, 0}}) {
+  for (const Case& c : {Case{0, 0, 0},
+                        {19, 0, 0},
+                        {20, 1, 1},
+                        {49, 1, 1},
+                        {50, 2, 2},
+                        {649, 6, 13},
+                        {650, 7, 18},
+                        {654, 7, 18},
+                        {655, 7, 19},
+                        {659, 7, 19},
+                        {660, 7, 20},
+                        {-3, 0, 0}}) {
     EXPECT_EQ(seasons.CrownPoint2CrownLevel(c.points), c.level) << c.points;
     EXPECT_EQ(seasons.GetCupByPoint(c.points), c.cups) << c.points;
   }
@@ -193,11 +203,12 @@ TEST(TournamentSeasonManager, SkipsRecordsWithoutARowAndFallsBackToTheCommonCrow
   GameDriver game(GameOptions{.state = PlayerAtLevel(40).With([] {
     SQLite3Operate& db = DataManager::Instance().LocalSQLite3Operate();
     db.UpdateOrInsert(Record(9999, 2, 60, SeasonState::Running));  // a season that has left the table
-    db.UpdateOrInsert(Record(1, 1, 25, SeasonState::Running));      // the winter season, ended while away
+    db.UpdateOrInsert(Record(1, 1, 25, SeasonState::Running));     // the winter season, ended while away
   })});
   WaitForSeasons(game);
   TournamentSeasonManager& seasons = Seasons();
-  EXPECT_THAT(seasons.SeasonHistory(), testing::Not(testing::Contains(testing::Field(&TournamentSeasonData::SeasonId, 9999))));
+  EXPECT_THAT(seasons.SeasonHistory(),
+              testing::Not(testing::Contains(testing::Field(&TournamentSeasonData::SeasonId, 9999))));
   EXPECT_EQ(seasons.SeasonHistory().size(), 2U);
   ASSERT_TRUE(seasons.GetPendingCompleteSeasonData());
   EXPECT_EQ(seasons.GetPendingCompleteSeasonData()->SeasonId, 1);  // the start-up check ended it
@@ -292,7 +303,7 @@ TEST(SeasonJourney, TheLevelCompletePanelFliesTheCrownAfterTheClaim) {
 TEST(SeasonJourney, ASeasonEndsItsPointsBecomeCupsAndTheNextBegins) {
   GameDriver game(Spring());
   WaitForSeasons(game);
-  Seasons().DoRewardCrownPoint(120, false);  // the gold crown: 4 cups
+  Seasons().DoRewardCrownPoint(120, false);               // the gold crown: 4 cups
   UPlayerPrefs::SetString("LastSignTime", "07/01/2026");  // that day's gift is taken
   game.Restart(21 * kDay);                                // the first of July
   WaitForSeasons(game);
@@ -303,8 +314,8 @@ TEST(SeasonJourney, ASeasonEndsItsPointsBecomeCupsAndTheNextBegins) {
   game.Tap("UIHomePage", kProfileButton);
   game.WaitForPage("UIInfo");
   EXPECT_EQ(GameDriver::TextOf("UIInfo", "Panel/Banner/SeasonText"), "Frühlingssaison");  // the ended season first
-  game.WaitUntil([] { return GameDriver::TextOf("UIInfo", "Panel/Banner/SeasonText") == "Sommersaison"; }, "the new banner",
-                 5);
+  game.WaitUntil([] { return GameDriver::TextOf("UIInfo", "Panel/Banner/SeasonText") == "Sommersaison"; },
+                 "the new banner", 5);
   game.Advance(1);
   EXPECT_EQ(UPlayerPrefs::GetInt(kCups), 4);
   EXPECT_EQ(GameDriver::TextOf("UIInfo", "Panel/Number/Championships/Text"), "4");

@@ -214,7 +214,8 @@ Task UIInfo::SeasonCompletion() {
       pulse.Append(Tween::Scale(cup, 1, kCupPulseSeconds));
     });
     co_await Wait(crownFlyTime);
-    if (cupCountText) co_await cupCountText->ChangeToTargetWithAni(UPlayerPrefs::GetInt(kCrownCount, 0), kCupCountSeconds);
+    if (cupCountText)
+      co_await cupCountText->ChangeToTargetWithAni(UPlayerPrefs::GetInt(kCrownCount, 0), kCupCountSeconds);
   }
   if (seasons.NewSeasonPrompt) {
     PageManager::Instance().AddOpenTask(UiName::UI_TOUR_SEASON_GUIDE, {}, {}, -1);

@@ -113,7 +113,8 @@ void UICrownShowComponent::OnCrownCellEnterMiddlePosition(int index) {
     crownPointText.node().SetScale(0);
     return;
   }
-  crownPointText->SetValue(static_cast<float>(index > level ? Seasons().GetCrownPoint(index) : showSeason_->CrownPoint));
+  crownPointText->SetValue(
+      static_cast<float>(index > level ? Seasons().GetCrownPoint(index) : showSeason_->CrownPoint));
   crownPointText.node().SetScale(1);
 }
 

@@ -105,8 +105,12 @@ void UITournamentSeason::JumpToCurSeason() const {
   scrollRect.SetNormalizedPosition(std::clamp(1 - top / range, 0.0F, 1.0F));
 }
 
-void UITourSeasonHelpTips::OnAwake() { OnClick(button, [this] { Close(); }); }
+void UITourSeasonHelpTips::OnAwake() {
+  OnClick(button, [this] { Close(); });
+}
 
-void UITourNewSeasonPrompt::OnAwake() { OnClick(button, [this] { Close(); }); }
+void UITourNewSeasonPrompt::OnAwake() {
+  OnClick(button, [this] { Close(); });
+}
 
 }  // namespace zg
