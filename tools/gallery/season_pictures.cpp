@@ -48,7 +48,7 @@ ZG_PICTURE(UIInfoSeason, Spring()) {
 }
 
 // The crown on its way to the profile button, after a claim raised it.
-ZG_PICTURE(UIFlyCrown, Spring()) {
+ZG_PICTURE(UIFlyCrownOverHome, Spring()) {
   EarnCrownPoints(game, 60);
   game.OpenPage("UITourSeasonHelpTips");
   UIHomePage::FlyCrownFlag = true;

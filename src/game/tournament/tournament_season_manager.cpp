@@ -56,6 +56,15 @@ void TournamentSeasonManager::Init() {
 
 void TournamentSeasonManager::Load() {
   configs_ = DataManager::Instance().SelectConfigArrayT<SeasonConfig>({{"Id", ">", 0}});
+  LoadRecords();
+}
+
+void TournamentSeasonManager::InitConfig(std::vector<SeasonConfig> configs) {
+  configs_ = std::move(configs);
+  LoadRecords();
+}
+
+void TournamentSeasonManager::LoadRecords() {
   crownCupTotal_ = UPlayerPrefs::GetInt(kTotalCrownCount, 0);
   history_.clear();
   for (const TournamentSeasonData& record :

@@ -43,6 +43,8 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   void Init();
   /// Reads the tables and the records, and picks the current season.
   void Load();
+  /// Takes these seasons in place of the table's, reads the records again and picks the current season.
+  void InitConfig(std::vector<SeasonConfig> configs);
   /// The start-up check, once the server's time is known.
   void CheckInit();
   /// Ends and starts seasons by the server's time; nothing while the network is away.
@@ -121,6 +123,7 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   void LoadSeasonSyncData(const std::vector<TournamentSeasonData>& seasons);
 
  private:
+  void LoadRecords();
   void OnUIBeginOpen(const QString& pageName, PageBase* page);
   [[nodiscard]] TournamentSeasonData* FindRecord(int seasonId);
   [[nodiscard]] int TotalCrownPoints() const;

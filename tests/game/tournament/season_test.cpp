@@ -66,6 +66,10 @@ TournamentSeasonData Record(int id, int level, int points, SeasonState state) {
   return {.SeasonId = id, .CrownLevel = level, .CrownPoint = points, .SeasonState = static_cast<int>(state)};
 }
 
+UITournamentSeason* SeasonPage() {
+  return PageManager::Instance().GetActivePage<UITournamentSeason>(UiName::UI_TOUR_SEASON);
+}
+
 // Seats the player in a room and ends the tournament, so that an award waits.
 void WinAnAward(GameDriver& game) {
   ChampionshipManager& tournament = ChampionshipManager::Instance();
@@ -219,6 +223,79 @@ TEST(TournamentSeasonManager, SkipsRecordsWithoutARowAndFallsBackToTheCommonCrow
   EXPECT_FALSE(seasons.GetSmallCrownIcon(kSpring2026, 42));
 }
 
+SeasonConfig Row(int id, const QString& start, const QString& end) {
+  SeasonConfig row;
+  row.Id = id;
+  row.SeasonName = 106202;
+  row.StartTime = start;
+  row.EndTime = end;
+  row.Background = row.BackgroundIcon = "Spring";
+  row.Status = 1;
+  row.CrownThemeId = "CommonCrown";
+  return row;
+}
+
+void MoveServerTo(GameDriver& game, const QDateTime& time) {
+  game.SetBackendTime(time);
+  game.WaitUntil([&] { return GameManager::Instance().ServerTime() >= time; }, "the server's clock", 30);
+}
+
+TEST(TournamentSeasonManager, AnEmptySeasonTableMeansNoSeason) {
+  GameDriver game(Spring());
+  WaitForSeasons(game);
+  TournamentSeasonManager& seasons = Seasons();
+  seasons.InitConfig({});
+  seasons.Check();
+  EXPECT_FALSE(seasons.CurSeasonData());
+  EXPECT_TRUE(seasons.SeasonHistory().empty());  // the spring record has no row now
+  EXPECT_FALSE(seasons.IsShowingCrownPoints());
+  EXPECT_EQ(seasons.DoRewardCrownPoint(30, false), 0);
+  EXPECT_EQ(seasons.DoCompleteSeason(), 0);
+  game.OpenPage("UIInfo");
+  game.Advance(1);
+  EXPECT_FALSE(GameDriver::Find("UIInfo", "Banner").IsActive());
+  game.Tap("UIInfo", "CloseButton");
+  game.OpenPage("UITourSeason");
+  game.Advance(1);
+  EXPECT_TRUE(SeasonPage()->SeasonCells().empty());
+
+  // Only the last row lies ahead: it is the current season, coming soon.
+  seasons.InitConfig(
+      {Row(201, "2026/1/1 00:00:00", "2026/2/1 00:00:00"), Row(202, "2026/9/1 00:00:00", "2027/1/1 00:00:00")});
+  EXPECT_EQ(seasons.CurSeasonId(), 202);
+  EXPECT_EQ(CurState(), SeasonState::CommingSoon);
+}
+
+// Of two open windows only the first starts; a gap keeps the ended season current until the profile completes it.
+TEST(TournamentSeasonManager, StartsOneSeasonAtATimeAndKeepsAnEndedOneOverAGap) {
+  GameDriver game(Spring());  // 10 June
+  WaitForSeasons(game);
+  TournamentSeasonManager& seasons = Seasons();
+  seasons.InitConfig(
+      {Row(101, "2026/6/1 00:00:00", "2026/6/20 00:00:00"), Row(102, "2026/6/5 00:00:00", "2026/6/30 00:00:00"),
+       Row(103, "2026/7/10 00:00:00", "2026/8/1 00:00:00"), Row(104, "2026/9/1 00:00:00", "2026/10/1 00:00:00")});
+  EXPECT_EQ(seasons.CurSeasonId(), 103);  // nothing started yet: the next one to come
+  EXPECT_EQ(CurState(), SeasonState::CommingSoon);
+  seasons.Check();
+  seasons.Check();
+  EXPECT_EQ(seasons.CurSeasonId(), 101);
+  EXPECT_EQ(seasons.SeasonHistory().size(), 1U);
+
+  MoveServerTo(game, QDateTime(QDate(2026, 6, 25), QTime(0, 0), Qt::UTC));
+  seasons.Check();
+  EXPECT_EQ(seasons.CurSeasonId(), 102);
+  EXPECT_EQ(seasons.GetPendingCompleteSeasonData()->SeasonId, 101);
+
+  MoveServerTo(game, QDateTime(QDate(2026, 7, 5), QTime(0, 0), Qt::UTC));
+  seasons.Check();
+  EXPECT_EQ(seasons.CurSeasonId(), 102);
+  EXPECT_EQ(CurState(), SeasonState::End);
+  EXPECT_EQ(seasons.DoRewardCrownPoint(25, false), 1);
+  EXPECT_EQ(seasons.DoCompleteSeason(), 1);
+  EXPECT_EQ(seasons.CurSeasonId(), 103);
+  EXPECT_EQ(CurState(), SeasonState::CommingSoon);
+}
+
 TEST(TourSeasonSyncHelper, CopiesTheRecordsToTheCloudAndBack) {
   GameDriver game(PlayerAtLevel(40));
   WaitForSeasons(game);
@@ -340,10 +417,6 @@ TEST(SeasonJourney, ASeasonEndsItsPointsBecomeCupsAndTheNextBegins) {
   EXPECT_FALSE(GameDriver::IsOpen("UITourSeasonGuide"));
 }
 
-UITournamentSeason* SeasonPage() {
-  return PageManager::Instance().GetActivePage<UITournamentSeason>(UiName::UI_TOUR_SEASON);
-}
-
 // The season page lists every season, masks those to come, shows a tapped one and scrolls its crowns.
 TEST(UITournamentSeason, SwitchesSeasonsAndGlidesBackToTheOwnCrown) {
   GameDriver game(GameOptions{.state = PlayerAtLevel(40)});
@@ -402,6 +475,19 @@ TEST(UITournamentSeason, SwitchesSeasonsAndGlidesBackToTheOwnCrown) {
   show->Open(Record(kSpring2026, 7, 700, SeasonState::Running));
   game.Advance(0.5);
   EXPECT_FALSE(GameDriver::Find("UITourSeason", "Slider").IsActive());
+}
+
+TEST(UITournamentSeason, ALoneSeasonFitsWithoutScrolling) {
+  GameDriver game(Spring());
+  WaitForSeasons(game);
+  Seasons().InitConfig({Row(101, "2026/6/1 00:00:00", "2026/7/1 00:00:00")});
+  Seasons().Check();
+  game.OpenPage("UITourSeason");
+  game.Advance(1);
+  ASSERT_EQ(SeasonPage()->SeasonCells().size(), 1U);
+  EXPECT_EQ(SeasonPage()->CurSeasonCell(), SeasonPage()->SeasonCells()[0]);
+  EXPECT_EQ(ScrollView(GameDriver::Find("UITourSeason", "ScrollView")).NormalizedPosition(), 1);
+  EXPECT_EQ(GameDriver::TextOf("UITourSeason", "Panel/CrownShow/Banner/InProgress/Text"), "Läuft");
 }
 
 }  // namespace
