@@ -1,7 +1,6 @@
 import QtQuick
 import Zeil
 import kit
-import common
 
 // The crown display of a season: banner with name, dates and state, the row of crowns, the crown points and the bar
 // towards the next crown. The season page and the tournament rank page hold one.
