@@ -1,0 +1,60 @@
+#include "engine/scene/scene.h"
+#include "gallery.h"
+#include "game/data/data_manager.h"
+#include "game/level/guide/guide_manager.h"
+#include "game/tournament/pages/ui_tournament_solo_rewards.h"
+#include "game/tournament/tournament_solo_rewards_manager.h"
+#include "game/ui/page_manager.h"
+
+namespace zg::test {
+namespace {
+
+// Far enough for the rank lists, with their tutorial seen.
+SavedState RankListPlayer() {
+  return PlayerAtLevel(60).With([] { DataManager::Instance().SetBool(GuideManager::kRankList, false); });
+}
+
+}  // namespace
+
+ZG_PICTURE(UIRankList, RankListPlayer()) {
+  game.OpenPage("UIRankList");
+  game.WaitUntil([] { return !GameDriver::Find("UIRankList", "Loading").IsActive(); }, "the list");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIRankListBadges, RankListPlayer()) {
+  game.OpenPage("UIRankList");
+  game.Advance(1.5);
+  game.Tap("UIRankList", "NextType");
+  game.WaitUntil([] { return GameDriver::Find("UIRankList", "SelfRow").IsActive(); }, "the list", 10);
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIRankListFriends, RankListPlayer()) {
+  game.OpenPage("UIRankList");
+  game.Advance(1.5);
+  game.Tap("UIRankList", "Friend");
+  game.Advance(1);
+}
+
+ZG_PICTURE(UIRankListOffline, GameOptions{.state = RankListPlayer(), .offline = true}) {
+  game.OpenPage("UIRankList");
+  game.Advance(1);
+}
+
+// The score-box track is not part of play yet: here it stands on a tournament's page, with its tip open.
+ZG_PICTURE(UITournamentSoloRewards, RankListPlayer()) {
+  TournamentSoloRewardsManager& track = TournamentSoloRewardsManager::Instance();
+  track.Reset();
+  for (int i = 0; i < 14; ++i) track.AddScore();
+  const Node page = game.OpenPage("UITourInfo");
+  const Node widget = Scene::Instantiate("UI/Tournament/TournamentSoloRewards", PageManager::Instance().node());
+  widget.SetPosition({0, -3.9F});
+  auto* bar = widget.Get<UITournamentSoloRewards>();
+  bar->Refresh();
+  game.Step();
+  bar->ShowRewardsTips(*bar->Boxes().at(1));
+  game.Advance(1);
+}
+
+}  // namespace zg::test
