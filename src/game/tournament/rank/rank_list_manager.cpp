@@ -46,25 +46,11 @@ void UploadDataChecker::SetUploadedValue(const std::map<int, QString>& values) {
     DataManager::Instance().SetString(kKeyPrefix + UploadRankIDName(static_cast<UploadRankID>(number)), value);
 }
 
-QString RankListManager::UPLOAD_DATA_URL() {
-  static const QString url = ConfigData::NewFunctionURL("uploadDataByType");
-  return url;
-}
-
-QString RankListManager::GET_LEVEL_PERSONAL_RANK_URL() {
-  static const QString url = ConfigData::NewFunctionURL("getLevelAndMasterLevel");
-  return url;
-}
-
-QString RankListManager::GET_MEDAL_RANK_URL() {
-  static const QString url = ConfigData::NewFunctionURL("getMedalPersonalMedal");
-  return url;
-}
-
-QString RankListManager::GET_FRIENDS_DATA_URL() {
-  static const QString url = ConfigData::NewFunctionURL("getFriendData");
-  return url;
-}
+RankListManager::RankListManager()
+    : UPLOAD_DATA_URL(ConfigData::NewFunctionURL("uploadDataByType")),
+      GET_LEVEL_PERSONAL_RANK_URL(ConfigData::NewFunctionURL("getLevelAndMasterLevel")),
+      GET_MEDAL_RANK_URL(ConfigData::NewFunctionURL("getMedalPersonalMedal")),
+      GET_FRIENDS_DATA_URL(ConfigData::NewFunctionURL("getFriendData")) {}
 
 QString RankListManager::USER_ID() { return DataManager::Instance().GetString("User_ID", "Editor"); }
 
@@ -115,7 +101,7 @@ void RankListManager::UploadData() {
   CSUploadData request;
   request.typeValue = UploadDataChecker::GetUploadValues();
   NetAPI::PostJSON(
-      this, UPLOAD_DATA_URL(), DumpJson(request.ToJson()),
+      this, UPLOAD_DATA_URL, DumpJson(request.ToJson()),
       [sent = request.typeValue](const QString& text) {
         const std::optional<Json> json = ParseJson(text);
         if (json && json->is_object() && json->contains("resultCode") && SCBaseMsg::FromJson(*json).resultCode == 0)
@@ -147,7 +133,7 @@ Task RankListManager::DownloadRankData(RankType type, RankRange range, bool isGl
 Task RankListManager::DownloadPersonalRankData(RankType type, bool isGlobal) {
   CSGetPersonalRankList request;
   request.region = isGlobal ? kNoRegion : GetLocalValue(UploadRankID::Region);
-  const QString url = type == RankType::Level ? GET_LEVEL_PERSONAL_RANK_URL() : GET_MEDAL_RANK_URL();
+  const QString url = type == RankType::Level ? GET_LEVEL_PERSONAL_RANK_URL : GET_MEDAL_RANK_URL;
   co_await NetAPI::PostJSONTask(
       url, DumpJson(request.ToJson()),
       [this, type, isGlobal](const QString& text) { OnGetPersonalRankList(type, isGlobal, text); }, {},
@@ -168,7 +154,7 @@ Task RankListManager::DownloadFriendsData() {
   CSGetFriendsData request;
   request.fbId = std::move(ids);
   co_await NetAPI::PostJSONTask(
-      GET_FRIENDS_DATA_URL(), DumpJson(request.ToJson()), [this](const QString& text) { OnGetFriendsData(text); },
+      GET_FRIENDS_DATA_URL, DumpJson(request.ToJson()), [this](const QString& text) { OnGetFriendsData(text); },
       {}, kDownloadTimeoutSeconds);
 }
 

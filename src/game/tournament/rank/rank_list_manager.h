@@ -29,13 +29,16 @@ class RankListManager : public Singleton<RankListManager> {
   static constexpr int kDownloadTimeoutSeconds = 3;
   static constexpr std::size_t kMaxFriendIds = 200;
 
-  static QString UPLOAD_DATA_URL();
-  static QString GET_LEVEL_PERSONAL_RANK_URL();
-  static QString GET_MEDAL_RANK_URL();
-  static QString GET_FRIENDS_DATA_URL();
+  /// The game server's addresses, as they are when the manager is made: once a start.
+  const QString UPLOAD_DATA_URL;
+  const QString GET_LEVEL_PERSONAL_RANK_URL;
+  const QString GET_MEDAL_RANK_URL;
+  const QString GET_FRIENDS_DATA_URL;
   /// The device's user id, by which the player finds their own rows.
   static QString USER_ID();
   static int UPLOAD_UNLOCK_LEVEL();
+
+  RankListManager();
 
   void Init();
   void UploadData();
