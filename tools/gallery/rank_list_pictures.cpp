@@ -1,7 +1,5 @@
 #include "engine/scene/scene.h"
 #include "gallery.h"
-#include "game/data/data_manager.h"
-#include "game/level/guide/guide_manager.h"
 #include "game/tournament/pages/ui_tournament_solo_rewards.h"
 #include "game/tournament/tournament_solo_rewards_manager.h"
 #include "game/ui/page_manager.h"
@@ -9,10 +7,8 @@
 namespace zg::test {
 namespace {
 
-// Far enough for the rank lists, with their tutorial seen.
-SavedState RankListPlayer() {
-  return PlayerAtLevel(60).With([] { DataManager::Instance().SetBool(GuideManager::kRankList, false); });
-}
+// Far enough for the rank lists.
+SavedState RankListPlayer() { return PlayerAtLevel(60); }
 
 }  // namespace
 

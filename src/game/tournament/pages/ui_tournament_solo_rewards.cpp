@@ -51,6 +51,7 @@ void UITournamentSoloRewards::Refresh() {
     while (std::ssize(boxes_) < row.Id) {
       auto* box = boxAsset.Clone(boxesRoot).GetInChildren<UITournamentSoloRewardsBox>();
       if (!box) break;
+      box->Hide();
       boxes_.push_back(box);
       Bind(*box);
     }
