@@ -95,7 +95,8 @@ Json PersonalList(Database& database, const std::string& viewer, const std::stri
     const Rivals::Rival rival = rivals.InList(list, region, place);
     const std::int64_t value = rivals.ListValue(list, region, place, now);
     ListEntry entry{.uuid = rival.uuid, .name = rival.name, .defaultIcon = rival.defaultIcon, .region = rival.region};
-    if (!ownAddress.empty() && place % kPictureEvery == 1) entry.picUrl = ownAddress + kPicturePath + PictureKey(rival.uuid);
+    if (!ownAddress.empty() && place % kPictureEvery == 1)
+      entry.picUrl = ownAddress + kPicturePath + PictureKey(rival.uuid);
     // Past the last main level a rival plays on in endless mode, as players do.
     entry.value = levels && maxLevel > 0 ? std::min(value, maxLevel) : value;
     entry.masterLevel = levels && maxLevel > 0 ? std::max<std::int64_t>(0, value - maxLevel) : 0;
@@ -163,7 +164,8 @@ void AddRankListEndpoints(Router& router, Database& database) {
     const std::string name = request.path.substr(std::string(kPicturePath).size());
     const std::size_t slash = name.find('/');
     const std::string key = name.substr(0, slash);
-    if (key.size() != 16 || !std::ranges::all_of(key, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
+    if (key.size() != 16 ||
+        !std::ranges::all_of(key, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
         slash == std::string::npos || name.substr(slash) != "/picture") {
       throw Refusal("there is no such picture", 404);
     }

@@ -68,14 +68,28 @@ Colour FromHue(std::size_t hue, double light) {
   const double x = 1 - std::abs(std::fmod(h, 2) - 1);
   std::array<double, 3> c{};
   switch (static_cast<int>(h)) {
-    case 0: c = {1, x, 0}; break;
-    case 1: c = {x, 1, 0}; break;
-    case 2: c = {0, 1, x}; break;
-    case 3: c = {0, x, 1}; break;
-    case 4: c = {x, 0, 1}; break;
-    default: c = {1, 0, x}; break;
+    case 0:
+      c = {1, x, 0};
+      break;
+    case 1:
+      c = {x, 1, 0};
+      break;
+    case 2:
+      c = {0, 1, x};
+      break;
+    case 3:
+      c = {0, x, 1};
+      break;
+    case 4:
+      c = {x, 0, 1};
+      break;
+    default:
+      c = {1, 0, x};
+      break;
   }
-  const auto channel = [light](double v) { return static_cast<std::uint8_t>(std::clamp(80 + v * 130 * light, 0.0, 255.0)); };
+  const auto channel = [light](double v) {
+    return static_cast<std::uint8_t>(std::clamp(80 + v * 130 * light, 0.0, 255.0));
+  };
   return {channel(c[0]), channel(c[1]), channel(c[2])};
 }
 

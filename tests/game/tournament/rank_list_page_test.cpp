@@ -146,8 +146,8 @@ TEST(UIRankList, ShowsTheFriendsWhoPlayWithTheirPlainNames) {
   GameDriver game(PlayerAtLevel(60));
   backend::Database database(game.Backend().DataDir());
   const std::string anna = backend::SocialNetwork(database).LogIn("Anna", game.Backend().Time()).userId;
-  backend::RankValues(database).Update(
-      "anna-device", {{0, "<b>Anna</b>"}, {1, "3"}, {2, anna}, {4, "75"}, {5, "12"}, {7, "AT"}});
+  backend::RankValues(database).Update("anna-device",
+                                       {{0, "<b>Anna</b>"}, {1, "3"}, {2, anna}, {4, "75"}, {5, "12"}, {7, "AT"}});
 
   game.GetStandIns().socialLogin->SetAccount("Jonas");
   FbManager::Instance().Login();
@@ -185,7 +185,8 @@ TEST(UIRankItem, FetchesPicturesFromTheWebOnly) {
       {"http:///no-host", ""},
       {"/graph/42", ""},
   };
-  for (const auto& [address, expected] : cases) EXPECT_EQ(UIRankItem::PictureAddress(address), expected) << address.toStdString();
+  for (const auto& [address, expected] : cases)
+    EXPECT_EQ(UIRankItem::PictureAddress(address), expected) << address.toStdString();
 }
 
 TEST(UIRankItem, APictureThatComesLateNeverLandsOnARowFilledAnew) {
@@ -194,7 +195,8 @@ TEST(UIRankItem, APictureThatComesLateNeverLandsOnARowFilledAnew) {
   game.OpenPage(kPage);
   WaitForList(game);
   const std::vector<UIRankItem*> first = VisibleRows();
-  const auto withPicture = std::ranges::count_if(first, [](UIRankItem* row) { return !row->ItemData()->headIconURL.isEmpty(); });
+  const auto withPicture =
+      std::ranges::count_if(first, [](UIRankItem* row) { return !row->ItemData()->headIconURL.isEmpty(); });
   ASSERT_GT(withPicture, 0) << "some rivals have photos";
 
   // Far down, every cell shows another row; then the photos of the first rows arrive.

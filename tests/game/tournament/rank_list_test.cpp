@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-
 #include "backend/state/social_network.h"
 #include "backend/tournament/rank_values.h"
 #include "game/core/event_dispatcher.h"
@@ -32,8 +31,8 @@ TEST(RankListManager, UploadsOnlyWhatChangedSinceTheLastAcceptedUpload) {
   game.WaitUntil([&] { return !Uploads(game).empty(); }, "the first upload");
   const std::string name = RankListManager::Instance().GetLocalValue(UploadRankID::UserName).toStdString();
   // No Facebook id, guild, badge points, crown cups or picture yet: nothing empty goes.
-  EXPECT_THAT(Uploads(game).back(), ElementsAre(Pair("0", name), Pair("1", testing::_), Pair("4", "60"),
-                                                Pair("7", "DE"), Pair("9", "0")));
+  EXPECT_THAT(Uploads(game).back(),
+              ElementsAre(Pair("0", name), Pair("1", testing::_), Pair("4", "60"), Pair("7", "DE"), Pair("9", "0")));
 
   EventDispatcher::TriggerEvent(EventKey::E_RankListUploadData);
   game.Advance(0.5);
@@ -55,8 +54,7 @@ TEST(RankListManager, UploadsOnlyWhatChangedSinceTheLastAcceptedUpload) {
   EXPECT_EQ(Uploads(game).back().count("4"), 0);
 
   backend::Database database(game.Backend().DataDir());
-  const backend::RankValues::Values stored =
-      backend::RankValues(database).Of(RankListManager::USER_ID().toStdString());
+  const backend::RankValues::Values stored = backend::RankValues(database).Of(RankListManager::USER_ID().toStdString());
   EXPECT_EQ(stored.at(static_cast<int>(UploadRankID::MaxLevel)), "61");
 }
 

@@ -46,8 +46,7 @@ TEST(UITournamentSoloRewards, DrawsTheBoxesAheadListsTheirRewardsAndOpensTheOneR
     game.TapWhenReady(box->BoxButton());
     game.Step();
     ASSERT_TRUE(tips.IsActive());
-    EXPECT_EQ(Label(tips.FindDescendant("Title")).Text(),
-              QString("Noch %1 Punkte").arg(box->NeedScore() - 10));
+    EXPECT_EQ(Label(tips.FindDescendant("Title")).Text(), QString("Noch %1 Punkte").arg(box->NeedScore() - 10));
     int shown = 0;
     for (const Node& cell : tips.FindDescendant("Rewards").Children()) shown += cell.IsActive() ? 1 : 0;
     EXPECT_EQ(shown, 2);

@@ -100,13 +100,11 @@ void RankListManager::UploadData() {
   if (DataManager::Player().CurrentLevel < UPLOAD_UNLOCK_LEVEL()) return;
   CSUploadData request;
   request.typeValue = UploadDataChecker::GetUploadValues();
-  NetAPI::PostJSON(
-      this, UPLOAD_DATA_URL, DumpJson(request.ToJson()),
-      [sent = request.typeValue](const QString& text) {
-        const std::optional<Json> json = ParseJson(text);
-        if (json && json->is_object() && json->contains("resultCode") && SCBaseMsg::FromJson(*json).resultCode == 0)
-          UploadDataChecker::SetUploadedValue(sent);
-      });
+  NetAPI::PostJSON(this, UPLOAD_DATA_URL, DumpJson(request.ToJson()), [sent = request.typeValue](const QString& text) {
+    const std::optional<Json> json = ParseJson(text);
+    if (json && json->is_object() && json->contains("resultCode") && SCBaseMsg::FromJson(*json).resultCode == 0)
+      UploadDataChecker::SetUploadedValue(sent);
+  });
 }
 
 bool RankListManager::IsGlobal(bool isGlobal) const {
@@ -154,8 +152,8 @@ Task RankListManager::DownloadFriendsData() {
   CSGetFriendsData request;
   request.fbId = std::move(ids);
   co_await NetAPI::PostJSONTask(
-      GET_FRIENDS_DATA_URL, DumpJson(request.ToJson()), [this](const QString& text) { OnGetFriendsData(text); },
-      {}, kDownloadTimeoutSeconds);
+      GET_FRIENDS_DATA_URL, DumpJson(request.ToJson()), [this](const QString& text) { OnGetFriendsData(text); }, {},
+      kDownloadTimeoutSeconds);
 }
 
 void RankListManager::OnGetPersonalRankList(RankType type, bool isGlobal, const QString& text) {
@@ -173,10 +171,12 @@ void RankListManager::OnGetPersonalRankList(RankType type, bool isGlobal, const 
 void RankListManager::OnGetFriendsData(const QString& text) {
   const std::optional<SCGetFriendsData> reply = SCGetFriendsData::Parse(text);
   if (!reply) return Log::Error("OnGetFriendsData: tFriendData == null");
-  if (reply->resultCode != 0) return Log::Error("OnGetFriendsData: resultCode == " + QString::number(reply->resultCode));
+  if (reply->resultCode != 0)
+    return Log::Error("OnGetFriendsData: resultCode == " + QString::number(reply->resultCode));
   for (const RankType type : {RankType::Level, RankType::BadgePointCount}) {
     GetRankListData(type, RankRange::Friend, true).SetData(*reply);
-    if (GetLocalValue(UploadRankID::Region) != kNoRegion) GetRankListData(type, RankRange::Friend, false).SetData(*reply);
+    if (GetLocalValue(UploadRankID::Region) != kNoRegion)
+      GetRankListData(type, RankRange::Friend, false).SetData(*reply);
   }
 }
 

@@ -28,9 +28,9 @@ std::optional<Json> ParseObject(const QString& text) {
 }  // namespace
 
 QString UploadRankIDName(UploadRankID key) {
-  static constexpr std::array kNames{"UserName",        "DefaultHeadIcon", "FacebookID", "LabourUnionName",
-                                     "MaxLevel",        "BadgePointCount", "CUPCount",   "Region",
-                                     "HeadIconURL",     "MasterLevel"};
+  static constexpr std::array kNames{"UserName",    "DefaultHeadIcon", "FacebookID", "LabourUnionName",
+                                     "MaxLevel",    "BadgePointCount", "CUPCount",   "Region",
+                                     "HeadIconURL", "MasterLevel"};
   return kNames.at(static_cast<std::size_t>(key));
 }
 

@@ -20,7 +20,7 @@ UIRankItemData::UIRankItemData(RankType type, const PersonalRankItemData& item)
       rankType(type),
       score(item.maxValue),
       masterLevel(type == RankType::Level && item.maxValue >= ServerConfigManager::mainLevelMax() ? item.masterLevel
-                                                                                                   : 0) {}
+                                                                                                  : 0) {}
 
 ZG_REGISTER(UIRankItem)
 ZG_REGISTER(UIRankTypeItem)
