@@ -38,14 +38,14 @@ ZG_PICTURE(UIRankListOffline, GameOptions{.state = RankListPlayer(), .offline = 
   game.Advance(1);
 }
 
-// The score-box track is not part of play yet: here it stands on a tournament's page, with its tip open.
+// The score-box track is not part of play yet: here it stands over the home page, with its tip open.
 ZG_PICTURE(UITournamentSoloRewards, RankListPlayer()) {
   TournamentSoloRewardsManager& track = TournamentSoloRewardsManager::Instance();
   track.Reset();
   for (int i = 0; i < 14; ++i) track.AddScore();
-  const Node page = game.OpenPage("UITourInfo");
+  game.WaitForPage("UIHomePage");
   const Node widget = Scene::Instantiate("UI/Tournament/TournamentSoloRewards", PageManager::Instance().node());
-  widget.SetPosition({0, -3.9F});
+  widget.SetPosition({0, -0.6F});
   auto* bar = widget.Get<UITournamentSoloRewards>();
   bar->Refresh();
   game.Step();

@@ -48,6 +48,7 @@ Item {
         }
     }
 
+    Plate { anchors.fill: parent; anchors.topMargin: 20; anchors.bottomMargin: 20; anchors.leftMargin: -Style.gap; anchors.rightMargin: -Style.gap; radius: Style.radius; color: Style.cream }
     CountingBar { id: bar; objectName: "Bar"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 48 }
     Item {
         id: boxes
@@ -65,7 +66,7 @@ Item {
         anchors.bottomMargin: Style.smallGap
         width: content.width + 2 * Style.gap
         height: content.height + 2 * Style.gap
-        color: Style.cream
+        color: Style.white
         visible: false
 
         Column {
