@@ -330,6 +330,29 @@ TEST_F(Tournament, RankListsSendOnlyWhatChangedAndShowPlayersAmongRivals) {
   EXPECT_EQ(byName.at("device-1")["uuid"], "device-1");
 }
 
+TEST_F(Tournament, SomeRivalsOfTheRankListsHaveAPhotoThatThisServerServes) {
+  const Json world = Call("getLevelAndMasterLevel", "device-1", {{"region", "-1"}});
+  std::vector<std::string> addresses;
+  for (const Json& row : world["list"])
+    if (!row["picUrl"].get<std::string>().empty()) addresses.push_back(row["picUrl"]);
+  ASSERT_FALSE(addresses.empty());
+  EXPECT_LT(addresses.size(), world["list"].size());
+  for (const std::string& address : addresses) {
+    ASSERT_THAT(address, testing::StartsWith("http://"));
+    const std::size_t path = address.find("/ranks/rivals/");
+    ASSERT_NE(path, std::string::npos) << address;
+    const httplib::Result photo = client.Get(address.substr(path) + "/picture?g&width=120&height=120");
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->status, 200);
+    EXPECT_EQ(photo->get_header_value("Content-Type"), "image/png");
+    EXPECT_THAT(photo->body, testing::StartsWith("\x89PNG"));
+  }
+  for (const char* wrong : {"/ranks/rivals/", "/ranks/rivals/123/picture", "/ranks/rivals/0123456789abcdef",
+                            "/ranks/rivals/0123456789abcdef/../picture", "/ranks/rivals/0123456789abcdeg/picture"}) {
+    EXPECT_EQ(client.Get(wrong)->status, 404) << wrong;
+  }
+}
+
 TEST_F(Tournament, TheRivalSeedAndTheScheduleAreTheOperators) {
   const auto rivalNames = [&] {
     std::vector<std::string> names;

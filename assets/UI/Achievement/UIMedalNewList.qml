@@ -2,6 +2,7 @@ import QtQuick
 import Zeil
 import kit
 import common
+import "../Tournament"
 
 Page {
     UIMedalNewList {
@@ -11,6 +12,7 @@ Page {
         go_textMedalName: mission
         go_rankContainer: ranks
         uIC_selfRankItem: selfRank
+        uIC_championRankCell: rankCell
     }
 
     Panel {
@@ -55,9 +57,27 @@ Page {
                 id: ranks
                 objectName: "RankContainer"
                 width: parent.width
-                height: 0
+                height: visible ? 640 : 0
                 visible: false
-                Item { id: selfRank; objectName: "SelfRankItem" }
+
+                ScrollView {
+                    id: rankView
+                    objectName: "RankItemsScroll"
+                    anchors.fill: parent
+                    Item {
+                        objectName: "Viewport"
+                        width: rankView.width
+                        height: rankRows.height
+                        Column {
+                            id: rankRows
+                            objectName: "Content"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: Style.smallGap
+                            Prototype { id: rankCell; objectName: "ChampionRankCell"; RankRow {} }
+                        }
+                    }
+                }
+                RankRow { id: selfRank; objectName: "SelfRankItem"; own: true; anchors.bottom: parent.bottom; visible: false }
             }
         }
     }

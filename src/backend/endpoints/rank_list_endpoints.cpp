@@ -1,11 +1,16 @@
 // The leaderboards: what players show of themselves, and the level, badge and friends lists made from it.
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <functional>
 
 #include "backend/endpoints/endpoints.h"
 #include "backend/refusal.h"
 #include "backend/state/launch_config.h"
 #include "backend/tournament/public_face.h"
 #include "backend/tournament/rank_values.h"
+#include "backend/tournament/rival_picture.h"
 #include "backend/tournament/rivals.h"
 #include "backend/tournament/tournaments.h"
 
@@ -17,6 +22,9 @@ constexpr int kListLength = 100;  // Rows sent; the own rank counts all.
 constexpr std::size_t kMaxFriends = 200;
 constexpr std::size_t kMaxIdBytes = 128;
 constexpr std::size_t kMaxRegionBytes = 16;
+constexpr int kPictureEvery = 3;  // One rival in so many has a photo; the others show a built-in avatar.
+constexpr auto kPicturePath = "/ranks/rivals/";
+constexpr int kPictureSize = 120;
 
 struct ListEntry {
   std::string device;  ///< Empty for a rival.
@@ -44,6 +52,24 @@ ListEntry PlayerEntry(const std::string& viewer, const std::string& device, cons
           .masterLevel = RankValues::Number(values, UploadRankID::MasterLevel)};
 }
 
+/// This server as the request reached it, so that the game can fetch the rivals' photos; empty when the request
+/// names no plain host.
+std::string OwnAddress(const Request& request) {
+  const auto host = request.headers.find("host");
+  if (host == request.headers.end() || host->second.empty() || host->second.size() > 255) return {};
+  const bool plain = std::ranges::all_of(host->second, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+  });
+  return plain ? "http://" + host->second : std::string();
+}
+
+/// The photo's name: a number made from the rival's id, which may hold a region that the player typed.
+std::string PictureKey(const std::string& uuid) {
+  std::array<char, 17> key{};
+  std::snprintf(key.data(), key.size(), "%016zx", std::hash<std::string>{}(uuid));
+  return key.data();
+}
+
 std::string RegionMember(const Json& message) {
   std::string region = TextMember(message, "region");
   if (region.empty() || region.size() > kMaxRegionBytes) throw Refusal("region is empty or too long");
@@ -52,7 +78,7 @@ std::string RegionMember(const Json& message) {
 
 /// The level list ("level") or the badge-point list ("badge") of a region, "-1" for the world.
 Json PersonalList(Database& database, const std::string& viewer, const std::string& list, const std::string& region,
-                  std::int64_t now) {
+                  std::int64_t now, const std::string& ownAddress) {
   const bool levels = list == "level";
   const UploadRankID key = levels ? UploadRankID::MaxLevel : UploadRankID::BadgePointCount;
   std::vector<ListEntry> entries;
@@ -69,6 +95,8 @@ Json PersonalList(Database& database, const std::string& viewer, const std::stri
     const Rivals::Rival rival = rivals.InList(list, region, place);
     const std::int64_t value = rivals.ListValue(list, region, place, now);
     ListEntry entry{.uuid = rival.uuid, .name = rival.name, .defaultIcon = rival.defaultIcon, .region = rival.region};
+    if (!ownAddress.empty() && place % kPictureEvery == 1)
+      entry.picUrl = ownAddress + kPicturePath + PictureKey(rival.uuid);
     // Past the last main level a rival plays on in endless mode, as players do.
     entry.value = levels && maxLevel > 0 ? std::min(value, maxLevel) : value;
     entry.masterLevel = levels && maxLevel > 0 ? std::max<std::int64_t>(0, value - maxLevel) : 0;
@@ -125,11 +153,24 @@ void AddRankListEndpoints(Router& router, Database& database) {
     return [&database, list](const Request& request) {
       const Json message = request.JsonBody();
       const std::string device = SenderOf(message);
-      return PersonalList(database, device, list, RegionMember(message), request.now);
+      return PersonalList(database, device, list, RegionMember(message), request.now, OwnAddress(request));
     };
   };
   router.AddGameCall("getLevelAndMasterLevel", personalList("level"));
   router.AddGameCall("getMedalPersonalMedal", personalList("badge"));
+
+  // The game asks for a photo at the address of the list's row followed by "/picture".
+  router.Add("GET", kPicturePath, [](const Request& request) {
+    const std::string name = request.path.substr(std::string(kPicturePath).size());
+    const std::size_t slash = name.find('/');
+    const std::string key = name.substr(0, slash);
+    if (key.size() != 16 ||
+        !std::ranges::all_of(key, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
+        slash == std::string::npos || name.substr(slash) != "/picture") {
+      throw Refusal("there is no such picture", 404);
+    }
+    return Reply::File(RivalPicture(key, kPictureSize), "image/png");
+  });
 
   router.AddGameCall("getFriendData", [values](const Request& request) {
     const Json message = request.JsonBody();

@@ -9,11 +9,16 @@
 #include "game/achievements/ui_medal.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/event_key.h"
 #include "game/core/game_tools.h"
 #include "game/core/resources/resources_manager.h"
 #include "game/core/timer.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/pages/ui_champion_rank_item.h"
 #include "game/ui/input_lock.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -163,6 +168,28 @@ void UIMedalNewList::OnExpired(UIAchivimentCell* /*cell*/) {
 void UIMedalNewList::OnBeginClose() {
   if (cell_) cell_->OnBeginClose();
   shutDownListener_.reset();
+}
+
+void UIMedalNewList::ShowRankList() {
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  tournament.RequireRankList([this, owner = WhileOpen()](const std::vector<UserRank>& rankList) {
+    if (owner.IsAlive()) RefreshRankList(rankList);
+  });
+  if (!tournament.Rank2PropRewards(tournament.RankNo()).empty())
+    EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_CHANGENAME);
+  if (tournament.HaveCurChampionUnclaimedReward()) PageManager::Instance().AddOpenTask(UiName::UI_MEDAL_REWARD);
+}
+
+void UIMedalNewList::RefreshRankList(const std::vector<UserRank>& rankList) {
+  if (rankList.empty()) return;
+  go_rankContainer.SetActive(true);
+  for (std::size_t i = 0; i < rankList.size(); ++i) {
+    if (i == mUIRankItems.size()) mUIRankItems.push_back(uIC_championRankCell.Clone(uIC_championRankCell.Parent()));
+    mUIRankItems[i].SetActive(true);
+    if (auto* row = mUIRankItems[i].GetInChildren<UIChampionRankItem>()) row->Refresh(rankList[i]);
+  }
+  for (std::size_t i = rankList.size(); i < mUIRankItems.size(); ++i) mUIRankItems[i].SetActive(false);
+  uIC_championRankCell.Parent().RebuildLayout();
 }
 
 }  // namespace zg

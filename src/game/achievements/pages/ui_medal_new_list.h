@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/widgets/widgets.h"
 #include "game/achievements/pages/ui_achiviment_cell.h"
+#include "game/tournament/run/champ_messages.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
@@ -18,9 +20,14 @@ class UIMedalNewList : public PageBase {
   ZG_PART(Node, go_textMedalName)
   ZG_PART(Node, go_rankContainer)
   ZG_PART(Node, uIC_selfRankItem)
+  ZG_PART(Node, uIC_championRankCell)  ///< The prototype of a row of the tournament room.
 
  public:
   [[nodiscard]] UIAchivimentCell* Cell() const { return cell_.get(); }
+  /// The rows of the badge tournament's room, which the page shows below the mission once asked.
+  void ShowRankList();
+  void RefreshRankList(const std::vector<UserRank>& rankList);
+  [[nodiscard]] const std::vector<Node>& RankItems() const { return mUIRankItems; }
 
  protected:
   void OnBeginOpen(bool isBack) override;
@@ -42,6 +49,7 @@ class UIMedalNewList : public PageBase {
   bool isRrefreshing_ = false;
   float interval_ = 0;
   std::unique_ptr<Mortal> shutDownListener_;
+  std::vector<Node> mUIRankItems;
 };
 
 }  // namespace zg

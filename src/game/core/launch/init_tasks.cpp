@@ -39,7 +39,7 @@
 #include "game/shop/loop_pack_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/tournament/championship_manager.h"
-#include "game/tournament/rank_list_manager.h"
+#include "game/tournament/rank/rank_list_manager.h"
 #include "game/tournament/tournament_season_manager.h"
 #include "game/tournament/tournament_solo_rewards_manager.h"
 

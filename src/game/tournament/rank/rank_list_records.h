@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "game/online/net/messages.h"
+
+namespace zg {
+
+/// The values that the player shows of themselves to the rank lists, by the numbers under which they are sent.
+enum class UploadRankID {
+  UserName = 0,
+  DefaultHeadIcon = 1,
+  FacebookID = 2,
+  LabourUnionName = 3,
+  MaxLevel = 4,
+  BadgePointCount = 5,
+  CUPCount = 6,
+  Region = 7,
+  HeadIconURL = 8,
+  MasterLevel = 9,
+};
+QString UploadRankIDName(UploadRankID key);
+
+/// What a list ranks.
+enum class RankType { Level = 0, BadgePointCount = 1, CupCount = 2 };
+QString RankTypeName(RankType type);
+
+/// Whom a list ranks. The player never belongs to a guild, so its range reads the friends.
+enum class RankRange { Personal = 0, LabourUnion = 1, Friend = 2 };
+
+/// "uploadDataByType": the changed values, by the number of their key.
+struct CSUploadData : CSRequestBase {
+  [[nodiscard]] Json ToJson() const override;
+
+  std::map<int, QString> typeValue;
+};
+
+/// "getLevelAndMasterLevel" and "getMedalPersonalMedal".
+struct CSGetPersonalRankList : CSRequestBase {
+  [[nodiscard]] Json ToJson() const override;
+
+  QString region = "-1";  ///< "-1" for the world.
+};
+
+/// "getFriendData".
+struct CSGetFriendsData : CSRequestBase {
+  [[nodiscard]] Json ToJson() const override;
+
+  std::vector<QString> fbId;
+};
+
+/// What every row of a list tells of a player.
+struct ItemDataBase {
+  QString uuid;
+  QString name;
+  QString picUrl;
+  int defaultIcon = 0;
+  QString guildName;
+  QString region;
+};
+
+/// One row of a list.
+struct PersonalRankItemData : ItemDataBase {
+  int rank = 0;
+  int maxValue = 0;
+  int masterLevel = 0;
+
+  static PersonalRankItemData FromJson(const Json& json);
+};
+
+/// A friend, with every value that a list of friends may rank.
+struct FriendItemData : ItemDataBase {
+  int maxLevel = 0;
+  int maxMedal = 0;
+  int maxTrophy = 0;
+  int masterLevel = 0;
+
+  static FriendItemData FromJson(const Json& json);
+  /// The row of that list, without a rank.
+  [[nodiscard]] PersonalRankItemData GetRankItemData(RankType type) const;
+};
+
+struct SCGetPersonalRankList : SCBaseMsg {
+  int rank = 0;
+  int maxValue = 0;
+  int masterLevel = 0;
+  std::vector<PersonalRankItemData> list;
+
+  /// None for a text that is not a JSON object.
+  static std::optional<SCGetPersonalRankList> Parse(const QString& text);
+};
+
+struct SCGetFriendsData : SCBaseMsg {
+  std::vector<FriendItemData> list;
+
+  static std::optional<SCGetFriendsData> Parse(const QString& text);
+};
+
+/// One list as it was last received; empty until then.
+struct RankListData {
+  RankType rankType = RankType::Level;
+  RankRange rankRange = RankRange::Personal;
+  bool isGlobal = true;
+  std::optional<std::vector<PersonalRankItemData>> dataList;
+  std::optional<PersonalRankItemData> dataSelf;
+  QDateTime receiveDataTime = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+
+  /// The configuration's cool-down in seconds; -1, for none, when it is not set.
+  static int DOWNLOAD_CD_SECONDS();
+  [[nodiscard]] bool NeedDownloadData() const;
+
+  void SetData(const SCGetPersonalRankList& reply);
+  void SetData(const SCGetFriendsData& reply);
+
+  /// Higher value first, then higher endless level, then the greater id.
+  static bool RankItemSorter(const PersonalRankItemData& a, const PersonalRankItemData& b);
+
+ private:
+  void Rank(std::vector<PersonalRankItemData> rows);
+};
+
+}  // namespace zg
