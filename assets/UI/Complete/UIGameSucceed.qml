@@ -2,6 +2,8 @@ import QtQuick
 import Zeil
 import kit
 import common
+import "../Wheel"
+import "../Chest"
 
 // The level-complete panel, which the level page shows over its lower half once a level is won.
 Item {
@@ -29,6 +31,8 @@ Item {
         beeIcon: bees
         achivimentRoot: medals
         champEntry: tournament
+        wheelEntry: wheel
+        personalTreasureChest: chest
         themeButton: themes
         infoButton: profile
         rankListButton: ranks
@@ -127,6 +131,14 @@ Item {
                 }
             }
 
+            // The treasure chest's bar, which the level's keys fill.
+            PersonalChest {
+                id: chest
+                objectName: "PersonalTreasureChest"
+                width: parent.width
+                visible: false
+            }
+
             Item {
                 width: parent.width
                 height: next.height
@@ -161,6 +173,7 @@ Item {
         RoundButton { id: profile; objectName: "InfoButton"; emoji: "👤"; textId: 105806; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
         RoundButton { id: ranks; objectName: "RankListButton"; emoji: "🏆" }
         MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 160; height: 160 }
+        WheelEntry { id: wheel; objectName: "WheelEntry"; visible: false }
         Item { id: tournament; objectName: "ChampEntry"; width: 1; height: 160 }
     }
 
