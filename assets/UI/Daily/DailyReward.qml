@@ -56,7 +56,6 @@ Page {
             Paragraph { textId: 109012; size: Style.smallText; color: Style.softInk }
 
             Plate {
-                objectName: "LoginMedal"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width
                 height: 200
