@@ -42,7 +42,7 @@ ZG_PICTURE(UIHomePageLevel3, PlayerAtLevel(3)) { ShowHome(game); }
 
 // Every feature unlocked and running on a day of a timed mission, with a prop task, bees and the banner.
 ZG_PICTURE(UIHomePageAllFeatures,
-           GameOptions{.state = PlayerAtLevel(900).With([] {
+           GameOptions{.state = PlayerAtLevel(900).Without("chest").With([] {
                          UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
                          DataManager::Player().AddProp(10013, 4, PropFrom::Unknown);
                        }),

@@ -58,7 +58,7 @@ ZG_PICTURE(UIGameSucceedMission, GameOptions{.state = PlayerAtLevel(21).With([] 
 }
 
 // A treasure chest and the wheel are running: the level's keys fill the chest, and the wheel counts the level.
-ZG_PICTURE(UIGameSucceedChestAndWheel, GameOptions{.state = PlayerAtLevel(60),
+ZG_PICTURE(UIGameSucceedChestAndWheel, GameOptions{.state = PlayerAtLevel(60).Without("chest"),
                                                    .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
   game.WaitForPage("UIHomePage");
   game.Advance(1);
