@@ -81,6 +81,13 @@ ZG_PICTURE(NewSet, PlayerAtLevel(27)) {
   game.Advance(1);
 }
 
+ZG_PICTURE(Command, PlayerAtLevel(27)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("NewSet");
+  game.OpenPage("Command");
+  game.Advance(1);
+}
+
 ZG_PICTURE(UISetTips, PlayerAtLevel(27)) {
   game.WaitForPage("UIHomePage");
   game.OpenPage("UISetTips", UISetTipsData(SetTipsEnum::TalkToUs, false));

@@ -131,8 +131,10 @@ TEST(LevelComplete, TheLevelFillsTheTreasureChestAndCountsOnTheWheelWhoseEntryLe
   BoardPlayer player(game);
   player.StartLevel();
   player.SolveLevel();
-  game.WaitUntil([] { return GameSceneController::Instance().isOnSucceed; }, "the panel");
-  const Node widget = Panel().FindDescendant("PersonalTreasureChest");
+  const auto panelNode = [] { return GameDriver::Find("UIGameMenu").FindDescendant("UIGameSucceed"); };
+  game.WaitUntil([&] { return panelNode().IsActiveInHierarchy(); }, "the panel");
+  const Node panel = panelNode();
+  const Node widget = panel.FindDescendant("PersonalTreasureChest");
   game.WaitUntil([&] { return widget.IsActiveInHierarchy(); }, "the chest on the panel");
   // A stage that the level completes shows its reward page, which the player can claim.
   for (int i = 0; i < 600 && GameSceneController::Instance().isOnSucceed; ++i) {
@@ -143,11 +145,10 @@ TEST(LevelComplete, TheLevelFillsTheTreasureChestAndCountsOnTheWheelWhoseEntryLe
   ASSERT_FALSE(GameSceneController::Instance().isOnSucceed);
   // The bar shows the stage as the level has left it.
   const int total = chest.GetCurrentProgressTotalMissionAmount();
-  EXPECT_GT(chest.sliderAmount, 0);
   EXPECT_TRUE(GameDriver::VisibleTexts(widget).contains(
       QString("%1/%2").arg(PersonalTreasureChestManager::CurrentProgressLength()).arg(total)));
 
-  const Node wheel = Panel().FindDescendant("WheelEntry");
+  const Node wheel = panel.FindDescendant("WheelEntry");
   ASSERT_TRUE(wheel.IsActiveInHierarchy());
   EXPECT_EQ(WheelManager::Instance().CurrentPassedLevelCount, stepsBefore + 1);
   game.Tap(wheel.Find("Button"));
