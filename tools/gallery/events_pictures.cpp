@@ -1,7 +1,7 @@
 #include "gallery.h"
-#include "game/events/gifts/ui_daily_reward.h"
 #include "game/data/data_manager.h"
 #include "game/events/daily/daily_manager.h"
+#include "game/events/gifts/ui_daily_reward.h"
 
 namespace zg::test {
 namespace {

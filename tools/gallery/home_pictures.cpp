@@ -41,12 +41,11 @@ ZG_PICTURE(UIHomePageWithMission, GameOptions{.state = PlayerAtLevel(30).With([]
 ZG_PICTURE(UIHomePageLevel3, PlayerAtLevel(3)) { ShowHome(game); }
 
 // Every feature unlocked and running on a day of a timed mission, with a prop task, bees and the banner.
-ZG_PICTURE(UIHomePageAllFeatures,
-           GameOptions{.state = PlayerAtLevel(900).Without("chest").With([] {
-                         UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
-                         DataManager::Player().AddProp(10013, 4, PropFrom::Unknown);
-                       }),
-                       .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
+ZG_PICTURE(UIHomePageAllFeatures, GameOptions{.state = PlayerAtLevel(900).Without("chest").With([] {
+                                                UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+                                                DataManager::Player().AddProp(10013, 4, PropFrom::Unknown);
+                                              }),
+                                              .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
   game.WaitForPage("UIHomePage");
   // The chest that has just started introduces itself first.
   game.Tap("UIPersonalTreasureChestDescription", "CloseButton");

@@ -162,6 +162,8 @@ Item {
                 }
             }
         }
+        // The wheel counts the level; it sits in the card's upper corner, beside the title.
+        WheelEntry { id: wheel; objectName: "WheelEntry"; anchors { right: parent.right; top: parent.top; topMargin: 24; rightMargin: 44 } visible: false }
     }
 
     // The entries and side buttons beside the card
@@ -173,7 +175,6 @@ Item {
         RoundButton { id: profile; objectName: "InfoButton"; emoji: "👤"; textId: 105806; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
         RoundButton { id: ranks; objectName: "RankListButton"; emoji: "🏆" }
         MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 160; height: 160 }
-        WheelEntry { id: wheel; objectName: "WheelEntry"; visible: false }
         Item { id: tournament; objectName: "ChampEntry"; width: 1; height: 160 }
     }
 

@@ -87,7 +87,7 @@ Page {
             Item {
                 width: panel.columnWidth
                 // Always laid out, so that it can tell whether its button shows; it is last, so it costs no room.
-                height: propTask.shown ? propTask.height + 60 : 0
+                height: propTask.shown ? propTask.height + 76 : 0
                 PropTaskButton { id: propTask; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
             }
         }

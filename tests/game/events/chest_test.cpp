@@ -101,7 +101,7 @@ TEST(TreasureChest, OpensAtItsLevelAndStaysUntilAnotherLevelHasAChest) {
 }
 
 TEST(TreasureChest, ATimedChestIsCurrentOnlyInsideItsWindow) {
-  GameDriver game(PlayerAtLevel(21).Without("chest"));  // 10 June 2026: the window of 8 to 15 June is open
+  GameDriver game(PlayerAtLevel(21).Without("chest"));     // 10 June 2026: the window of 8 to 15 June is open
   game.WaitForPage("UIPersonalTreasureChestDescription");  // started by the home page
   EXPECT_EQ(Chest().CurrentOpenType(), PersonalTreasureChestOpenType::TimeAndLevel);
   EXPECT_EQ(Chest().FinishTime(), QDateTime(QDate(2026, 6, 15), QTime(0, 0), QTimeZone::utc()));

@@ -29,7 +29,8 @@ bool LetTheLoginMedalPlay(GameDriver& game) {
   const auto* page = GameDriver::Find("DailyReward").Get<UIDailyReward>();
   bool shown = false;
   for (int i = 0; i < 300 && page && page->IsRefreshing(); ++i) {
-    if (GameDriver::IsOpen("UIBadgeShow") && GameDriver::CanTap(GameDriver::Find("UIBadgeShow", "Panel/Panel/Button"))) {
+    if (GameDriver::IsOpen("UIBadgeShow") &&
+        GameDriver::CanTap(GameDriver::Find("UIBadgeShow", "Panel/Panel/Button"))) {
       shown = true;
       game.Tap("UIBadgeShow", "Panel/Panel/Button");
     }

@@ -129,9 +129,23 @@ TEST(HomePage, EveryEntryHasItsOwnRoomAboveTheBannerWithAllFeaturesRunning) {
 
   const std::optional<QRectF> banner = Banner();
   ASSERT_TRUE(banner);
-  const QStringList entries = {"ChampionshipEntry", "WheelEntry", "FbButton", "PropTaskButton", "BattlePassEntry",
-                               "MoreGame", "AchivimentRoot", "PersonalTreasureChest", "Z", "D", "BeeGo",
-                               "ThemeProgress", "PlayButton", "Panel/Bottom/Root/Info", "DailyButton", "RankListButton", "ThemeButton"};
+  const QStringList entries = {"ChampionshipEntry",
+                               "WheelEntry",
+                               "FbButton",
+                               "PropTaskButton",
+                               "BattlePassEntry",
+                               "MoreGame",
+                               "AchivimentRoot",
+                               "PersonalTreasureChest",
+                               "Z",
+                               "D",
+                               "BeeGo",
+                               "ThemeProgress",
+                               "PlayButton",
+                               "Panel/Bottom/Root/Info",
+                               "DailyButton",
+                               "RankListButton",
+                               "ThemeButton"};
   const QRectF screen = ScreenRect(GameDriver::Find("UIHomePage"));
   std::vector<std::pair<QString, QRectF>> shown;
   for (const QString& name : entries) {

@@ -162,7 +162,8 @@ void UIDailyReward::ShowLoginMedal() {
   const auto& progress = login->GetProgressInStage(0);
   const int total = login->IsHaveUnclaimReward() ? login->GetFirstCanRewardPosAtNow() : login->GetNextRewardPos();
   // One short of the count, so that the refresh fills in the last day.
-  if (viewHelper->ani_slider) viewHelper->ani_slider->SetProgress(progress.empty() ? 0 : progress.front().Cur - 1, total);
+  if (viewHelper->ani_slider)
+    viewHelper->ani_slider->SetProgress(progress.empty() ? 0 : progress.front().Cur - 1, total);
   SetNumber();
 }
 
@@ -255,8 +256,7 @@ Task UIDailyReward::ShowReward(int stage) {
   } else if (login->GetMedalCountInStage(stage) > 0) {
     if (const MedalOwned* owned = AchivimentManager::Instance().GetMedalOwned(login->GetMedalRewardId())) {
       co_await PageManager::Instance().OpenAndWait(
-          UiName::UI_BADGE_SHOW,
-          UIBadeDetailData{owned->Id, PickTimeList(*owned), owned->Extral, owned->Count, true});
+          UiName::UI_BADGE_SHOW, UIBadeDetailData{owned->Id, PickTimeList(*owned), owned->Extral, owned->Count, true});
     }
   }
   // The claim has credited the props of a login stage, and this page shows none.

@@ -116,7 +116,8 @@ TEST(LevelComplete, ShowsTheTimedMissionThatTheLevelAdvanced) {
 
 TEST(LevelComplete, TheLevelFillsTheTreasureChestAndCountsOnTheWheelWhoseEntryLeadsToIt) {
   // A day on which the wheel turns, for a player whose chest has begun.
-  GameDriver game(GameOptions{.state = PlayerAtLevel(60).Without("chest"), .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)});
+  GameDriver game(GameOptions{.state = PlayerAtLevel(60).Without("chest"),
+                              .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)});
   game.WaitForPage("UIHomePage");
   game.Advance(1);
   if (GameDriver::IsOpen("UIPersonalTreasureChestDescription")) {
