@@ -1,6 +1,7 @@
 import QtQuick
 import Zeil
 import kit
+import common
 
 // The developers' page, reached from the version number in a debug build.
 Page {

@@ -181,8 +181,8 @@ TEST(HomePage, TheLowerPartSitsAboveTheBannerAndLowerWithoutIt) {
   // World space is y-up: the strip's 150 pixels higher. The play button is 190 high.
   EXPECT_NEAR(withBanner.center().y() - withoutBanner.center().y(), ScreenRect(Home("PlayButton")).height() * 150 / 190,
               0.01);
-  game.Tap("UIHomePage", "Panel/Bottom/Root/Info");
-  game.WaitForPage("UIInfo");
+  game.Tap("UIHomePage", "ThemeButton");
+  game.WaitForPage("UITheme");
 }
 
 TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {
