@@ -4,6 +4,9 @@ import kit
 
 // The home page's button of the prop task, shown while a chain runs.
 Item {
+    /// The button shows while a chain runs.
+    readonly property bool shown: button.visible
+
     width: Style.touch + 40
     height: Style.touch + 60
 

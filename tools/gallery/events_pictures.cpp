@@ -1,6 +1,7 @@
 #include "gallery.h"
 #include "game/data/data_manager.h"
 #include "game/events/daily/daily_manager.h"
+#include "game/events/gifts/ui_daily_reward.h"
 
 namespace zg::test {
 namespace {
@@ -32,6 +33,13 @@ namespace zg::test {
 
 ZG_PICTURE(DailyReward, PlayerAtLevel(12)) {
   game.OpenPage("DailyReward");
+  // The first login day's medal is claimed as the page opens.
+  const auto* page = GameDriver::Find("DailyReward").Get<UIDailyReward>();
+  for (int i = 0; i < 300 && page && page->IsRefreshing(); ++i) {
+    if (GameDriver::IsOpen("UIBadgeShow") && GameDriver::CanTap(GameDriver::Find("UIBadgeShow", "Panel/Panel/Button")))
+      game.Tap("UIBadgeShow", "Panel/Panel/Button");
+    game.Advance(0.1);
+  }
   game.Advance(1);
 }
 
@@ -41,9 +49,9 @@ ZG_PICTURE(DailyReward, PlayerAtLevel(12)) {
 
 namespace zg::test {
 
-ZG_PICTURE(UIPersonalTreasureChestDescription, PlayerAtLevel(13)) {
-  PersonalTreasureChestManager::Instance().RefreshState();
-  game.OpenPage("UIPersonalTreasureChestDescription");
+// The home page introduces the chest that has just started.
+ZG_PICTURE(UIPersonalTreasureChestDescription, PlayerAtLevel(13).Without("chest")) {
+  game.WaitForPage("UIPersonalTreasureChestDescription");
   game.Advance(1);
 }
 

@@ -37,6 +37,24 @@ ZG_PICTURE(UIHomePageWithMission, GameOptions{.state = PlayerAtLevel(30).With([]
   game.Advance(1);
 }
 
+// A new player: no banner yet, and few entries.
+ZG_PICTURE(UIHomePageLevel3, PlayerAtLevel(3)) { ShowHome(game); }
+
+// Every feature unlocked and running on a day of a timed mission, with a prop task, bees and the banner.
+ZG_PICTURE(UIHomePageAllFeatures, GameOptions{.state = PlayerAtLevel(900).Without("chest").With([] {
+                                                UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+                                                DataManager::Player().AddProp(10013, 4, PropFrom::Unknown);
+                                              }),
+                                              .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
+  game.WaitForPage("UIHomePage");
+  // The chest that has just started introduces itself first.
+  game.Tap("UIPersonalTreasureChestDescription", "CloseButton");
+  game.WaitForPageClosed("UIPersonalTreasureChestDescription");
+  DataManager::Player().PlayLevel = DataManager::Player().CurrentLevel;
+  EventDispatcher::TriggerEvent(EventKey::E_StartPropConsumeTask);
+  game.Advance(1.5);
+}
+
 ZG_PICTURE(UITheme, PlayerAtLevel(60)) {
   game.WaitForPage("UIHomePage");
   game.Tap("UIHomePage", "ThemeButton");
@@ -59,6 +77,13 @@ ZG_PICTURE(Rate, PlayerAtLevel(27)) {
 ZG_PICTURE(NewSet, PlayerAtLevel(27)) {
   game.WaitForPage("UIHomePage");
   game.OpenPage("NewSet");
+  game.Advance(1);
+}
+
+ZG_PICTURE(Command, PlayerAtLevel(27)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("NewSet");
+  game.OpenPage("Command");
   game.Advance(1);
 }
 

@@ -57,6 +57,20 @@ ZG_PICTURE(UIGameSucceedMission, GameOptions{.state = PlayerAtLevel(21).With([] 
   game.Advance(1);
 }
 
+// A treasure chest and the wheel are running: the level's keys fill the chest, and the wheel counts the level.
+ZG_PICTURE(UIGameSucceedChestAndWheel, GameOptions{.state = PlayerAtLevel(60).Without("chest"),
+                                                   .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
+  game.WaitForPage("UIHomePage");
+  game.Advance(1);
+  if (GameDriver::IsOpen("UIPersonalTreasureChestDescription")) {
+    game.Tap("UIPersonalTreasureChestDescription", "CloseButton");
+    game.WaitForPageClosed("UIPersonalTreasureChestDescription");
+  }
+  WinLevel(game);
+  ClaimRewards(game);
+  game.Advance(1);
+}
+
 ZG_PICTURE(Dictionary, PlayerAtLevel(14)) {
   game.OpenPage("Dictionary", QStringList());
   const Node page = GameDriver::Find("Dictionary");

@@ -2,6 +2,8 @@ import QtQuick
 import Zeil
 import kit
 import common
+import "../Wheel"
+import "../Chest"
 
 // The level-complete panel, which the level page shows over its lower half once a level is won.
 Item {
@@ -29,6 +31,8 @@ Item {
         beeIcon: bees
         achivimentRoot: medals
         champEntry: tournament
+        wheelEntry: wheel
+        personalTreasureChest: chest
         themeButton: themes
         infoButton: profile
         rankListButton: ranks
@@ -130,6 +134,14 @@ Item {
                 }
             }
 
+            // The treasure chest's bar, which the level's keys fill.
+            PersonalChest {
+                id: chest
+                objectName: "PersonalTreasureChest"
+                width: parent.width
+                visible: false
+            }
+
             Item {
                 width: parent.width
                 height: next.height
@@ -153,6 +165,8 @@ Item {
                 }
             }
         }
+        // The wheel counts the level; it sits in the card's upper corner, beside the title.
+        WheelEntry { id: wheel; objectName: "WheelEntry"; anchors { right: parent.right; top: parent.top; topMargin: 24; rightMargin: 44 } visible: false }
     }
 
     // The entries and side buttons beside the card

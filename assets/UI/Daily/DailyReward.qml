@@ -3,7 +3,8 @@ import Zeil
 import kit
 import common
 
-// Today's gift: three closed boxes, and whichever the player opens holds it.
+// Today's gift: three closed boxes, and whichever the player opens holds it. Below them the login medal and the days
+// logged in towards its next copy.
 Page {
     UIDailyReward { giftBtns: [box0, box1, box2]; gifts: boxes; closeButton: dialog.closeButton }
 
@@ -53,6 +54,40 @@ Page {
                 }
             }
             Paragraph { textId: 109012; size: Style.smallText; color: Style.softInk }
+
+            Plate {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                height: 200
+                radius: Style.radius
+                color: Style.sand
+
+                Item {
+                    id: medalHolder
+                    objectName: "Medal"
+                    x: Style.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 160
+                    height: 160
+                }
+                Column {
+                    x: medalHolder.x + medalHolder.width + Style.gap
+                    width: parent.width - x - Style.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Style.smallGap
+
+                    Label { textId: 109013; width: parent.width; size: Style.text; color: Style.plum; horizontalAlignment: Text.AlignLeft }
+                    CountingBar {
+                        objectName: "Slider"
+                        width: parent.width
+
+                        Label { objectName: "Text"; y: parent.height + Style.smallGap; textId: 109014; width: parent.width; size: Style.smallText; color: Style.softInk; horizontalAlignment: Text.AlignLeft }
+                    }
+                    Item { width: 1; height: 44 }
+                }
+            }
         }
+        // The medal flies up and out of the page, to the player's collection.
+        Item { objectName: "FlyTarget"; anchors.horizontalCenter: parent.horizontalCenter; y: 0; width: 160; height: 160 }
     }
 }

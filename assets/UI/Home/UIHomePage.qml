@@ -2,9 +2,12 @@ import QtQuick
 import Zeil
 import kit
 import common
+import "../Wheel"
+import "../Chest"
 
-// The home page: the logo, the feature entries down both sides, the way to the next theme, the play button, and
-// the row of profile, daily puzzle, rank list and themes.
+// The home page: the logo with the treasure chest below it, the feature entries down both sides, the bees, the way
+// to the next theme, the play button, and the row of profile, daily puzzle, rank list and themes. The lower part is
+// laid out above the advertising banner and moves down while there is none.
 Page {
     UIHomePage {
         logoRoot: logo
@@ -19,6 +22,7 @@ Page {
         crownRoot: crown
         flyObject: flyingCrown
         wheelEntry: wheel
+        personalTreasureChest: chest
         battlePassEntry: pass
         uIChampionshipEntry: tournament
         infoButtonEffect: crownBurst
@@ -36,41 +40,63 @@ Page {
         Clip { trigger: "Pressed"; length: 0.35; Track { property: "scale"; values: [1, 0.9, 1.06, 1] } }
     }
     component Entry: RoundButton {
-        size: 190
+        anchors.horizontalCenter: parent.horizontalCenter
+        size: 160
         visible: false
     }
 
     Panel {
+        id: panel
+
         full: true
+
+        // Beside the logo and below it the columns of entries; the chest takes the middle.
+        readonly property int columnWidth: 180
+        readonly property int sideMargin: 30
+        readonly property int entryTop: 196
 
         Item {
             id: logo
             objectName: "LogoRoot"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 300
+            y: panel.entryTop + 4
+            scale: 0.74
+            transformOrigin: Item.Top
+        }
+
+        PersonalChest {
+            id: chest
+            objectName: "PersonalTreasureChest"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: panel.entryTop + 290
+            width: parent.width - 2 * (panel.sideMargin + panel.columnWidth + 10)
+            visible: false
         }
 
         Column {
             objectName: "Left"
-            x: 44
-            y: 760
-            spacing: 60
+            x: panel.sideMargin
+            y: panel.entryTop
+            width: panel.columnWidth
+            spacing: 30
 
             Entry { id: tournament; objectName: "ChampionshipEntry"; emoji: "🏆"; textId: 106010 }
-            Entry { id: wheel; objectName: "WheelEntry"; emoji: "🎡"; textId: 106011 }
+            WheelEntry { id: wheel; objectName: "WheelEntry"; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
             Entry { id: account; objectName: "FbButton"; emoji: "☁️"; textId: 106012; visible: true }
-            // Room above the button for its countdown.
+            // Room above the button for its countdown, and below it for its bar.
             Item {
-                width: 190
-                height: propTask.height + 40
+                width: panel.columnWidth
+                // Always laid out, so that it can tell whether its button shows; it is last, so it costs no room.
+                height: propTask.shown ? propTask.height + 76 : 0
                 PropTaskButton { id: propTask; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
             }
         }
         Column {
             objectName: "Right"
-            x: parent.width - 44 - 190
-            y: 760
-            spacing: 60
+            x: parent.width - panel.sideMargin - panel.columnWidth
+            y: panel.entryTop
+            width: panel.columnWidth
+            spacing: 30
 
             Entry {
                 id: pass
@@ -79,116 +105,130 @@ Page {
                 textId: 106013
                 UIBattlePassEntry { countDown: passTime; redPoint: passDot }
                 CountdownLabel { id: passTime; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 34 } }
-                Dot { id: passDot; x: 140; visible: false }
+                Dot { id: passDot; x: 120; visible: false }
             }
+            // The pass's countdown hangs below it.
+            Item { width: 1; height: 40; visible: pass.visible }
             Entry { id: moreGames; objectName: "MoreGame"; emoji: "🎮"; textId: 106022 }
-            // Last, since it stays empty until it has a mission to show.
-            MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 190; height: 190; visible: false }
+            // Last, since it stays empty until it has a mission to show. Its time left hangs above it.
+            Item {
+                width: panel.columnWidth
+                height: medals.visible ? medals.height + 70 : 0
+                MissionEntry { id: medals; objectName: "AchivimentRoot"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: 160; height: 160; visible: false }
+            }
         }
 
+        // The lower part, laid out above the banner.
         Item {
-            objectName: "ThemeProgress"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 1340
-            width: 760
-            height: 110
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 150 }
+            height: 690
 
-            CountingBar {
-                id: themeBar
-                objectName: "ThemeSlider"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 620
-                height: 50
-                color: Style.glass
-            }
-            Plate {
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                width: 110
-                height: 110
-                radius: 28
-                color: Style.cream
-
-                Picture { id: nextTheme; objectName: "ThemeIcon"; anchors.fill: parent; anchors.margins: 10; sizing: Picture.Fit }
-            }
-        }
-
-        Row {
-            objectName: "Extras"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 1262
-            spacing: Style.smallGap
-
-            Slab {
-                id: bees
-                objectName: "BeeGo"
-                width: beeRow.width + 36
-                height: 64
-                radius: Style.round
-                color: Style.ink
-                visible: false
-
-                Row {
-                    id: beeRow
-                    anchors.centerIn: parent
-                    spacing: 8
-                    Icon { anchors.verticalCenter: parent.verticalCenter; emoji: "🐝"; size: 44 }
-                    Label { objectName: "Text"; size: Style.smallText; color: Style.white }
-                }
-            }
-            CountdownLabel { id: spyglass; objectName: "TimeLimitProp" }
-        }
-
-        Button {
-            id: play
-            objectName: "PlayButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 1470
-            width: 700
-            height: 190
-            size: Style.hugeText - 10
-
-            UILevelText { levelText: play.label }
-            UILevelButton { levelText: play }
-            Animator { Clip { trigger: "Pressed"; length: 0.35; Track { property: "scale"; values: [1, 0.92, 1.04, 1] } } }
-        }
-
-        Item {
-            objectName: "Bottom"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 280
+            BannerAdapter {}
 
             Row {
-                objectName: "Root"
+                objectName: "Extras"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 40
-                spacing: 64
+                y: 0
+                spacing: Style.smallGap
 
-                RoundButton {
-                    id: info
-                    objectName: "Info"
-                    size: 170
-                    emoji: "🦊"
-                    textId: 106015
-                    image.objectName: "Avatar"
-                    UIHead { icon: info.image }
-                    Attention {}
-                    ButtonPopUpAnimation { id: infoAttention }
+                Slab {
+                    id: bees
+                    objectName: "BeeGo"
+                    width: beeRow.width + 36
+                    height: 64
+                    radius: Style.round
+                    color: Style.ink
+                    visible: false
 
-                    Picture { objectName: "HeadIcon"; anchors.fill: parent; visible: false }
-                    Dot { objectName: "RedPoint"; x: 124; visible: false }
-                    Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
-                    Sparks { id: crownBurst; objectName: "effect_wangguan_baodian"; anchors.centerIn: parent; visible: false }
+                    Row {
+                        id: beeRow
+                        anchors.centerIn: parent
+                        spacing: 8
+                        Icon { anchors.verticalCenter: parent.verticalCenter; emoji: "🐝"; size: 44 }
+                        Label { objectName: "Text"; size: Style.smallText; color: Style.white }
+                    }
                 }
-                RoundButton { id: daily; objectName: "DailyButton"; size: 170; emoji: "📅"; textId: 106016; visible: false }
-                RoundButton { objectName: "RankListButton"; size: 170; emoji: "📊"; textId: 106017 }
-                RoundButton {
-                    id: themes
-                    objectName: "ThemeButton"
-                    size: 170
-                    emoji: "🎨"
-                    textId: 106018
-                    Attention {}
-                    ButtonPopUpAnimation { id: themesAttention }
+                CountdownLabel { id: spyglass; objectName: "TimeLimitProp" }
+            }
+
+            Item {
+                objectName: "ThemeProgress"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 76
+                width: 660
+                height: 110
+
+                CountingBar {
+                    id: themeBar
+                    objectName: "ThemeSlider"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 530
+                    height: 50
+                    color: Style.glass
+                }
+                Plate {
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    width: 110
+                    height: 110
+                    radius: 28
+                    color: Style.cream
+
+                    Picture { id: nextTheme; objectName: "ThemeIcon"; anchors.fill: parent; anchors.margins: 10; sizing: Picture.Fit }
+                }
+            }
+
+            Button {
+                id: play
+                objectName: "PlayButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 210
+                width: 660
+                height: 190
+                size: Style.hugeText - 10
+
+                UILevelText { levelText: play.label }
+                UILevelButton { levelText: play }
+                Animator { Clip { trigger: "Pressed"; length: 0.35; Track { property: "scale"; values: [1, 0.92, 1.04, 1] } } }
+            }
+
+            Item {
+                objectName: "Bottom"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 260
+
+                Row {
+                    objectName: "Root"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 30
+                    spacing: 64
+
+                    RoundButton {
+                        id: info
+                        objectName: "Info"
+                        size: 170
+                        emoji: "🦊"
+                        textId: 106015
+                        image.objectName: "Avatar"
+                        UIHead { icon: info.image }
+                        Attention {}
+                        ButtonPopUpAnimation { id: infoAttention }
+
+                        Picture { objectName: "HeadIcon"; anchors.fill: parent; visible: false }
+                        Dot { objectName: "RedPoint"; x: 124; visible: false }
+                        Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
+                        Sparks { id: crownBurst; objectName: "effect_wangguan_baodian"; anchors.centerIn: parent; visible: false }
+                    }
+                    RoundButton { id: daily; objectName: "DailyButton"; size: 170; emoji: "📅"; textId: 106016; visible: false }
+                    RoundButton { objectName: "RankListButton"; size: 170; emoji: "📊"; textId: 106017 }
+                    RoundButton {
+                        id: themes
+                        objectName: "ThemeButton"
+                        size: 170
+                        emoji: "🎨"
+                        textId: 106018
+                        Attention {}
+                        ButtonPopUpAnimation { id: themesAttention }
+                    }
                 }
             }
         }

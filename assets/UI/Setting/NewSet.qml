@@ -21,6 +21,7 @@ Page {
         profileBtn: profile
         fbBtnText: connect.label
         versionText: edition
+        versionButton: editionButton
         userIDText: userId
         headFrameIcon: frame
         closeButton: dialog.closeButton
@@ -106,16 +107,26 @@ Page {
                 TextButton { id: privacy; objectName: "PrivacyPolicy"; textId: 106047 }
                 TextButton { id: terms; objectName: "Terms"; textId: 106048 }
             }
-            Pressable {
-                id: copyId
-                objectName: "UserId"
+            // The user id copies itself; the version opens the developers' page in a debug build.
+            Row {
                 width: parent.width
                 height: 120
 
-                Column {
-                    anchors.centerIn: parent
-                    Label { id: userId; objectName: "Text"; anchors.horizontalCenter: parent.horizontalCenter; size: Style.smallText; color: Style.softInk }
-                    Label { id: edition; objectName: "Edition"; anchors.horizontalCenter: parent.horizontalCenter; size: Style.smallText; color: Style.softInk }
+                Pressable {
+                    id: copyId
+                    objectName: "UserId"
+                    width: parent.width * 0.6
+                    height: parent.height
+
+                    Label { id: userId; objectName: "Text"; anchors.centerIn: parent; width: parent.width; size: Style.smallText; color: Style.softInk }
+                }
+                Pressable {
+                    id: editionButton
+                    objectName: "EditionButton"
+                    width: parent.width * 0.4
+                    height: parent.height
+
+                    Label { id: edition; objectName: "Edition"; anchors.centerIn: parent; size: Style.smallText; color: Style.softInk }
                 }
             }
         }

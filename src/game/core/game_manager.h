@@ -36,6 +36,13 @@ class GameManager : public Singleton<GameManager> {
   /// The version as the player reads it.
   [[nodiscard]] static QString VersionName();
 
+  /// The developers' tools are on: the settings page's version opens the page "Command". Only a debug build.
+#ifdef NDEBUG
+  static inline bool IsDebug = false;
+#else
+  static inline bool IsDebug = true;
+#endif
+
  private:
   void SetServerTime(const QDateTime& time);
   Task AnnounceServerTime();

@@ -24,9 +24,11 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/chest/ui_personal_treasure_chest.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/events/exchange/exchange_manager.h"
 #include "game/events/gifts/return_reward_manager.h"
+#include "game/events/wheel/ui_wheel.h"
 #include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_level_button.h"
@@ -116,7 +118,6 @@ void UIHomePage::OnAwake() {
   OnClick(moreGame, [] { PageManager::Instance().OpenUI(UiName::UI_APPRECOMMEND); });
   OnClick(themeButton, [] { PageManager::Instance().OpenUI(UiName::UI_THEME_CHOOSE); });
   OnClick(fbButton, [] { PageManager::Instance().OpenUI(UiName::UI_SIGN_IN_CHOICE_PAGE_S); });
-  OnClick(wheelEntry, [] { PageManager::Instance().OpenUI(UiName::UI_WHEEL); });
   OnClick(battlePassEntry, [] { PageManager::Instance().OpenUI(UiName::UI_BATTLE); });
   OnClick(uIChampionshipEntry, [] { UIChampionshipEntry::OnClickEntry(); });
 
@@ -204,13 +205,23 @@ void UIHomePage::OnGameSucceed() {
   RefreshDailyReward();
 }
 
-void UIHomePage::SetEntries() const {
-  wheelEntry.SetActive(WheelManager::Instance().IsOpen());
+void UIHomePage::SetEntries() {
+  RefreshWheelState();
   UIBattlePassEntry::HomeCheck(battlePassEntry);
   uIChampionshipEntry.SetActive(UIChampionshipEntry::IsShown());
   achivimentRoot.SetActive(AchivimentManager::Instance().IsOpenModule());
   moreGame.SetActive(!AppRecommendManager::Instance().GetRecommendItems().empty());
   attButton.SetActive(GameAuthManager::Instance().IsShowATTInHomePage());
+  if (personalTreasureChest) personalTreasureChest->Refresh(/*needRefreshConfig=*/true, /*isFromGameSucceed=*/false);
+}
+
+void UIHomePage::RefreshWheelState() {
+  if (!wheelEntry) return;
+  // When the wheel's time runs out on the home page, the entry shows what comes next.
+  wheelEntry->Refresh([this] {
+    const PageBase* current = PageManager::Instance().GetCurrentPage();
+    if (current && current->Name() == UiName::UI_HOME_PAGE_S) RefreshWheelState();
+  });
 }
 
 void UIHomePage::SetBeeIcon(int count) const {

@@ -10,6 +10,8 @@ class UICountDown;
 class UIFlyObject;
 class UILevelButton;
 class UIMedalEntryController;
+class UIPersonalTreasureChest;
+class UIWheelEntry;
 class ButtonPopUpAnimation;
 
 /// The page "UIHomePage", where the game starts and every way back ends: the play button, the entries of the
@@ -30,7 +32,8 @@ class UIHomePage : public PageBase {
   ZG_OPTIONAL_PART(Button, attButton)
   ZG_OPTIONAL_PART(Node, flyObject)  ///< A Prototype of the flying crown, with a UIFlyObject.
   ZG_OPTIONAL_PART(Node, leagueBtn)
-  ZG_OPTIONAL_PART(Button, wheelEntry)
+  ZG_OPTIONAL_PART(Ref<zg::UIWheelEntry>, wheelEntry)
+  ZG_OPTIONAL_PART(Ref<zg::UIPersonalTreasureChest>, personalTreasureChest)
   ZG_OPTIONAL_PART(Button, battlePassEntry)
   ZG_OPTIONAL_PART(Button, uIChampionshipEntry)
   ZG_OPTIONAL_PART(Node, infoButtonEffect)
@@ -76,7 +79,8 @@ class UIHomePage : public PageBase {
   void SetBeeIcon(int count) const;
   void SetFbButtonActive() const;
   void SetThemeProgress() const;
-  void SetEntries() const;
+  void SetEntries();
+  void RefreshWheelState();
   void RefreshHeadFrameIcon() const;
   void CheckHeadFrame() const;
   void CheckCrownState();

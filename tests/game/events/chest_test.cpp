@@ -44,8 +44,9 @@ std::vector<std::vector<int>> SoloRewardRows(GameDriver& game) {
 }
 
 TEST(TreasureChest, ALevelEndPaysEveryStageItCompletesAndTheRestCarriesOver) {
-  GameDriver game(PlayerAtLevel(13));
-  ASSERT_TRUE(Chest().RefreshState());
+  GameDriver game(PlayerAtLevel(13).Without("chest"));
+  // The home page has started the chest of this level, and introduces it.
+  game.WaitForPage("UIPersonalTreasureChestDescription");
   EXPECT_EQ(Chest().CurrentChestState(), PersonalTreasureChestState::Open);
   EXPECT_EQ(Chest().CurrentOpenType(), PersonalTreasureChestOpenType::Level);
   EXPECT_TRUE(Chest().IsNeedWindow());
@@ -84,7 +85,7 @@ TEST(TreasureChest, ALevelEndPaysEveryStageItCompletesAndTheRestCarriesOver) {
 }
 
 TEST(TreasureChest, OpensAtItsLevelAndStaysUntilAnotherLevelHasAChest) {
-  GameDriver game(PlayerAtLevel(12));
+  GameDriver game(PlayerAtLevel(12).Without("chest"));
   EXPECT_FALSE(Chest().RefreshState());
   EXPECT_EQ(Chest().CurrentChestState(), PersonalTreasureChestState::Close);
   FinishLevel();  // a closed chest still notes the level end
@@ -100,8 +101,8 @@ TEST(TreasureChest, OpensAtItsLevelAndStaysUntilAnotherLevelHasAChest) {
 }
 
 TEST(TreasureChest, ATimedChestIsCurrentOnlyInsideItsWindow) {
-  GameDriver game(PlayerAtLevel(21));  // 10 June 2026: the window of 8 to 15 June is open
-  ASSERT_TRUE(Chest().RefreshState());
+  GameDriver game(PlayerAtLevel(21).Without("chest"));     // 10 June 2026: the window of 8 to 15 June is open
+  game.WaitForPage("UIPersonalTreasureChestDescription");  // started by the home page
   EXPECT_EQ(Chest().CurrentOpenType(), PersonalTreasureChestOpenType::TimeAndLevel);
   EXPECT_EQ(Chest().FinishTime(), QDateTime(QDate(2026, 6, 15), QTime(0, 0), QTimeZone::utc()));
   const int chest = PersonalTreasureChestManager::CurrentId();
@@ -129,7 +130,7 @@ TEST(TreasureChest, ATimedChestIsCurrentOnlyInsideItsWindow) {
 }
 
 TEST(TreasureChest, ALostTaskIsStartedAgainFromTheStoredProgress) {
-  GameDriver game(PlayerAtLevel(13));
+  GameDriver game(PlayerAtLevel(13).Without("chest"));
   Chest().RefreshState();
   FindAnswers(7);
   FinishLevel();
@@ -147,7 +148,7 @@ TEST(TreasureChest, ALostTaskIsStartedAgainFromTheStoredProgress) {
 }
 
 TEST(TreasureChest, ACloudRestoreCountsOnFromTheRestoredStage) {
-  GameDriver game(PlayerAtLevel(13));
+  GameDriver game(PlayerAtLevel(13).Without("chest"));
   Chest().RefreshState();
   FindAnswers(2);
   Chest().LoadChestSyncData({.CurrentId = kLevelChest, .CurrentProgress = 3, .CurrentProgressLength = 4});
@@ -188,9 +189,9 @@ namespace zg::test {
 namespace {
 
 TEST(TreasureChestPages, TheDescriptionOfANewChestPlaysOnAndAStageOpensItsRewardPage) {
-  GameDriver game(PlayerAtLevel(13));
-  ASSERT_TRUE(Chest().RefreshState());
-  game.OpenPage("UIPersonalTreasureChestDescription");
+  GameDriver game(PlayerAtLevel(13).Without("chest"));
+  // The home page starts the chest of this level and introduces it.
+  game.WaitForPage("UIPersonalTreasureChestDescription");
   EXPECT_EQ(GameDriver::TextOf("UIPersonalTreasureChestDescription", "Text"),
             "Finde 5 Lösungswörter und öffne deine Schatztruhe!");
   EXPECT_FALSE(GameDriver::Find("UIPersonalTreasureChestDescription", "Countdown").IsActive());

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "game/achievements/achiviment_manager.h"
+#include "game/achievements/model/achiviment_tasks.h"
+#include "game/achievements/ui_medal.h"
 #include "game/core/game_manager.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
@@ -19,6 +22,34 @@ std::vector<DailyGiftConfig> Rows(std::initializer_list<int> weights) {
   int id = 1;
   for (const int weight : weights) rows.push_back({.id = id++, .Probability = weight});
   return rows;
+}
+
+/// Lets the login medal of the open page "DailyReward" play; true when it showed a new copy.
+bool LetTheLoginMedalPlay(GameDriver& game) {
+  const auto* page = GameDriver::Find("DailyReward").Get<UIDailyReward>();
+  bool shown = false;
+  for (int i = 0; i < 300 && page && page->IsRefreshing(); ++i) {
+    if (GameDriver::IsOpen("UIBadgeShow") &&
+        GameDriver::CanTap(GameDriver::Find("UIBadgeShow", "Panel/Panel/Button"))) {
+      shown = true;
+      game.Tap("UIBadgeShow", "Panel/Panel/Button");
+    }
+    game.Advance(0.1);
+  }
+  EXPECT_TRUE(page && !page->IsRefreshing());
+  return shown;
+}
+
+/// Waits for the offer on the home page, lets the login medal play, and takes the gift from the first box.
+void TakeTodaysGift(GameDriver& game, bool& medalShown) {
+  game.WaitForPage("DailyReward");
+  medalShown = LetTheLoginMedalPlay(game);
+  game.Tap("DailyReward", "Panel/Gifts/Gift0");
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimTextButton");
+  game.WaitForPageClosed("GameReward");
+  game.Tap("DailyReward", "CloseButton");
+  game.WaitForPageClosed("DailyReward");
 }
 
 TEST(DailyGift, TheCycleOf30AndTheWeightedDraw) {
@@ -52,6 +83,7 @@ TEST(DailyGift, OneBoxAnOpeningGrantsTheGiftAndNotesTheDay) {
   PlayerData& player = DataManager::Player();
   UPlayerPrefs::SetInt("TotalRegister", 31);
   game.OpenPage("DailyReward");
+  LetTheLoginMedalPlay(game);
   std::map<int, int> before;
   for (const int id : {10010, 10011, 10013}) before[id] = player.GetPropCount(id);
 
@@ -71,11 +103,52 @@ TEST(DailyGift, OneBoxAnOpeningGrantsTheGiftAndNotesTheDay) {
   game.WaitForPageClosed("DailyReward");
 }
 
+TEST(DailyGift, TheHomePageOffersTheGiftOnceADayWithTheLoginMedalThatTheDaysEarned) {
+  GameDriver game(PlayerAtLevel(10).Without("events"));
+  const auto missions = []() -> AchivimentManager& { return AchivimentManager::Instance(); };  // made anew by a restart
+  const int medalsBefore = missions().GetMedalCount(AchivimentManager::kLoginMedalId);
+  bool medalShown = false;
+  TakeTodaysGift(game, medalShown);
+  // The first login day earns the login medal's first copy, which the page shows and claims.
+  EXPECT_TRUE(medalShown);
+  EXPECT_EQ(missions().GetMedalCount(AchivimentManager::kLoginMedalId), medalsBefore + 1);
+  EXPECT_FALSE(missions().GetAchivimentLoginTask()->IsHaveUnclaimReward());
+  EXPECT_EQ(UPlayerPrefs::GetInt("GiftIsGet"), 1);
+
+  // A page over the home page closes: the home page refreshes, and today's gift is gone.
+  game.Tap("UIHomePage", "ThemeButton");
+  game.Tap("UITheme", "CloseButton");
+  game.WaitForPageClosed("UITheme");
+  game.Advance(2);
+  EXPECT_FALSE(GameDriver::IsOpen("DailyReward"));
+
+  // The next day the home page offers the next gift, and the second login day another copy of the medal.
+  game.Restart(24 * 3600);
+  medalShown = false;
+  TakeTodaysGift(game, medalShown);
+  EXPECT_TRUE(medalShown);
+  EXPECT_EQ(missions().GetMedalCount(AchivimentManager::kLoginMedalId), medalsBefore + 2);
+  EXPECT_EQ(UPlayerPrefs::GetInt("TotalRegister"), 3);
+  EXPECT_EQ(UPlayerPrefs::GetString("LastSignTime"), "06/11/2026");
+
+  // The medal waits for its next copy: its bar counts the days towards it, and it names that day.
+  game.OpenPage("DailyReward");
+  const Node medal = GameDriver::Find("DailyReward", "Panel/Medal");
+  ASSERT_TRUE(medal.GetInChildren<UIMedal>());
+  const AchivimentEndlessTask* login = missions().GetAchivimentLoginTask();
+  const int next = login->GetNextRewardPos();
+  EXPECT_TRUE(GameDriver::VisibleTexts(medal).contains(QString::number(next)));
+  game.Advance(2);
+  EXPECT_TRUE(GameDriver::VisibleTexts(GameDriver::Find("DailyReward", "Panel/Slider"))
+                  .contains(QString("%1/%2").arg(login->GetMaxCompleteValue()).arg(next)));
+}
+
 TEST(DailyGift, ADayWithoutGiftsDoesNotUseTheGiftUp) {
   GameDriver game(PlayerAtLevel(10));
   UPlayerPrefs::SetInt("TotalRegister", 0);  // a day of the cycle that has no rows
   UPlayerPrefs::SetInt("GiftIsGet", 0);
   game.OpenPage("DailyReward");
+  LetTheLoginMedalPlay(game);
   game.Tap("DailyReward", "Panel/Gifts/Gift1");
   game.Advance(1);
   EXPECT_FALSE(GameDriver::IsOpen("GameReward"));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QRectF>
+
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
@@ -21,6 +23,21 @@ namespace {
 constexpr int kBee = 10013;
 
 Node Home(const QString& path) { return GameDriver::Find("UIHomePage", path); }
+
+/// Where a node is on the screen, in world units, for a node that turns about its centre.
+QRectF ScreenRect(const Node& node) {
+  const Vec2 half = node.Size() / 2;
+  const Vec2 a = node.ToWorld({-half.x, -half.y});
+  const Vec2 b = node.ToWorld({half.x, half.y});
+  return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
+}
+
+/// The banner strip, when it shows.
+std::optional<QRectF> Banner() {
+  const Node strip = Scene::Root().FindDescendant("Strip");
+  if (!strip || !strip.IsActiveInHierarchy()) return std::nullopt;
+  return ScreenRect(strip);
+}
 
 TEST(HomePage, ThePlayButtonNamesAndStartsTheNextLevel) {
   GameDriver game(PlayerAtLevel(27));
@@ -93,6 +110,79 @@ TEST(HomePage, ShowsTheTimedMissionAndTheRunningPropTaskAndOpensTheirPages) {
   EXPECT_FALSE(Label(propTask.FindDescendant("Time")).Text().isEmpty());
   game.Tap(propTask);
   game.WaitForPage("UIPropConsumeTask");
+}
+
+TEST(HomePage, EveryEntryHasItsOwnRoomAboveTheBannerWithAllFeaturesRunning) {
+  // Level 900 on a day of a timed mission, with a prop task running, bees and the banner.
+  GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
+  options.state = PlayerAtLevel(900).Without("chest").With([] {
+    UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+    DataManager::Player().AddProp(kBee, 4, PropFrom::Unknown);
+  });
+  GameDriver game(options);
+  game.WaitForPage("UIHomePage");
+  game.Tap("UIPersonalTreasureChestDescription", "CloseButton");  // a chest has just started
+  game.WaitForPageClosed("UIPersonalTreasureChestDescription");
+  DataManager::Player().PlayLevel = DataManager::Player().CurrentLevel;
+  EventDispatcher::TriggerEvent(EventKey::E_StartPropConsumeTask);
+  game.Advance(1.5);
+
+  const std::optional<QRectF> banner = Banner();
+  ASSERT_TRUE(banner);
+  const QStringList entries = {"ChampionshipEntry",
+                               "WheelEntry",
+                               "FbButton",
+                               "PropTaskButton",
+                               "BattlePassEntry",
+                               "MoreGame",
+                               "AchivimentRoot",
+                               "PersonalTreasureChest",
+                               "Z",
+                               "D",
+                               "BeeGo",
+                               "ThemeProgress",
+                               "PlayButton",
+                               "Panel/Bottom/Root/Info",
+                               "DailyButton",
+                               "RankListButton",
+                               "ThemeButton"};
+  const QRectF screen = ScreenRect(GameDriver::Find("UIHomePage"));
+  std::vector<std::pair<QString, QRectF>> shown;
+  for (const QString& name : entries) {
+    const Node entry = Home(name);
+    if (!entry.IsActiveInHierarchy()) continue;
+    const QRectF rect = ScreenRect(entry);
+    EXPECT_TRUE(screen.contains(rect)) << name.toStdString();
+    EXPECT_FALSE(rect.intersects(*banner)) << name.toStdString();
+    for (const auto& [other, otherRect] : shown)
+      EXPECT_FALSE(rect.intersects(otherRect)) << name.toStdString() << " and " << other.toStdString();
+    shown.emplace_back(name, rect);
+  }
+  // The features that run on that day all show.
+  EXPECT_GE(shown.size(), entries.size() - 1) << "only the tournament may be between rounds";
+}
+
+TEST(HomePage, TheLowerPartSitsAboveTheBannerAndLowerWithoutIt) {
+  // The banner comes at level 25.
+  QRectF withoutBanner;
+  {
+    GameDriver early(PlayerAtLevel(3));
+    early.WaitForPage("UIHomePage");
+    EXPECT_FALSE(Banner());
+    withoutBanner = ScreenRect(Home("Panel/Bottom/Root/Info"));
+  }
+
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  const std::optional<QRectF> banner = Banner();
+  ASSERT_TRUE(banner);
+  const QRectF withBanner = ScreenRect(Home("Panel/Bottom/Root/Info"));
+  EXPECT_FALSE(withBanner.intersects(*banner));
+  // World space is y-up: the strip's 150 pixels higher. The play button is 190 high.
+  EXPECT_NEAR(withBanner.center().y() - withoutBanner.center().y(), ScreenRect(Home("PlayButton")).height() * 150 / 190,
+              0.01);
+  game.Tap("UIHomePage", "ThemeButton");
+  game.WaitForPage("UITheme");
 }
 
 TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/local_language.h"
 #include "game/data/config_data.h"
@@ -77,6 +78,27 @@ TEST(Settings, HelpLeadsToHowToPlayAndContactToTheSupportMail) {
   ASSERT_EQ(mails.size(), 1U);
   EXPECT_EQ(JsonText(mails[0], "address"), ConfigData::AndroidMail());
   EXPECT_TRUE(JsonText(mails[0], "body").contains("Benutzer-ID:" + NativeBridge::GetUserId()));
+}
+
+TEST(Settings, TheVersionOpensTheCommandPageOnlyInADebugBuild) {
+  const bool debug = GameManager::IsDebug;
+  for (const bool isDebug : {true, false}) {
+    GameManager::IsDebug = isDebug;
+    GameDriver game(PlayerAtLevel(27));
+    game.Tap("UIHomePage", "Setting");
+    game.WaitForPage("NewSet");
+    game.Advance(1);
+    EXPECT_EQ(GameDriver::TextOf("NewSet", "Edition"), GameManager::VersionName());
+    const Node version = GameDriver::Find("NewSet", "EditionButton");
+    EXPECT_EQ(GameDriver::CanTap(version), isDebug);
+    if (!isDebug) continue;
+    game.Tap(version);
+    game.WaitForPage("Command");
+    game.Tap("Command", "CloseButton");
+    game.WaitForPageClosed("Command");
+    EXPECT_TRUE(GameDriver::IsOpen("NewSet"));
+  }
+  GameManager::IsDebug = debug;
 }
 
 TEST(Settings, TheMailBodyKeepsItsLayout) {

@@ -170,17 +170,19 @@ void PrintTo(const Keepsakes& k, std::ostream* out) {
 TEST_F(TwoDevices, TakingTheCloudsCopyBringsMedalsDailyStarsTheChestFramesAndIconsBack) {
   Keepsakes onA;
   {
-    GameDriver a(
-        Device("a", PlayerAtLevel(13).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); })));
+    GameDriver a(Device("a", PlayerAtLevel(13).Without("chest").With(
+                                 [] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); })));
     Settle(a);
+    // The home page opens the first chest, and introduces it.
+    a.Tap("UIPersonalTreasureChestDescription", "CloseButton");
+    a.WaitForPageClosed("UIPersonalTreasureChestDescription");
     Connect(a, "Anna");
     a.WaitForPage("GameReward");
     a.Tap("GameReward", "ClaimButton");
     a.WaitForPageClosed("GameReward");
 
-    // The level of the first chest, which the level-complete panel opens; a level moves its task on, and today's
-    // daily puzzle is solved.
-    ASSERT_TRUE(PersonalTreasureChestManager::Instance().RefreshState());
+    // The level of the first chest; a level moves its task on, and today's daily puzzle is solved.
+    ASSERT_EQ(PersonalTreasureChestManager::Instance().CurrentChestState(), PersonalTreasureChestState::Open);
     BoardPlayer board(a);
     board.StartLevel();
     board.WinLevel();

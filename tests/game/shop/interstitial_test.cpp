@@ -43,6 +43,10 @@ struct LevelRun {
           if (GameDriver::IsOpen("UIMedalNewList") &&
               GameDriver::CanTap(GameDriver::Find("UIMedalNewList", "CloseButton")))
             game.Tap("UIMedalNewList", "CloseButton");
+          // A treasure chest that the new level opens introduces itself.
+          if (GameDriver::IsOpen("UIPersonalTreasureChestDescription") &&
+              GameDriver::CanTap(GameDriver::Find("UIPersonalTreasureChestDescription", "CloseButton")))
+            game.Tap("UIPersonalTreasureChestDescription", "CloseButton");
           return GameDriver::CanTap(next);
         },
         "the next-level button");

@@ -8,6 +8,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/gifts/ui_daily_reward.h"
 #include "game/shop/ad_manager.h"
 #include "support/game_driver.h"
 
@@ -51,6 +52,16 @@ int TakeTheDailyGift(GameDriver& game) {
   game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
   UPlayerPrefs::SetInt("TotalRegister", 2);
   game.OpenPage(kDaily);
+  // The page first plays the login medal that the day has earned.
+  const auto* page = GameDriver::Find(kDaily).Get<UIDailyReward>();
+  game.WaitUntil(
+      [&] {
+        if (GameDriver::IsOpen("UIBadgeShow") &&
+            GameDriver::CanTap(GameDriver::Find("UIBadgeShow", "Panel/Panel/Button")))
+          game.Tap("UIBadgeShow", "Panel/Panel/Button");
+        return page && !page->IsRefreshing();
+      },
+      "the login medal");
   game.Tap(kDaily, "Panel/Gifts/Gift1");
   game.WaitForPage(kReward);
   EXPECT_TRUE(GameDriver::Find(kReward, "DoubleButton").IsActiveInHierarchy());

@@ -10,7 +10,9 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/pages/input_lock_manager.h"
 #include "game/ui/reward/game_reward_param.h"
 #include "game/ui/reward/reward_list.h"
 #include "game/ui/ui_name.h"
@@ -214,10 +216,16 @@ Task UIPersonalTreasureChest::AddMissionAmount() {
     AudioManager::Instance().PlaySound(AudioName::sfx_dailyreward_gift);
     GameRewardParam reward(props, PropFrom::SoloReward);
     reward.needAddProp = false;
-    PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, reward);
-    isShowingChestReward = true;
-    co_await PageManager::WaitForClose(UiName::UI_GAME_REWARD_S);
-    isShowingChestReward = false;
+    {
+      // After a level the panel's caller holds the input: the player must be able to claim.
+      const InputLockManager* locks = InputLockManager::Existing();
+      std::optional<InputUnlock> unlock;
+      if (locks && locks->IsLocked()) unlock.emplace();
+      PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, reward);
+      isShowingChestReward = true;
+      co_await PageManager::WaitForClose(UiName::UI_GAME_REWARD_S);
+      isShowingChestReward = false;
+    }
     if (coins) EventDispatcher::TriggerEvent(EventKey::E_RefreshGoldCount);
     DataManager::Player().RefreshPropCount();
 

@@ -5,14 +5,29 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/widgets/widgets.h"
 #include "game/core/timer.h"
 #include "game/data/config/daily_tables.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
 
+class AchivimentEndlessTask;
+class AnimatedSlider;
+
+/// The parts of the login medal on the page "DailyReward", found by their paths.
+struct UIDailyRewardViewHelper {
+  explicit UIDailyRewardViewHelper(const Node& page);
+
+  AnimatedSlider* ani_slider = nullptr;  ///< "Panel/Slider"
+  Label tex_text;                        ///< "Panel/Slider/Text"
+  Node trans_medal;                      ///< "Panel/Medal": the medal sits there, and flies from there.
+  Node trans_flyTarget;                  ///< "Panel/FlyTarget": where the flying medal lands.
+};
+
 /// The page "DailyReward": three closed boxes, one of which the player opens for the day's gift. The gift is drawn by
-/// weight from the rows of the player's day in a cycle of 30.
+/// weight from the rows of the player's day in a cycle of 30. Beside them the login medal shows the days logged in
+/// towards its next copy, and the page claims the copies that the login days have earned as it opens.
 class UIDailyReward : public PageBase {
   Q_OBJECT
   ZG_PARTS(Button, giftBtns)
@@ -26,7 +41,13 @@ class UIDailyReward : public PageBase {
   /// The first row whose running sum of weights is at least `r`.
   static std::optional<DailyGiftConfig> Draw(const std::vector<DailyGiftConfig>& rows, int r);
 
+  static constexpr double delayDestroyEffectTime = 5;
+
   [[nodiscard]] bool Taken() const { return taken_; }
+  /// The medal refresh runs.
+  [[nodiscard]] bool IsRefreshing() const { return isRrefreshing; }
+  /// The login task shown, or null.
+  [[nodiscard]] AchivimentEndlessTask* LoginTask() const;
 
  private:
   void OnAwake() override;
@@ -34,12 +55,27 @@ class UIDailyReward : public PageBase {
   void OnOpened(bool isBack) override;
   void GetDailyReward(int index);
 
+  // The login medal
+  void ShowLoginMedal();
+  void SetNumber() const;
+  [[nodiscard]] bool IsNeedRefresh() const;
+  Task RefreshTask();
+  Task UpdateProgress();
+  Task DoReward();
+  Task ShowReward(int stage);
+  Task FlyMedalAni(int stage);
+
   std::vector<DailyGiftConfig> sigininArray;
   int totalSignCount = 1;
   int rewardItemCount = 0;
   int rewardIndex = -1;
   bool taken_ = false;
   TimerHandle rewardTimer_;
+  std::optional<UIDailyRewardViewHelper> viewHelper;
+  int task = 0;  ///< Id of the login task shown; 0 for none.
+  Node chest;
+  Node medal;
+  bool isRrefreshing = false;
 };
 
 }  // namespace zg

@@ -63,6 +63,8 @@ void UINewSet::OnAwake() {
   OnClick(privacyPolicyBtn, [] { NativeBridge::OpenURL(ConfigData::PRIVACY_POLICY_URL_S()); });
   OnClick(termsBtn, &UINewSet::OnClickManageMyDataButton);
   OnClick(profileBtn, &UINewSet::OnClickProfilePicture);
+  versionButton.SetTakesTouches(GameManager::IsDebug);
+  if (GameManager::IsDebug) OnClick(versionButton, [] { PageManager::Instance().OpenUI(UiName::UI_Command_S); });
   // The deletion of the player's data is not offered here.
   dataClearBtn.SetActive(false);
   EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameIcon, this, [this] { RefreshHeadFrame(); });

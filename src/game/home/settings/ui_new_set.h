@@ -24,6 +24,7 @@ class UINewSet : public PageBase {
   ZG_OPTIONAL_PART(Button, profileBtn)
   ZG_OPTIONAL_PART(Label, fbBtnText)
   ZG_OPTIONAL_PART(Label, versionText)
+  ZG_OPTIONAL_PART(Button, versionButton)  ///< Around the version; it takes touches only in a debug build.
   ZG_OPTIONAL_PART(Label, userIDText)
   ZG_OPTIONAL_PART(Image, headFrameIcon)
 

@@ -195,7 +195,8 @@ Task UiGameSucceed::ShowTimeLimitAndBeeProp() {
 }
 
 void UiGameSucceed::ShowPerosonalTreasureChest() const {
-  if (CommonMethod::IsPlayDailyLevel()) return;
+  // A daily puzzle fills no chest, so the panel does not show one left from an earlier level.
+  if (CommonMethod::IsPlayDailyLevel()) return personalTreasureChest.SetActive(false);
   if (PersonalTreasureChestManager::Instance().CurrentChestState() != PersonalTreasureChestManager::ChestState::Open) {
     return;
   }

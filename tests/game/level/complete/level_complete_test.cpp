@@ -9,6 +9,8 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/level/complete/game_succeed_param.h"
 #include "game/ui/page_manager.h"
@@ -110,6 +112,48 @@ TEST(LevelComplete, ShowsTheTimedMissionThatTheLevelAdvanced) {
   EXPECT_TRUE(GameDriver::VisibleTexts(mission).contains("50%"));
   game.Tap(mission.Find("Root/Button"));
   game.WaitForPage("UIMedalNewList");
+}
+
+TEST(LevelComplete, TheLevelFillsTheTreasureChestAndCountsOnTheWheelWhoseEntryLeadsToIt) {
+  // A day on which the wheel turns, for a player whose chest has begun.
+  GameDriver game(GameOptions{.state = PlayerAtLevel(60).Without("chest"),
+                              .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)});
+  game.WaitForPage("UIHomePage");
+  game.Advance(1);
+  if (GameDriver::IsOpen("UIPersonalTreasureChestDescription")) {
+    game.Tap("UIPersonalTreasureChestDescription", "CloseButton");
+    game.WaitForPageClosed("UIPersonalTreasureChestDescription");
+  }
+  const PersonalTreasureChestManager& chest = PersonalTreasureChestManager::Instance();
+  ASSERT_EQ(chest.CurrentChestState(), PersonalTreasureChestState::Open);
+  ASSERT_TRUE(WheelManager::Instance().IsOpenStage());
+  const int stepsBefore = WheelManager::Instance().CurrentPassedLevelCount;
+
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+  const auto panelNode = [] { return GameDriver::Find("UIGameMenu").FindDescendant("UIGameSucceed"); };
+  game.WaitUntil([&] { return panelNode().IsActiveInHierarchy(); }, "the panel");
+  const Node panel = panelNode();
+  const Node widget = panel.FindDescendant("PersonalTreasureChest");
+  game.WaitUntil([&] { return widget.IsActiveInHierarchy(); }, "the chest on the panel");
+  // A stage that the level completes shows its reward page, which the player can claim.
+  for (int i = 0; i < 600 && GameSceneController::Instance().isOnSucceed; ++i) {
+    if (GameDriver::IsOpen("GameReward") && GameDriver::CanTap(GameDriver::Find("GameReward", "ClaimButton")))
+      Claim(game);
+    game.Advance(0.1);
+  }
+  ASSERT_FALSE(GameSceneController::Instance().isOnSucceed);
+  // The bar shows the stage as the level has left it.
+  const int total = chest.GetCurrentProgressTotalMissionAmount();
+  EXPECT_TRUE(GameDriver::VisibleTexts(widget).contains(
+      QString("%1/%2").arg(PersonalTreasureChestManager::CurrentProgressLength()).arg(total)));
+
+  const Node wheel = panel.FindDescendant("WheelEntry");
+  ASSERT_TRUE(wheel.IsActiveInHierarchy());
+  EXPECT_EQ(WheelManager::Instance().CurrentPassedLevelCount, stepsBefore + 1);
+  game.Tap(wheel.Find("Button"));
+  game.WaitForPage("UIWheel");
 }
 
 TEST(LevelComplete, AReplayShowsNoProgressButLeadsOn) {

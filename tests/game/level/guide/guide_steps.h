@@ -16,12 +16,16 @@ inline float FrameOffset(const QString& page, const QString& frame, const QStrin
   return (GameDriver::Find(page, frame).Position() + lowered - middle).Length() * Node::kPixelsPerUnit;
 }
 
-/// Claims what the level-complete panel hands out, and taps its next-level button.
+/// Claims what the level-complete panel hands out, lets a chest that has just begun introduce itself, and taps the
+/// next-level button.
 inline void GoOn(GameDriver& game) {
   const auto next = [] { return GameDriver::Find("UIGameMenu").FindDescendant("LevelButton"); };
+  constexpr auto kChest = "UIPersonalTreasureChestDescription";
   for (int frame = 0; frame < 30 * 60; frame += 6) {
     if (GameDriver::IsOpen("GameReward") && GameDriver::CanTap(GameDriver::Find("GameReward", "ClaimButton"))) {
       game.Tap(GameDriver::Find("GameReward", "ClaimButton"));
+    } else if (GameDriver::IsOpen(kChest) && GameDriver::CanTap(GameDriver::Find(kChest, "CloseButton"))) {
+      game.Tap(GameDriver::Find(kChest, "CloseButton"));
     } else if (GameDriver::CanTap(next())) {
       return game.Tap(next());
     }
