@@ -135,33 +135,36 @@ Page {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Style.gap
 
-                    Item {
+                    Prototype {
                         id: cellTemplate
                         objectName: "HD_Madel_cell"
-                        width: 240
-                        height: 280
 
-                        Pressable {
-                            objectName: "Normal"
-                            anchors.fill: parent
-                            Plate { anchors.fill: parent; radius: 36; color: Style.cream }
-                            Item { objectName: "HD_Badge_Icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 0; height: 0 }
-                            Item { objectName: "Image"; y: 200; width: parent.width; height: 70; Label { objectName: "Text"; anchors.fill: parent; size: Style.smallText } }
-                            Icon { objectName: "Favourite"; x: 8; y: 8; size: 56; emoji: "❤️"; visible: false }
-                            Badge { objectName: "New"; anchors.right: parent.right; y: -10; text: "Neu"; visible: false }
-                            Slab {
-                                objectName: "Gemstone"
-                                anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 150 }
-                                width: 64; height: 44; radius: Style.round; color: Style.ink; visible: false
-                                Label { objectName: "Gemstonetext"; anchors.fill: parent; size: Style.smallText; color: Style.white }
+                        Item {
+                            width: 240
+                            height: 280
+
+                            Pressable {
+                                objectName: "Normal"
+                                anchors.fill: parent
+                                Plate { anchors.fill: parent; radius: 36; color: Style.cream }
+                                Item { objectName: "HD_Badge_Icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 0; height: 0 }
+                                Item { objectName: "Image"; y: 200; width: parent.width; height: 70; Label { objectName: "Text"; anchors.fill: parent; size: Style.smallText } }
+                                Icon { objectName: "Favourite"; x: 8; y: 8; size: 56; emoji: "❤️"; visible: false }
+                                Badge { objectName: "New"; anchors.right: parent.right; y: -10; text: "Neu"; visible: false }
+                                Slab {
+                                    objectName: "Gemstone"
+                                    anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 150 }
+                                    width: 64; height: 44; radius: Style.round; color: Style.ink; visible: false
+                                    Label { objectName: "Gemstonetext"; anchors.fill: parent; size: Style.smallText; color: Style.white }
+                                }
                             }
-                        }
-                        Pressable {
-                            objectName: "Empty"
-                            anchors.fill: parent
-                            visible: false
-                            Plate { anchors.fill: parent; radius: 36; color: Style.sand }
-                            Icon { anchors.centerIn: parent; size: 110; glyph: "plus"; color: Style.softInk }
+                            Pressable {
+                                objectName: "Empty"
+                                anchors.fill: parent
+                                visible: false
+                                Plate { anchors.fill: parent; radius: 36; color: Style.sand }
+                                Icon { anchors.centerIn: parent; size: 110; glyph: "plus"; color: Style.softInk }
+                            }
                         }
                     }
                 }

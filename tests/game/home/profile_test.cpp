@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
 #include "game/home/profile/ui_info.h"
 #include "game/ui/page_manager.h"
 #include "support/game_driver.h"
@@ -22,6 +25,17 @@ TEST(Profile, WithoutBadgesShowsNoCellsButTheSeason) {
   EXPECT_TRUE(GameDriver::Find("UIInfo", "Banner").IsActiveInHierarchy());  // a season always runs
   game.Advance(1.2);
   EXPECT_EQ(Label(GameDriver::Find("UIInfo", "Panel/Number/Level/Text")).Text(), "0");
+}
+
+TEST(Profile, OpenedFromTheHomePageShowsTheOwnedBadges) {
+  GameDriver game(PlayerAtLevel(60).With([] { DataManager::Player().AddProp(23, 1, PropFrom::Achievement); }));
+  game.WaitForPage("UIHomePage");
+  game.Tap("UIHomePage", "Panel/Bottom/Root/Info");
+  game.WaitForPage("UIInfo");
+  auto* page = PageManager::Instance().GetActivePage<UIInfo>("UIInfo");
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->Cells().empty());
+  EXPECT_FALSE(GameDriver::Find("UIInfo", "No").IsActiveInHierarchy());
 }
 
 TEST(Profile, BadgesGoNewestFirstAndStayNewForADay) {
