@@ -1,0 +1,251 @@
+#include "goals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <vector>
+
+#include "app/application.h"
+#include "app/data_folder.h"
+#include "engine/base/clock.h"
+#include "engine/base/text.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/stage.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
+#include "game/core/g_application.h"
+#include "game/data/config/level_tables.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/ui/page_manager.h"
+#include "probe.h"
+#include "support/board_player.h"
+#include "support/game_driver.h"
+
+namespace zg::bench {
+namespace {
+
+using test::BoardPlayer;
+using test::GameDriver;
+using test::PlayerAtLevel;
+using test::StageDriver;
+
+using Figures = std::map<QString, double>;
+
+constexpr int kRuns = 3;               // Of each process; the median of each figure counts.
+constexpr double kLaunchBarMs = 1000;  // The launch bar takes at least this long to fill.
+constexpr int kReturningPlayerLevel = 60;
+constexpr int kBusyLevel = 500;  // Its board is full.
+constexpr int kEarlyLevel = 50;
+
+// The processes
+
+/// Runs the real game in a window, as `zeilgrund` does, and reports when it first showed the launch screen, when
+/// the home page took input, what a still and a minimised home page cost, and the peak memory.
+int RunGame(const QString& dataDir) {
+  const DataFolder folder(dataDir);
+  Stage stage(Stage::Mode::Window);
+  QQuickWindow& window = stage.Window();
+  window.resize(540, 960);  // The offscreen screen is too small for the game's own choice.
+  const Application application(Settings(), /*offline=*/false);
+
+  bool drawn = false;
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+    if (drawn || !Scene::Root().Find("Game/LaunchScreen")) return;
+    drawn = true;
+    probe::Report("first_frame_at_ms", probe::MonotonicMs());
+  });
+  QTimer playable;
+  playable.callOnTimeout([&] {
+    const bool launched = GApplication::Initialized() && !Scene::Root().Find("Game/LaunchScreen");
+    const PageBase* home =
+        PageManager::Existing() ? PageManager::Existing()->GetActivePage(UiName::UI_HOME_PAGE_S) : nullptr;
+    if (!launched || !home || !home->IsOpened()) return;
+    playable.stop();
+    probe::Report("playable_at_ms", probe::MonotonicMs());
+    probe::MeasureStillWindow(window);
+  });
+  playable.start(5);
+  stage.Run();
+  probe::Report("peak_mb", probe::PeakMegabytes());
+  return 0;
+}
+
+/// Plays a few answers of a level headless, and reports the peak memory.
+int RunLevel(int levelNumber) {
+  GameDriver game({.state = PlayerAtLevel(levelNumber), .offline = true});
+  BoardPlayer player(game);
+  player.StartLevel();
+  for (int i = 0; i < 3; ++i) player.SwipeAnswer();
+  game.Advance(1);
+  (void)StageDriver::TheStage().Window().grabWindow();
+  probe::Report("peak_mb", probe::PeakMegabytes());
+  return 0;
+}
+
+QString ProgramDir() { return QFileInfo("/proc/self/exe").canonicalPath(); }
+
+/// Starts a process on the software renderer and the offscreen platform, and reads its figures. Times that it
+/// reports become milliseconds since its start.
+Figures Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QT_QUICK_BACKEND", "software");
+  environment.insert("QSG_RENDER_LOOP", "basic");
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const double start = probe::MonotonicMs();
+  process.start(ProgramDir() + '/' + program, arguments);
+  if (!process.waitForFinished(120'000) || process.exitCode() != 0) {
+    throw std::runtime_error(Format("{0} {1} failed", program, arguments.join(' ')).toStdString());
+  }
+  Figures figures;
+  for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+    const QStringList parts = line.split(' ');
+    if (parts.size() != 2) continue;
+    double value = parts[1].toDouble();
+    if (parts[0].endsWith("_at_ms")) value -= start;
+    figures[parts[0]] = value;
+  }
+  return figures;
+}
+
+/// The median of each figure over a few runs.
+Figures RunSeveral(const QString& program, const QStringList& arguments) {
+  std::map<QString, std::vector<double>> values;
+  for (int run = 0; run < kRuns; ++run) {
+    for (const auto& [name, value] : Run(program, arguments)) values[name].push_back(value);
+  }
+  Figures medians;
+  for (auto& [name, list] : values) {
+    std::ranges::sort(list);
+    medians[name] = list[list.size() / 2];
+  }
+  return medians;
+}
+
+/// A data folder with a returning player, for the game's process.
+void MakeReturningPlayer(const QString& dataDir) {
+  const GameDriver game({.state = PlayerAtLevel(kReturningPlayerLevel), .dataDir = dataDir});
+}
+
+// Frames
+
+struct FrameFigures {
+  double logicMs = 0;  ///< A frame's update, QML's animations and layout included, at the 99th percentile.
+  double wholeMs = 0;  ///< The same with drawing the frame.
+  int tiles = 0;
+};
+
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() * 99 / 100];
+}
+
+/// Starts a level with a full board and finds some answers: the tiles fall in, the found letters fly to their
+/// place and the tiles above fall into the gap. Each frame is drawn, as the window would.
+FrameFigures MeasureBusyFrames() {
+  GameDriver game({.state = PlayerAtLevel(kBusyLevel), .offline = true});
+  QQuickWindow& window = StageDriver::TheStage().Window();
+  std::vector<double> logic;
+  std::vector<double> whole;
+  const auto timeFrame = [&] {
+    const double start = probe::MonotonicMs();
+    game.Step();
+    const double updated = probe::MonotonicMs();
+    (void)window.grabWindow();
+    logic.push_back(updated - start);
+    whole.push_back(probe::MonotonicMs() - start);
+  };
+
+  const auto row = DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(DataManager::Player().CurrentLevel);
+  if (!row) throw std::runtime_error("The busy level is missing.");
+  DataManager::Player().PlayLevel = row->Id;
+  GameSceneController::Instance().InitLevel(*row, !GameDriver::IsOpen("UIGameMenu"), false);
+  for (int frame = 0; frame < 300 && !BoardPlayer::IsPlayable(); ++frame) timeFrame();
+  BoardPlayer player(game);
+  const int tiles = static_cast<int>(BoardPlayer::Board().Tiles().AllCells().size());
+  for (int answer = 0; answer < 3; ++answer) {
+    player.SwipeAnswer();
+    for (int frame = 0; frame < Time::kFrameRate * 1.5; ++frame) timeFrame();
+  }
+  return {.logicMs = Percentile99(logic), .wholeMs = Percentile99(whole), .tiles = tiles};
+}
+
+// The table
+
+struct Goal {
+  QString what;
+  double figure;
+  QString unit;
+  QString against;  ///< What the figure is compared with.
+  double reference;
+  bool met;
+  QString rule;
+};
+
+QString Number(double value) { return QString::number(value, 'f', value < 10 ? 2 : 1); }
+
+void Print(const std::vector<Goal>& goals) {
+  std::cout << "\nSpeed goals (software renderer, 540 x 960, offscreen; each process run " << kRuns
+            << " times, medians)\n";
+  for (const Goal& goal : goals) {
+    const QString ratio = goal.reference > 0.05 ? "x" + QString::number(goal.figure / goal.reference, 'f', 2) : "-";
+    const QString line = Format(
+        "{0} {1} {2}   {3} {4} {5}   {6} {7}   {8}", goal.what.leftJustified(34), Number(goal.figure).rightJustified(8),
+        goal.unit.leftJustified(3), goal.against.leftJustified(12), Number(goal.reference).rightJustified(7),
+        goal.unit.leftJustified(3), ratio.rightJustified(6), goal.rule.leftJustified(18), goal.met ? "met" : "MISSED");
+    std::cout << line.toStdString() << '\n';
+  }
+}
+
+}  // namespace
+
+bool MeasureGoals() {
+  const QTemporaryDir dataDir;
+  MakeReturningPlayer(dataDir.path());
+  const FrameFigures frames = MeasureBusyFrames();
+  const Figures bare = RunSeveral("zeilgrund-bare-window", {});
+  const Figures game = RunSeveral("zeilgrund-bench", {"--probe", "game", dataDir.path()});
+  const Figures early = Run("zeilgrund-bench", {"--probe", "level", ToText(kEarlyLevel)});
+  const Figures late = Run("zeilgrund-bench", {"--probe", "level", ToText(kBusyLevel)});
+
+  const double bareFrame = bare.at("frame_p99_ms");
+  const double firstFrame = game.at("first_frame_at_ms");
+  const double bareFirstFrame = bare.at("first_frame_at_ms");
+  const double playable = game.at("playable_at_ms");
+  const double peak = game.at("peak_mb");
+  const double barePeak = bare.at("peak_mb");
+  const double still = game.at("still_cpu_percent");
+  const double minimised = game.at("minimised_cpu_percent");
+  const std::vector<Goal> goals = {
+      {"first frame", firstFrame, "ms", "bare window", bareFirstFrame, firstFrame <= 2 * bareFirstFrame, "<= x2"},
+      {"playable", playable, "ms", "bare window", bareFirstFrame, playable <= kLaunchBarMs + 300, "<= 1300 ms"},
+      {Format("game logic, p99 ({0} tiles)", frames.tiles), frames.logicMs, "ms", "bare frame", bareFrame,
+       frames.logicMs < 1, "< 1 ms"},
+      {"whole frame, p99", frames.wholeMs, "ms", "bare frame", bareFrame, frames.wholeMs < 1000 / 60.0, "< 16.7 ms"},
+      {"peak memory", peak, "MB", "bare window", barePeak, peak <= 3 * barePeak, "<= x3"},
+      {Format("peak memory, level {0}", kBusyLevel), late.at("peak_mb"), "MB", Format("level {0}", kEarlyLevel),
+       early.at("peak_mb"), late.at("peak_mb") <= 1.05 * early.at("peak_mb"), "<= x1.05"},
+      {"still home page, CPU", still, "%", "bare window", bare.at("still_cpu_percent"), still < 5, "< 5 %"},
+      {"minimised, CPU", minimised, "%", "bare window", bare.at("minimised_cpu_percent"), minimised < 1, "< 1 %"},
+  };
+  Print(goals);
+  return std::ranges::all_of(goals, &Goal::met);
+}
+
+int RunProbe(const QString& name, const QString& argument) {
+  if (name == "game") return RunGame(argument);
+  if (name == "level") return RunLevel(argument.toInt());
+  std::cerr << "zeilgrund-bench: there is no probe '" << name.toStdString() << "'\n";
+  return 2;
+}
+
+}  // namespace zg::bench

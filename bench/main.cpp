@@ -1,0 +1,42 @@
+// zeilgrund-bench runs the benchmarks of single steps, then measures the speed goals of the whole game.
+//
+//   zeilgrund-bench [--no-goals | --only-goals] [benchmark options]
+//
+// It exits with 1 when a goal is missed.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "goals.h"
+
+int main(int argc, char** argv) try {
+  if (argc == 4 && std::string_view(argv[1]) == "--probe") return zg::bench::RunProbe(argv[2], argv[3]);
+
+  bool benchmarks = true;
+  bool goals = true;
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--no-goals") {
+      goals = false;
+    } else if (argument == "--only-goals") {
+      benchmarks = false;
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(rest.size());
+  benchmark::Initialize(&count, rest.data());
+  if (benchmark::ReportUnrecognizedArguments(count, rest.data())) return EXIT_FAILURE;
+  if (benchmarks) benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return !goals || zg::bench::MeasureGoals() ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  std::cerr << "zeilgrund-bench: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}
