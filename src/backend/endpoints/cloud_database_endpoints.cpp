@@ -68,7 +68,10 @@ void AddCloudDatabaseEndpoints(Router& router, Database& database) {
     const Json changes = request.JsonBody().value("value", Json());
     if (!changes.is_object()) throw Refusal("an update is an object of paths");
     for (const auto& [relative, value] : changes.items()) {
-      const std::string path = Normal(base + "/" + relative);
+      std::string joined = base;
+      joined += '/';
+      joined += relative;
+      const std::string path = Normal(joined);
       CheckWritable(database, request, path);
       tree.Set(path, value);
     }

@@ -175,8 +175,8 @@ Task UIAchiviment::CheckTrigerNewTask() {
     const AchivimentTaskBase* task = missions.GetAchivimentTask(id);
     const qint64 left = missions.GetAchivimentTaskCountDown(id);
     const bool known = std::ranges::any_of(taskList_, [id](const auto& cell) { return cell->Id() == id; });
-    if (!task || !(left == AchivimentTaskBase::kNoEnd || left != 0 || task->IsFinished()) || known ||
-        !missions.IsTaskVisiable(id)) {
+    // A task without an end has `kNoEnd` left, which is not 0 either.
+    if (!task || !(left != 0 || task->IsFinished()) || known || !missions.IsTaskVisiable(id)) {
       continue;
     }
     UIAchivimentCell* cell = AddCell(task, true);

@@ -1,6 +1,7 @@
 #include "game/level/dictionary/dictionary_page.h"
 
 #include <QUrl>
+#include <memory>
 
 #include "engine/net/http.h"
 #include "engine/scene/register.h"
@@ -20,10 +21,11 @@ QString ArticleUrl(const QString& word) {
          ConfigData::DictionaryDeSuffix;
 }
 
-Task Fetch(QString url, std::optional<HttpResponse>& response) {
+/// The reply lands in `response`, which the caller shares so that no reference outlives it.
+Task Fetch(QString url, std::shared_ptr<std::optional<HttpResponse>> response) {
   const Mortal transfer;
-  Http::Send(&transfer, HttpRequest::Get(url), [&response](const HttpResponse& received) { response = received; });
-  co_await WaitUntil([&response] { return response.has_value(); });
+  Http::Send(&transfer, HttpRequest::Get(url), [response](const HttpResponse& received) { *response = received; });
+  co_await WaitUntil([response] { return response->has_value(); });
 }
 
 }  // namespace
@@ -85,18 +87,20 @@ Task DictionaryPage::SearchingWordsDe(QString word) {
   m_errorObj.SetActive(false);
   const QString lower = word.toLower();
 
-  std::optional<HttpResponse> first;
-  co_await Fetch(ArticleUrl(lower), first);
-  const bool failed = !first->Ok();
-  if (failed || (first->status == 200 && !ShowMeanings(*first, /*withFallback=*/false))) {
+  const auto reply = std::make_shared<std::optional<HttpResponse>>();
+  co_await Fetch(ArticleUrl(lower), reply);
+  const HttpResponse first = std::move(reply->value());
+  const bool failed = !first.Ok();
+  if (failed || (first.status == 200 && !ShowMeanings(first, /*withFallback=*/false))) {
     // German nouns are written with a capital letter.
     if (!failed) definition_.SetScale(0);
-    std::optional<HttpResponse> second;
-    co_await Fetch(ArticleUrl(TitleCase(lower)), second);
-    if (second->Ok()) {
-      ShowMeanings(*second, /*withFallback=*/true);
+    reply->reset();
+    co_await Fetch(ArticleUrl(TitleCase(lower)), reply);
+    const HttpResponse& second = reply->value();
+    if (second.Ok()) {
+      ShowMeanings(second, /*withFallback=*/true);
     } else {
-      Log::Error(second->error);
+      Log::Error(second.error);
       if (failed) {
         m_errorObj.SetActive(true);
       } else {
