@@ -133,7 +133,11 @@ Figures RunSeveral(const QString& program, const QStringList& arguments) {
 
 /// A data folder with a returning player, for the game's process.
 void MakeReturningPlayer(const QString& dataDir) {
-  const GameDriver game({.state = PlayerAtLevel(kReturningPlayerLevel), .dataDir = dataDir});
+  // On today's date, so that no pop-up of a new day covers the home page.
+  const GameDriver game({.state = PlayerAtLevel(kReturningPlayerLevel),
+                         .dataDir = dataDir,
+                         .date = QDateTime::currentDateTimeUtc(),
+                         .zone = QTimeZone::systemTimeZone()});
 }
 
 // Frames
@@ -244,6 +248,10 @@ bool MeasureGoals() {
 int RunProbe(const QString& name, const QString& argument) {
   if (name == "game") return RunGame(argument);
   if (name == "level") return RunLevel(argument.toInt());
+  if (name == "player") {  // For profiling the game's process by hand.
+    MakeReturningPlayer(argument);
+    return 0;
+  }
   std::cerr << "zeilgrund-bench: there is no probe '" << name.toStdString() << "'\n";
   return 2;
 }

@@ -89,7 +89,9 @@ std::unique_ptr<QGuiApplication> StartQt(Stage::Mode mode) {
 
   qInstallMessageHandler(&LogQtMessage);
   qputenv("QSG_RENDER_LOOP", "basic");  // The threaded loop brings its own animation driver.
-  qputenv("QML_DISABLE_DISK_CACHE", "1");
+  // Headless runs write nothing to the user's cache. The window keeps its compiled templates there, which saves a
+  // start most of the time that compiling them takes; the cache knows a template by its time in the asset pack.
+  if (IsHeadless(mode)) qputenv("QML_DISABLE_DISK_CACHE", "1");
   if (mode == Stage::Mode::Headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
