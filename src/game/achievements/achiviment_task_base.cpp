@@ -144,6 +144,7 @@ bool AchivimentTaskBase::HaveCondition(AchivimentConditionType type) const {
 
 std::vector<AchivimentConditionType> AchivimentTaskBase::ConditionTypes() const {
   std::vector<AchivimentConditionType> types;
+  types.reserve(conditions_.size());
   for (const auto& condition : conditions_) types.push_back(condition->Type());
   return types;
 }

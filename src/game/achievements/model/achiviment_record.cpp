@@ -91,7 +91,7 @@ QString PlayerAchivimentRecord::FormatList(const std::vector<int>& list) const {
 void PlayerAchivimentRecord::EnterNewStage() {
   for (std::size_t i = 0; i < kCountColumns; ++i) {
     std::vector<int>& list = lists_.at(i);
-    list.resize(static_cast<std::size_t>(row_.CurPhase + 1), 0);
+    list.resize(static_cast<std::size_t>(row_.CurPhase) + 1, 0);
     row_.*kTexts.at(i) = FormatList(list);
   }
 }

@@ -15,6 +15,7 @@ Slot StepFrom(Slot start, WordOrientation orientation, int steps) {
 
 std::vector<Slot> WordAnswer::Slots() const {
   std::vector<Slot> span;
+  span.reserve(Answer.size());
   for (int i = 0; i < Answer.size(); ++i) span.push_back(StepFrom({PosX, PosY}, Orientation, i));
   return span;
 }

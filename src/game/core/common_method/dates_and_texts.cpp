@@ -15,7 +15,9 @@ std::optional<QDateTime> CommonMethod::ParseDateTime(const QString& text, const 
     const QChar letter = format[i];
     const qsizetype field = kFieldLetters.indexOf(letter);
     if (field < 0) {
-      if (position >= text.size() || text[position++] != format[i++]) return std::nullopt;
+      if (position >= text.size() || text[position] != format[i]) return std::nullopt;
+      ++position;
+      ++i;
       continue;
     }
     int width = 0;

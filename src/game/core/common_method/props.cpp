@@ -15,6 +15,7 @@ std::vector<PropLocalData> CommonMethod::ParsePropString(const QString& ids, con
     return {};
   }
   std::vector<PropLocalData> props;
+  props.reserve(idTexts.size());
   for (qsizetype i = 0; i < idTexts.size(); ++i)
     props.emplace_back(TryParseInt(idTexts[i]), TryParseInt(countTexts[i]));
   return props;
