@@ -67,6 +67,7 @@ void WriteDatabases(const Tables& tables, const QDir& output) {
   QByteArray manifest;
   for (const ConfigDatabase& database : Databases()) {
     std::vector<const Table*> own;
+    own.reserve(database.tables.size());
     for (const RowLayout* layout : database.tables) own.push_back(&tables.at(SourceName(database, *layout)));
     const QByteArray bytes = BuildDatabase(own);
     WriteFile(output.filePath(database.fileName), bytes);

@@ -92,7 +92,7 @@ std::optional<LoopPackConfig> LoopPackManager::Rotate(int level) {
     Announce(candidates.front());
     return candidates.front();
   }
-  const LoopPackConfig current = *currentLoopPackConfig;
+  LoopPackConfig current = *currentLoopPackConfig;
   if (outOfReach) return current;
   const QDateTime nextStart = startTime.addSecs(qint64(current.LimitTime_I) + current.IntervalTime);
   if (!(nextStart < GameManager::Instance().ServerTime())) return current;

@@ -67,6 +67,7 @@ void ShopManager::Init() {
     return;
   }
   std::vector<InAppStore::ProductDefinition> definitions;
+  definitions.reserve(rows.size());
   for (const ShopConfig& row : rows) {
     definitions.push_back({row.ProductID, row.OnlyOne == 1 ? Kind::NonConsumable : Kind::Consumable, row.Price});
   }
@@ -188,13 +189,14 @@ void ShopManager::CheckExpiry() {
 
 std::vector<DataShopItem> ShopManager::DataShopItems() {
   std::vector<DataShopItem> items;
+  items.reserve(giftDatas_.size() + permanentDatas_.size());
   for (const ShopGiftData& gift : giftDatas_) items.emplace_back(gift, StoreProduct(gift.GiftId));
   items.insert(items.end(), permanentDatas_.begin(), permanentDatas_.end());
   return items;
 }
 
 QString ShopManager::GetXProductId() const {
-  const QString firstCoins = normalDatas_.empty() ? QString() : normalDatas_.front().ProductID();
+  QString firstCoins = normalDatas_.empty() ? QString() : normalDatas_.front().ProductID();
   std::vector<PlayerPayData> records;
   for (const PlayerPayData& record : PlayerBehaiverData::Instance().UserPayDatas()) {
     const auto isOffer = [&](const DataShopItem& item) { return item.ProductID() == record.ProductId; };

@@ -41,6 +41,7 @@ void TestStore::Initialize(std::vector<ProductDefinition> products, Listener lis
     }
     ready_ = true;
     std::vector<Product> known;
+    known.reserve(products_.size());
     for (const auto& [id, product] : products_) known.push_back(product);
     if (listener_.onInitialized && listener_.owner.IsAlive()) listener_.onInitialized(known);
   });

@@ -51,6 +51,7 @@ std::vector<PropLocalData> UICompensateGift::CompensateParsePropString(const Ser
     return {};
   }
   std::vector<PropLocalData> props;
+  props.reserve(ids.size());
   for (std::size_t i = 0; i < ids.size(); ++i) props.emplace_back(ids[i], counts[i]);
   return props;
 }
@@ -70,6 +71,7 @@ std::vector<MedalOwned> UICompensateGift::ParseMedalOwnedString(const ServerComp
   }
   const QString now = GameManager::Instance().ServerTime().toString("MM/dd/yyyy HH:mm:ss");
   std::vector<MedalOwned> medals;
+  medals.reserve(ids.size());
   for (std::size_t i = 0; i < ids.size(); ++i) {
     medals.push_back({.Id = ids[i], .Count = counts[i], .Extral = QString::number(extras[i]), .PickTime = now});
   }

@@ -18,7 +18,7 @@ constexpr qint64 kTicksPerMs = 10000;
 std::optional<QDateTime> ParseDateText(const QString& text) {
   for (const char* format :
        {"yyyy/M/d H:mm:ss", "yyyy/M/d HH:mm:ss", "M/d/yyyy h:mm:ss AP", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss"}) {
-    const QDateTime date = QDateTime::fromString(text.trimmed(), format);
+    QDateTime date = QDateTime::fromString(text.trimmed(), format);
     if (date.isValid()) return date;
   }
   return std::nullopt;
@@ -46,7 +46,7 @@ QDateTime ShopGiftData::GetStartTime() {
 }
 
 QDateTime ShopGiftData::GetEndTime() {
-  const QDateTime start = GetStartTime();
+  QDateTime start = GetStartTime();
   const std::optional<ShopConfig> config = Config();
   if (!config) {
     Log::Error("not find this productid :" + GiftId);
