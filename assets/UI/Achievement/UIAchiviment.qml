@@ -24,7 +24,7 @@ Page {
                 id: view
                 objectName: "Panel"
                 width: parent.width
-                height: 1300
+                height: Math.min(1300, column.height)
                 clip: true
 
                 Column {
