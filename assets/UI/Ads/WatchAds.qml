@@ -26,7 +26,7 @@ Page {
         objectName: "Limit"
         Plate {
             width: offers.width
-            height: 170
+            height: 200
             Item {
                 objectName: "Group"
                 anchors.fill: parent
@@ -43,8 +43,8 @@ Page {
                 Icon { objectName: "Ad"; x: parent.width - 330; y: 30; size: 60; source: "UI/Prop/10024"; visible: false }
                 Button {
                     objectName: "BuyButton"
-                    x: parent.width - width - Style.gap
-                    anchors.verticalCenter: parent.verticalCenter
+                    // High up, so that the time left fits under it on the plate.
+                    x: parent.width - width - Style.gap; y: Style.smallGap
                     width: 240; height: Style.touch
                     label.objectName: "Price"
                     Label { objectName: "Time"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } size: Style.smallText; color: Style.softInk }
