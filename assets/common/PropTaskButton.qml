@@ -24,6 +24,6 @@ Item {
         }
         Dot { id: gift; objectName: "GiftTip"; x: parent.width - width; visible: false }
         ProgressBar { id: bar; objectName: "Slider"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } width: 140; height: 26; AnimatedSlider { slider: bar } }
-        CountdownLabel { id: countdown; objectName: "CountDown"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } size: 30 }
+        CountdownLabel { id: countdown; objectName: "CountDown"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } }
     }
 }
