@@ -9,6 +9,9 @@
 #include "game/data/player/player_data.h"
 #include "game/events/wheel/ui_wheel.h"
 #include "game/events/wheel/wheel_manager.h"
+#include "game/battlepass/head_frame_manager.h"
+#include "game/data/player/prop_from.h"
+#include "support/reports.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -225,6 +228,69 @@ TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
   EXPECT_EQ(UIWheel::GetCurrentIndex(-1), 7);
   EXPECT_EQ(UIWheel::GetCurrentIndex(44.9f), 0);
   EXPECT_EQ(UIWheel::GetCurrentIndex(-315), 1);
+}
+
+// The first wheel of 2026 ran from 5 to 12 January and offered the chips of frame 503; on the 13th, a day later,
+// its buy-chip stage still runs for a player who took part with 3 of its 10 chips.
+GameOptions AfterTheFirstWheel() {
+  GameOptions options{.state = PlayerAtLevel(40).With([] {
+    DataManager::Instance().SetInt("WheelCurrentID", 1);
+    HeadFrameManager::Instance().ChipTask("503", 3, PropFrom::WheelFree);
+    DataManager::Player().AddProp(10010, 1000, PropFrom::WheelFree);
+  })};
+  options.date = QDateTime(QDate(2026, 1, 13), QTime(10, 0), Qt::UTC);
+  return options;
+}
+
+TEST(WheelPages, AfterTheWheelTheMissingChipsAreBoughtForCoinsOnce) {
+  GameDriver game(AfterTheFirstWheel());
+  game.WaitForPage("UIWheelBuy");
+  EXPECT_EQ(GameDriver::TextOf("UIWheelBuy", "Count"), "×7");
+  EXPECT_EQ(GameDriver::TextOf("UIWheelBuy", "Buy"), "700");
+  EXPECT_EQ(Image(GameDriver::Find("UIWheelBuy", "Frame")).GetSprite().Source(),
+            CommonMethod::LoadHeadFrame(503).Source());
+  const int coins = Coins();
+  game.Tap("UIWheelBuy", "Buy");
+  game.WaitForPage("GameReward");
+  EXPECT_EQ(Coins(), coins - 700);
+  EXPECT_EQ(Stored("WheelLastShownBuyPageID"), 1);
+  const Json row = LastReportedRow(game, "CoinConsumeNew");
+  EXPECT_EQ(row["coinItem"], "WheelEndBuy");
+  EXPECT_EQ(row["spendCoin"], 700);
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 0);
+
+  // The page stays until it is left; a second tap buys nothing, and the complete frame ends the stage.
+  game.Tap("UIWheelBuy", "Buy");
+  game.Step(2);
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
+  EXPECT_EQ(Coins(), coins - 700);
+  game.Tap("UIWheelBuy", "Cancel");
+  game.WaitForPageClosed("UIWheelBuy");
+  Wheel().RefreshWheelData();
+  EXPECT_FALSE(Wheel().IsBuyHeadFrameChipStage());
+}
+
+TEST(WheelPages, DecliningTheChipsShowsTheBuyPageNoMoreAndShortCoinsOpenTheShop) {
+  GameOptions options = AfterTheFirstWheel();
+  options.state = options.state.With([] { DataManager::Player().DebitBalance(DataManager::Player().GetBalance()); });
+  GameDriver game(std::move(options));
+  game.WaitForPage("UIWheelBuy");
+  game.Tap("UIWheelBuy", "Buy");
+  game.WaitForPage("GlyphoraShop");
+  EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 7);
+  EXPECT_NE(Stored("WheelLastShownBuyPageID"), 1);
+  game.Tap("GlyphoraShop", "CloseButton");
+  game.WaitForPageClosed("GlyphoraShop");
+  game.Tap("UIWheelBuy", "Cancel");
+  game.WaitForPageClosed("UIWheelBuy");
+  EXPECT_EQ(Stored("WheelLastShownBuyPageID"), 1);
+  EXPECT_TRUE(Wheel().IsBuyHeadFrameChipStage());  // the chips can still be bought in the frame shop
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  game.Step(5);
+  EXPECT_FALSE(GameDriver::IsOpen("UIWheelBuy"));
 }
 
 }  // namespace
