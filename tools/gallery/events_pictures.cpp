@@ -78,7 +78,8 @@ ZG_PICTURE(UIWheelBuy, GameOptions{.state = PlayerAtLevel(40).With([] {
                                      HeadFrameManager::Instance().ChipTask("503", 3, PropFrom::WheelFree);
                                    }),
                                    .date = QDateTime(QDate(2026, 1, 13), QTime(10, 0), Qt::UTC)}) {
-  game.WaitForPage("UIWheelBuy");
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIWheelBuy");
   game.Advance(1);
 }
 

@@ -242,9 +242,19 @@ GameOptions AfterTheFirstWheel() {
   return options;
 }
 
+/// The home page's wheel entry, which after the wheel leads to the buy page.
+void OpenBuyPage(GameDriver& game) {
+  game.WaitForPage("UIHomePage");
+  const Node entry = GameDriver::Find("UIHomePage", "WheelEntry");
+  ASSERT_TRUE(entry.IsActive());
+  EXPECT_FALSE(entry.FindDescendant("Countdown").IsActive());
+  game.TapWhenReady(entry.Find("Button"));
+  game.WaitForPage("UIWheelBuy");
+}
+
 TEST(WheelPages, AfterTheWheelTheMissingChipsAreBoughtForCoinsOnce) {
   GameDriver game(AfterTheFirstWheel());
-  game.WaitForPage("UIWheelBuy");
+  OpenBuyPage(game);
   EXPECT_EQ(GameDriver::TextOf("UIWheelBuy", "Count"), "×7");
   EXPECT_EQ(GameDriver::TextOf("UIWheelBuy", "Buy"), "700");
   EXPECT_EQ(Image(GameDriver::Find("UIWheelBuy", "Frame")).GetSprite().Source(),
@@ -261,10 +271,8 @@ TEST(WheelPages, AfterTheWheelTheMissingChipsAreBoughtForCoinsOnce) {
   game.WaitForPageClosed("GameReward");
   EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 0);
 
-  // The page stays until it is left; a second tap buys nothing, and the complete frame ends the stage.
-  game.Tap("UIWheelBuy", "Buy");
-  game.Step(2);
-  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
+  // The page stays until it is left, and sells no more; the complete frame ends the stage.
+  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIWheelBuy", "Buy")));
   EXPECT_EQ(Coins(), coins - 700);
   game.Tap("UIWheelBuy", "Cancel");
   game.WaitForPageClosed("UIWheelBuy");
@@ -272,11 +280,11 @@ TEST(WheelPages, AfterTheWheelTheMissingChipsAreBoughtForCoinsOnce) {
   EXPECT_FALSE(Wheel().IsBuyHeadFrameChipStage());
 }
 
-TEST(WheelPages, DecliningTheChipsShowsTheBuyPageNoMoreAndShortCoinsOpenTheShop) {
+TEST(WheelPages, ShortCoinsOpenTheShopAndDecliningMarksTheBuyPageShown) {
   GameOptions options = AfterTheFirstWheel();
   options.state = options.state.With([] { DataManager::Player().DebitBalance(DataManager::Player().GetBalance()); });
   GameDriver game(std::move(options));
-  game.WaitForPage("UIWheelBuy");
+  OpenBuyPage(game);
   game.Tap("UIWheelBuy", "Buy");
   game.WaitForPage("GlyphoraShop");
   EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 7);
@@ -286,11 +294,8 @@ TEST(WheelPages, DecliningTheChipsShowsTheBuyPageNoMoreAndShortCoinsOpenTheShop)
   game.Tap("UIWheelBuy", "Cancel");
   game.WaitForPageClosed("UIWheelBuy");
   EXPECT_EQ(Stored("WheelLastShownBuyPageID"), 1);
-  EXPECT_TRUE(Wheel().IsBuyHeadFrameChipStage());  // the chips can still be bought in the frame shop
-  game.Restart();
-  game.WaitForPage("UIHomePage");
-  game.Step(5);
-  EXPECT_FALSE(GameDriver::IsOpen("UIWheelBuy"));
+  EXPECT_TRUE(Wheel().IsBuyHeadFrameChipStage());  // the entry still leads to the chips
+  EXPECT_FALSE(Wheel().AutoShowBuyPage());
 }
 
 }  // namespace
