@@ -180,6 +180,7 @@ Item {
             objectName: "InfoButton"
             emoji: "👤"
             textId: 105806
+            image.objectName: "Avatar"
             Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } }
             UIHead { id: head; icon: profile.image; crownRoot: crown }
             Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
