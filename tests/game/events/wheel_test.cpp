@@ -1,18 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "game/battlepass/head_frame_manager.h"
 #include "game/board/play_events.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
 #include "game/events/wheel/ui_wheel.h"
 #include "game/events/wheel/wheel_manager.h"
-#include "game/battlepass/head_frame_manager.h"
-#include "game/data/player/prop_from.h"
-#include "support/reports.h"
 #include "support/game_driver.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {

@@ -59,7 +59,6 @@ void ShowWheelItem(const Node& frameRoot, const Image& frame, const Node& iconRo
   }
 }
 
-
 }  // namespace
 
 ZG_REGISTER(UIWheelPropItem)
