@@ -222,9 +222,15 @@ TEST(WheelPages, SpinForFreeThenForCoinsAndOpenTheFirstBoxOfTheTrack) {
 
 TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
   GameDriver game;
-  // No item of the game's tables is an avatar chip yet: every reward passes unchanged.
   EXPECT_THAT(UIWheel::BoxRewards({{10010, 100}, {10003, 2}}),
               ElementsAre(PropLocalData(10010, 100), PropLocalData(10003, 2)));
+  // Frame 503 needs ten chips: with eight, five chips in a box pay two chips and three spins; with all, five spins.
+  HeadFrameManager::Instance().ChipTask("503", 8, PropFrom::WheelFree);
+  EXPECT_THAT(UIWheel::BoxRewards({{31503, 5}, {10010, 100}}),
+              ElementsAre(PropLocalData(5000001, 3), PropLocalData(31503, 2), PropLocalData(10010, 100)));
+  EXPECT_THAT(UIWheel::BoxRewards({{31503, 1}}), ElementsAre(PropLocalData(31503, 1)));
+  HeadFrameManager::Instance().ChipTask("503", 2, PropFrom::WheelFree);
+  EXPECT_THAT(UIWheel::BoxRewards({{31503, 5}}), ElementsAre(PropLocalData(5000001, 5)));
   EXPECT_EQ(UIWheel::GetCurrentIndex(-1), 7);
   EXPECT_EQ(UIWheel::GetCurrentIndex(44.9f), 0);
   EXPECT_EQ(UIWheel::GetCurrentIndex(-315), 1);
