@@ -9,6 +9,8 @@ Card {
     property string countFormat: "× {0}"
     property color textColor: Style.ink
     readonly property real textSize: Math.max(Style.smallText, width * 0.22)
+    /// Moves the chip-progress badge down from the card's top edge, where a frame around the card would cut it.
+    property real progressOffset: 0
 
     width: 232
     height: width * 1.16
@@ -74,6 +76,7 @@ Card {
         id: progress
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.top
+        anchors.verticalCenterOffset: cell.progressOffset
         visible: text !== ""
     }
 }

@@ -69,6 +69,14 @@ ZG_PICTURE(UIBattlePassBuy, PassHolder(false)) {
   game.Advance(1);
 }
 
+ZG_PICTURE(UIBattlePassInfo, PassHolder(false)) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIBattlePass");
+  game.Tap("UIBattlePass", "InfoButton");
+  game.WaitForPage("UIBattlePassInfo");
+  game.Advance(1);
+}
+
 ZG_PICTURE(UIBattlePassBegin, PlayerAtLevel(40).Without("battlepass")) {
   game.WaitForPage("UIBattlePassBegin");
   game.Advance(1);

@@ -57,6 +57,9 @@ ZG_PICTURE(UIPersonalTreasureChestDescription, PlayerAtLevel(13).Without("chest"
 
 }  // namespace zg::test
 
+#include "game/battlepass/head_frame_manager.h"
+#include "game/data/player/prop_from.h"
+
 namespace zg::test {
 
 ZG_PICTURE(UIWheel, PlayerAtLevel(27)) {
@@ -66,6 +69,17 @@ ZG_PICTURE(UIWheel, PlayerAtLevel(27)) {
 
 ZG_PICTURE(UIWheelBegin, PlayerAtLevel(27)) {
   game.OpenPage("UIWheelBegin");
+  game.Advance(1);
+}
+
+// A day after the first wheel of 2026, whose frame still misses seven of its ten chips.
+ZG_PICTURE(UIWheelBuy, GameOptions{.state = PlayerAtLevel(40).With([] {
+                                     DataManager::Instance().SetInt("WheelCurrentID", 1);
+                                     HeadFrameManager::Instance().ChipTask("503", 3, PropFrom::WheelFree);
+                                   }),
+                                   .date = QDateTime(QDate(2026, 1, 13), QTime(10, 0), Qt::UTC)}) {
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIWheelBuy");
   game.Advance(1);
 }
 

@@ -12,6 +12,8 @@ Page {
         pointsText: points
         countDown: time
         cardButton: card
+        boughtMark: bought
+        infoButton: info
         tipBubble: tip
         progress: bar
         banner: bannerPicture.image
@@ -61,6 +63,24 @@ Page {
                 textId: 116035
                 Badge { id: tip; objectName: "Tip"; x: parent.width - width / 2 - 20; y: -20; textId: 116036 }
             }
+            Label {
+                id: bought
+                objectName: "GoldActive"
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: card.height
+                verticalAlignment: Text.AlignVCenter
+                textId: 116039
+                color: Style.green
+                visible: false
+            }
+        }
+        GlyphButton {
+            id: info
+            objectName: "InfoButton"
+            x: dialog.x - 22
+            y: dialog.y - 38
+            glyph: "info"
+            color: Style.plum
         }
     }
 }

@@ -38,7 +38,7 @@ Item {
         rankListButton: ranks
         crownRoot: crown
         flyCrownObject: flyingCrown
-        uIHead: profile
+        uIHead: head
     }
 
     TouchArea { anchors.fill: parent }
@@ -180,8 +180,9 @@ Item {
             objectName: "InfoButton"
             emoji: "👤"
             textId: 105806
+            image.objectName: "Avatar"
             Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } }
-            UIHead { crownRoot: crown }
+            UIHead { id: head; icon: profile.image; crownRoot: crown }
             Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
             Sparks { objectName: "effect_wangguan_baodian"; anchors.centerIn: parent; visible: false }
         }

@@ -19,6 +19,7 @@ Item {
 
     UIWheelPropItem { index: slot.slotIndex; prop: cell; chipCompleteRoot: done }
 
-    RewardCell { id: cell; width: 170; anchors.horizontalCenter: parent.horizontalCenter; color: "transparent" }
+    // The chips' badge sits under the prize, towards the hub, clear of the rim.
+    RewardCell { id: cell; width: 170; anchors.horizontalCenter: parent.horizontalCenter; color: "transparent"; progressOffset: height + 32 }
     Icon { id: done; anchors.right: parent.right; anchors.top: parent.top; size: 56; glyph: "check"; color: Style.green; visible: false }
 }

@@ -9,6 +9,8 @@
 #include "game/data/player/prop_from.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -104,6 +106,43 @@ TEST(AvatarWidget, HomeAndProfileShowTheChosenIconAndFollowItsChange) {
   game.WaitForPageClosed("UIMedalAvatar");
   EXPECT_EQ(Avatar("UIInfo"), Icon(3));
   EXPECT_EQ(Avatar("UIHomePage"), Icon(3));
+}
+
+Node NextLevelButton() {
+  return GameDriver::IsOpen("UIGameMenu") ? GameDriver::Find("UIGameMenu").FindDescendant("LevelButton") : Node();
+}
+
+/// Takes what the level brings on the way, until the panel offers the next level.
+void WaitForNextLevelButton(GameDriver& game) {
+  for (int i = 0; i < 120 && !GameDriver::CanTap(NextLevelButton()); ++i) {
+    if (GameDriver::IsOpen("GameReward") && GameDriver::CanTap(GameDriver::Find("GameReward", "ClaimButton"))) {
+      game.Tap("GameReward", "ClaimButton");
+    }
+    constexpr auto kChest = "UIPersonalTreasureChestDescription";  // the chest's introduction
+    if (GameDriver::IsOpen(kChest) && GameDriver::CanTap(GameDriver::Find(kChest, "CloseButton"))) {
+      game.Tap(kChest, "CloseButton");
+    }
+    game.Advance(0.25);
+  }
+  ASSERT_TRUE(GameDriver::CanTap(NextLevelButton())) << PageManager::Instance().GetCurrentUIName().toStdString();
+}
+
+// The panel lives on with the level page, and shows the avatar as it is at each level's end.
+TEST(AvatarWidget, TheLevelCompletePanelShowsTheWornIconAndFollowsAChange) {
+  GameDriver game(PlayerAtLevel(20));
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+  WaitForNextLevelButton(game);
+  UserProfile& profile = GameAuthManager::Instance().GUserProfile();
+  EXPECT_EQ(Avatar("UIGameMenu"), Icon(profile.CustomHeadIconId()));
+
+  const int chosen = profile.CustomHeadIconId() == 5 ? 6 : 5;
+  player.StartLevel();
+  profile.SetPreferCustomHeadIcon(chosen);  // quietly, as a cloud restore would
+  player.SolveLevel();
+  WaitForNextLevelButton(game);
+  EXPECT_EQ(Avatar("UIGameMenu"), Icon(chosen));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "support/game_driver.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {
@@ -86,6 +87,7 @@ TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {
   GameDriver game(PlayerAtLevel(40));
   SetPoints(20);
   game.OpenPage("UIBattlePass");
+  EXPECT_FALSE(GameDriver::Find("UIBattlePass", "GoldActive").IsActive());
   game.Tap("UIBattlePass", "CardButton");
   game.WaitForPage("UIBattlePassBuy");
   EXPECT_EQ(GameDriver::TextOf("UIBattlePassBuy", "PayButton"), "Für $4.99 freischalten");
@@ -107,6 +109,9 @@ TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {
   BattlePassManager& pass = BattlePassManager::Instance();
   EXPECT_EQ(pass.BuyState, BattlePassBuyState::E_Buyed);
   EXPECT_TRUE(pass.HasShopDailyRight());
+  // The pass is not offered again.
+  EXPECT_FALSE(GameDriver::Find("UIBattlePass", "CardButton").IsActive());
+  EXPECT_TRUE(GameDriver::Find("UIBattlePass", "GoldActive").IsActive());
 
   // Twenty points reach tier 6; tier 3 holds the pass's avatar, which is worn at once.
   game.Advance(0.5);
@@ -118,6 +123,49 @@ TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {
   EXPECT_EQ(GameAuthManager::Instance().GUserProfile().CustomHeadIconId(), 101);
   EXPECT_TRUE(pass.PayItemHasClaimStateList[2]);
   EXPECT_FALSE(GameDriver::Find("UIBattlePass", "Tier3").FindDescendant("PayClaim").IsActive());
+}
+
+TEST(PassPage, TheInfoButtonExplainsThePassAndLeadsBack) {
+  GameDriver game(PlayerAtLevel(40));
+  game.OpenPage("UIBattlePass");
+  game.Tap("UIBattlePass", "InfoButton");
+  game.WaitForPage("UIBattlePassInfo");
+  EXPECT_THAT(GameDriver::TextOf("UIBattlePassInfo", "Rule3").toStdString(), testing::HasSubstr("Gold-Pass"));
+  game.Tap("UIBattlePassInfo", "CloseButton");
+  game.WaitForPageClosed("UIBattlePassInfo");
+  EXPECT_TRUE(GameDriver::IsOpen("UIBattlePass"));
+}
+
+// The home page looks once per installation: a pass found bought then is reported once, one found unbought never.
+TEST(PassPage, APassFoundBoughtAtTheFirstLookIsReportedOnce) {
+  GameDriver game(PlayerAtLevel(40).With([] {
+    BattlePassManager& pass = BattlePassManager::Instance();
+    pass.SetBought();
+    DataManager::Instance().SetBool("BQBattlePassOnlyOne", false);
+    DataManager::Instance().SetBool("BQBattlePassIsReport", false);
+  }));
+  game.WaitForPage("UIHomePage");
+  const auto rows = ReportedRows(game, "BattlePassBuy");
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_EQ(rows[0]["buyType"], "E_Buyed");
+  EXPECT_EQ(rows[0]["productId"], "com.plinthop.zeilgrund.de_battlepass");
+
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIBattlePass");
+  game.Tap("UIBattlePass", "CloseButton");
+  game.WaitForPage("UIHomePage");
+  EXPECT_EQ(ReportedRows(game, "BattlePassBuy").size(), 1U);
+}
+
+TEST(PassPage, APassBoughtAfterTheFirstLookSendsNoPurchaseRow) {
+  GameDriver game(PlayerAtLevel(40));
+  game.WaitForPage("UIHomePage");
+  EXPECT_TRUE(DataManager::Instance().GetBool("BQBattlePassOnlyOne"));
+  BattlePassManager::Instance().SetBought();
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_TRUE(ReportedRows(game, "BattlePassBuy").empty());
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "game/battlepass/head_frame_manager.h"
 #include "game/board/play_events.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
 #include "game/events/wheel/ui_wheel.h"
 #include "game/events/wheel/wheel_manager.h"
 #include "support/game_driver.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {
@@ -219,12 +222,86 @@ TEST(WheelPages, SpinForFreeThenForCoinsAndOpenTheFirstBoxOfTheTrack) {
 
 TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
   GameDriver game;
-  // No item of the game's tables is an avatar chip yet: every reward passes unchanged.
   EXPECT_THAT(UIWheel::BoxRewards({{10010, 100}, {10003, 2}}),
               ElementsAre(PropLocalData(10010, 100), PropLocalData(10003, 2)));
+  // Frame 503 needs ten chips: with eight, five chips in a box pay two chips and three spins; with all, five spins.
+  HeadFrameManager::Instance().ChipTask("503", 8, PropFrom::WheelFree);
+  EXPECT_THAT(UIWheel::BoxRewards({{31503, 5}, {10010, 100}}),
+              ElementsAre(PropLocalData(5000001, 3), PropLocalData(31503, 2), PropLocalData(10010, 100)));
+  EXPECT_THAT(UIWheel::BoxRewards({{31503, 1}}), ElementsAre(PropLocalData(31503, 1)));
+  HeadFrameManager::Instance().ChipTask("503", 2, PropFrom::WheelFree);
+  EXPECT_THAT(UIWheel::BoxRewards({{31503, 5}}), ElementsAre(PropLocalData(5000001, 5)));
   EXPECT_EQ(UIWheel::GetCurrentIndex(-1), 7);
   EXPECT_EQ(UIWheel::GetCurrentIndex(44.9f), 0);
   EXPECT_EQ(UIWheel::GetCurrentIndex(-315), 1);
+}
+
+// The first wheel of 2026 ran from 5 to 12 January and offered the chips of frame 503; on the 13th, a day later,
+// its buy-chip stage still runs for a player who took part with 3 of its 10 chips.
+GameOptions AfterTheFirstWheel() {
+  GameOptions options{.state = PlayerAtLevel(40).With([] {
+    DataManager::Instance().SetInt("WheelCurrentID", 1);
+    HeadFrameManager::Instance().ChipTask("503", 3, PropFrom::WheelFree);
+    DataManager::Player().AddProp(10010, 1000, PropFrom::WheelFree);
+  })};
+  options.date = QDateTime(QDate(2026, 1, 13), QTime(10, 0), Qt::UTC);
+  return options;
+}
+
+/// The home page's wheel entry, which after the wheel leads to the buy page.
+void OpenBuyPage(GameDriver& game) {
+  game.WaitForPage("UIHomePage");
+  const Node entry = GameDriver::Find("UIHomePage", "WheelEntry");
+  ASSERT_TRUE(entry.IsActive());
+  EXPECT_FALSE(entry.FindDescendant("Countdown").IsActive());
+  game.TapWhenReady(entry.Find("Button"));
+  game.WaitForPage("UIWheelBuy");
+}
+
+TEST(WheelPages, AfterTheWheelTheMissingChipsAreBoughtForCoinsOnce) {
+  GameDriver game(AfterTheFirstWheel());
+  OpenBuyPage(game);
+  EXPECT_EQ(GameDriver::TextOf("UIWheelBuy", "Count"), "×7");
+  EXPECT_EQ(GameDriver::TextOf("UIWheelBuy", "Buy"), "700");
+  EXPECT_EQ(Image(GameDriver::Find("UIWheelBuy", "Frame")).GetSprite().Source(),
+            CommonMethod::LoadHeadFrame(503).Source());
+  const int coins = Coins();
+  game.Tap("UIWheelBuy", "Buy");
+  game.WaitForPage("GameReward");
+  EXPECT_EQ(Coins(), coins - 700);
+  EXPECT_EQ(Stored("WheelLastShownBuyPageID"), 1);
+  const Json row = LastReportedRow(game, "CoinConsumeNew");
+  EXPECT_EQ(row["coinItem"], "WheelEndBuy");
+  EXPECT_EQ(row["spendCoin"], 700);
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 0);
+
+  // The page stays until it is left, and sells no more; the complete frame ends the stage.
+  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIWheelBuy", "Buy")));
+  EXPECT_EQ(Coins(), coins - 700);
+  game.Tap("UIWheelBuy", "Cancel");
+  game.WaitForPageClosed("UIWheelBuy");
+  Wheel().RefreshWheelData();
+  EXPECT_FALSE(Wheel().IsBuyHeadFrameChipStage());
+}
+
+TEST(WheelPages, ShortCoinsOpenTheShopAndDecliningMarksTheBuyPageShown) {
+  GameOptions options = AfterTheFirstWheel();
+  options.state = options.state.With([] { DataManager::Player().DebitBalance(DataManager::Player().GetBalance()); });
+  GameDriver game(std::move(options));
+  OpenBuyPage(game);
+  game.Tap("UIWheelBuy", "Buy");
+  game.WaitForPage("GlyphoraShop");
+  EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 7);
+  EXPECT_NE(Stored("WheelLastShownBuyPageID"), 1);
+  game.Tap("GlyphoraShop", "CloseButton");
+  game.WaitForPageClosed("GlyphoraShop");
+  game.Tap("UIWheelBuy", "Cancel");
+  game.WaitForPageClosed("UIWheelBuy");
+  EXPECT_EQ(Stored("WheelLastShownBuyPageID"), 1);
+  EXPECT_TRUE(Wheel().IsBuyHeadFrameChipStage());  // the entry still leads to the chips
+  EXPECT_FALSE(Wheel().AutoShowBuyPage());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ constexpr auto kBannerFolder = "UI/Battle/";
 constexpr auto kEntryTrigger = "play";
 constexpr int kSecondsText = 70218;
 constexpr int kTimedSpyglass = 20002;
+constexpr auto kReportChecked = "BQBattlePassOnlyOne";
+constexpr auto kReportDue = "BQBattlePassIsReport";
 
 /// "id,count" items joined by "&"; items without both numbers are skipped.
 std::vector<PropLocalData> ParseTier(const QString& tier) {
@@ -90,6 +92,7 @@ ZG_REGISTER(UIBattlePass)
 
 void UIBattlePass::OnAwake() {
   OnClick(cardButton, [] { PageManager::Instance().OpenUI(UiName::UI_BATTLE_BUY); });
+  OnClick(infoButton, [] { PageManager::Instance().OpenUI(UiName::UI_BATTLE_INFO); });
   EventDispatcher::AddEventListener(EventKey::E_BattlePassRefresData, this, [this](bool toTop) {
     if (IsOpen()) SetData(toTop);
   });
@@ -113,7 +116,11 @@ void UIBattlePass::ClearCells() {
 void UIBattlePass::SetData(bool needToTop) {
   ClearCells();
   BattlePassManager& pass = BattlePassManager::Instance();
-  tipBubble.SetActive(pass.BuyState != BattlePassBuyState::E_Buyed);
+  // A bought pass is not offered again; the card gives way to a mark that says so.
+  const bool bought = pass.BuyState == BattlePassBuyState::E_Buyed;
+  tipBubble.SetActive(!bought);
+  cardButton.SetActive(!bought);
+  boughtMark.SetActive(bought);
   const auto free = pass.FreeItemsList();
   const auto paid = pass.PayItemsList();
   const auto increments = pass.LevelCountToRewardList();
@@ -255,6 +262,21 @@ void UIBattlePassEntry::HomeCheck(const Node& entry) {
   if (pass.IsShowBeginPage()) PageManager::Instance().AddOpenTask(UiName::UI_BATTLE_BEGIN);
   pass.Check();
   if (auto* self = entry.Get<UIBattlePassEntry>()) self->Refresh([entry] { HomeCheck(entry); });
+  ReportPurchaseOnce();
+}
+
+// The first home check that knows whether the pass is bought decides, once per installation, whether a purchase is
+// reported; the mark outlives a report that the game did not get to send.
+void UIBattlePassEntry::ReportPurchaseOnce() {
+  DataManager& store = DataManager::Instance();
+  const BattlePassBuyState state = BattlePassManager::Instance().BuyState;
+  if (!store.GetBool(kReportChecked) && state != BattlePassBuyState::E_UnKnown) {
+    if (state == BattlePassBuyState::E_Buyed) store.SetBool(kReportDue, true);
+    store.SetBool(kReportChecked, true);
+  }
+  if (!store.GetBool(kReportDue)) return;
+  BQAnalyReport::PutBattlePassBuy("E_Buyed", BattlePassManager::Instance().GetProductId().value_or(QString()));
+  store.SetBool(kReportDue, false);
 }
 
 }  // namespace zg

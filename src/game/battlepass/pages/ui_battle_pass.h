@@ -40,6 +40,8 @@ class UIBattlePass : public PageBase {
   ZG_PART(Label, pointsText)
   ZG_PART(Ref<UICountDown>, countDown)
   ZG_PART(Button, cardButton)
+  ZG_PART(Node, boughtMark)
+  ZG_PART(Button, infoButton)
   ZG_PART(Node, tipBubble)
   ZG_PART(Slider, progress)
   ZG_OPTIONAL_PART(Image, banner)
@@ -85,6 +87,10 @@ class UIBattlePassEntry : public Component {
   /// What the home page does whenever it shows its entries: the begin page for a season about to be joined, the
   /// join itself, and the entry.
   static void HomeCheck(const Node& entry);
+
+ private:
+  /// Sends the "BattlePassBuy" row once, for a pass that was bought when the game first looked.
+  static void ReportPurchaseOnce();
 };
 
 }  // namespace zg

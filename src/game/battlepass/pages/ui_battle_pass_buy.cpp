@@ -23,6 +23,7 @@ constexpr int kPriceText = 116040;
 constexpr int kVideoText = 116041;
 constexpr int kConfirmText = 116042;
 constexpr int kConfirmButtonText = 116043;
+constexpr auto kConfirmIcon = "HD_StarLeague_Star";
 
 int Id(const std::optional<QString>& id) { return id ? CommonMethod::TryParseInt(*id) : 0; }
 
@@ -78,6 +79,7 @@ void UIBattlePassBuy::Purchase() {
   tips.title = LocalLanguage::Item(kTitleText);
   tips.content = LocalLanguage::Item(kConfirmText);
   tips.btnText = LocalLanguage::Item(kConfirmButtonText);
+  tips.iconStr = kConfirmIcon;
   tips.tipsFrom = "battlePass";
   tips.showCloseButton = true;
   tips.callBack = WhileAlive(this, [this, id = item->ProductID()] {

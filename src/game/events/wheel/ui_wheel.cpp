@@ -46,6 +46,19 @@ void PlayCurrentLevel() {
   GameSceneController::Instance().InitLevel(player.PlayLevel, true, false);
 }
 
+/// Previews the event's avatar item: its icon, or else its frame.
+void ShowWheelItem(const Node& frameRoot, const Image& frame, const Node& iconRoot, const Image& icon) {
+  const WheelManager& wheel = WheelManager::Instance();
+  const bool isIcon = wheel.ChipType() == WheelBuyItemType::HeadIconChip;
+  iconRoot.SetActive(isIcon);
+  frameRoot.SetActive(!isIcon);
+  if (isIcon) {
+    icon.SetSprite(CommonMethod::LoadHeadIcon(CommonMethod::GetHeadIconIDByChipID(wheel.ChipID())));
+  } else {
+    frame.SetSprite(CommonMethod::LoadHeadFrame(CommonMethod::GetFrameIDByChipID(wheel.ChipID())));
+  }
+}
+
 }  // namespace
 
 ZG_REGISTER(UIWheelPropItem)
@@ -339,6 +352,7 @@ void UIWheelBegin::OnBeginOpen(bool /*isBack*/) {
   wheel.BeginPageShown();
   tipsText.SetText(LocalLanguage::Item(kTipsText, wheel.LevelCountToFree(), wheel.WheelPrice()));
   remainTimeCountdown->Show(wheel.FinishTime(), [this] { Close(); });
+  ShowWheelItem(headFrameRoot, headFrameIcon, headIconRoot, headIcon);
 }
 
 // The buy page
@@ -359,6 +373,7 @@ void UIWheelBuy::OnBeginOpen(bool /*isBack*/) {
   mCost = mBuyCount * wheel.ChipPrice();
   priceText.SetText(QString::number(mCost));
   countText.SetText(Format("×{0}", mBuyCount));
+  ShowWheelItem(headFrameRoot, headFrameIcon, headIconRoot, headIcon);
   buyButton.SetInteractable(mBuyCount > 0);
 }
 

@@ -114,6 +114,10 @@ class UIWheelBegin : public PageBase {
   ZG_PART(Label, tipsText)
   ZG_PART(Ref<UICountDown>, remainTimeCountdown)
   ZG_PART(Button, playButton)
+  ZG_PART(Node, headFrameRoot)
+  ZG_PART(Image, headFrameIcon)
+  ZG_PART(Node, headIconRoot)
+  ZG_PART(Image, headIcon)
 
  private:
   void OnAwake() override;
@@ -125,6 +129,10 @@ class UIWheelBuy : public PageBase {
   Q_OBJECT
   ZG_PART(Label, priceText)
   ZG_PART(Label, countText)
+  ZG_PART(Node, headFrameRoot)
+  ZG_PART(Image, headFrameIcon)
+  ZG_PART(Node, headIconRoot)
+  ZG_PART(Image, headIcon)
   ZG_PART(Button, buyButton)
   ZG_PART(Button, cancelButton)
 

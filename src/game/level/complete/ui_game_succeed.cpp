@@ -3,6 +3,7 @@
 #include "engine/scene/register.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/ui_achiviment_entry.h"
+#include "game/battlepass/avatar/ui_head.h"
 #include "game/board/game_scene_controller.h"
 #include "game/board/level_data/level_data.h"
 #include "game/core/audio/audio_manager.h"
@@ -97,6 +98,8 @@ void UiGameSucceed::Init(GameSucceedParam param) {
   soloRewards.SetActive(false);
   themeEffect.SetActive(false);
   SetLevelSliderActive(false);
+  // The avatar may have changed since the panel last showed: a new icon worn, a crown won.
+  if (uIHead) uIHead->Refresh();
   ShowPerosonalTreasureChest();
 
   if (p.isNewMainLevel) {

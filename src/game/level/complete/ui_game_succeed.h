@@ -15,6 +15,7 @@ class AnimatedSlider;
 class PageBase;
 class UICountDown;
 class UIFlyObject;
+class UIHead;
 class UILevelButton;
 class UILevelText;
 
@@ -47,7 +48,7 @@ class UiGameSucceed : public Component {
   ZG_OPTIONAL_PART(Node, beeIcon)
   ZG_OPTIONAL_PART(Image, crownRoot)
   ZG_OPTIONAL_PART(Node, flyCrownObject)  ///< A Prototype of the flying crown, with a UIFlyObject.
-  ZG_OPTIONAL_PART(Node, uIHead)
+  ZG_OPTIONAL_PART(Ref<zg::UIHead>, uIHead)
   ZG_SETTING(float, durTime, 1)
   ZG_SETTING(float, crownEnlargeScale, 2)
   ZG_SETTING(float, crownEnlargeTime, 0.3F)

@@ -4,6 +4,7 @@
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/achiviment_task_base.h"
 #include "game/achievements/ui_achiviment_entry.h"
+#include "game/battlepass/avatar/ui_head.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
@@ -165,7 +166,7 @@ Task UiGameSucceed::FlyCrown() {
   co_await Wait(crownShowTimeAfterEnlarge);
 
   const Image slot = crownRoot;
-  const Node head = uIHead;
+  const Node head = uIHead ? uIHead->node() : Node();
   if (crown) {
     crown->DoFly(crownRoot, [slot, head] {
       const Node burst = head.Find("effect_wangguan_baodian");
