@@ -50,7 +50,7 @@ Page {
         RoundButton {
             id: frameShop
             objectName: "FrameShop"
-            x: parent.width - width - 40
+            x: parent.width - width - 70
             y: Style.topBar + 120
             size: 130
             icon: "UI/Prop/10015"
@@ -104,6 +104,7 @@ Page {
         Paragraph { id: tips; objectName: "Tips"; anchors.horizontalCenter: parent.horizontalCenter; y: track.y + track.height; width: 900; size: Style.smallText; color: Style.white }
 
         Row {
+            id: buttons
             anchors.horizontalCenter: parent.horizontalCenter
             y: tips.y + 100
             spacing: Style.gap
@@ -114,7 +115,6 @@ Page {
 
                 Rays { id: freeGlow; anchors.centerIn: parent; size: 420; color: Style.gold; opacity: 0.4 }
                 Button { id: free; objectName: "Free"; width: 440; height: 150; textId: 109403 }
-                Label { id: ahead; objectName: "Ahead"; anchors.top: free.bottom; width: 440; height: 50; size: Style.smallText; color: Style.white }
             }
             Item {
                 width: 440
@@ -133,5 +133,8 @@ Page {
                 }
             }
         }
+
+        // Under both buttons, so that the longest line keeps the smallest text size.
+        Label { id: ahead; objectName: "Ahead"; anchors.horizontalCenter: parent.horizontalCenter; y: buttons.y + 160; width: 900; height: 50; size: Style.smallText; color: Style.white }
     }
 }
