@@ -59,7 +59,8 @@ Item {
             x: Style.margin
             y: Style.margin
             width: card.width - 2 * Style.margin
-            spacing: Style.gap
+            // With the chest's bar the card would reach the found words; it closes up instead.
+            spacing: chest.visible ? Style.smallGap : Style.gap
 
             Label { textId: 105801; width: parent.width; size: Style.titleText; color: Style.plum }
             Label {
@@ -74,7 +75,7 @@ Item {
             Item {
                 objectName: "ThemeRow"
                 width: parent.width
-                height: 150
+                height: chest.visible ? 130 : 150
 
                 Item {
                     id: themeGift
@@ -107,7 +108,7 @@ Item {
             Item {
                 objectName: "GiftRow"
                 width: parent.width
-                height: 150
+                height: chest.visible ? 130 : 150
 
                 Item {
                     id: giftBox
