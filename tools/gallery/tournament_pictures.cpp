@@ -47,6 +47,14 @@ ZG_PICTURE(UIMedalReward, Weekend()) {
   game.Advance(1);
 }
 
+// The home page's entry of a player in a room: the rank on the button, the time left below it.
+ZG_PICTURE(UIHomePageTournamentEntry, Weekend()) {
+  JoinRoom(game);
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  game.Advance(2);
+}
+
 ZG_PICTURE(UITourBegin, Weekend()) {
   game.OpenPage("UITourBegin");
   game.Advance(1);

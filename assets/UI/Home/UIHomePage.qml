@@ -80,7 +80,17 @@ Page {
             width: panel.columnWidth
             spacing: 30
 
-            Entry { id: tournament; objectName: "ChampionshipEntry"; emoji: "🏆"; textId: 106010 }
+            Entry {
+                id: tournament
+                objectName: "ChampionshipEntry"
+                emoji: "🏆"
+                textId: 106010
+                UIChampionshipEntry { countDownText: tourTime; rankText: tourRank }
+                Badge { id: tourRank; objectName: "RankText"; x: 100; y: -10; color: Style.amber; visible: false }
+                CountdownLabel { id: tourTime; objectName: "CountDown"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 34 } }
+            }
+            // The tournament's countdown hangs below it.
+            Item { width: 1; height: 40; visible: tournament.visible }
             WheelEntry { id: wheel; objectName: "WheelEntry"; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
             Entry { id: account; objectName: "FbButton"; emoji: "☁️"; textId: 106012; visible: true }
             // Room above the button for its countdown, and below it for its bar.

@@ -208,7 +208,10 @@ void UIHomePage::OnGameSucceed() {
 void UIHomePage::SetEntries() {
   RefreshWheelState();
   UIBattlePassEntry::HomeCheck(battlePassEntry);
-  uIChampionshipEntry.SetActive(UIChampionshipEntry::IsShown());
+  if (auto* tournament = uIChampionshipEntry.Get<UIChampionshipEntry>())
+    tournament->Refresh();
+  else
+    uIChampionshipEntry.SetActive(UIChampionshipEntry::IsShown());
   achivimentRoot.SetActive(AchivimentManager::Instance().IsOpenModule());
   moreGame.SetActive(!AppRecommendManager::Instance().GetRecommendItems().empty());
   attButton.SetActive(GameAuthManager::Instance().IsShowATTInHomePage());

@@ -1,15 +1,33 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "engine/widgets/widgets.h"
+#include "game/ui/widgets/ui_count_down.h"
+
 namespace zg {
 
-/// What the tournament's entry button on the home page and the level-complete panel shows and does.
-class UIChampionshipEntry {
+/// The tournament's entry button on the home page: shown while the tournament runs and may show, and after its end
+/// until its delay is over while its award waits or was claimed; with the time left and, once in a room, the rank.
+///
+/// It refreshes itself when a tournament becomes active and when the achievements start or pay a stage, since the
+/// badge tournament shows only once its badge mission is done.
+class UIChampionshipEntry : public Component {
+  Q_OBJECT
+  ZG_PART(Ref<UICountDown>, countDownText)
+  ZG_PART(Label, rankText)
+  ZG_OPTIONAL_PART(Node, bg)       ///< Behind the countdown.
+  ZG_OPTIONAL_PART(Label, endText)  ///< Hidden by every refresh.
+
  public:
-  /// While the tournament runs and may show; after its end until its delay is over, while its award waits or was
-  /// claimed.
+  void Refresh();
+
   static bool IsShown();
   /// A player in a room sees the rank page; one not yet in is invited to play.
   static void OnClickEntry();
+
+ private:
+  void OnCreate() override;
+  void ShowCountDown() const;
 };
 
 }  // namespace zg
