@@ -45,6 +45,8 @@ TEST(BadgeTournamentJourney, TheFinishedBadgeMissionEntersTheBadgeTournamentWith
   ASSERT_EQ(tournament.GetChampionshipType(), ChampionshipType::BadgeTournament);
   ASSERT_TRUE(tournament.IsOnProgressing());
   ASSERT_TRUE(tournament.IsSystemOpened());
+  game.WaitForPage("UIHomePage");
+  EXPECT_FALSE(EntryShown());
 
   qint64 points = 0;
   for (std::size_t stage = 0; stage < std::size(kStages); ++stage) {
