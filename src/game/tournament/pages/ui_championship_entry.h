@@ -15,7 +15,7 @@ class UIChampionshipEntry : public Component {
   Q_OBJECT
   ZG_PART(Ref<UICountDown>, countDownText)
   ZG_PART(Label, rankText)
-  ZG_OPTIONAL_PART(Node, bg)       ///< Behind the countdown.
+  ZG_OPTIONAL_PART(Node, bg)        ///< Behind the countdown.
   ZG_OPTIONAL_PART(Label, endText)  ///< Hidden by every refresh.
 
  public:
