@@ -18,6 +18,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp") # lets ccache keep the precompiled header
 endif()
 
+if(ZG_FUZZ)
+  # Coverage for libFuzzer in all our code; the fuzz targets add the fuzzer's own main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
 if(ZG_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)

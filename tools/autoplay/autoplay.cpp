@@ -5,7 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QStringList>
+#include <iostream>
 #include <random>
 
 #include "engine/scene/scene.h"
@@ -17,6 +19,7 @@
 #include "game/ui/pages/input_lock_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
+#include "support/saved_state.h"
 
 namespace zg::autoplay {
 namespace {
@@ -31,7 +34,9 @@ constexpr double kLongestIdle = 120;  // without a level finished, a page handle
 constexpr int kDeadTaps = 20;         // taps on one button that change nothing before the next one is tried
 
 // What a player taps on a page that asks for an answer, in the order of preference.
-const QStringList kAnswers{"ClaimButton", "LevelButton", "Button", "PlayButton", "CloseButton"};
+const QStringList kAnswers{"ClaimButton", "ClaimBtn",  "FreeClaim", "LevelButton", "NextLevel", "Next",
+                           "NextBtn",     "Button",    "PlayButton", "Play",       "Start",     "OKButton",
+                           "Enter",       "ThanksButton", "Thanks",  "CloseButton", "Cancel"};
 
 double PeakRssMb() {
   rusage usage{};
@@ -45,6 +50,31 @@ int Progress() {
   return player.CurrentLevel + player.EndlessLevelIndex;
 }
 
+const std::pair<const char*, backend::Fault> kFaults[] = {
+    {"none", backend::Fault::None},
+    {"slow", backend::Fault::Slow},
+    {"silent", backend::Fault::Silent},
+    {"server-error", backend::Fault::ServerError},
+    {"empty", backend::Fault::Empty},
+    {"no-content", backend::Fault::NoContent},
+    {"garbage", backend::Fault::Garbage},
+    {"wrong-type", backend::Fault::WrongType},
+    {"empty-object", backend::Fault::EmptyObject},
+    {"cut-short", backend::Fault::CutShort},
+};
+
+/// "KIND" or "KIND@ENDPOINT".
+std::optional<std::pair<backend::Fault, std::string>> ParseFault(const QString& text) {
+  const qsizetype at = text.indexOf('@');
+  const QString kind = text.left(at);
+  for (const auto& [name, fault] : kFaults) {
+    if (kind == QLatin1String(name)) return std::pair(fault, at < 0 ? std::string() : text.mid(at + 1).toStdString());
+  }
+  return std::nullopt;
+}
+
+bool IsFresh(const QString& dataDir) { return !QFile::exists(dataDir + "/Dynamic.db"); }
+
 class Player {
  public:
   Player(const Options& options, Outcome& outcome)
@@ -53,12 +83,16 @@ class Player {
   void Run() {
     GameDriver game(Start());
     game_ = &game;
+    if (const auto fault = ParseFault(options_.fault)) game.Backend().faults().Set(fault->first, fault->second);
     game.FinishLaunch();
     board_.emplace(game);
     const int start = Progress();
+    const int endlessStart = DataManager::Player().EndlessLevelIndex;
+    Report("start");
     // The random moves are spread over the levels.
     const double randomChance = options_.levels > 0 ? std::min(1.0, options_.randomTaps / (options_.levels * 6.0)) : 1;
-    while (outcome_.levels < options_.levels || (options_.levels == 0 && randomTapsLeft_ > 0)) {
+    while (outcome_.levels < options_.levels || outcome_.endless < options_.endless ||
+           (options_.levels == 0 && options_.endless == 0 && randomTapsLeft_ > 0)) {
       Note();
       const int before = Progress();
       if (randomTapsLeft_ > 0 && Chance(randomChance)) {
@@ -68,8 +102,10 @@ class Player {
         game.Advance(kStepSeconds);
         idle_ += kStepSeconds;
       }
-      if (Progress() != before) idle_ = 0;
+      if (Progress() != before) Progressed();
       outcome_.levels = std::max(outcome_.levels, Progress() - start);
+      outcome_.endless = std::max(outcome_.endless, DataManager::Player().EndlessLevelIndex - endlessStart);
+      if (Progress() != reported_.first || DataManager::Player().GetBalance() != reported_.second) Report("saved");
       if (idle_ > kLongestIdle) {
         throw DriverError("Stuck on " + PageManager::Instance().GetCurrentUIName() +
                           (lastTap_.isEmpty() ? QString() : ", tapping " + lastTap_));
@@ -83,9 +119,18 @@ class Player {
  private:
   test::GameOptions Start() const {
     test::GameOptions start{.offline = options_.offline, .dataDir = options_.dataDir, .seed = options_.seed};
+    if (options_.fromLevel > 0 && IsFresh(options_.dataDir)) start.state = test::PlayerAtLevel(options_.fromLevel);
     start.settings.serverUrl = options_.serverUrl;
     if (options_.date) start.date = options_.date->startOfDay(Qt::UTC).addSecs(10 * 3600);
     return start;
+  }
+
+  /// What the game holds now, which it has written through to its files: the next start must find no less.
+  void Report(const char* event) {
+    reported_ = {Progress(), DataManager::Player().GetBalance()};
+    if (!options_.report) return;
+    const QJsonObject line{{"event", event}, {"finished", reported_.first}, {"coins", reported_.second}};
+    std::cout << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString() << std::endl;
   }
 
   bool Chance(double p) { return std::uniform_real_distribution<>(0, 1)(random_) < p; }
@@ -97,6 +142,7 @@ class Player {
     outcome_.currentLevel = CommonMethod::GetLatestLevelNumber();
     outcome_.coins = DataManager::Player().GetBalance();
     outcome_.peakRssMb = PeakRssMb();
+    if (outcome_.coins < 0) throw DriverError(QString("The wallet holds %1 coins").arg(outcome_.coins));
     locked_ = InputLockManager::Instance().IsLocked() ? locked_ + kStepSeconds : 0;
     if (locked_ > kLongestLock) throw DriverError("Input has been locked for 30 seconds");
   }
@@ -105,42 +151,42 @@ class Player {
   bool Answer() {
     if (BoardPlayer::IsPlayable()) {
       board_->SwipeAnswer();
-      idle_ = 0;
-      lastTap_.clear();
+      Progressed();
       return true;
     }
     const PageBase* top = PageManager::Instance().GetCurrentPage();
     if (!top || !top->IsOpened()) return false;
-    if (top != deadOn_) {
-      deadOn_ = top;
-      dead_.clear();
-    }
     std::vector<Node> buttons;
     for (const QString& name : kAnswers) {
       buttons.push_back(top->node().Find("Panel").FindDescendant(name));  // not the top bar's
     }
     // A page whose buttons lead nowhere, such as the map with its chapter headers, is left the way a player would:
     // back.
-    if (!dead_.isEmpty()) buttons.push_back(Scene::Root().FindDescendant("MainUI").FindDescendant("Back"));
+    const auto isDead = [this](const Node& button) { return button && taps_.value(button.Path()) >= kDeadTaps; };
+    if (std::ranges::any_of(buttons, isDead)) {
+      buttons.push_back(Scene::Root().FindDescendant("MainUI").FindDescendant("Back"));
+    }
     for (const Node& button : buttons) {
-      if (!button || !GameDriver::CanTap(button)) continue;
+      if (!button || !GameDriver::CanTap(button) || isDead(button)) continue;
       const QString path = button.Path();
-      if (dead_.contains(path)) continue;
+      if (trace_) std::cerr << "tap " << path.toStdString() << '\n';
       game_->Tap(button);
-      // A tap that changes nothing counts as waiting, so that a page without a way on ends the run. A button
-      // that keeps changing nothing is left for the next one.
-      if (path != lastTap_) {
-        idle_ = 0;
-        repeats_ = 0;
-      } else if (++repeats_ >= kDeadTaps) {
-        dead_.insert(path);
-      }
+      // A tap that changes nothing counts as waiting, so that a page without a way on ends the run. A button that
+      // keeps leading nowhere, also by way of other pages that lead back, is left for the next one.
+      if (taps_[path]++ == 0) idle_ = 0;
       lastTap_ = path;
       game_->Advance(kStepSeconds);
       idle_ += kStepSeconds;
       return true;
     }
     return false;
+  }
+
+  /// A level finished or a move made: every button may lead somewhere again.
+  void Progressed() {
+    idle_ = 0;
+    taps_.clear();
+    lastTap_.clear();
   }
 
   void RandomMove() {
@@ -170,12 +216,12 @@ class Player {
   int randomTapsLeft_;
   GameDriver* game_ = nullptr;
   std::optional<BoardPlayer> board_;
+  const bool trace_ = qEnvironmentVariableIsSet("ZG_AUTOPLAY_TRACE");  ///< Every tap on stderr, to see a loop.
   double locked_ = 0;
+  std::pair<int, int> reported_{-1, -1};  ///< Finished levels and coins.
   double idle_ = 0;
   QString lastTap_;
-  int repeats_ = 0;
-  const PageBase* deadOn_ = nullptr;  ///< The page that `dead_` belongs to.
-  QSet<QString> dead_;                ///< Its buttons that did nothing, tap after tap.
+  QHash<QString, int> taps_;  ///< Of each button since the last progress.
 };
 
 }  // namespace
@@ -184,6 +230,7 @@ QString Outcome::ToJson() const {
   QStringList names(pages.begin(), pages.end());
   names.sort();
   const QJsonObject json{{"levels", levels},
+                         {"endless", endless},
                          {"current_level", currentLevel},
                          {"coins", coins},
                          {"pages", QJsonArray::fromStringList(names)},
@@ -195,8 +242,8 @@ std::optional<Options> ParseOptions(const QStringList& arguments, QString& error
   Options options;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& name = arguments[i];
-    if (name == "--offline") {
-      options.offline = true;
+    if (name == "--offline" || name == "--report") {
+      (name == "--offline" ? options.offline : options.report) = true;
       continue;
     }
     if (i + 1 >= arguments.size()) {
@@ -220,6 +267,15 @@ std::optional<Options> ParseOptions(const QStringList& arguments, QString& error
       ok = options.date->isValid();
     } else if (name == "--server") {
       options.serverUrl = value;
+    } else if (name == "--endless") {
+      options.endless = value.toInt(&ok);
+      ok = ok && options.endless >= 0;
+    } else if (name == "--from-level") {
+      options.fromLevel = value.toInt(&ok);
+      ok = ok && options.fromLevel >= 0;
+    } else if (name == "--fault") {
+      options.fault = value;
+      ok = ParseFault(value).has_value();
     } else {
       error = "Unknown argument " + name;
       return std::nullopt;
@@ -231,6 +287,10 @@ std::optional<Options> ParseOptions(const QStringList& arguments, QString& error
   }
   if (options.dataDir.isEmpty()) {
     error = "--data-dir is required";
+    return std::nullopt;
+  }
+  if (!options.fault.isEmpty() && !options.serverUrl.isEmpty()) {
+    error = "--fault is for the embedded backend, not with --server";
     return std::nullopt;
   }
   return options;

@@ -10,12 +10,17 @@
 #include "game/core/host/native_bridge.h"
 #include "game/core/launch/init_tasks.h"
 #include "game/core/launch/launch_screen.h"
+#include "game/core/local_language.h"
+#include "game/data/storage_health.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/launch/ui_notice.h"
 #include "game/home/launch/ui_privacy_notice.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/consent/ui_app_ad_trace2.h"
 #include "game/online/server_config_manager.h"
+#include "game/ui/messages/ui_window_tips.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -23,6 +28,31 @@ namespace {
 constexpr float kServerConfigShare = 0.1F;
 constexpr int kTickSeconds = 5;
 constexpr int kTipsOnLaunchScreen = 2;
+
+constexpr int kDamagedTitle = 79900;
+constexpr int kDamagedText = 79901;
+constexpr int kFullTitle = 79902;
+constexpr int kFullText = 79903;
+constexpr int kPreferencesTitle = 79904;
+constexpr int kPreferencesText = 79905;
+constexpr int kStorageButton = 70067;  // "Okay"
+
+/// Tells the player of a damaged file or of saves that fail, in one message box.
+void TellStorageTrouble() {
+  const StorageHealth::News news = StorageHealth::TakeNews();
+  QStringList texts;
+  if (news.damagedDatabase) texts << LocalLanguage::Item(kDamagedText);
+  if (news.damagedPreferences) texts << LocalLanguage::Item(kPreferencesText);
+  if (news.failedWrites) texts << LocalLanguage::Item(kFullText);
+  if (texts.isEmpty()) return;
+  const int title = news.damagedDatabase ? kDamagedTitle : news.damagedPreferences ? kPreferencesTitle : kFullTitle;
+  PageManager::Instance().AddOpenTask(UiName::UI_WINDOW_TIPS,
+                                      WindowTipsParam{.title = LocalLanguage::Item(title),
+                                                      .content = texts.join("\n\n"),
+                                                      .btnText = LocalLanguage::Item(kStorageButton),
+                                                      .iconStr = "HD_Texture_Tips"},
+                                      {}, /*priority=*/0);
+}
 
 }  // namespace
 
@@ -90,6 +120,7 @@ Task GApplication::ShowPrivacyNotice() {
 Task GApplication::Timer() {
   for (;;) {
     co_await Wait(kTickSeconds);
+    Guarded(TellStorageTrouble);
     Guarded([] { StatisticsUtils::Instance().OnTimer(kTickSeconds); });
     Guarded([] { AchivimentManager::Instance().OnTimer(kTickSeconds); });
   }

@@ -11,6 +11,7 @@
 #include "game/core/local_language.h"
 #include "game/data/config/theme_tables.h"
 #include "game/data/config_data.h"
+#include "game/data/storage_health.h"
 #include "game/data/config_loader.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player_database.h"
@@ -62,6 +63,7 @@ void DataManager::LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& 
 }
 
 void DataManager::LoadPlayer() {
+  StorageHealth::Reset();
   PlayerDatabase database = PlayerDatabase::Open(config_);
   local_ = std::move(database.connection);
   if (database.firstRun) {

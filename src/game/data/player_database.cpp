@@ -19,6 +19,7 @@
 #include "game/data/records/shop_gift_data.h"
 #include "game/data/records/tournament_season_data.h"
 #include "game/data/sql/sqlite3_factory.h"
+#include "game/data/storage_health.h"
 
 namespace zg {
 namespace {
@@ -114,6 +115,7 @@ bool SetAside() {
   for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number)
     aside = Format("{0}.damaged-{1}", path, number);
   Log::Error(Format("The player's database is damaged. It is kept as {0}.", aside));
+  StorageHealth::NoteDamagedFile();
 
   QFile::rename(path + "-wal", aside + "-wal");  // The latest changes may be in there.
   return QFile::rename(path, aside);

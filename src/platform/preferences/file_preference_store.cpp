@@ -51,6 +51,7 @@ void FilePreferenceStore::Save() {
   if (unsaved_.empty() || unreadable_) return;
   const bool saved = mustRewrite_ || fileBytes_ > kRewriteAboveBytes ? Rewrite() : AppendChanges();
   mustRewrite_ = !saved;
+  failing_ = !saved;
   if (saved) unsaved_.clear();
 }
 
@@ -58,6 +59,7 @@ void FilePreferenceStore::Load() {
   QFile file(path_);
   if (!file.open(QIODevice::ReadOnly)) {
     unreadable_ = file.exists();
+    damaged_ = unreadable_;
     if (unreadable_) Fail(file);
     return;
   }
@@ -72,6 +74,7 @@ void FilePreferenceStore::Load() {
     if (!ApplyLine(line)) damaged = true;
   }
   if (!damaged) return;
+  damaged_ = true;
   const QString copy = path_ + DeviceClock::UtcNow().toString("'.damaged-'yyyyMMdd-HHmmss");
   QFile::copy(path_, copy);
   EngineLog::Write(LogLevel::Error, "Preferences: unreadable lines skipped; the file is kept as " + copy);

@@ -22,6 +22,8 @@ class FilePreferenceStore final : public PreferenceStore {
   void DeleteAll() override;
   /// Changes that could not be written are tried again with the next save.
   void Save() override;
+  [[nodiscard]] bool WasDamaged() const override { return damaged_; }
+  [[nodiscard]] bool IsFailingToSave() const override { return failing_; }
 
  private:
   void Load();
@@ -36,6 +38,8 @@ class FilePreferenceStore final : public PreferenceStore {
   qint64 fileBytes_ = 0;
   bool mustRewrite_ = false;  ///< The file may end in half a line.
   bool unreadable_ = false;   ///< The file exists but did not open, so it must not be replaced.
+  bool damaged_ = false;      ///< It had lines that could not be read, or could not be read at all.
+  bool failing_ = false;      ///< The latest save failed.
 };
 
 }  // namespace zg

@@ -18,6 +18,11 @@ class PreferenceStore {
   virtual void Delete(const QString& key) = 0;
   virtual void DeleteAll() = 0;
   virtual void Save() = 0;
+
+  /// Trouble with what holds the store, for a notice to the player: unreadable parts found at the start, and
+  /// whether the latest save failed (the disk is full, mostly).
+  [[nodiscard]] virtual bool WasDamaged() const { return false; }
+  [[nodiscard]] virtual bool IsFailingToSave() const { return false; }
 };
 
 }  // namespace zg

@@ -47,16 +47,17 @@ std::optional<qint64> SumDurationSeconds(const QString& text) {
 }
 
 std::optional<QDateTime> ParseConfigTime(const QString& text) {
-  static const QStringList kFormats = {"yyyy/M/d H:m:s", "yyyy/M/d", "yyyy-M-d H:m:s", "yyyy-M-d"};
-  const QString trimmed = text.trimmed();
-  for (const QString& format : kFormats) {
-    QDateTime time = QDateTime::fromString(trimmed, format);
-    if (time.isValid()) {
-      time.setTimeZone(QTimeZone::utc());
-      return time;
-    }
+  // The date and the time apart: a whole QDateTime is parsed in local time, which asks the system for the zone on
+  // every call, and the mission rows are read many times a frame.
+  const QStringList parts = text.trimmed().split(' ', Qt::SkipEmptyParts);
+  if (parts.isEmpty() || parts.size() > 2) return std::nullopt;
+  QDate date;
+  for (const char* format : {"yyyy/M/d", "yyyy-M-d"}) {
+    if (date = QDate::fromString(parts[0], QLatin1String(format)); date.isValid()) break;
   }
-  return std::nullopt;
+  const QTime time = parts.size() == 2 ? QTime::fromString(parts[1], QStringLiteral("H:m:s")) : QTime(0, 0);
+  if (!date.isValid() || !time.isValid()) return std::nullopt;
+  return QDateTime(date, time, QTimeZone::utc());
 }
 
 QDateTime ParseRecordTime(const QString& text) {

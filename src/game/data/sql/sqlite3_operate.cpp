@@ -9,6 +9,7 @@
 #include "engine/base/lifetime.h"
 #include "game/core/log.h"
 #include "game/data/sql/sql_text.h"
+#include "game/data/storage_health.h"
 
 namespace zg {
 namespace {
@@ -85,6 +86,9 @@ class SQLite3Operate::Connection {
       while (lastResult_ == SQLITE_ROW && onRow) lastResult_ = onRow(statement) ? sqlite3_step(statement) : SQLITE_DONE;
     }
     const bool done = lastResult_ == SQLITE_DONE;
+    if (const int primary = lastResult_ & 0xff; primary == SQLITE_FULL || primary == SQLITE_IOERR) {
+      StorageHealth::NoteFailedWrite();
+    }
     const QString error = done ? QString() : ErrorMessage();
     sqlite3_reset(statement);
     if (!done) Log::Error(text + "\nError: " + error);

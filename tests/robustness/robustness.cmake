@@ -1,0 +1,29 @@
+# The short forms of the long runs in scripts/long-run: kills, fuzzing. The faulty servers and the damaged data folder
+# are tests of robustness_tests.
+
+# Five kills at random moments on one data folder, and a last run that must finish a level.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME robustness.FiveKills
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/kill_runs.py
+                   $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/kill-runs --kills 5 --seed 3)
+  set_tests_properties(robustness.FiveKills PROPERTIES TIMEOUT 300)
+endif()
+
+# Each fuzz target over its corpus and a fixed number of mutations. New finds of libFuzzer go to the build folder.
+set(fuzz_runs_recipe 3000)
+set(fuzz_runs_save 3000)
+set(fuzz_runs_preferences 400)
+set(fuzz_runs_server_reply 3000)
+set(fuzz_runs_cloud_tree 600)
+set(fuzz_runs_award_text 3000)
+set(fuzz_runs_dictionary_page 3000)
+set(fuzz_runs_archive 400)
+set(fuzz_runs_backend_request 1000)
+foreach(name IN LISTS ZG_FUZZERS)
+  set(found ${CMAKE_CURRENT_BINARY_DIR}/fuzz-found/${name})
+  add_test(NAME fuzz.${name}
+           COMMAND sh -c "mkdir -p \"$1\" && exec \"$0\" -runs=$2 -seed=1 \"$1\" \"$3\""
+                   $<TARGET_FILE:${name}_fuzzer> ${found} ${fuzz_runs_${name}} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300)
+endforeach()
