@@ -34,7 +34,7 @@ constexpr double kLongestIdle = 120;  // without a level finished, a page handle
 constexpr int kDeadTaps = 20;         // taps on one button that change nothing before the next one is tried
 
 // What a player taps on a page that asks for an answer, in the order of preference.
-const QStringList kAnswers{"ClaimButton", "ClaimBtn",  "FreeClaim", "LevelButton", "NextLevel", "Next",
+const QStringList kAnswers{"ClaimButton", "ClaimBtn",  "FreeClaim", "Gift0", "LevelButton", "NextLevel", "Next",
                            "NextBtn",     "Button",    "PlayButton", "Play",       "Start",     "OKButton",
                            "Enter",       "ThanksButton", "Thanks",  "CloseButton", "Cancel"};
 

@@ -37,8 +37,8 @@ constexpr int kPreferencesTitle = 79904;
 constexpr int kPreferencesText = 79905;
 constexpr int kStorageButton = 70067;  // "Okay"
 
-/// Tells the player of a damaged file or of saves that fail, in one message box.
-void TellStorageTrouble() {
+/// Tells the player of a damaged file or of saves that fail, in one message box: at once, or at the next calm moment.
+void TellStorageTrouble(bool atOnce) {
   const StorageHealth::News news = StorageHealth::TakeNews();
   QStringList texts;
   if (news.damagedDatabase) texts << LocalLanguage::Item(kDamagedText);
@@ -46,12 +46,16 @@ void TellStorageTrouble() {
   if (news.failedWrites) texts << LocalLanguage::Item(kFullText);
   if (texts.isEmpty()) return;
   const int title = news.damagedDatabase ? kDamagedTitle : news.damagedPreferences ? kPreferencesTitle : kFullTitle;
-  PageManager::Instance().AddOpenTask(UiName::UI_WINDOW_TIPS,
-                                      WindowTipsParam{.title = LocalLanguage::Item(title),
-                                                      .content = texts.join("\n\n"),
-                                                      .btnText = LocalLanguage::Item(kStorageButton),
-                                                      .iconStr = "HD_Texture_Tips"},
-                                      {}, /*priority=*/0);
+  WindowTipsParam tips{.title = LocalLanguage::Item(title),
+                       .content = texts.join("\n\n"),
+                       .btnText = LocalLanguage::Item(kStorageButton),
+                       .iconStr = "HD_Texture_Tips"};
+  PageManager& pages = PageManager::Instance();
+  if (atOnce) {
+    pages.OpenUI(UiName::UI_WINDOW_TIPS, std::move(tips));
+  } else {
+    pages.AddOpenTask(UiName::UI_WINDOW_TIPS, std::move(tips), {}, /*priority=*/0);
+  }
 }
 
 }  // namespace
@@ -67,6 +71,8 @@ void GApplication::OnStart() { StartTask(Run()); }
 
 Task GApplication::Run() {
   co_await ExecuteInitions();
+  // Before a tutorial or a pop-up: what the start found damaged explains what the player sees next.
+  Guarded([] { TellStorageTrouble(/*atOnce=*/true); });
   StartTask(Timer());
   BQAnalyReport::PutUserActiveNew();
 }
@@ -120,7 +126,7 @@ Task GApplication::ShowPrivacyNotice() {
 Task GApplication::Timer() {
   for (;;) {
     co_await Wait(kTickSeconds);
-    Guarded(TellStorageTrouble);
+    Guarded([] { TellStorageTrouble(/*atOnce=*/false); });
     Guarded([] { StatisticsUtils::Instance().OnTimer(kTickSeconds); });
     Guarded([] { AchivimentManager::Instance().OnTimer(kTickSeconds); });
   }
