@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "backend/server.h"
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
@@ -36,6 +38,12 @@ void DismissPopUps(GameDriver& game, const QString& page = {}) {
     }
     game.Advance(1);
   }
+}
+
+std::string NameOf(const testing::TestParamInfo<Fault>& info) {
+  static constexpr std::array kNames{"None",      "Slow",    "Silent",    "ServerError", "Empty",
+                                     "NoContent", "Garbage", "WrongType", "EmptyObject", "CutShort"};
+  return kNames.at(static_cast<std::size_t>(info.param));
 }
 
 /// Every endpoint misbehaves in the same way from the launch on.
@@ -79,7 +87,8 @@ TEST_P(FaultyServer, PlayAndTheOnlineFeaturesGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEndpoint, FaultyServer,
                          testing::Values(Fault::Slow, Fault::Silent, Fault::ServerError, Fault::Empty, Fault::NoContent,
-                                         Fault::Garbage, Fault::WrongType, Fault::EmptyObject, Fault::CutShort));
+                                         Fault::Garbage, Fault::WrongType, Fault::EmptyObject, Fault::CutShort),
+                         NameOf);
 
 }  // namespace
 }  // namespace zg::test

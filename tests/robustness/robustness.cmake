@@ -27,3 +27,18 @@ foreach(name IN LISTS ZG_FUZZERS)
                    $<TARGET_FILE:${name}_fuzzer> ${found} ${fuzz_runs_${name}} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
   set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# The autoplayer's other long runs, each in a short form: endless levels after the last main level, play offline,
+# a date far ahead with its events, and two faults of the backend among random taps.
+function(zg_autoplay_test name)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/autoplay-${name})
+  add_test(NAME robustness.${name}
+           COMMAND sh -c "rm -rf \"$1\" && shift && exec \"$@\"" _ ${folder}
+                   $<TARGET_FILE:zeilgrund-autoplay> --data-dir ${folder} ${ARGN})
+  set_tests_properties(robustness.${name} PROPERTIES TIMEOUT 300)
+endfunction()
+zg_autoplay_test(EndlessLevels --from-level 1000 --levels 0 --endless 3)
+zg_autoplay_test(TenLevelsOffline --levels 10 --offline)
+zg_autoplay_test(FiveLevelsIn2035 --levels 5 --date 2035-03-17)
+zg_autoplay_test(SilentServerAmongRandomTaps --from-level 40 --levels 2 --random-taps 60 --fault silent)
+zg_autoplay_test(GarbageFromTheServerAmongRandomTaps --from-level 40 --levels 2 --random-taps 60 --fault garbage)

@@ -23,11 +23,22 @@ TEST(Autoplay, ReadsItsOptionsAndRefusesWhatItCannotUse) {
   EXPECT_TRUE(options->offline);
   EXPECT_EQ(options->serverUrl, "http://127.0.0.1:1");
 
+  const auto more = ParseOptions(
+      {"--data-dir", "d", "--endless", "4", "--from-level", "990", "--fault", "cut-short@login", "--report"}, error);
+  ASSERT_TRUE(more) << error.toStdString();
+  EXPECT_EQ(more->endless, 4);
+  EXPECT_EQ(more->fromLevel, 990);
+  EXPECT_EQ(more->fault, "cut-short@login");
+  EXPECT_TRUE(more->report);
+
   for (const QStringList& wrong : std::vector<QStringList>{{"--levels", "3"},
                                                            {"--data-dir"},
                                                            {"--data-dir", "d", "--levels", "-1"},
                                                            {"--data-dir", "d", "--date", "24.12.2026"},
-                                                           {"--data-dir", "d", "--speed", "2"}}) {
+                                                           {"--data-dir", "d", "--speed", "2"},
+                                                           {"--data-dir", "d", "--endless", "x"},
+                                                           {"--data-dir", "d", "--fault", "flaky"},
+                                                           {"--data-dir", "d", "--fault", "slow", "--server", "u"}}) {
     EXPECT_FALSE(ParseOptions(wrong, error)) << wrong.join(' ').toStdString();
     EXPECT_FALSE(error.isEmpty());
   }

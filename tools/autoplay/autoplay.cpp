@@ -2,10 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFile>
 #include <QStringList>
 #include <iostream>
 #include <random>
@@ -31,12 +31,13 @@ using test::GameDriver;
 constexpr double kStepSeconds = 0.1;
 constexpr double kLongestLock = 30;
 constexpr double kLongestIdle = 120;  // without a level finished, a page handled or a move made
+constexpr double kBackAfterIdle = 5;  // seconds without a way on before the top bar's back button is tried
 constexpr int kDeadTaps = 20;         // taps on one button that change nothing before the next one is tried
 
 // What a player taps on a page that asks for an answer, in the order of preference.
-const QStringList kAnswers{"ClaimButton", "ClaimBtn",  "FreeClaim", "Gift0", "LevelButton", "NextLevel", "Next",
-                           "NextBtn",     "Button",    "PlayButton", "Play",       "Start",     "OKButton",
-                           "Enter",       "ThanksButton", "Thanks",  "CloseButton", "Cancel"};
+const QStringList kAnswers{"ClaimButton", "ClaimBtn", "FreeClaim",    "Gift0",      "LevelButton", "NextLevel",
+                           "Next",        "NextBtn",  "Button",       "PlayButton", "Play",        "Start",
+                           "OKButton",    "Enter",    "ThanksButton", "Thanks",     "CloseButton", "Cancel"};
 
 double PeakRssMb() {
   rusage usage{};
@@ -107,6 +108,10 @@ class Player {
       outcome_.endless = std::max(outcome_.endless, DataManager::Player().EndlessLevelIndex - endlessStart);
       if (Progress() != reported_.first || DataManager::Player().GetBalance() != reported_.second) Report("saved");
       if (idle_ > kLongestIdle) {
+        if (trace_) {
+          for (const Node& node : GameDriver::Tappables())
+            std::cerr << "tappable " << node.Path().toStdString() << '\n';
+        }
         throw DriverError("Stuck on " + PageManager::Instance().GetCurrentUIName() +
                           (lastTap_.isEmpty() ? QString() : ", tapping " + lastTap_));
       }
@@ -154,16 +159,26 @@ class Player {
       Progressed();
       return true;
     }
+    // The store's sheet lies above the pages: a purchase is paid or cancelled, in turn.
+    const QString sheetButton = ++purchases_ % 2 == 0 ? "PayButton" : "CancelButton";
+    for (const Node& node : GameDriver::Tappables()) {
+      if (node.Path().endsWith("TestPurchaseSheet/Sheet/" + sheetButton)) {
+        game_->Tap(node);
+        game_->Advance(kStepSeconds);
+        return true;
+      }
+    }
+    --purchases_;
     const PageBase* top = PageManager::Instance().GetCurrentPage();
     if (!top || !top->IsOpened()) return false;
     std::vector<Node> buttons;
     for (const QString& name : kAnswers) {
       buttons.push_back(top->node().Find("Panel").FindDescendant(name));  // not the top bar's
     }
-    // A page whose buttons lead nowhere, such as the map with its chapter headers, is left the way a player would:
-    // back.
+    // A page whose buttons lead nowhere, such as the map with its chapter headers, or that has none of them, such
+    // as the shop, is left the way a player would: back.
     const auto isDead = [this](const Node& button) { return button && taps_.value(button.Path()) >= kDeadTaps; };
-    if (std::ranges::any_of(buttons, isDead)) {
+    if (std::ranges::any_of(buttons, isDead) || idle_ >= kBackAfterIdle) {
       buttons.push_back(Scene::Root().FindDescendant("MainUI").FindDescendant("Back"));
     }
     for (const Node& button : buttons) {
@@ -221,7 +236,8 @@ class Player {
   std::pair<int, int> reported_{-1, -1};  ///< Finished levels and coins.
   double idle_ = 0;
   QString lastTap_;
-  QHash<QString, int> taps_;  ///< Of each button since the last progress.
+  QHash<QString, int> taps_;
+  int purchases_ = 0;  ///< Sheets of the store answered.  ///< Of each button since the last progress.
 };
 
 }  // namespace

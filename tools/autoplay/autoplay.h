@@ -28,7 +28,7 @@ struct Options {
 
 /// What a run came to.
 struct Outcome {
-  int levels = 0;  ///< Finished in this run.
+  int levels = 0;   ///< Finished in this run.
   int endless = 0;  ///< Endless levels finished in this run.
   int currentLevel = 0;
   int coins = 0;

@@ -1,7 +1,7 @@
 // The saves that the game reads back: a level left in the middle and a day of the daily puzzles.
-#include "game/events/daily/daily_records.h"
 #include "fuzz/fuzz_input.h"
 #include "game/board/level_data/normal_archive_cache.h"
+#include "game/events/daily/daily_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const zg::fuzz::Input input(data, size);

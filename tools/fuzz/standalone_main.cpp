@@ -27,7 +27,9 @@ void Run(const Bytes& input) { LLVMFuzzerTestOneInput(input.data(), input.size()
 /// A few edits of the kinds that find most faults: flipped bits, bytes that matter to parsers, cuts and splices.
 Bytes Mutate(Bytes input, const std::vector<Bytes>& corpus, std::mt19937& random) {
   static constexpr char kInteresting[] = "\0\xff{}[]\",:_|*&-0123456789<>/\\.\n";
-  const auto pick = [&random](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+  const auto pick = [&random](std::size_t size) {
+    return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+  };
   const int edits = 1 + static_cast<int>(pick(4));
   for (int i = 0; i < edits; ++i) {
     switch (pick(6)) {

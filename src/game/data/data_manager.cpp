@@ -11,11 +11,11 @@
 #include "game/core/local_language.h"
 #include "game/data/config/theme_tables.h"
 #include "game/data/config_data.h"
-#include "game/data/storage_health.h"
 #include "game/data/config_loader.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player_database.h"
 #include "game/data/records/player_prefs_data.h"
+#include "game/data/storage_health.h"
 #include "game/online/resources/net_resources.h"
 
 namespace zg {
