@@ -35,9 +35,10 @@ constexpr double kBackAfterIdle = 5;  // seconds without a way on before the top
 constexpr int kDeadTaps = 20;         // taps on one button that change nothing before the next one is tried
 
 // What a player taps on a page that asks for an answer, in the order of preference.
-const QStringList kAnswers{"ClaimButton", "ClaimBtn", "FreeClaim",    "Gift0",      "LevelButton", "NextLevel",
-                           "Next",        "NextBtn",  "Button",       "PlayButton", "Play",        "Start",
-                           "OKButton",    "Enter",    "ThanksButton", "Thanks",     "CloseButton", "Cancel"};
+const QStringList kAnswers{"ClaimButton",  "ClaimBtn", "FreeClaim",   "Gift0",    "LevelButton",
+                           "NextLevel",    "Next",     "NextBtn",     "Button",   "ButtonLeft",
+                           "PlayButton",   "Play",     "Start",       "OKButton", "Enter",
+                           "ThanksButton", "Thanks",   "CloseButton", "Cancel"};
 
 double PeakRssMb() {
   rusage usage{};
@@ -84,7 +85,11 @@ class Player {
   void Run() {
     GameDriver game(Start());
     game_ = &game;
-    if (const auto fault = ParseFault(options_.fault)) game.Backend().faults().Set(fault->first, fault->second);
+    if (const auto fault = ParseFault(options_.fault)) {
+      game.Backend().faults().Set(fault->first, fault->second);
+      // Late, not a minute: the backend's threads would all wait, and the replies that the driver waits for with them.
+      game.Backend().faults().SetDelay(std::chrono::seconds(2));
+    }
     game.FinishLaunch();
     board_.emplace(game);
     const int start = Progress();
