@@ -104,13 +104,14 @@ TEST(DataFolder, AFullDiskIsToldAndWhatWasSavedBeforeIsKept) {
   player.StartLevel();
   player.WinLevel();
   const int saved = CommonMethod::GetLatestLevelNumber();
+  player.StartLevel();
   {
     const FullDisk full;
     DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
     UPlayerPrefs::SetString("Probe", "unsaved");
     UPlayerPrefs::Save();
     ExpectNotice(game, "Speicher voll");
-    player.StartLevel();  // play goes on
+    player.SwipeAnswer();  // play goes on
     player.SwipeAnswer();
     game.Quit();
   }
