@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QTimeZone>
+
 #include "fixtures.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/model/achiviment_tasks.h"
@@ -32,6 +34,16 @@ TEST(AchivimentTime, ReadsEveryDurationThroughOneParser) {
   EXPECT_EQ(AchivimentTime::SumDurationSeconds("24:00:00;48:00:00"), 72 * 3600);
   EXPECT_EQ(AchivimentTime::SumDurationSeconds("-1;24:00:00"), 86400);
   EXPECT_FALSE(AchivimentTime::SumDurationSeconds("24:00:00;later"));
+}
+
+TEST(AchivimentTime, ReadsTheConfigurationsTimesAsUtcInBothForms) {
+  const QDateTime morning(QDate(2026, 6, 1), QTime(8, 5, 9), QTimeZone::utc());
+  EXPECT_EQ(AchivimentTime::ParseConfigTime("2026/6/1 8:05:09"), morning);
+  EXPECT_EQ(AchivimentTime::ParseConfigTime(" 2026-06-01 08:5:9 "), morning);
+  EXPECT_EQ(AchivimentTime::ParseConfigTime("2026/06/01"), morning.addSecs(-(8 * 3600 + 5 * 60 + 9)));
+  for (const char* bad : {"", "2026/13/1", "2026/6/1 25:00:00", "2026/6/1 8:05", "1.6.2026", "2026/6/1 8:05:09 x"}) {
+    EXPECT_FALSE(AchivimentTime::ParseConfigTime(bad)) << bad;
+  }
 }
 
 TEST(AchivimentRecord, KeepsOneCountForEachStageAndReadsBadTextsAsZeros) {
