@@ -29,7 +29,7 @@ foreach(name IN LISTS ZG_FUZZERS)
 endforeach()
 
 # The autoplayer's other long runs, each in a short form: endless levels after the last main level, play offline,
-# a date far ahead with its events, and two faults of the backend among random taps.
+# a date far ahead with its events, and faults of the backend among random taps.
 function(zg_autoplay_test name)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/autoplay-${name})
   add_test(NAME robustness.${name}
@@ -42,3 +42,5 @@ zg_autoplay_test(TenLevelsOffline --levels 10 --offline)
 zg_autoplay_test(FiveLevelsIn2035 --levels 5 --date 2035-03-17)
 zg_autoplay_test(SilentServerAmongRandomTaps --from-level 40 --levels 2 --random-taps 60 --fault silent)
 zg_autoplay_test(GarbageFromTheServerAmongRandomTaps --from-level 40 --levels 2 --random-taps 60 --fault garbage)
+# Held downloads fill the client's connections to the host, and the requests behind them must still be answered.
+zg_autoplay_test(SilentDownloadsAmongRandomTaps --from-level 40 --levels 2 --random-taps 40 --fault silent@common-download)

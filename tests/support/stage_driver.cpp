@@ -60,7 +60,12 @@ StageDriver::~StageDriver() {
 }
 
 void StageDriver::AwaitReplies() {
-  const auto isWaiting = [this] { return Http::IsWaitingForReply(std::bind_front(&StageDriver::IsHeldBack, this)); };
+  const auto isHeld = [this](const QUrl& url) { return IsHeldBack(url); };
+  // The client keeps a few connections to a host, so a request may queue behind held ones. While any is held back,
+  // time passes for all, and their time-outs free the connections.
+  const auto isWaiting = [&] {
+    return !Http::IsWaitingForReply([&](const QUrl& url) { return !isHeld(url); }) && Http::IsWaitingForReply(isHeld);
+  };
   if (!waitForReplies_ || !isWaiting()) return;
   QTimer wake;
   wake.start(50);
