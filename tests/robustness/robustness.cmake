@@ -42,5 +42,5 @@ zg_autoplay_test(TenLevelsOffline --levels 10 --offline)
 zg_autoplay_test(FiveLevelsIn2035 --levels 5 --date 2035-03-17)
 zg_autoplay_test(SilentServerAmongRandomTaps --from-level 40 --levels 2 --random-taps 60 --fault silent)
 zg_autoplay_test(GarbageFromTheServerAmongRandomTaps --from-level 40 --levels 2 --random-taps 60 --fault garbage)
-# Held downloads fill the client's connections to the host, and the requests behind them must still be answered.
+# Held downloads may keep the client's few connections to the host, and the requests behind them must get on.
 zg_autoplay_test(SilentDownloadsAmongRandomTaps --from-level 40 --levels 2 --random-taps 40 --fault silent@common-download)
