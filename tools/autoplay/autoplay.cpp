@@ -49,7 +49,8 @@ double PeakRssMb() {
 /// Finished levels, of every kind.
 int Progress() {
   const PlayerData& player = DataManager::Player();
-  return player.CurrentLevel + player.EndlessLevelIndex;
+  // The newest level stays the last one once it is finished.
+  return player.CurrentLevel + (player.AllCommonLevelFinish ? 1 : 0) + player.EndlessLevelIndex;
 }
 
 const std::pair<const char*, backend::Fault> kFaults[] = {
