@@ -141,7 +141,7 @@ class Player {
     reported_ = {Progress(), DataManager::Player().GetBalance()};
     if (!options_.report) return;
     const QJsonObject line{{"event", event}, {"finished", reported_.first}, {"coins", reported_.second}};
-    std::cout << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+    std::cout << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
   }
 
   bool Chance(double p) { return std::uniform_real_distribution<>(0, 1)(random_) < p; }

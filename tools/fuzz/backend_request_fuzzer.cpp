@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     database.Transaction([&] { (void)router.Answer(request); });
   } catch (const zg::backend::Refusal&) {
-    // Answered as the sender's fault.
+    return 0;  // answered as the sender's fault
   } catch (const std::exception& exception) {
     // The server would answer 500 and go on, but only a fault of ours gets there.
     std::cerr << "backend_request_fuzzer: " << exception.what() << '\n';

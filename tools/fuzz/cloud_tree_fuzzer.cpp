@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)tree.Get("Product/Users/fuzz");
     });
   } catch (const zg::backend::Refusal&) {
-    // A path that the tree refuses is the client's fault, and answered as such.
+    return 0;  // a path that the tree refuses is the client's fault, and answered as such
   }
   return 0;
 }
