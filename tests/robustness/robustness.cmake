@@ -2,13 +2,11 @@
 # are tests of robustness_tests.
 
 # Five kills at random moments on one data folder, and a last run that must finish a level.
-find_package(Python3 COMPONENTS Interpreter)
-if(Python3_FOUND)
-  add_test(NAME robustness.FiveKills
-           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/kill_runs.py
-                   $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/kill-runs --kills 5 --seed 3)
-  set_tests_properties(robustness.FiveKills PROPERTIES TIMEOUT 300)
-endif()
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+add_test(NAME robustness.FiveKills
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/kill_runs.py
+                 $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/kill-runs --kills 5 --seed 3)
+set_tests_properties(robustness.FiveKills PROPERTIES TIMEOUT 300)
 
 # Each fuzz target over its corpus and a fixed number of mutations. New finds of libFuzzer go to the build folder.
 set(fuzz_runs_recipe 3000)
