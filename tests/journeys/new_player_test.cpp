@@ -33,6 +33,10 @@ const QStringList kAnswers{"ClaimButton", "LevelButton", "Next",    "Done",  "Th
                            "Button",      "PlayButton",  "NameBtn", "Gift1", "CloseButton"};
 constexpr int kDeadTaps = 20;  ///< taps in a row on one button that change nothing
 
+/// Pop-ups that a page opens over itself as a step of its own: the daily gift first hands out the login medal that
+/// the day has earned.
+const QSet<std::pair<QString, QString>> kSteps{{"DailyReward", "UIBadgeShow"}};
+
 /// One page as it came and went.
 struct Visit {
   QString page;
@@ -92,7 +96,8 @@ class NewPlayer {
         {.page = name, .cover = cover, .level = CommonMethod::GetCurrentLevelNumber(), .begun = Time::Real()});
     if (!cover) return;
     // A cover over another one is the player's doing only when the player has just tapped the one below.
-    if (!openCovers_.isEmpty() && !(lastTapPage_ == openCovers_.back() && Time::Real() - lastTap_ < 1)) {
+    const bool asked = lastTapPage_ == openCovers_.value(openCovers_.size() - 1) && Time::Real() - lastTap_ < 1;
+    if (!openCovers_.isEmpty() && !asked && !kSteps.contains({openCovers_.back(), name})) {
       piles_ << Format("{0} over {1} at level {2}", name, openCovers_.join(", "), visits_.back().level);
     }
     openCovers_ << name;
