@@ -47,8 +47,6 @@ void TakeTodaysGift(GameDriver& game, bool& medalShown) {
   game.Tap("DailyReward", "Panel/Gifts/Gift0");
   game.WaitForPage("GameReward");
   game.Tap("GameReward", "ClaimTextButton");
-  game.WaitForPageClosed("GameReward");
-  game.Tap("DailyReward", "CloseButton");
   game.WaitForPageClosed("DailyReward");
 }
 
@@ -99,7 +97,7 @@ TEST(DailyGift, OneBoxAnOpeningGrantsTheGiftAndNotesTheDay) {
   EXPECT_EQ(UPlayerPrefs::GetInt("TotalRegister"), 32);
   EXPECT_EQ(UPlayerPrefs::GetInt("GiftIsGet"), 1);
   EXPECT_EQ(UPlayerPrefs::GetString("LastSignTime"), "06/10/2026");
-  game.Tap("DailyReward", "CloseButton");
+  // The boxes that are left hold nothing more today, so the page goes with the reward.
   game.WaitForPageClosed("DailyReward");
 }
 

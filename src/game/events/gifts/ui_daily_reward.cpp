@@ -115,13 +115,21 @@ void UIDailyReward::GetDailyReward(int index) {
   UPlayerPrefs::SetString(kLastSignTime, ServerDate().toString("MM/dd/yyyy"));
   rewardTimer_ = CommonMethod::DoAfterTime(
       kRewardDelay,
-      [gift] {
+      [this, gift] {
         GameRewardParam reward(gift.prop, gift.number, PropFrom::DailyReward);
         reward.canDouble = true;
         PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, reward);
+        Run(CloseAfterReward());
       },
       WhileOpen());
   UploadRecord();
+}
+
+// Today's gift is taken, and the boxes that are left hold nothing: the page goes with the reward, so that it does
+// not ask for another pick.
+Task UIDailyReward::CloseAfterReward() {
+  co_await PageManager::WaitForClose(UiName::UI_GAME_REWARD_S);
+  Close();
 }
 
 // The login medal

@@ -54,6 +54,7 @@ class UIDailyReward : public PageBase {
   void OnBeginOpen(bool isBack) override;
   void OnOpened(bool isBack) override;
   void GetDailyReward(int index);
+  Task CloseAfterReward();
 
   // The login medal
   void ShowLoginMedal();
