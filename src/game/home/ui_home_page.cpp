@@ -219,12 +219,22 @@ void UIHomePage::SetEntries() {
 }
 
 void UIHomePage::RefreshWheelState() {
-  if (!wheelEntry) return;
-  // When the wheel's time runs out on the home page, the entry shows what comes next.
-  wheelEntry->Refresh([this] {
-    const PageBase* current = PageManager::Instance().GetCurrentPage();
-    if (current && current->Name() == UiName::UI_HOME_PAGE_S) RefreshWheelState();
-  });
+  WheelManager& wheel = WheelManager::Instance();
+  if (wheelEntry) {
+    // When the wheel's time runs out on the home page, the entry shows what comes next.
+    wheelEntry->Refresh([this] {
+      const PageBase* current = PageManager::Instance().GetCurrentPage();
+      if (current && current->Name() == UiName::UI_HOME_PAGE_S) RefreshWheelState();
+    });
+  } else {
+    wheel.RefreshWheelData();
+  }
+  // Each wheel introduces itself once, and once more when its chips are for sale: the pages record that they showed.
+  if (wheel.AutoShowBeginPage()) {
+    PageManager::Instance().AddOpenTask(UiName::UI_WHEEL_BEGIN);
+  } else if (wheel.AutoShowBuyPage()) {
+    PageManager::Instance().AddOpenTask(UiName::UI_WHEEL_BUY);
+  }
 }
 
 void UIHomePage::SetBeeIcon(int count) const {

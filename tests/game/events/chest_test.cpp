@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "game/board/game_scene_controller.h"
 #include "game/board/play_events.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
@@ -12,6 +13,7 @@
 #include "game/events/tasks/task_manager.h"
 #include "game/online/cloud/sync_helpers.h"
 #include "game/online/cloud/sync_records.h"
+#include "support/board_player.h"
 #include "support/game_driver.h"
 #include "support/reports.h"
 
@@ -219,6 +221,41 @@ TEST(TreasureChestPages, TheDescriptionOfANewChestPlaysOnAndAStageOpensItsReward
   // Starting plays the player's current level.
   game.Tap("UIPersonalTreasureChestDescription", "Start");
   game.WaitForPage("UIGameMenu");
+}
+
+TEST(TreasureChestPages, ALevelThatAChestCountsShowsItsGainOnTheLevelCompletePanel) {
+  // 10 June 2026: the timed chest of 8 to 15 June counts finished levels, three for its first stage. It starts as the
+  // home page opens, after the staged tasks of the start have begun to listen.
+  GameDriver game(PlayerAtLevel(21).Without("chest"));
+  game.Tap("UIPersonalTreasureChestDescription", "CloseButton");
+  game.WaitForPageClosed("UIPersonalTreasureChestDescription");
+  BoardPlayer player(game);
+
+  // Each level counts at its own end: the panel flies it in and the bar shows it, the first time and the next.
+  for (const int done : {1, 2}) {
+    if (done == 1) {
+      player.StartLevel();
+    } else {
+      game.Tap("UIGameMenu", "LevelButton");
+      player.WaitUntilPlayable();
+    }
+    player.SolveLevel();
+    const auto panel = [] { return GameDriver::Find("UIGameMenu").FindDescendant("UIGameSucceed"); };
+    game.WaitUntil([&] { return panel().IsActiveInHierarchy(); }, "the panel");
+    const Node widget = panel().FindDescendant("PersonalTreasureChest");
+    bool gainShown = false;
+    game.WaitUntil(
+        [&] {
+          gainShown = gainShown || GameDriver::VisibleTexts(widget).contains("+1");
+          return !GameSceneController::Instance().isOnSucceed;
+        },
+        "the end of the panel's sequence");
+    EXPECT_TRUE(gainShown) << done;
+    EXPECT_EQ(Chest().sliderAmount, 1) << done;
+    EXPECT_TRUE(GameDriver::VisibleTexts(widget).contains(QString("%1/3").arg(done)))
+        << GameDriver::VisibleTexts(widget).join('|').toStdString();
+    EXPECT_EQ(PersonalTreasureChestManager::CurrentProgressLength(), done);
+  }
 }
 
 TEST(TreasureChestPages, ChestTypesAndTimeTexts) {

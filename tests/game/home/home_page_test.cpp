@@ -2,14 +2,17 @@
 
 #include <QRectF>
 
+#include "engine/base/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/core/event_dispatcher.h"
+#include "game/core/game_manager.h"
 #include "game/core/local_language.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_change.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_home_page.h"
@@ -19,6 +22,11 @@
 
 namespace zg::test {
 namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kBee = 10013;
 
@@ -183,6 +191,94 @@ TEST(HomePage, TheLowerPartSitsAboveTheBannerAndLowerWithoutIt) {
               0.01);
   game.Tap("UIHomePage", "ThemeButton");
   game.WaitForPage("UITheme");
+}
+
+/// Answers the pop-ups over the home page as they come, until none has come for two seconds, and checks that each one
+/// has the screen to itself: a reward is claimed, anything else closed. Their names, in their order.
+QStringList ClosePopUps(GameDriver& game) {
+  QStringList shown;
+  for (double quiet = 0; quiet < 2;) {
+    const PageManager& pages = PageManager::Instance();
+    const PageBase* top = pages.GetCurrentPage();
+    if (!top || top->Name() == "UIHomePage" || !top->IsOpened()) {
+      game.Advance(0.1);
+      quiet += 0.1;
+      continue;
+    }
+    const QString name = top->Name();
+    EXPECT_EQ(pages.ActivePageCount(), 2) << name.toStdString() << " is not alone over the home page";
+    shown << name;
+    const Node claim = top->node().FindDescendant("ClaimButton");
+    game.Tap(name, claim && GameDriver::CanTap(claim) ? "ClaimButton" : "CloseButton");
+    game.WaitForPageClosed(name);
+    quiet = 0;
+  }
+  return shown;
+}
+
+/// Opens the theme page and closes it again, so that the home page refreshes as it does after any page over it.
+void CoverAndUncover(GameDriver& game) {
+  game.Tap("UIHomePage", "ThemeButton");
+  game.WaitForPage("UITheme");
+  game.Tap("UITheme", "CloseButton");
+  game.WaitForPageClosed("UITheme");
+}
+
+/// The clocks of the device, the backend and the game, at ten o'clock that day of June 2026.
+void SetDay(GameDriver& game, int day) {
+  const QDateTime time(QDate(2026, 6, day), QTime(10, 0), QTimeZone::utc());
+  DeviceClock::Set(time);
+  game.SetBackendTime(time);
+  GameManager::Instance().UpdateTimeStamp(time.toMSecsSinceEpoch());
+  UPlayerPrefs::SetString("LastSignTime", time.date().toString("MM/dd/yyyy"));  // the day's gift is taken
+}
+
+TEST(HomePage, EachWheelIntroducesItselfOnceAndLetsTheOtherPopUpsWait) {
+  // 10 June 2026: a wheel turns from the 8th to the 15th, and a timed treasure chest begins for this player.
+  GameDriver game(PlayerAtLevel(25).Without("wheel").Without("chest"));
+  game.WaitForPage("UIHomePage");
+  EXPECT_THAT(ClosePopUps(game), ElementsAre("UIWheelBegin", "UIPersonalTreasureChestDescription"));
+  const WheelConfig* wheel = WheelManager::Instance().CurrentConfig();
+  ASSERT_NE(wheel, nullptr);
+  const int first = wheel->Id;
+  EXPECT_EQ(DataManager::Instance().GetInt("WheelLastShownBeginPageID"), first);
+
+  // Neither a page closing over the home page nor a new start brings it back.
+  CoverAndUncover(game);
+  EXPECT_THAT(ClosePopUps(game), IsEmpty());
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_THAT(ClosePopUps(game), IsEmpty());
+
+  // The next wheel, a fortnight on, introduces itself as well, again before the chest of that week.
+  SetDay(game, 22);
+  CoverAndUncover(game);
+  EXPECT_THAT(ClosePopUps(game), ElementsAre("UIWheelBegin", "UIPersonalTreasureChestDescription"));
+  EXPECT_EQ(DataManager::Instance().GetInt("WheelLastShownBeginPageID"), first + 1);
+}
+
+TEST(HomePage, AWheelThatHasEndedOffersItsMissingChipsOnce) {
+  GameDriver game(PlayerAtLevel(25).Without("wheel"));
+  game.WaitForPage("UIHomePage");
+  EXPECT_THAT(ClosePopUps(game), ElementsAre("UIWheelBegin"));
+  const int wheel = WheelManager::Instance().CurrentConfig()->Id;
+
+  // The wheel ended at midnight; for two days its frame's missing chips are for sale.
+  SetDay(game, 15);
+  CoverAndUncover(game);
+  game.WaitForPage("UIWheelBuy");
+  EXPECT_EQ(PageManager::Instance().ActivePageCount(), 2);
+  game.Tap("UIWheelBuy", "Cancel");
+  game.WaitForPageClosed("UIWheelBuy");
+  EXPECT_EQ(DataManager::Instance().GetInt("WheelLastShownBuyPageID"), wheel);
+  EXPECT_THAT(ClosePopUps(game), IsEmpty());
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_THAT(ClosePopUps(game), Not(Contains("UIWheelBuy")));  // five days away bring the come-back gift
+
+  // The entry still leads to the offer.
+  game.Tap(Home("WheelEntry").Find("Button"));
+  game.WaitForPage("UIWheelBuy");
 }
 
 TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {

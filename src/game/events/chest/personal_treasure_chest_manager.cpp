@@ -95,8 +95,23 @@ QString PersonalTreasureChestManager::RunningSums(const std::vector<MissionAmoun
 void PersonalTreasureChestManager::Init() {
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this,
                                     &PersonalTreasureChestManager::OnServerTime);
-  EventDispatcher::AddEventListener(EventKey::FinishLevel, this,
-                                    [this](const FinishLevelParam& /*param*/) { OnLevelSuccess(); });
+  ListenToLevelEnds();
+}
+
+// The chest reads what its task has counted of the level, so it must hear a level's end after the task's trigger.
+// A trigger made while the game runs subscribes after the chest; listening anew puts the chest behind it again.
+void PersonalTreasureChestManager::ListenToLevelEnds() {
+  levelEnds_ = EventDispatcher::Subscribe(EventKey::FinishLevel,
+                                          [this](const FinishLevelParam& /*param*/) { OnLevelSuccess(); });
+}
+
+int PersonalTreasureChestManager::StartChestTask(const PersonalTreasureChestConfig& row, const QString& stages,
+                                                 int score) {
+  const int id = TaskManager::Instance().StartTask(
+      row.missionType, row.missionPara == "-1" ? QString() : row.missionPara, stages, score, score);
+  UPlayerPrefs::SetInt(kTaskId, id);
+  ListenToLevelEnds();
+  return id;
 }
 
 int PersonalTreasureChestManager::CurrentId() { return UPlayerPrefs::GetInt(kCurrentId); }
@@ -175,9 +190,7 @@ bool PersonalTreasureChestManager::RefreshState() {
   UPlayerPrefs::SetInt(kProgressLength, 0);
   isNeedWindow = row->window == 1;
   TaskManager::Instance().RemoveTask(taskId);
-  taskId = TaskManager::Instance().StartTask(row->missionType, row->missionPara == "-1" ? QString() : row->missionPara,
-                                             RunningSums(progressToMissionData), 0, 0);
-  UPlayerPrefs::SetInt(kTaskId, taskId);
+  taskId = StartChestTask(*row, RunningSums(progressToMissionData), 0);
   UPlayerPrefs::SetBool(kFinishBQ, false);
   return true;
 }
@@ -251,10 +264,7 @@ void PersonalTreasureChestManager::OnLevelSuccess() {
     for (int stage = 1; stage < CurrentProgress() && stage <= std::ssize(progressToMissionData); ++stage) {
       done += progressToMissionData[stage - 1].missionAmount;
     }
-    taskId = TaskManager::Instance().StartTask(
-        currentConfig->missionType, currentConfig->missionPara == "-1" ? QString() : currentConfig->missionPara,
-        RunningSums(progressToMissionData), done, done);
-    UPlayerPrefs::SetInt(kTaskId, taskId);
+    taskId = StartChestTask(*currentConfig, RunningSums(progressToMissionData), done);
     task = TaskManager::Instance().GetTask(taskId);
     if (!task) return;
   }
@@ -339,9 +349,7 @@ void PersonalTreasureChestManager::LoadChestSyncData(const PersonalTreasureChest
   for (int stage = 1; stage < data.CurrentProgress && stage <= std::ssize(stages); ++stage) {
     done += stages[stage - 1].missionAmount;
   }
-  taskId = TaskManager::Instance().StartTask(row->missionType, row->missionPara == "-1" ? QString() : row->missionPara,
-                                             RunningSums(stages), done, done);
-  UPlayerPrefs::SetInt(kTaskId, taskId);
+  taskId = StartChestTask(*row, RunningSums(stages), done);
 }
 
 }  // namespace zg

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "game/core/singleton.h"
 #include "game/data/config/event_tables.h"
 
@@ -83,7 +84,10 @@ class PersonalTreasureChestManager : public Singleton<PersonalTreasureChestManag
 
  private:
   void OnServerTime();
+  void ListenToLevelEnds();
   void OnLevelSuccess();
+  /// Starts the chest's task at that score, all of it counted as shown, and gives its id.
+  int StartChestTask(const PersonalTreasureChestConfig& row, const QString& stages, int score);
   const PersonalTreasureChestConfig* ChooseCurrentRow();
   void PayStage(const MissionAmountToRewardsData& stage);
   void AddMedal(int medalId, int count);
@@ -98,6 +102,7 @@ class PersonalTreasureChestManager : public Singleton<PersonalTreasureChestManag
   bool isNeedWindow = false;
   int taskId = -1;
   std::vector<int> OpenLevelIdsByLevel;
+  ScopeGuard levelEnds_;
 };
 
 }  // namespace zg
