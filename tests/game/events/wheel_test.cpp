@@ -248,19 +248,18 @@ GameOptions AfterTheFirstWheel() {
   return options;
 }
 
-/// The home page's wheel entry, which after the wheel leads to the buy page.
-void OpenBuyPage(GameDriver& game) {
+/// After the wheel the home page shows its entry without a countdown, and offers the chips on its own.
+void WaitForBuyPage(GameDriver& game) {
   game.WaitForPage("UIHomePage");
   const Node entry = GameDriver::Find("UIHomePage", "WheelEntry");
   ASSERT_TRUE(entry.IsActive());
   EXPECT_FALSE(entry.FindDescendant("Countdown").IsActive());
-  game.TapWhenReady(entry.Find("Button"));
   game.WaitForPage("UIWheelBuy");
 }
 
 TEST(WheelPages, AfterTheWheelTheMissingChipsAreBoughtForCoinsOnce) {
   GameDriver game(AfterTheFirstWheel());
-  OpenBuyPage(game);
+  WaitForBuyPage(game);
   EXPECT_EQ(GameDriver::TextOf("UIWheelBuy", "Count"), "×7");
   EXPECT_EQ(GameDriver::TextOf("UIWheelBuy", "Buy"), "700");
   EXPECT_EQ(Image(GameDriver::Find("UIWheelBuy", "Frame")).GetSprite().Source(),
@@ -290,7 +289,7 @@ TEST(WheelPages, ShortCoinsOpenTheShopAndDecliningMarksTheBuyPageShown) {
   GameOptions options = AfterTheFirstWheel();
   options.state = options.state.With([] { DataManager::Player().DebitBalance(DataManager::Player().GetBalance()); });
   GameDriver game(std::move(options));
-  OpenBuyPage(game);
+  WaitForBuyPage(game);
   game.Tap("UIWheelBuy", "Buy");
   game.WaitForPage("GlyphoraShop");
   EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 7);
