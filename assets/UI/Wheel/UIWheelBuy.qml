@@ -10,7 +10,7 @@ Page {
         countText: count
         buyButton: buy
         cancelButton: cancel
-        closeButton: dialog.closeButton
+        crossButton: dialog.closeButton
         headFrameRoot: frameRoot
         headFrameIcon: frameIcon
         headIconRoot: iconRoot

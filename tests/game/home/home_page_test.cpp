@@ -268,7 +268,7 @@ TEST(HomePage, AWheelThatHasEndedOffersItsMissingChipsOnce) {
   CoverAndUncover(game);
   game.WaitForPage("UIWheelBuy");
   EXPECT_EQ(PageManager::Instance().ActivePageCount(), 2);
-  game.Tap("UIWheelBuy", "Cancel");
+  game.Tap("UIWheelBuy", "CloseButton");  // the cross declines the offer as Cancel does
   game.WaitForPageClosed("UIWheelBuy");
   EXPECT_EQ(DataManager::Instance().GetInt("WheelLastShownBuyPageID"), wheel);
   EXPECT_THAT(ClosePopUps(game), IsEmpty());

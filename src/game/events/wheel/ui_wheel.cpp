@@ -359,10 +359,15 @@ void UIWheelBegin::OnBeginOpen(bool /*isBack*/) {
 
 void UIWheelBuy::OnAwake() {
   OnClick(buyButton, &UIWheelBuy::OnBuy);
-  OnClick(cancelButton, [this] {
-    Wheel().BuyPageShowFinish(false);
-    Close();
-  });
+  OnClick(cancelButton, &UIWheelBuy::Dismiss);
+  OnClick(crossButton, &UIWheelBuy::Dismiss);
+}
+
+// The cross counts as Cancel: the offer is recorded before the page closes, or the home page, uncovered, would offer
+// it again at once.
+void UIWheelBuy::Dismiss() {
+  Wheel().BuyPageShowFinish(false);
+  Close();
 }
 
 void UIWheelBuy::OnBeginOpen(bool /*isBack*/) {

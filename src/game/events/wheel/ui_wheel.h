@@ -135,11 +135,13 @@ class UIWheelBuy : public PageBase {
   ZG_PART(Image, headIcon)
   ZG_PART(Button, buyButton)
   ZG_PART(Button, cancelButton)
+  ZG_PART(Button, crossButton)  ///< The dialog's close button, which declines the offer as Cancel does.
 
  private:
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
   void OnBuy();
+  void Dismiss();
 
   int mBuyChipID = 0;
   int mBuyCount = 0;
