@@ -22,6 +22,7 @@ void PageManager::Init() {
 PageBase* PageManager::OpenUI(const QString& pageName, std::any pageParam) {
   PageBase* page = PreparePage(pageName);
   if (!page) return nullptr;
+  popUps_.Answered(pageName);
   if (page->IsOpen()) {
     DoReopenPage(*page, std::move(pageParam));
     return page;

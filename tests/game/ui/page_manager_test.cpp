@@ -229,6 +229,28 @@ TEST_F(PopUps, APopUpWaitsForItsFullPageToBeAloneAndCompletelyOpen) {
   EXPECT_TRUE(GameDriver::Shows("Willkommen zurück"));
 }
 
+TEST_F(PopUps, APageOpenedWhileItWaitsIsNotQueuedAgainButAMessageOfItsOwnStill) {
+  Manager().OpenUI(UiName::UI_TEXT_TIPS, UITextTipsData("Tipp", "Erst das hier.", "OK"));
+  Manager().AddOpenTask(UiName::UI_GUIDE_RANK_LIST);
+  Manager().AddOpenTask(UiName::UI_WINDOW_TIPS, Message("Später"), UiName::UI_HOME_PAGE_S, 5);
+  game.Advance(1);
+
+  // The player opens both by other means while they wait, and closes them.
+  Manager().OpenUI(UiName::UI_GUIDE_RANK_LIST);
+  game.WaitForPage(UiName::UI_GUIDE_RANK_LIST);
+  Dismiss();
+  Manager().OpenUI(UiName::UI_WINDOW_TIPS, Message("Jetzt"));
+  game.WaitForPage(UiName::UI_WINDOW_TIPS);
+  Dismiss();
+  Dismiss();  // the first tip
+
+  game.WaitForPage(UiName::UI_WINDOW_TIPS);
+  EXPECT_TRUE(GameDriver::Shows("Später"));
+  Dismiss();
+  game.Advance(2);
+  EXPECT_EQ(Manager().ActivePageCount(), 1) << "the tutorial came a second time";
+}
+
 TEST_F(PopUps, FullPagesAndNamesWithoutARowAreRefused) {
   Manager().AddOpenTask(UiName::UI_GAME_MENU_S);
   Manager().AddOpenTask("UINoSuchPage");

@@ -37,6 +37,12 @@ void PopUpQueue::Start() {
   if (!runner_.IsRunning()) runner_ = StartTask(this, PopTask());
 }
 
+void PopUpQueue::Answered(const QString& pageName) {
+  std::erase_if(waiting_, [&pageName](const OpenTask& task) {
+    return task.pageName == pageName && !task.openParams.has_value();
+  });
+}
+
 Task PopUpQueue::PopTask() {
   while (Next(pages_.GetCurrentFullPage())) {
     co_await EndOfFrame();

@@ -30,6 +30,9 @@ class PopUpQueue : public Mortal {
   void Add(OpenTask task);
   /// Looks for pop-ups of the current full page, unless it is doing so already.
   void Start();
+  /// The page has been opened by other means: a pop-up of that name without a parameter of its own waits no more, or
+  /// it would open a second time once the first has closed.
+  void Answered(const QString& pageName);
 
  private:
   Task PopTask();
