@@ -272,7 +272,7 @@ std::optional<Options> ParseOptions(const QStringList& arguments, QString& error
       error = name.startsWith("--") ? name + " needs a value" : "Unknown argument " + name;
       return std::nullopt;
     }
-    const QString value = arguments[++i];
+    const QString& value = arguments[++i];
     bool ok = true;
     if (name == "--data-dir") {
       options.dataDir = value;

@@ -40,6 +40,6 @@ int main(int argc, char** argv) {
     std::cerr << "zeilgrund-autoplay: " << failure.what() << '\n';
     status = EXIT_FAILURE;
   }
-  std::cout << outcome.ToJson().toStdString() << std::endl;
+  std::cout << outcome.ToJson().toStdString() << '\n' << std::flush;
   return status;
 }

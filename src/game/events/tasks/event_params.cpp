@@ -72,7 +72,7 @@ std::optional<EventParams> EventParams::Deserialize(const QString& text) {
     return std::nullopt;
   }
   const QStringList parts = text.split('-');
-  const QString parameter = parts.at(1);
+  const QString& parameter = parts.at(1);
   return EventParams(CommonMethod::TryParseInt(parts.at(0)), parameter.isEmpty() ? QString() : parameter);
 }
 

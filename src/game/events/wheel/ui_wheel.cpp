@@ -250,7 +250,7 @@ Task UIWheel::SpinTask(bool isFree, bool isRespin) {
   if (isFree && !isRespin) SetFreeButtonText();
   UIWheelPropItem* slot = GetUIWheelItem(prize);
   if (slot) {
-    co_await PlaySpinRotateAnimation(*slot);
+    co_await PlaySpinRotateAnimation(slot->Index());
     const bool chip = CommonMethod::IsHeadFrameChip(prize->propID) || CommonMethod::IsHeadIconChip(prize->propID);
     if (chip && WheelManager::MissingChips(prize->propID, CommonMethod::IsHeadIconChip(prize->propID)
                                                               ? WheelBuyItemType::HeadIconChip
@@ -293,8 +293,8 @@ Task UIWheel::SpinTask(bool isFree, bool isRespin) {
   }
 }
 
-Task UIWheel::PlaySpinRotateAnimation(const UIWheelPropItem& slot) {
-  const int i = slot.Index();
+Task UIWheel::PlaySpinRotateAnimation(int slotIndex) {
+  const int i = slotIndex;
   float target = Random::Range(kSlotDegrees * static_cast<float>(i) + 5, kSlotDegrees * static_cast<float>(i + 1) - 5);
   if (target > 0) target -= 360;
   spinEffect.SetActive(true);

@@ -102,7 +102,7 @@ class UIWheel : public PageBase {
   void OnClaimRewardBox(UIProgressRewardsBox& box);
   UIWheelPropItem* GetUIWheelItem(const std::optional<WheelPoolItem>& prize);
   Task SpinTask(bool isFree, bool isRespin);
-  Task PlaySpinRotateAnimation(const UIWheelPropItem& slot);
+  Task PlaySpinRotateAnimation(int slotIndex);
   Task PlaySpinRotateSound();
 
   bool spinning_ = false;

@@ -293,7 +293,7 @@ void UIInfo::RefreshList() {
   const int favourite = DataManager::Instance().GetInt(kFavourite, 0);
   const auto owned = std::ranges::find(medals, favourite, &MedalOwned::Id);
   if (favourite != 0 && owned != medals.end()) {
-    const MedalOwned medal = *owned;
+    const MedalOwned& medal = *owned;
     allCellList.emplace_back(
         copy(), medal.Id, medal.Extral, PickTimes(medal), medal.Count,
         [](int, const QStringList&, const QString&, int) { OpenBadgeCase(); }, false, true);

@@ -83,7 +83,7 @@ Task UIChampionshipRank::ScrollToSelf() {
   co_await Wait(kScrollDelay);
   if (!selfRankItem) co_return;
   // Rows that fit leave nothing to scroll, and the offset stays 0.
-  const Node row = selfRankItem->node();
+  const Node& row = selfRankItem->node();
   const float middle = row.Value("y").toFloat() + row.Value("height").toFloat() / 2;
   const float offset = middle - kSelfRowPlace * scrollRect.Value("height").toFloat();
   scrollRect.SetOffset(std::clamp(offset, 0.0F, scrollRect.MaxOffset()));
