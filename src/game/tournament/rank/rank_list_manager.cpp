@@ -82,7 +82,7 @@ QString RankListManager::GetLocalValue(UploadRankID key) const {
     case UploadRankID::CUPCount:
       return Worth(UPlayerPrefs::GetInt("TotalCrownCount"));
     case UploadRankID::Region: {
-      const QString country = data.GetString("UserCountry", kNoRegion);
+      QString country = data.GetString("UserCountry", kNoRegion);
       if (!country.isEmpty()) return country;
       return mServerRegion.isEmpty() ? kNoRegion : mServerRegion;
     }
