@@ -5,6 +5,7 @@
 #include "game/achievements/progress_event.h"
 #include "game/achievements/ui_medal.h"
 #include "game/core/event_dispatcher.h"
+#include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
@@ -122,6 +123,35 @@ TEST(AchivimentManager, OpensOnlyTheLoginRowBeforeTheModuleUnlocks) {
   EXPECT_TRUE(Missions().GetAchivimentTask(kLoginTask));
   EXPECT_FALSE(Missions().GetAchivimentTask(kFlawlessTask));
   EXPECT_EQ(Missions().GetCurLimitTimeState(), 0);
+}
+
+// A mission that counts tournaments waits for the level at which they open, and opens after it while its window lasts.
+TEST(AchivimentManager, OpensATournamentMissionOnlyForAPlayerWhoHasTournaments) {
+  struct Case {
+    QDate day;
+    int task;
+  };
+  // The shipped calendar: the first rounds of the tournament-place and the tournament-points missions.
+  for (const Case& round : {Case{QDate(2026, 6, 9), 1011}, Case{QDate(2026, 6, 23), 1012}}) {
+    SCOPED_TRACE(round.task);
+    GameDriver game(OnDay(round.day, MissionsOpen(25)));
+    const int tournaments =
+        ConstantData::Instance().GetFunctionUnlockLevel(E_FunctionConfig::E_Tournament_Unlock_Level);
+    ASSERT_TRUE(Missions().IsOpenModule());
+    ASSERT_LT(DataManager::Player().CurrentLevel, tournaments);
+    EXPECT_FALSE(Missions().GetAchivimentTask(round.task));
+    EXPECT_FALSE(Missions().GetHistoryProgresses().contains(round.task));  // so it may still open
+    EXPECT_EQ(Missions().GetCurLimitTimeState(), 0);
+
+    BoardPlayer player(game);
+    player.StartLevel();
+    player.WinLevel();
+    ASSERT_GE(DataManager::Player().CurrentLevel, tournaments);
+    // The rows are looked at as the next level ends, or when the home page opens.
+    player.StartLevel();
+    player.SolveLevel();
+    EXPECT_TRUE(Missions().GetAchivimentTask(round.task));
+  }
 }
 
 TEST(AchivimentManager, KeepsMedalsAsPropsAndCompensationsThatComeEarly) {
