@@ -4,7 +4,7 @@ import kit
 import common
 
 // Left: settings or back, then the map or the info. Right: the coins, with the gift beside them.
-// A level's tournament score and mission sit in the gap after the back button.
+// A level's tournament score or its mission sits in the gap after the back button.
 Item {
     objectName: "MainUI"
     anchors.fill: parent
@@ -47,12 +47,15 @@ Item {
         GlyphButton { id: info; objectName: "Info"; x: 136; glyph: "info"; opacity: 0 }
 
         TopBarCounter { id: cup; objectName: "Cup"; x: 130; width: 210; icon.emoji: "🏆"; icon.size: 72; icon.x: 16; opacity: 0 }
+        // In the row, clear of the level's answer board below it: a little smaller than the buttons, and low enough
+        // for its countdown above it to stay on the screen.
         Item {
             id: medal
             objectName: "Medal"
-            y: Style.touch + Style.smallGap
-            width: Style.touch
-            height: Style.touch
+            x: 146
+            y: 24
+            width: 100
+            height: 100
             opacity: 0
 
             MissionEntry { id: medalEntry; objectName: "Medal_Root"; anchors.fill: parent }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QRectF>
+
 #include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/achiviment_task_base.h"
@@ -34,6 +36,14 @@ GameOptions InTheFlawlessRound(std::function<void()> change = {}) {
 }
 
 AchivimentManager& Missions() { return AchivimentManager::Instance(); }
+
+/// Where a node is on the screen, in world units, for a node that turns about its centre.
+QRectF ScreenRect(const Node& node) {
+  const Vec2 half = node.Size() / 2;
+  const Vec2 a = node.ToWorld({-half.x, -half.y});
+  const Vec2 b = node.ToWorld({half.x, half.y});
+  return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
+}
 
 void PlayFlawlessLevels(GameDriver& game, int count) {
   for (int i = 0; i < count; ++i) {
@@ -77,6 +87,31 @@ TEST(BadgeMission, TheEntryShowsTheMissionAndThePageClaimsTheStageOnce) {
   game.Advance(3);
   EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
   EXPECT_EQ(DataManager::Player().GetBalance(), coins + 30);
+}
+
+// In a level the entry sits in the top row: its medal, countdown and bar stay on the screen and clear of the answer
+// board, in a narrow, a tall and a wide window, and a tap on it opens the missions.
+TEST(BadgeMission, TheEntryInALevelLeavesTheAnswerBoardFree) {
+  GameDriver game(InTheFlawlessRound());
+  BoardPlayer player(game);
+  player.StartLevel();
+  const Node entry = PageManager::Instance().GetUIMainMedalBtn();
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 2400}, {960, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    game.ResizeWindow(width, height);
+    game.Advance(1);
+    ASSERT_TRUE(entry.IsActiveInHierarchy());
+    ASSERT_EQ(entry.GetInChildren<UIAchivimentEntry>()->CurShowMissionId(), kFlawlessTask);
+    const QRectF screen = ScreenRect(GameDriver::Find("UIGameMenu"));
+    const QRectF board = ScreenRect(GameDriver::Find("UIGameMenu", "Answercontent"));
+    for (const QString part : {"Root", "Root/TimeRoot", "Root/Slider"}) {
+      const QRectF rect = ScreenRect(entry.Require(part));
+      EXPECT_TRUE(screen.contains(rect)) << part.toStdString();
+      EXPECT_FALSE(rect.intersects(board)) << part.toStdString();
+    }
+  }
+  game.Tap(entry.Require("Root/Button"));
+  game.WaitForPage("UIMedalNewList");
 }
 
 TEST(MissionPage, OpenedByNameListsTheMissionsAndClaimsOnlyFromOutsideALevel) {
