@@ -46,6 +46,8 @@ class PageManager : public SceneSingleton<PageManager> {
   /// Queues a cover page for a moment when that full page (by default the current one) is alone on the screen.
   void AddOpenTask(const QString& pageName, std::any pageParam = {}, const QString& wantOpenInFullPage = {},
                    int priority = OpenTask::kRowPriority);
+  /// No queued page opens while the hold is kept.
+  [[nodiscard]] PopUpHold HoldPopUps() { return popUps_.Hold(); }
 
   /// Also closes the pages above it. Closing a full page goes back in the history.
   void ClosePage(PageBase* pageToClose);

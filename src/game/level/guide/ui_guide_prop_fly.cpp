@@ -5,6 +5,7 @@
 #include "game/core/event_dispatcher.h"
 #include "game/core/timer.h"
 #include "game/data/config_data.h"
+#include "game/ui/page_manager.h"
 
 namespace zg {
 namespace {
@@ -42,6 +43,7 @@ void UIGuidePropFly::OnCreate() {
 
 void UIGuidePropFly::ShowProp(Vec2 endPosition, int propId) {
   endPosition_ = endPosition;
+  popUpHold_ = PageManager::Instance().HoldPopUps();
   if (const int index = SpriteIndex(propId); index >= 0 && index < hintSprites.size()) {
     guidePropImage.SetSprite(Sprite::Load(hintSprites[index]));
   }

@@ -4,11 +4,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/widgets/widgets.h"
+#include "game/ui/pages/pop_up_queue.h"
 
 namespace zg {
 
 /// A prop's icon that grows in the middle of the screen, flies into the prop's button and bursts there. It lives
-/// 2.4 seconds and then destroys itself, whatever became of the tutorial that started it.
+/// 2.4 seconds and then destroys itself, whatever became of the tutorial that started it. Queued pages wait until
+/// then, so that none covers it.
 class UIGuidePropFly : public Component {
   Q_OBJECT
   ZG_PART(Node, guideProp)
@@ -30,6 +32,7 @@ class UIGuidePropFly : public Component {
   Task Fly();
 
   Vec2 endPosition_;
+  PopUpHold popUpHold_;
 };
 
 }  // namespace zg

@@ -43,11 +43,22 @@ void PopUpQueue::Answered(const QString& pageName) {
   });
 }
 
+PopUpHold PopUpQueue::Hold() {
+  auto token = std::make_shared<const int>(0);
+  std::erase_if(holds_, [](const std::weak_ptr<const int>& hold) { return hold.expired(); });
+  holds_.emplace_back(token);
+  return PopUpHold(std::move(token));
+}
+
+bool PopUpQueue::IsHeld() const {
+  return std::ranges::any_of(holds_, [](const std::weak_ptr<const int>& hold) { return !hold.expired(); });
+}
+
 Task PopUpQueue::PopTask() {
   while (Next(pages_.GetCurrentFullPage())) {
     co_await EndOfFrame();
     const OpenTask* next = Next(pages_.GetCurrentFullPage());
-    if (!next || !pages_.IsFullPageAlone()) {
+    if (!next || !pages_.IsFullPageAlone() || IsHeld()) {
       co_await Wait(kPollSeconds);
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <any>
+#include <memory>
 #include <vector>
 
 #include "engine/base/task.h"
@@ -21,7 +22,20 @@ struct OpenTask {
   int priority = kRowPriority;  ///< Lower values open first.
 };
 
-/// Opens waiting pop-ups one at a time, whenever their full page is alone on the screen.
+/// While one is kept, no pop-up opens: something that plays on the full page, such as a tutorial's closing show,
+/// is seen before the next page covers it. An empty one holds nothing.
+class PopUpHold {
+ public:
+  PopUpHold() = default;
+
+ private:
+  friend class PopUpQueue;
+  explicit PopUpHold(std::shared_ptr<const int> token) : token_(std::move(token)) {}
+
+  std::shared_ptr<const int> token_;
+};
+
+/// Opens waiting pop-ups one at a time, whenever their full page is alone on the screen and nothing holds them.
 class PopUpQueue : public Mortal {
  public:
   explicit PopUpQueue(PageManager& pages) : pages_(pages) {}
@@ -33,14 +47,18 @@ class PopUpQueue : public Mortal {
   /// The page has been opened by other means: a pop-up of that name without a parameter of its own waits no more, or
   /// it would open a second time once the first has closed.
   void Answered(const QString& pageName);
+  /// The queue waits until the hold and its copies are gone.
+  [[nodiscard]] PopUpHold Hold();
 
  private:
+  [[nodiscard]] bool IsHeld() const;
   Task PopTask();
   /// The most urgent pop-up of that page; of equals, the oldest.
   [[nodiscard]] const OpenTask* Next(const PageBase* fullPage) const;
 
   PageManager& pages_;
   std::vector<OpenTask> waiting_;
+  std::vector<std::weak_ptr<const int>> holds_;
   TaskHandle runner_;
 };
 

@@ -42,8 +42,9 @@ QStringList PlayLevel(GameDriver& game, BoardPlayer& player) {
     game.WaitForPage(page);
     game.Tap(page, "Panel/Button");
     game.WaitForPageClosed(page);
-    // Then the prop flies into its button, and is gone after 2.4 seconds.
+    // Then the prop flies into its button, and is gone after 2.4 seconds; what waits in the queue comes after it.
     if (page != "UIGuideBee") EXPECT_TRUE(GameDriver::Find("UIGameMenu", "GuideProp")) << page.toStdString();
+    game.Advance(2.5);
   }
   player.WinLevel();
   return seen;
@@ -92,6 +93,25 @@ TEST(LevelGuides, ALevelTutorialWaitsUntilNothingCoversTheLevelScreen) {
   EXPECT_FALSE(GameDriver::IsOpen("UIGuideShuffle"));
   game.Tap("GameReward", "ClaimButton");
   game.WaitForPage("UIGuideShuffle");
+}
+
+// An offer that comes while a prop's tutorial is open waits until the prop has flown into its button.
+TEST(LevelGuides, APageQueuedDuringAPropTutorialComesAfterItsFlight) {
+  GameDriver game(PlayerAtLevel(9).Without("tutorials"));
+  StartLevel(game, 40008);
+  game.WaitForPage("UIGuideHint");
+  PageManager::Instance().AddOpenTask("GameReward", GameRewardParam(ConfigData::GOLD_ID, 5, PropFrom::Unknown));
+  game.Tap("UIGuideHint", "Panel/Button");
+  game.WaitForPageClosed("UIGuideHint");
+
+  const Node prop = GameDriver::Find("UIGameMenu", "GuideProp");
+  double flown = 0;
+  for (; prop && flown < 5; flown += 0.1) {
+    EXPECT_EQ(PageManager::Instance().GetCurrentUIName(), "UIGameMenu") << "after " << flown << " s";
+    game.Advance(0.1);
+  }
+  EXPECT_GT(flown, 2);
+  game.WaitForPage("GameReward");
 }
 
 TEST(LevelGuides, TheBeeTutorialComesAtTheFirstLevelStartWithABee) {
