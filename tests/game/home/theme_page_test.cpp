@@ -30,6 +30,18 @@ Node Tile(int index) {
   return page->Items().at(index)->node();
 }
 
+// The looks a player unlocks and picks are the "Motive" on the way to them and on their page; "Thema" is left to the
+// level's topic.
+TEST(ThemePage, IsCalledMotiveOnItsButtonAndItsPage) {
+  GameDriver game(PlayerAtLevel(35));
+  game.WaitForPage("UIHomePage");
+  EXPECT_THAT(GameDriver::VisibleTexts(GameDriver::Find("UIHomePage", "ThemeButton")), testing::Contains("Motive"));
+  game.Tap("UIHomePage", "ThemeButton");
+  const QStringList page = GameDriver::VisibleTexts(game.WaitForPage("UITheme"));
+  EXPECT_THAT(page, testing::Contains("Motive"));
+  for (const QString& text : page) EXPECT_FALSE(text.contains("Them")) << text.toStdString();
+}
+
 TEST(ThemePage, ListsOwnedDailyAndEndlessThemesFirstThenEveryNormalOneAndMore) {
   GameDriver game(PlayerAtLevel(35).With([] {
     ThemeManager::Instance().UnlockTheme(kFirstMonth, /*isJump=*/true);
