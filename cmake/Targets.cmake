@@ -57,6 +57,8 @@ function(zg_library name type)
   add_library(${name} ${type} ${PROJECT_BINARY_DIR}/empty.cpp ${ARGN})
   zg_configure(${name} zg_pch)
   if(type STREQUAL "SHARED")
+    # A library's calls of its own functions need no look-up when it loads: most of the start's symbol look-ups.
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     install(TARGETS ${name} LIBRARY DESTINATION lib/zeilgrund)
   endif()
 endfunction()
