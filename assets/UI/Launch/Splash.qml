@@ -15,7 +15,7 @@ TouchArea {
         startTime: "12/01 00:00:00"
         endTime: "01/06 23:59:59"
         background: "UI/Launch/Winter"
-        logo: "emoji:❄️"
+        logo: "UI/Launch/Snowflake"
     }
     Item {
         id: canvas
