@@ -5,5 +5,5 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Falling { color: "#F7B6CF"; size: 22; stretch: 0.6; seconds: 16; spin: 1; count: 20 }
+    Falling { color: "#F7B6CF"; size: 22; stretch: 0.6; seconds: 16; spin: 1; count: 12 }
 }

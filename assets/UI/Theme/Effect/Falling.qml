@@ -1,6 +1,8 @@
 import QtQuick
 
 // Small things that drift down (or, with a negative `fall`, up) the screen in a gentle sway, each on its own beat.
+// One clock moves them all, and they take a new place only `rate` times a second: they move slowly, and a still
+// page then draws far fewer frames.
 Item {
     id: field
 
@@ -14,8 +16,15 @@ Item {
     property real sway: 60
     property real spin: 0
     property real fade: 0.85
+    property int rate: 24
+
+    property real clock: 0  // seconds
+    readonly property real tick: Math.floor(clock * rate) / rate
 
     anchors.fill: parent
+
+    // An hour, and then each thing leaps once to where its beat starts again.
+    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
 
     Repeater {
         model: field.count
@@ -26,40 +35,28 @@ Item {
             required property int index
             readonly property real share: ((index * 7919) % 97) / 97
             readonly property real scaleBy: 0.6 + ((index * 31) % 10) / 12
+            readonly property real fallSeconds: field.seconds * (0.75 + share * 0.5)
+            readonly property real swaySeconds: 2.6 + index * 0.09  // from one side to the other
+            readonly property real spinSeconds: 9 + index * 0.3
+            readonly property real travel: field.height + 120
 
             x: ((index * 379) % 1000) / 1000 * field.width
+            y: {
+                const along = (field.tick / fallSeconds + share) % 1 * travel;
+                return field.fall > 0 ? along - 60 : field.height + 60 - along;
+            }
             width: field.size * scaleBy
             height: width * field.stretch
             opacity: field.fade
+            rotation: field.spin !== 0 ? field.tick / spinSeconds % 1 * 360 : 0
 
             Rectangle {
-                id: body
+                x: -field.sway * Math.cos(Math.PI * field.tick / flake.swaySeconds)
                 width: parent.width
                 height: parent.height
                 radius: Math.min(width, height) * field.roundness
                 color: field.color
                 antialiasing: true
-            }
-
-            NumberAnimation on y {
-                from: field.fall > 0 ? -60 : field.height + 60
-                to: field.fall > 0 ? field.height + 60 : -60
-                duration: field.seconds * 1000 * (0.75 + flake.share * 0.5)
-                loops: Animation.Infinite
-                running: true
-            }
-            SequentialAnimation {
-                running: true
-                loops: Animation.Infinite
-                NumberAnimation { target: body; property: "x"; from: -field.sway; to: field.sway; duration: 2600 + flake.index * 90; easing.type: Easing.InOutSine }
-                NumberAnimation { target: body; property: "x"; from: field.sway; to: -field.sway; duration: 2600 + flake.index * 90; easing.type: Easing.InOutSine }
-            }
-            RotationAnimation on rotation {
-                from: 0
-                to: 360
-                duration: 9000 + flake.index * 300
-                loops: Animation.Infinite
-                running: field.spin !== 0
             }
         }
     }
