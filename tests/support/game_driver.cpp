@@ -116,6 +116,13 @@ Node GameDriver::OpenPage(const QString& page, std::any parameter) {
   return WaitForPage(page);
 }
 
+QRectF GameDriver::ScreenRect(const Node& node) {
+  const Vec2 half = node.Size() / 2;
+  const Vec2 a = node.ToWorld({-half.x, -half.y});
+  const Vec2 b = node.ToWorld({half.x, half.y});
+  return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
+}
+
 Node GameDriver::Find(const QString& page, const QString& path) {
   if (!IsOpen(page)) throw DriverError(Format("The page {0} is not open", page));
   Node root = ActivePage(page)->node();

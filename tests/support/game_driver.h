@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QRectF>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -93,6 +94,8 @@ class GameDriver : public StageDriver {
   [[nodiscard]] static QString TextOf(const QString& page, const QString& path);
   /// Whether one of the texts on the screen contains `text`.
   [[nodiscard]] static bool Shows(const QString& text);
+  /// Where a node is on the screen, in world units, for a node that turns about its centre.
+  [[nodiscard]] static QRectF ScreenRect(const Node& node);
 
   using StageDriver::Tap;
   /// Waits until the page is open and the node can be tapped, and taps it.

@@ -6,6 +6,7 @@
 #include "game/shop/pages/ad_pages.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/page_manager.h"
+#include "support/board_player.h"
 
 namespace zg::test {
 
@@ -38,6 +39,17 @@ ZG_PICTURE(UIGiftNotify, PlayerAtLevel(40)) {
   game.Advance(2);
   EventDispatcher::TriggerEvent(EventKey::E_ShowGift, QString("com.plinthop.zeilgrund.de_icebreak_2"));
   game.WaitForPage("UIGiftNotify");
+  game.Advance(1);
+}
+
+// The offer closed unbought leaves its gift in the top bar, here on the level.
+ZG_PICTURE(GiftTipOnTheLevel, PlayerAtLevel(8)) {
+  BoardPlayer player(game);
+  player.SetKeepOffers(true);
+  player.StartLevel(40008);
+  game.Tap("UIGiftNotify", "CloseButton");
+  game.Tap("UIWindowTips", "Button");
+  game.WaitForPageClosed("UIWindowTips");
   game.Advance(1);
 }
 

@@ -98,10 +98,13 @@ Item {
             Pressable {
                 id: gift
                 objectName: "GiftTipBtn"
-                anchors { right: parent.right; top: parent.bottom; topMargin: -Style.smallGap }
+                // In the row, tucked against the coins: below them it would stand on the level's answer board, and
+                // the level's name needs the room beside it.
+                anchors { right: parent.left; rightMargin: -14; verticalCenter: parent.verticalCenter }
+                width: 84
                 visible: false
 
-                Icon { anchors.centerIn: parent; size: 88; emoji: "🎁" }
+                Icon { anchors.centerIn: parent; size: 68; emoji: "🎁" }
                 Animator {
                     Clip { trigger: "Idle"; length: 0.7; Track { property: "rotation"; values: [0, -14, 12, -9, 6, 0] } }
                     Clip { trigger: "Click"; length: 0.6; Track { property: "scale"; values: [1, 0.85, 1.35, 1] } }

@@ -37,14 +37,6 @@ GameOptions InTheFlawlessRound(std::function<void()> change = {}) {
 
 AchivimentManager& Missions() { return AchivimentManager::Instance(); }
 
-/// Where a node is on the screen, in world units, for a node that turns about its centre.
-QRectF ScreenRect(const Node& node) {
-  const Vec2 half = node.Size() / 2;
-  const Vec2 a = node.ToWorld({-half.x, -half.y});
-  const Vec2 b = node.ToWorld({half.x, half.y});
-  return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
-}
-
 void PlayFlawlessLevels(GameDriver& game, int count) {
   for (int i = 0; i < count; ++i) {
     BoardPlayer player(game);
@@ -102,10 +94,10 @@ TEST(BadgeMission, TheEntryInALevelLeavesTheAnswerBoardFree) {
     game.Advance(1);
     ASSERT_TRUE(entry.IsActiveInHierarchy());
     ASSERT_EQ(entry.GetInChildren<UIAchivimentEntry>()->CurShowMissionId(), kFlawlessTask);
-    const QRectF screen = ScreenRect(GameDriver::Find("UIGameMenu"));
-    const QRectF board = ScreenRect(GameDriver::Find("UIGameMenu", "Answercontent"));
+    const QRectF screen = GameDriver::ScreenRect(GameDriver::Find("UIGameMenu"));
+    const QRectF board = GameDriver::ScreenRect(GameDriver::Find("UIGameMenu", "Answercontent"));
     for (const QString part : {"Root", "Root/TimeRoot", "Root/Slider"}) {
-      const QRectF rect = ScreenRect(entry.Require(part));
+      const QRectF rect = GameDriver::ScreenRect(entry.Require(part));
       EXPECT_TRUE(screen.contains(rect)) << part.toStdString();
       EXPECT_FALSE(rect.intersects(board)) << part.toStdString();
     }

@@ -32,19 +32,11 @@ constexpr int kBee = 10013;
 
 Node Home(const QString& path) { return GameDriver::Find("UIHomePage", path); }
 
-/// Where a node is on the screen, in world units, for a node that turns about its centre.
-QRectF ScreenRect(const Node& node) {
-  const Vec2 half = node.Size() / 2;
-  const Vec2 a = node.ToWorld({-half.x, -half.y});
-  const Vec2 b = node.ToWorld({half.x, half.y});
-  return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
-}
-
 /// The banner strip, when it shows.
 std::optional<QRectF> Banner() {
   const Node strip = Scene::Root().FindDescendant("Strip");
   if (!strip || !strip.IsActiveInHierarchy()) return std::nullopt;
-  return ScreenRect(strip);
+  return GameDriver::ScreenRect(strip);
 }
 
 TEST(HomePage, ThePlayButtonNamesAndStartsTheNextLevel) {
@@ -154,12 +146,12 @@ TEST(HomePage, EveryEntryHasItsOwnRoomAboveTheBannerWithAllFeaturesRunning) {
                                "DailyButton",
                                "RankListButton",
                                "ThemeButton"};
-  const QRectF screen = ScreenRect(GameDriver::Find("UIHomePage"));
+  const QRectF screen = GameDriver::ScreenRect(GameDriver::Find("UIHomePage"));
   std::vector<std::pair<QString, QRectF>> shown;
   for (const QString& name : entries) {
     const Node entry = Home(name);
     if (!entry.IsActiveInHierarchy()) continue;
-    const QRectF rect = ScreenRect(entry);
+    const QRectF rect = GameDriver::ScreenRect(entry);
     EXPECT_TRUE(screen.contains(rect)) << name.toStdString();
     EXPECT_FALSE(rect.intersects(*banner)) << name.toStdString();
     for (const auto& [other, otherRect] : shown)
@@ -177,18 +169,18 @@ TEST(HomePage, TheLowerPartSitsAboveTheBannerAndLowerWithoutIt) {
     GameDriver early(PlayerAtLevel(3));
     early.WaitForPage("UIHomePage");
     EXPECT_FALSE(Banner());
-    withoutBanner = ScreenRect(Home("Panel/Bottom/Root/Info"));
+    withoutBanner = GameDriver::ScreenRect(Home("Panel/Bottom/Root/Info"));
   }
 
   GameDriver game(PlayerAtLevel(27));
   game.WaitForPage("UIHomePage");
   const std::optional<QRectF> banner = Banner();
   ASSERT_TRUE(banner);
-  const QRectF withBanner = ScreenRect(Home("Panel/Bottom/Root/Info"));
+  const QRectF withBanner = GameDriver::ScreenRect(Home("Panel/Bottom/Root/Info"));
   EXPECT_FALSE(withBanner.intersects(*banner));
   // World space is y-up: the strip's 150 pixels higher. The play button is 190 high.
-  EXPECT_NEAR(withBanner.center().y() - withoutBanner.center().y(), ScreenRect(Home("PlayButton")).height() * 150 / 190,
-              0.01);
+  EXPECT_NEAR(withBanner.center().y() - withoutBanner.center().y(),
+              GameDriver::ScreenRect(Home("PlayButton")).height() * 150 / 190, 0.01);
   game.Tap("UIHomePage", "ThemeButton");
   game.WaitForPage("UITheme");
 }

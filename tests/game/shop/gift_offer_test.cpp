@@ -64,6 +64,29 @@ TEST(GiftOffer, TheIceBreakOfferWaitsInTheShopAcrossARestartAndExpires) {
   EXPECT_THAT(Offers(), testing::IsEmpty());
 }
 
+TEST(GiftOffer, TheGiftItLeavesOnTheLevelStandsClearOfTheAnswerBoardAndOpensTheShop) {
+  GameDriver game(WithCoins(8, 100));
+  BoardPlayer player(game);
+  player.SetKeepOffers(true);
+  player.StartLevel(40008);
+  game.Tap("UIGiftNotify", "CloseButton");
+  game.Tap("UIWindowTips", "Button");
+  game.WaitForPageClosed("UIWindowTips");
+  const Node gift = Scene::Root().FindDescendant("GiftTipBtn");
+  for (const auto& [width, height] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 2400}, {960, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    game.ResizeWindow(width, height);
+    game.Advance(1);
+    ASSERT_TRUE(gift.IsActiveInHierarchy());
+    const QRectF rect = GameDriver::ScreenRect(gift);
+    EXPECT_TRUE(GameDriver::ScreenRect(GameDriver::Find("UIGameMenu")).contains(rect));
+    EXPECT_FALSE(rect.intersects(GameDriver::ScreenRect(GameDriver::Find("UIGameMenu", "Answercontent"))));
+    EXPECT_LT(rect.center().x(), GameDriver::ScreenRect(Scene::Root().FindDescendant("Gold")).left());
+  }
+  game.Tap(gift);
+  game.WaitForPage("GlyphoraShop");
+}
+
 TEST(GiftOffer, APlayerWithEnoughCoinsGetsTheIceBreakOfferOnlyAfterTheLevel) {
   GameDriver game(WithCoins(8, 5000));
   ShopManager::Instance();
