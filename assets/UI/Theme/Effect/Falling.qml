@@ -18,7 +18,7 @@ Item {
     property real fade: 0.85
     property int rate: 24
 
-    property real clock: 0  // seconds
+    property real clock  // seconds, from 0
     readonly property real tick: Math.floor(clock * rate) / rate
 
     anchors.fill: parent
