@@ -54,6 +54,14 @@ TEST(GiftOffer, TheIceBreakOfferWaitsInTheShopAcrossARestartAndExpires) {
   ASSERT_FALSE(cells.empty());
   EXPECT_EQ(cells.front()->Data().ProductID(), kIceBreak);
   EXPECT_TRUE(cells.front()->IsLimited());
+  // The cell shows the time left of the offer, and the page keeps counting it down.
+  const Label timeLeft(cells.front()->Root().Require("Panel/LimitText"));
+  game.Step(2);
+  const QString shown = timeLeft.Text();
+  EXPECT_FALSE(shown.isEmpty());
+  game.Advance(61);
+  EXPECT_FALSE(timeLeft.Text().isEmpty());
+  EXPECT_NE(timeLeft.Text(), shown);
 
   // Recorded once: the same level does not offer it again.
   game.Restart(3 * 24 * 3600);

@@ -229,13 +229,16 @@ Task UIAdTVFreeGift::CloseDelay() {
 
 ZG_REGISTER(UIWatchAds)
 
-void UIWatchAds::OnAwake() { OnClick(adBtn, &UIWatchAds::OnClickWatchAds); }
+void UIWatchAds::OnAwake() {
+  purchases_ = OwnPurchases(lockPanel, loadingObj);
+  OnClick(adBtn, &UIWatchAds::OnClickWatchAds);
+}
 
 void UIWatchAds::OnBeginOpen(bool /*isBack*/) {
   BattlePassManager& pass = BattlePassManager::Instance();
   const bool passRight = pass.HasAdDailyRight();
   vipIcon.SetActive(passRight);
-  SetInPurchasing(false);
+  purchases_.Show(false);
   if (const auto* gifts = Param<std::vector<ShopGiftData>>()) giftDatas_ = *gifts;
   BuildRows();
   watchAdRoot.SetActive(true);
@@ -246,8 +249,9 @@ void UIWatchAds::OnBeginOpen(bool /*isBack*/) {
     watchAdDoubleTimes.SetText(LocalLanguage::Item(kPassText, pass.BattlePassAdTargetNum() - pass.GetAdHasCompleteNum(),
                                                    pass.BattlePassAdTargetNum()));
   }
-  updateCount_ = 30;
-  Run(Countdown());
+  Run(OfferCountdown([this] {
+    for (const auto& item : items_) item->UpdateTime();
+  }));
 }
 
 // The placement is the one of whoever led to the shop. Any other would make the video pay nothing, so it
@@ -259,11 +263,6 @@ void UIWatchAds::OnClickWatchAds() {
     ads.adAddress = AdAddress::BuyCoin;
   }
   ads.ShowRewardVideo();
-}
-
-void UIWatchAds::SetInPurchasing(bool purchasing) const {
-  lockPanel.SetActive(purchasing);
-  loadingObj.SetActive(purchasing);
 }
 
 void UIWatchAds::BuildRows() {
@@ -284,33 +283,12 @@ void UIWatchAds::BuildRows() {
   giftRoot.SetActive(!items_.empty());
 }
 
-Task UIWatchAds::Countdown() {
-  for (;;) {
-    if (updateCount_ > 30) {
-      for (const auto& item : items_) item->UpdateTime();
-      updateCount_ = 0;
-    }
-    ++updateCount_;
-    co_await NextFrame();
-  }
-}
-
 void UIWatchAds::BuyShopItem(const QString& productId) {
-  if (InPurchasing() || !CommonMethod::CheckNetWorkAvailableAndPopTips()) return;
-  SetInPurchasing(true);
-  curProductId_ = productId;
-  ShopManager::Instance().BuyProduct(
-      productId,
-      PageCompletion(WhileOpen(), [this](const DataShopItem::Product& product) { BuyFinishCallback(product); }));
-  ADManager::Instance().RemoveBanner();
-}
-
-void UIWatchAds::BuyFinishCallback(const DataShopItem::Product& product) {
-  SetInPurchasing(false);
-  if (!SettleOwnPurchase(product, curProductId_)) return;
-  std::erase_if(giftDatas_,
-                [&](const ShopGiftData& gift) { return !ShopManager::Instance().GetShopGiftData(gift.GiftId); });
-  BuildRows();
+  purchases_.Buy(WhileOpen(), productId, [this] {
+    std::erase_if(giftDatas_,
+                  [](const ShopGiftData& gift) { return !ShopManager::Instance().GetShopGiftData(gift.GiftId); });
+    BuildRows();
+  });
 }
 
 }  // namespace zg

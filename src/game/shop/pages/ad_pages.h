@@ -97,7 +97,7 @@ class UIWatchAds : public PageBase {
   ZG_PART(Button, adBtn)
 
  public:
-  [[nodiscard]] bool InPurchasing() const { return lockPanel.IsActive(); }
+  [[nodiscard]] bool InPurchasing() const { return purchases_.Running(); }
   [[nodiscard]] std::size_t RowCount() const { return items_.size(); }
 
  private:
@@ -106,14 +106,10 @@ class UIWatchAds : public PageBase {
   void OnClickWatchAds();
   void BuildRows();
   void BuyShopItem(const QString& productId);
-  void BuyFinishCallback(const DataShopItem::Product& product);
-  void SetInPurchasing(bool purchasing) const;
-  Task Countdown();
 
   std::vector<ShopGiftData> giftDatas_;
   std::vector<std::unique_ptr<UIShopItem>> items_;
-  int updateCount_ = 30;
-  QString curProductId_;
+  OwnPurchases purchases_;
 };
 
 }  // namespace zg

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/widgets.h"
 #include "game/battlepass/battle_pass_manager.h"
+#include "game/core/common_method.h"
 #include "game/core/game_manager.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
@@ -10,6 +11,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/player/prop_ids.h"
+#include "game/shop/ad_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
@@ -166,6 +168,36 @@ std::function<void(const DataShopItem::Product&)> PageCompletion(
     if (!product) return;
     if (const DataShopItem item = BoughtItem(*product); item.RemoveAD()) GrantRemoveAdsBundle(item);
   };
+}
+
+Task OfferCountdown(std::function<void()> tick) {
+  int frames = 30;
+  for (;;) {
+    if (frames > 30) {
+      tick();
+      frames = 0;
+    }
+    ++frames;
+    co_await NextFrame();
+  }
+}
+
+void OwnPurchases::Show(bool running) const {
+  lock_.SetActive(running);
+  loading_.SetActive(running);
+}
+
+void OwnPurchases::Buy(Owner page, const QString& productId, std::function<void()> bought) {
+  if (Running() || !CommonMethod::CheckNetWorkAvailableAndPopTips()) return;
+  Show(true);
+  pending_ = productId;
+  ShopManager::Instance().BuyProduct(
+      productId,
+      PageCompletion(std::move(page), [this, bought = std::move(bought)](const DataShopItem::Product& product) {
+        Show(false);
+        if (SettleOwnPurchase(product, pending_)) bought();
+      }));
+  ADManager::Instance().RemoveBanner();
 }
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/task.h"
 #include "engine/scene/node.h"
 #include "game/shop/store/data_shop_item.h"
 
@@ -72,5 +73,28 @@ bool SettleOwnPurchase(const DataShopItem::Product& product, QString& pending);
 /// A page's completion of a purchase. Should the page have gone meanwhile, a remove-ads bundle is still paid.
 std::function<void(const DataShopItem::Product&)> PageCompletion(
     Owner page, std::function<void(const DataShopItem::Product&)> done);
+
+/// The pace at which a shop page writes the time left of its offers: `tick` once in 31 frames, the first time on
+/// the second frame, until the page stops the task.
+Task OfferCountdown(std::function<void()> tick);
+
+/// A list page's own purchases, one at a time: while one runs, the page's `lock` and `loading` show.
+class OwnPurchases {
+ public:
+  OwnPurchases() = default;
+  OwnPurchases(Node lock, Node loading) : lock_(std::move(lock)), loading_(std::move(loading)) {}
+
+  [[nodiscard]] bool Running() const { return lock_.IsActive(); }
+  void Show(bool running) const;
+  /// Buys `productId` unless a purchase runs or there is no network (which it says). When the purchase has ended,
+  /// settles it (see `SettleOwnPurchase`) and, if it brought something, calls `bought`. Should the page, `page`, have
+  /// gone meanwhile, only a remove-ads bundle is paid.
+  void Buy(Owner page, const QString& productId, std::function<void()> bought);
+
+ private:
+  Node lock_;
+  Node loading_;
+  QString pending_;
+};
 
 }  // namespace zg

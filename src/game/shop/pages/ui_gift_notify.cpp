@@ -58,19 +58,9 @@ void UIGiftNotify::OnBeginOpen(bool /*isBack*/) {
   if (split) text_title.SetText(parts.front());
   if (parts.size() >= 2) text_des.SetText(parts[1]);
   node().RebuildLayout();
-  updateCount_ = 30;
-  Run(Countdown());
-}
-
-Task UIGiftNotify::Countdown() {
-  for (;;) {
-    if (updateCount_ > 30 && giftData_) {
-      limitText.SetText(TimeUtility::GetLimitTimeDesc(SecondsLeft(giftData_->EndTime())));
-      updateCount_ = 0;
-    }
-    ++updateCount_;
-    co_await NextFrame();
-  }
+  Run(OfferCountdown([this] {
+    if (giftData_) limitText.SetText(TimeUtility::GetLimitTimeDesc(SecondsLeft(giftData_->EndTime())));
+  }));
 }
 
 void UIGiftNotify::AddGiftToShop() {

@@ -29,15 +29,12 @@ class UIGiftNotify : public PageBase {
  private:
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
-  void OnClosed() override { updateCount_ = 30; }
   void AddGiftToShop();
   void BuyGift();
   void BuyFinishCallback(const DataShopItem::Product& product);
-  Task Countdown();
 
   std::optional<DataShopItem> giftData_;
   bool inPurchasing_ = false;
-  int updateCount_ = 30;
   QString curProductId_;
 };
 

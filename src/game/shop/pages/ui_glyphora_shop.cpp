@@ -5,8 +5,6 @@
 #include "game/analytics/level_analy_data.h"
 #include "game/analytics/statistics_utils.h"
 #include "game/battlepass/battle_pass_manager.h"
-#include "game/core/common_method.h"
-#include "game/core/log.h"
 #include "game/shop/ad_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/page_manager.h"
@@ -21,18 +19,22 @@ constexpr double kScrollDelay = 0.1;
 
 ZG_REGISTER(UIGlyphoraShop)
 
-void UIGlyphoraShop::OnAwake() { OnClick(shrinkMoreBtn, &UIGlyphoraShop::OnClickMore); }
+void UIGlyphoraShop::OnAwake() {
+  purchases_ = OwnPurchases(lockPanel, loadingObj);
+  OnClick(shrinkMoreBtn, &UIGlyphoraShop::OnClickMore);
+}
 
 void UIGlyphoraShop::OnBeginOpen(bool /*isBack*/) {
-  SetInPurchasing(false);
+  purchases_.Show(false);
   isShrink_ = true;
   ShopManager::Instance().IsShrink = true;
   shrinkMoreBtn.SetActive(true);
   normalPanelBattleFlag.SetActive(BattlePassManager::Instance().HasShopDailyRight());
   BuildItems(ShopManager::Instance().ShrinkDataShopItems());
-  updateCount_ = 30;
   Run(ScrollToTop());
-  Run(Countdown());
+  Run(OfferCountdown([this] {
+    for (const auto& item : items_) item->UpdateTime();
+  }));
 }
 
 void UIGlyphoraShop::OnOpened(bool /*isBack*/) {
@@ -48,11 +50,6 @@ void UIGlyphoraShop::OnClosed() {
     PageManager::Instance().AddOpenTask(UiName::UI_WATCH_ADS_S, ShopManager::Instance().GiftDatas(),
                                         full ? full->Name() : QString(), 0);
   }
-}
-
-void UIGlyphoraShop::SetInPurchasing(bool purchasing) const {
-  lockPanel.SetActive(purchasing);
-  loadingObj.SetActive(purchasing);
 }
 
 Task UIGlyphoraShop::ScrollToTop() const {
@@ -108,31 +105,10 @@ void UIGlyphoraShop::BuildItems(const std::vector<DataShopItem>& list) {
   content.RebuildLayout();
 }
 
-Task UIGlyphoraShop::Countdown() {
-  for (;;) {
-    if (updateCount_ > 30) {
-      for (const auto& item : items_) item->UpdateTime();
-      updateCount_ = 0;
-    }
-    ++updateCount_;
-    co_await NextFrame();
-  }
-}
-
 void UIGlyphoraShop::BuyShopItem(const QString& productID) {
-  if (InPurchasing() || !CommonMethod::CheckNetWorkAvailableAndPopTips()) return;
-  SetInPurchasing(true);
-  curProductId_ = productID;
-  ShopManager::Instance().BuyProduct(
-      productID,
-      PageCompletion(WhileOpen(), [this](const DataShopItem::Product& product) { BuyFinishCallback(product); }));
-  ADManager::Instance().RemoveBanner();
-}
-
-void UIGlyphoraShop::BuyFinishCallback(const DataShopItem::Product& product) {
-  SetInPurchasing(false);
-  if (!SettleOwnPurchase(product, curProductId_)) return;
-  BuildItems(isShrink_ ? ShopManager::Instance().ShrinkDataShopItems() : ShopManager::Instance().DataShopItems());
+  purchases_.Buy(WhileOpen(), productID, [this] {
+    BuildItems(isShrink_ ? ShopManager::Instance().ShrinkDataShopItems() : ShopManager::Instance().DataShopItems());
+  });
 }
 
 }  // namespace zg

@@ -28,7 +28,7 @@ class UIGlyphoraShop : public PageBase {
  public:
   [[nodiscard]] bool IsShrink() const { return isShrink_; }
   void SetIsShrink(bool shrink) { isShrink_ = shrink; }
-  [[nodiscard]] bool InPurchasing() const { return lockPanel.IsActive(); }
+  [[nodiscard]] bool InPurchasing() const { return purchases_.Running(); }
   [[nodiscard]] const std::vector<std::unique_ptr<UIShopItem>>& Items() const { return items_; }
 
   void BuyShopItem(const QString& productID);
@@ -39,17 +39,13 @@ class UIGlyphoraShop : public PageBase {
   void OnOpened(bool isBack) override;
   void OnClosed() override;
 
-  void SetInPurchasing(bool purchasing) const;
   void OnClickMore();
   void BuildItems(const std::vector<DataShopItem>& list);
-  void BuyFinishCallback(const DataShopItem::Product& product);
-  Task Countdown();
   Task ScrollToTop() const;
 
   std::vector<std::unique_ptr<UIShopItem>> items_;
-  int updateCount_ = 30;
   bool isShrink_ = true;
-  QString curProductId_;
+  OwnPurchases purchases_;
 };
 
 }  // namespace zg
