@@ -42,8 +42,8 @@
 #include "game/shop/shop_manager.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/pages/ui_championship_entry.h"
+#include "game/tournament/season/crown_flight.h"
 #include "game/tournament/tournament_season_manager.h"
-#include "game/ui/effects/ui_fly_object.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
@@ -335,31 +335,14 @@ void UIHomePage::CheckCrownState() {
 Task UIHomePage::FlyCrown() {
   if (!flyObject) co_return;  // A layout without the crown flies none.
   const InputLock lock;
-  TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
-  const int season = seasons.CurSeasonId();
-  const int crownLevel = seasons.GetCurSeasonCrownLevel();
-  crownRoot.SetSprite(seasons.GetSmallCrownIcon(season, crownLevel));
-  crownRoot.SetActive(false);
-
-  const Node copy = flyObject.Clone();
-  copy.SetActive(true);
-  auto* crown = copy.GetInChildren<UIFlyObject>();
-  co_await Tween::Scale(copy, Vec2{crownEnlargeScale, crownEnlargeScale}, crownEnlargeTime);
-  if (crown) crown->SetSprite(seasons.GetCrownSprite(season, crownLevel));
-  co_await Wait(crownShowTimeAfterEnlarge);
-
-  const Image slot = crownRoot;
-  const Node info = infoBtn_;
-  if (crown) {
-    crown->DoFly(crownRoot, [slot, info] {
-      const Node burst = info.Find(effect_btn_info);
-      burst.SetActive(true);
-      Animator(burst).SetTrigger("On");
-      slot.SetActive(true);
-    });
-  }
-  Tween::Scale(copy, Vec2{crownShrinkScale, crownShrinkScale}, crownShrinkTime);
-  AudioManager::Instance().PlaySound(AudioName::coronate);
+  co_await PlayCrownFlight({.prototype = flyObject,
+                            .slot = crownRoot,
+                            .burstRoot = infoBtn_,
+                            .enlargeScale = crownEnlargeScale,
+                            .enlargeTime = crownEnlargeTime,
+                            .showTimeAfterEnlarge = crownShowTimeAfterEnlarge,
+                            .shrinkScale = crownShrinkScale,
+                            .shrinkTime = crownShrinkTime});
   co_await Wait(2.5);
 
   if (PageBase* page = PageManager::Instance().GetActivePage(UiName::UI_TOUR_FLY_CROWN)) page->Close();

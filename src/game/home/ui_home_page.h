@@ -51,8 +51,6 @@ class UIHomePage : public PageBase {
   ZG_SETTING(float, crownShrinkTime, 0.5F)
 
  public:
-  static constexpr auto effect_btn_info = "effect_wangguan_baodian";
-
   /// Where that tutorial should point, in world space.
   [[nodiscard]] Vec2 GetGuidePos(const QString& guidePageName) const;
 

@@ -23,8 +23,7 @@
 #include "game/level/complete/ui_game_succeed.h"
 #include "game/online/server_config_manager.h"
 #include "game/tournament/championship_manager.h"
-#include "game/tournament/tournament_season_manager.h"
-#include "game/ui/effects/ui_fly_object.h"
+#include "game/tournament/season/crown_flight.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_base.h"
@@ -152,31 +151,14 @@ void UiGameSucceed::FlyTour(const QString& effectName) {
 Task UiGameSucceed::FlyCrown() {
   if (!UIHomePage::FlyCrownFlag || !flyCrownObject) co_return;
   std::optional<InputLock> lock(std::in_place);
-  TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
-  const int season = seasons.CurSeasonId();
-  const int crownLevel = seasons.GetCurSeasonCrownLevel();
-  crownRoot.SetSprite(seasons.GetSmallCrownIcon(season, crownLevel));
-  crownRoot.SetActive(false);
-
-  const Node copy = flyCrownObject.Clone();
-  copy.SetActive(true);
-  auto* crown = copy.GetInChildren<UIFlyObject>();
-  co_await Tween::Scale(copy, Vec2{crownEnlargeScale, crownEnlargeScale}, crownEnlargeTime);
-  if (crown) crown->SetSprite(seasons.GetCrownSprite(season, crownLevel));
-  co_await Wait(crownShowTimeAfterEnlarge);
-
-  const Image slot = crownRoot;
-  const Node head = uIHead ? uIHead->node() : Node();
-  if (crown) {
-    crown->DoFly(crownRoot, [slot, head] {
-      const Node burst = head.Find("effect_wangguan_baodian");
-      burst.SetActive(true);
-      Animator(burst).SetTrigger("On");
-      slot.SetActive(true);
-    });
-  }
-  Tween::Scale(copy, Vec2{crownShrinkScale, crownShrinkScale}, crownShrinkTime);
-  AudioManager::Instance().PlaySound(AudioName::coronate);
+  co_await PlayCrownFlight({.prototype = flyCrownObject,
+                            .slot = crownRoot,
+                            .burstRoot = uIHead ? uIHead->node() : Node(),
+                            .enlargeScale = crownEnlargeScale,
+                            .enlargeTime = crownEnlargeTime,
+                            .showTimeAfterEnlarge = crownShowTimeAfterEnlarge,
+                            .shrinkScale = crownShrinkScale,
+                            .shrinkTime = crownShrinkTime});
   lock.reset();
   UIHomePage::FlyCrownFlag = false;
 }
