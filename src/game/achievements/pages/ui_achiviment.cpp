@@ -1,7 +1,6 @@
 #include "game/achievements/pages/ui_achiviment.h"
 
 #include "engine/anim/animator.h"
-#include "engine/base/clock.h"
 #include "engine/base/lifetime.h"
 #include "engine/scene/register.h"
 #include "game/achievements/achiviment_manager.h"
@@ -192,11 +191,7 @@ void UIAchiviment::OnExpired(UIAchivimentCell* cell) {
 
 void UIAchiviment::Update() {
   PageBase::Update();
-  if (!AchivimentManager::Instance().IsSuccessStartUp()) return;
-  interval_ += Time::Delta();
-  if (interval_ < 1) return;
-  interval_ = 0;
-  OnTimer();
+  if (beat_.Tick()) OnTimer();
 }
 
 void UIAchiviment::OnTimer() {

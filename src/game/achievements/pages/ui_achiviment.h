@@ -51,7 +51,7 @@ class UIAchiviment : public PageBase {
   std::vector<UIAchivimentCell*> expiredRemoveList_;
   bool isAutoReward_ = true;
   bool isRrefreshing_ = false;
-  float interval_ = 0;
+  MissionBeat beat_;
 };
 
 }  // namespace zg

@@ -1,6 +1,7 @@
 #include "game/achievements/pages/ui_achiviment_cell.h"
 
 #include "engine/anim/animator.h"
+#include "engine/base/clock.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/achiviment_task_base.h"
 #include "game/achievements/model/achiviment_tasks.h"
@@ -315,6 +316,14 @@ Task UIAchivimentCell::ShowPropReward(std::vector<PropLocalData> list) {
   GameRewardParam reward(std::move(list), PropFrom::Achievement);
   reward.needAddProp = false;  // the claim has credited everything
   co_await PageManager::Instance().OpenAndWait(UiName::UI_GAME_REWARD_S, reward);
+}
+
+bool MissionBeat::Tick() {
+  if (!AchivimentManager::Instance().IsSuccessStartUp()) return false;
+  interval_ += Time::Delta();
+  if (interval_ < 1) return false;
+  interval_ = 0;
+  return true;
 }
 
 }  // namespace zg

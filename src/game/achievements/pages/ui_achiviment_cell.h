@@ -73,4 +73,15 @@ class UIAchivimentCell {
   QString missionTitle_;
 };
 
+/// The once-a-second beat on which pages of mission rows refresh their countdowns: counts frame time while the
+/// achievements are started.
+class MissionBeat {
+ public:
+  /// Call once a frame; true when another second has passed.
+  bool Tick();
+
+ private:
+  float interval_ = 0;
+};
+
 }  // namespace zg

@@ -2,7 +2,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
-#include "engine/base/clock.h"
 #include "engine/scene/register.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/achiviment_task_base.h"
@@ -33,11 +32,7 @@ ZG_REGISTER(UIMedalNewList)
 
 void UIMedalNewList::Update() {
   PageBase::Update();
-  if (!AchivimentManager::Instance().IsSuccessStartUp()) return;
-  interval_ += Time::Delta();
-  if (interval_ < 1) return;
-  interval_ = 0;
-  OnTimer();
+  if (beat_.Tick()) OnTimer();
 }
 
 void UIMedalNewList::OnTimer() {

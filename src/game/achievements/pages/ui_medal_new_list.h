@@ -47,7 +47,7 @@ class UIMedalNewList : public PageBase {
   std::unique_ptr<UIAchivimentCell> cell_;
   int taskId_ = 0;
   bool isRrefreshing_ = false;
-  float interval_ = 0;
+  MissionBeat beat_;
   std::unique_ptr<Mortal> shutDownListener_;
   std::vector<Node> mUIRankItems;
 };
