@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 template <>
 struct nlohmann::adl_serializer<QString> {
@@ -38,5 +39,14 @@ std::optional<QString> AsText(const Json& value);
 std::optional<int> AsInt(const Json& value);
 std::optional<qint64> AsLong(const Json& value);
 std::optional<double> AsDouble(const Json& value);
+
+/// The objects of the array `key`, each read by `Row::FromJson`; other elements are skipped.
+template <class Row>
+std::vector<Row> JsonObjects(const Json& object, const char* key) {
+  std::vector<Row> rows;
+  for (const Json& row : JsonArray(object, key))
+    if (row.is_object()) rows.push_back(Row::FromJson(row));
+  return rows;
+}
 
 }  // namespace zg

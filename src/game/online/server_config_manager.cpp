@@ -18,9 +18,7 @@ SCServerConfig SCServerConfig::FromJson(const Json& json) {
                         .announcement = JsonText(json, "announcement"),
                         .minVersion = JsonText(json, "minVersion"),
                         .adTraceTipMode = JsonText(json, "adTraceTipMode")};
-  for (const Json& tournament : JsonArray(json, "championship")) {
-    if (tournament.is_object()) config.championship.push_back(ChampionshipConfig::FromJson(tournament));
-  }
+  config.championship = JsonObjects<ChampionshipConfig>(json, "championship");
   return config;
 }
 

@@ -103,8 +103,7 @@ std::optional<SCGetPersonalRankList> SCGetPersonalRankList::Parse(const QString&
   reply.rank = JsonInt(*json, "rank");
   reply.maxValue = JsonInt(*json, "maxValue");
   reply.masterLevel = JsonInt(*json, "masterLevel");
-  for (const Json& row : JsonArray(*json, "list"))
-    if (row.is_object()) reply.list.push_back(PersonalRankItemData::FromJson(row));
+  reply.list = JsonObjects<PersonalRankItemData>(*json, "list");
   return reply;
 }
 
@@ -113,8 +112,7 @@ std::optional<SCGetFriendsData> SCGetFriendsData::Parse(const QString& text) {
   if (!json) return std::nullopt;
   SCGetFriendsData reply;
   static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(*json);
-  for (const Json& row : JsonArray(*json, "list"))
-    if (row.is_object()) reply.list.push_back(FriendItemData::FromJson(row));
+  reply.list = JsonObjects<FriendItemData>(*json, "list");
   return reply;
 }
 

@@ -62,8 +62,7 @@ Json CSGetRankList::ToJson() const {
 SCRanklistMsg SCRanklistMsg::FromJson(const Json& json) {
   SCRanklistMsg reply;
   static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
-  for (const Json& row : JsonArray(json, "rankList"))
-    if (row.is_object()) reply.rankList.push_back(UserRank::FromJson(row));
+  reply.rankList = JsonObjects<UserRank>(json, "rankList");
   reply.quality = JsonInt(json, "quality");
   return reply;
 }
