@@ -51,23 +51,11 @@ SavedState PassHolder(bool bought) {
 
 }  // namespace
 
-ZG_PICTURE(UIBattlePass, PassHolder(false)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UIBattlePass");
-  game.Advance(1);
-}
+ZG_PICTURE(UIBattlePass, PassHolder(false)) { ShowOverHome(game, "UIBattlePass"); }
 
-ZG_PICTURE(UIBattlePassBought, PassHolder(true)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UIBattlePass");
-  game.Advance(1);
-}
+ZG_PICTURE(UIBattlePassBought, PassHolder(true)) { ShowOverHome(game, "UIBattlePass"); }
 
-ZG_PICTURE(UIBattlePassBuy, PassHolder(false)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UIBattlePassBuy");
-  game.Advance(1);
-}
+ZG_PICTURE(UIBattlePassBuy, PassHolder(false)) { ShowOverHome(game, "UIBattlePassBuy"); }
 
 ZG_PICTURE(UIBattlePassInfo, PassHolder(false)) {
   game.WaitForPage("UIHomePage");
@@ -82,10 +70,7 @@ ZG_PICTURE(UIBattlePassBegin, PlayerAtLevel(40).Without("battlepass")) {
   game.Advance(1);
 }
 
-ZG_PICTURE(UIMedalAvatar, Collector()) {
-  game.OpenPage("UIMedalAvatar");
-  game.Advance(1);
-}
+ZG_PICTURE(UIMedalAvatar, Collector()) { ShowPage(game, "UIMedalAvatar"); }
 
 ZG_PICTURE(UIMedalAvatarFrames, Collector()) {
   game.OpenPage("UIMedalAvatar");
@@ -93,10 +78,7 @@ ZG_PICTURE(UIMedalAvatarFrames, Collector()) {
   game.Advance(0.3);
 }
 
-ZG_PICTURE(UIHeadFrameShop, FrameShopper()) {
-  game.OpenPage("UIHeadFrameShop");
-  game.Advance(1);
-}
+ZG_PICTURE(UIHeadFrameShop, FrameShopper()) { ShowPage(game, "UIHeadFrameShop"); }
 
 // The stars on their way from the balance to the frame just paid for.
 ZG_PICTURE(UIHeadFrameShopBuying, FrameShopper()) {

@@ -23,8 +23,7 @@ void SolveDays(std::initializer_list<int> days) {
 }  // namespace
 
 ZG_PICTURE(DailyCalendar, PlayerAtLevel(30).With([] { SolveDays({1, 2, 3, 5, 6, 7, 8}); })) {
-  game.OpenPage("DailyCalendar");
-  game.Advance(1);
+  ShowPage(game, "DailyCalendar");
 }
 
 }  // namespace zg::test
@@ -62,15 +61,9 @@ ZG_PICTURE(UIPersonalTreasureChestDescription, PlayerAtLevel(13).Without("chest"
 
 namespace zg::test {
 
-ZG_PICTURE(UIWheel, PlayerAtLevel(27)) {
-  game.OpenPage("UIWheel");
-  game.Advance(1);
-}
+ZG_PICTURE(UIWheel, PlayerAtLevel(27)) { ShowPage(game, "UIWheel"); }
 
-ZG_PICTURE(UIWheelBegin, PlayerAtLevel(27)) {
-  game.OpenPage("UIWheelBegin");
-  game.Advance(1);
-}
+ZG_PICTURE(UIWheelBegin, PlayerAtLevel(27)) { ShowPage(game, "UIWheelBegin"); }
 
 // A day after the first wheel of 2026, whose frame still misses seven of its ten chips.
 ZG_PICTURE(UIWheelBuy, GameOptions{.state = PlayerAtLevel(40).With([] {
@@ -78,9 +71,7 @@ ZG_PICTURE(UIWheelBuy, GameOptions{.state = PlayerAtLevel(40).With([] {
                                      HeadFrameManager::Instance().ChipTask("503", 3, PropFrom::WheelFree);
                                    }),
                                    .date = QDateTime(QDate(2026, 1, 13), QTime(10, 0), Qt::UTC)}) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UIWheelBuy");
-  game.Advance(1);
+  ShowOverHome(game, "UIWheelBuy");
 }
 
 }  // namespace zg::test
@@ -116,10 +107,9 @@ ZG_PICTURE(UIRewardBox, PlayerAtLevel(20)) {
 
 // The box that the home page opens with the thanks for the tracking consent.
 ZG_PICTURE(UICommonGiftBox, PlayerAtLevel(20)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UICommonGiftBox", GameRewardParam({PropLocalData(ConfigData::GOLD_ID, 100), PropLocalData(10003, 1)},
-                                                   {}, {}, PropFrom::ATTAgreeReward));
-  game.Advance(1);
+  ShowOverHome(game, "UICommonGiftBox",
+               GameRewardParam({PropLocalData(ConfigData::GOLD_ID, 100), PropLocalData(10003, 1)}, {}, {},
+                               PropFrom::ATTAgreeReward));
 }
 
 }  // namespace zg::test

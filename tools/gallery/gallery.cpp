@@ -15,4 +15,14 @@ std::map<QString, GalleryEntry>& Gallery() {
   return entries;
 }
 
+void ShowPage(GameDriver& game, const QString& page, std::any parameter, double seconds) {
+  game.OpenPage(page, std::move(parameter));
+  game.Advance(seconds);
+}
+
+void ShowOverHome(GameDriver& game, const QString& page, std::any parameter, double seconds) {
+  game.WaitForPage("UIHomePage");
+  ShowPage(game, page, std::move(parameter), seconds);
+}
+
 }  // namespace zg::test

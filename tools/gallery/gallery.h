@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <any>
 #include <map>
 
 #include "support/game_driver.h"
@@ -19,6 +20,11 @@ struct GalleryEntry {
 
 /// Every entry, by the name of its picture.
 std::map<QString, GalleryEntry>& Gallery();
+
+/// Opens `page` with `parameter` and lets it play for `seconds`, for a picture of the page as it has settled.
+void ShowPage(GameDriver& game, const QString& page, std::any parameter = {}, double seconds = 1);
+/// The same over the home page, once that has opened.
+void ShowOverHome(GameDriver& game, const QString& page, std::any parameter = {}, double seconds = 1);
 
 }  // namespace zg::test
 

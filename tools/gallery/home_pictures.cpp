@@ -63,22 +63,13 @@ ZG_PICTURE(UITheme, PlayerAtLevel(60)) {
 }
 
 ZG_PICTURE(UIThemePreview, PlayerAtLevel(27)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UIThemePreview", UIThemePreviewParam{.themeID = 301, .tips = "Hol dir den Pass und dieses Thema!"});
-  game.Advance(1);
+  ShowOverHome(game, "UIThemePreview",
+               UIThemePreviewParam{.themeID = 301, .tips = "Hol dir den Pass und dieses Thema!"});
 }
 
-ZG_PICTURE(Rate, PlayerAtLevel(27)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("Rate");
-  game.Advance(1);
-}
+ZG_PICTURE(Rate, PlayerAtLevel(27)) { ShowOverHome(game, "Rate"); }
 
-ZG_PICTURE(NewSet, PlayerAtLevel(27)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("NewSet");
-  game.Advance(1);
-}
+ZG_PICTURE(NewSet, PlayerAtLevel(27)) { ShowOverHome(game, "NewSet"); }
 
 ZG_PICTURE(Command, PlayerAtLevel(27)) {
   game.WaitForPage("UIHomePage");
@@ -88,34 +79,16 @@ ZG_PICTURE(Command, PlayerAtLevel(27)) {
 }
 
 ZG_PICTURE(UISetTips, PlayerAtLevel(27)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UISetTips", UISetTipsData(SetTipsEnum::TalkToUs, false));
-  game.Advance(1);
+  ShowOverHome(game, "UISetTips", UISetTipsData(SetTipsEnum::TalkToUs, false));
 }
 
-ZG_PICTURE(HowToPlay, PlayerAtLevel(27)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("HowToPlay");
-  game.Advance(2);
-}
+ZG_PICTURE(HowToPlay, PlayerAtLevel(27)) { ShowOverHome(game, "HowToPlay", {}, 2); }
 
-ZG_PICTURE(UIMap, PlayerAtLevel(73)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UIMap");
-  game.Advance(1);
-}
+ZG_PICTURE(UIMap, PlayerAtLevel(73)) { ShowOverHome(game, "UIMap"); }
 
-ZG_PICTURE(UIInfo, PlayerAtLevel(60)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UIInfo");
-  game.Advance(1.5);
-}
+ZG_PICTURE(UIInfo, PlayerAtLevel(60)) { ShowOverHome(game, "UIInfo", {}, 1.5); }
 
-ZG_PICTURE(UISignInChoice, PlayerAtLevel(27)) {
-  game.WaitForPage("UIHomePage");
-  game.OpenPage("UISignInChoice");
-  game.Advance(1);
-}
+ZG_PICTURE(UISignInChoice, PlayerAtLevel(27)) { ShowOverHome(game, "UISignInChoice"); }
 
 // The home page in each theme.
 ZG_PICTURE(Theme2, PlayerAtLevel(27)) { ShowHome(game, 2); }

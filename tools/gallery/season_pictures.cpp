@@ -24,20 +24,11 @@ ZG_PICTURE(UITourSeason, Spring()) {
   game.Advance(1);
 }
 
-ZG_PICTURE(UITourSeasonHelpTips, Spring()) {
-  game.OpenPage("UITourSeasonHelpTips");
-  game.Advance(1);
-}
+ZG_PICTURE(UITourSeasonHelpTips, Spring()) { ShowPage(game, "UITourSeasonHelpTips"); }
 
-ZG_PICTURE(UITourSeasonGuide, Spring()) {
-  game.OpenPage("UITourSeasonGuide");
-  game.Advance(1);
-}
+ZG_PICTURE(UITourSeasonGuide, Spring()) { ShowPage(game, "UITourSeasonGuide"); }
 
-ZG_PICTURE(UITourNewSeasonPrompt, Spring()) {
-  game.OpenPage("UITourNewSeasonPrompt");
-  game.Advance(1);
-}
+ZG_PICTURE(UITourNewSeasonPrompt, Spring()) { ShowPage(game, "UITourNewSeasonPrompt"); }
 
 // The profile with the season banner and its crown.
 ZG_PICTURE(UIInfoSeason, Spring()) {

@@ -21,6 +21,13 @@ void JoinRoom(GameDriver& game) {
   game.WaitUntil([&] { return tournament.HaveJoinChampion(); }, "a room");
 }
 
+// Seated in a room, then past the tournament's end on Monday, until its award waits to be claimed.
+void EndWithAward(GameDriver& game) {
+  JoinRoom(game);
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  game.WaitUntil([] { return ChampionshipManager::Instance().HaveUnClaimedReward(); }, "the award", 60);
+}
+
 }  // namespace
 
 ZG_PICTURE(UIChampionshipRank, Weekend()) {
@@ -30,9 +37,7 @@ ZG_PICTURE(UIChampionshipRank, Weekend()) {
 }
 
 ZG_PICTURE(UITourReward, Weekend()) {
-  JoinRoom(game);
-  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
-  game.WaitUntil([] { return ChampionshipManager::Instance().HaveUnClaimedReward(); }, "the award", 60);
+  EndWithAward(game);
   game.OpenPage("UIChampionshipRank");
   game.WaitForPage("UITourReward");
   game.Advance(1);
@@ -40,9 +45,7 @@ ZG_PICTURE(UITourReward, Weekend()) {
 
 // Over the badge-mission page, once the tournament has ended with an award.
 ZG_PICTURE(UIMedalReward, Weekend()) {
-  JoinRoom(game);
-  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
-  game.WaitUntil([] { return ChampionshipManager::Instance().HaveUnClaimedReward(); }, "the award", 60);
+  EndWithAward(game);
   game.OpenPage("UIMedalReward");
   game.Advance(1);
 }
@@ -55,19 +58,10 @@ ZG_PICTURE(UIHomePageTournamentEntry, Weekend()) {
   game.Advance(2);
 }
 
-ZG_PICTURE(UITourBegin, Weekend()) {
-  game.OpenPage("UITourBegin");
-  game.Advance(1);
-}
+ZG_PICTURE(UITourBegin, Weekend()) { ShowPage(game, "UITourBegin"); }
 
-ZG_PICTURE(UITourChooseName, Weekend()) {
-  game.OpenPage("UITourChooseName");
-  game.Advance(1);
-}
+ZG_PICTURE(UITourChooseName, Weekend()) { ShowPage(game, "UITourChooseName"); }
 
-ZG_PICTURE(UITourInfo, Weekend()) {
-  game.OpenPage("UITourInfo");
-  game.Advance(1);
-}
+ZG_PICTURE(UITourInfo, Weekend()) { ShowPage(game, "UITourInfo"); }
 
 }  // namespace zg::test
