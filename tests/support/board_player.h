@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "game/board/map/word_answer.h"
+#include "game/data/map/word_answer.h"
 #include "support/game_driver.h"
 
 namespace zg {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "game/board/map/map_cell_data.h"
+#include "game/data/map/map_cell_data.h"
 
 namespace zg {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/widgets.h"
-#include "game/achievements/progress_event.h"
+#include "game/core/progress_event.h"
 
 namespace zg {
 

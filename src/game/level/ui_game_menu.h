@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
-#include "game/achievements/progress_event.h"
-#include "game/board/map/word_answer.h"
+#include "game/core/progress_event.h"
 #include "game/core/timer.h"
+#include "game/data/map/word_answer.h"
 #include "game/ui/page_base.h"
 
 namespace zg {

@@ -2,9 +2,9 @@
 
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/achiviment_task_base.h"
-#include "game/achievements/progress_event.h"
 #include "game/achievements/ui_medal.h"
 #include "game/core/event_dispatcher.h"
+#include "game/core/progress_event.h"
 #include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"

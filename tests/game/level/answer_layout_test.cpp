@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/board/level_data/hint_records.h"
 #include "game/level/extra/extra_word_bands.h"
 #include "game/level/props/hint_picker.h"
 

@@ -15,6 +15,7 @@
 #include "game/core/timer.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/pages/ui_champion_rank_item.h"
+#include "game/tournament/run/champ_messages.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"

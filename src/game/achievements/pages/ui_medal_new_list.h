@@ -5,10 +5,11 @@
 
 #include "engine/widgets/widgets.h"
 #include "game/achievements/pages/ui_achiviment_cell.h"
-#include "game/tournament/run/champ_messages.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
+
+struct UserRank;
 
 /// The badge-mission page "UIMedalNewList": the current timed mission as one row, with the time left in a banner.
 /// Opening it claims every reached stage and flies each medal across the page; when the mission is over the page

@@ -91,7 +91,7 @@ void UIBattlePassBuy::Purchase() {
   PageManager::Instance().OpenUI(UiName::UI_WINDOW_TIPS, tips);
 }
 
-void UIBattlePassBuy::BuyFinishCallback(const DataShopItem::Product& product) {
+void UIBattlePassBuy::BuyFinishCallback(const std::optional<InAppStore::Product>& product) {
   inPurchasing_ = false;
   if (!product) return Log::Error("BuyFinishCallback is null");
   BattlePassManager::Instance().SetBought();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/widgets.h"
-#include "game/shop/store/data_shop_item.h"
 #include "game/ui/page_base.h"
 #include "game/ui/widgets/ui_count_down.h"
+#include "platform/store/in_app_store.h"
 
 namespace zg {
 
@@ -24,7 +26,7 @@ class UIBattlePassBuy : public PageBase {
 
  private:
   void Purchase();
-  void BuyFinishCallback(const DataShopItem::Product& product);
+  void BuyFinishCallback(const std::optional<InAppStore::Product>& product);
 
   bool inPurchasing_ = false;
 };

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "game/board/level_data/level_map_config_infos.h"
-#include "game/board/map/map_cell_data.h"
+#include "game/data/map/map_cell_data.h"
 
 namespace zg {
 

@@ -7,7 +7,7 @@
 
 #include "game/board/level_data/find_times.h"
 #include "game/board/level_data/hint_records.h"
-#include "game/board/map/map_cell_data.h"
+#include "game/data/map/map_cell_data.h"
 
 namespace zg {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/board/map/word_answer.h"
 #include "game/core/log.h"
+#include "game/data/map/word_answer.h"
 
 namespace zg {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/board/map/build_recipe.h"
-#include "game/board/map/map_cell_data.h"
+#include "game/data/map/map_cell_data.h"
 
 namespace zg {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/map/map_cell_data.h"
-#include "game/board/map/word_answer.h"
+#include "game/data/map/map_cell_data.h"
+#include "game/data/map/word_answer.h"
 
 namespace zg {
 

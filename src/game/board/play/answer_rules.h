@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/board/map/word_answer.h"
 #include "game/data/config/level_tables.h"
+#include "game/data/map/word_answer.h"
 
 namespace zg {
 

@@ -6,7 +6,7 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/widgets.h"
-#include "game/board/map/map_cell_data.h"
+#include "game/data/map/map_cell_data.h"
 #include "game/ui/i_theme.h"
 
 namespace zg {

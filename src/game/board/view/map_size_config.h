@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
-#include "game/board/map/map_cell_data.h"
+#include "game/data/map/map_cell_data.h"
 
 namespace zg {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/task.h"
-#include "game/board/map/word_answer.h"
+#include "game/data/map/word_answer.h"
 
 namespace zg {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/board/level_data/hint_records.h"
 #include "game/core/log.h"
 
 namespace zg {

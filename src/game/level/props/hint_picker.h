@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/board/level_data/hint_records.h"
-
 namespace zg {
+
+struct TopWordHintInfo;
 
 /// The letters that one use of the hint reveals: for each word, in the order first visited, its positions.
 using HintPicks = std::vector<std::pair<QString, std::vector<int>>>;

@@ -5,7 +5,7 @@
 
 #include "engine/base/task.h"
 #include "engine/scene/component.h"
-#include "game/board/map/word_answer.h"
+#include "game/data/map/word_answer.h"
 
 namespace zg {
 

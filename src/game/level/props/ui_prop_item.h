@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/widgets/widgets.h"
-#include "game/board/map/map_cell_data.h"
 #include "game/data/config/general_tables.h"
+#include "game/data/map/map_cell_data.h"
 
 namespace zg {
 

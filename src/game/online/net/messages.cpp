@@ -1,11 +1,7 @@
 #include "game/online/net/messages.h"
 
-#include "game/online/net/net_api.h"
-
 namespace zg {
 namespace {
-
-constexpr qint64 kYear10000 = 253'402'300'800'000;
 
 template <class Record>
 std::optional<Record> OptionalRecord(const Json& json, const char* key) {
@@ -14,18 +10,6 @@ std::optional<Record> OptionalRecord(const Json& json, const char* key) {
 }
 
 }  // namespace
-
-CSRequestBase::CSRequestBase() { NetAPI::SetRequestBaseMembers(*this); }
-
-Json CSRequestBase::ToJson() const {
-  return {{"uuid", uuid}, {"version", version}, {"os", os}, {"platform", platform}, {"clientTime", clientTime}};
-}
-
-SCBaseMsg SCBaseMsg::FromJson(const Json& json) {
-  SCBaseMsg message{.resultCode = JsonInt(json, "resultCode")};
-  if (const qint64 time = JsonLong(json, "serverTime"); time > 0 && time < kYear10000) message.serverTime = time;
-  return message;
-}
 
 Json CSUpdateRoleinfo::ToJson() const {
   Json json = CSRequestBase::ToJson();

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/online/net/messages.h"
+#include "game/data/server_messages.h"
 
 namespace zg {
 

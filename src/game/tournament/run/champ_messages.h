@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/data/player/prop_local_data.h"
-#include "game/online/net/messages.h"
+#include "game/data/server_messages.h"
 
 namespace zg {
 

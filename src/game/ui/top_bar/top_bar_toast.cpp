@@ -5,12 +5,12 @@
 #include "engine/scene/register.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/achiviment_task_base.h"
-#include "game/achievements/progress_event.h"
 #include "game/achievements/ui_login_medal.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
+#include "game/core/progress_event.h"
 #include "game/home/themes/theme_text.h"
 
 namespace zg {

@@ -1,4 +1,4 @@
-#include "game/board/map/word_answer.h"
+#include "game/data/map/word_answer.h"
 
 #include <algorithm>
 #include <array>

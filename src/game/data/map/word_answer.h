@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "game/board/map/map_cell_data.h"
+#include "game/data/map/map_cell_data.h"
 
 namespace zg {
 
