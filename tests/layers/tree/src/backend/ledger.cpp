@@ -1,0 +1,2 @@
+#include "backend/server.h"
+#include "game/data/row.h"

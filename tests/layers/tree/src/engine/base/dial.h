@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/base/json.h"
+#include "game/core/log.h"

@@ -1,0 +1,7 @@
+#include <QQuickItem>
+#include <QString>
+#include <QtCore/QDateTime>
+
+#include "app/options.h"
+#include "engine/scene/node.h"
+#include "platform/settings.h"

@@ -1,0 +1,4 @@
+#include "game/level/panel.h"
+
+#include "game/board/game_controller.h"
+#include "game/shop/shop_manager.h"
