@@ -17,6 +17,7 @@
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/pages/input_lock_manager.h"
+#include "platform/ads/placeholder_ads.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
 #include "support/saved_state.h"
@@ -175,6 +176,15 @@ class Player {
       }
     }
     --purchases_;
+    // So does an advertisement's card: a video is watched to its end and closed, an interstitial closes by itself.
+    for (const Node& node : GameDriver::Tappables()) {
+      if (node.Path().endsWith("AdCard/Card/CloseButton")) {
+        game_->Advance(PlaceholderAds::kVideoSeconds + kStepSeconds);
+        if (node && GameDriver::CanTap(node)) game_->Tap(node);
+        game_->Advance(kStepSeconds);
+        return true;
+      }
+    }
     const PageBase* top = PageManager::Instance().GetCurrentPage();
     if (!top || !top->IsOpened()) return false;
     std::vector<Node> buttons;
