@@ -23,6 +23,7 @@
 #include "game/data/config/level_tables.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/home/themes/theme_manager.h"
 #include "game/ui/page_manager.h"
 #include "probe.h"
 #include "support/board_player.h"
@@ -34,6 +35,7 @@ namespace {
 using test::BoardPlayer;
 using test::GameDriver;
 using test::PlayerAtLevel;
+using test::SavedState;
 using test::StageDriver;
 
 using Figures = std::map<QString, double>;
@@ -131,10 +133,23 @@ Figures RunSeveral(const QString& program, const QStringList& arguments) {
   return medians;
 }
 
-/// A data folder with a returning player, for the game's process.
-void MakeReturningPlayer(const QString& dataDir) {
+/// Grants the theme of that name (its `BgName`, as in UI/Theme/BgEffect/) and puts it in use.
+void UseTheme(const QString& name) {
+  for (const ThemeConfig& theme : DataManager::Instance().SelectConfigArrayT<ThemeConfig>()) {
+    if (theme.BgName != name) continue;
+    ThemeManager::Instance().UnlockTheme(theme.Id, /*isJump=*/true);
+    ThemeManager::Instance().SetCurrentUseTheme(theme.Id, /*switchByUser=*/false);
+    return;
+  }
+  throw std::runtime_error(Format("There is no theme '{0}'.", name).toStdString());
+}
+
+/// A data folder with a returning player, for the game's process; an empty theme keeps the one of the level.
+void MakeReturningPlayer(const QString& dataDir, const QString& theme = {}) {
+  SavedState state = PlayerAtLevel(kReturningPlayerLevel);
+  if (!theme.isEmpty()) state = state.With([theme] { UseTheme(theme); });
   // On today's date, so that no pop-up of a new day covers the home page.
-  const GameDriver game({.state = PlayerAtLevel(kReturningPlayerLevel),
+  const GameDriver game({.state = state,
                          .dataDir = dataDir,
                          .date = QDateTime::currentDateTimeUtc(),
                          .zone = QTimeZone::systemTimeZone()});
@@ -245,11 +260,11 @@ bool MeasureGoals() {
   return std::ranges::all_of(goals, &Goal::met);
 }
 
-int RunProbe(const QString& name, const QString& argument) {
+int RunProbe(const QString& name, const QString& argument, const QString& extra) {
   if (name == "game") return RunGame(argument);
   if (name == "level") return RunLevel(argument.toInt());
-  if (name == "player") {  // For profiling the game's process by hand.
-    MakeReturningPlayer(argument);
+  if (name == "player") {  // For measuring or profiling the game's process by hand, on a theme of one's choice.
+    MakeReturningPlayer(argument, extra);
     return 0;
   }
   std::cerr << "zeilgrund-bench: there is no probe '" << name.toStdString() << "'\n";

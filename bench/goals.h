@@ -9,6 +9,8 @@ namespace zg::bench {
 bool MeasureGoals();
 
 /// What a process that the bench starts runs, by the name on its command line; the return is its exit code.
-int RunProbe(const QString& name, const QString& argument);
+/// `--probe player DIR [THEME]` makes a data folder for `--probe game DIR`, with the player's theme by its
+/// `BgName` if one is given.
+int RunProbe(const QString& name, const QString& argument, const QString& extra = {});
 
 }  // namespace zg::bench

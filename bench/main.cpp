@@ -2,7 +2,10 @@
 //
 //   zeilgrund-bench [--no-goals | --only-goals] [benchmark options]
 //
-// It exits with 1 when a goal is missed.
+// It exits with 1 when a goal is missed. To measure the game's process on one theme by hand:
+//
+//   zeilgrund-bench --probe player DIR Nordlicht   # a returning player whose theme is "Nordlicht"
+//   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QSG_RENDER_LOOP=basic zeilgrund-bench --probe game DIR
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -15,7 +18,9 @@
 #include "goals.h"
 
 int main(int argc, char** argv) try {
-  if (argc == 4 && std::string_view(argv[1]) == "--probe") return zg::bench::RunProbe(argv[2], argv[3]);
+  if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "--probe") {
+    return zg::bench::RunProbe(argv[2], argv[3], argc == 5 ? argv[4] : QString());
+  }
 
   bool benchmarks = true;
   bool goals = true;

@@ -1,6 +1,8 @@
 import QtQuick
 
 // A few soft clouds that cross the sky slowly, each at its own height and pace.
+// One clock moves them all, and they take a new place only `rate` times a second, so that a still page draws few
+// frames.
 Item {
     id: sky
 
@@ -8,8 +10,15 @@ Item {
     property real opacityOf: 0.8
     property int count: 3
     property real seconds: 70
+    property int rate: 24
+
+    property real clock  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate) / rate
 
     anchors.fill: parent
+
+    // An hour, and then each cloud leaps once to where its crossing starts again.
+    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
 
     Repeater {
         model: sky.count
@@ -18,7 +27,14 @@ Item {
             id: cloud
 
             required property int index
+            readonly property real crossSeconds: sky.seconds * (1 + index * 0.3)
+            readonly property real travel: sky.width + width + 80
 
+            // The odd ones blow from the right.
+            x: {
+                const along = sky.tick / crossSeconds % 1 * travel;
+                return index % 2 ? sky.width + 40 - along : along - width - 40;
+            }
             y: 140 + index * 230
             width: 320 - index * 40
             height: width * 0.45
@@ -27,13 +43,6 @@ Item {
             Rectangle { x: 0; y: parent.height * 0.45; width: parent.width; height: parent.height * 0.55; radius: height / 2; color: sky.color; antialiasing: true }
             Rectangle { x: parent.width * 0.18; y: parent.height * 0.15; width: parent.width * 0.38; height: width; radius: width / 2; color: sky.color; antialiasing: true }
             Rectangle { x: parent.width * 0.45; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: sky.color; antialiasing: true }
-
-            NumberAnimation on x {
-                from: cloud.index % 2 ? sky.width + 40 : -cloud.width - 40
-                to: cloud.index % 2 ? -cloud.width - 40 : sky.width + 40
-                duration: sky.seconds * 1000 * (1 + cloud.index * 0.3)
-                loops: Animation.Infinite
-            }
         }
     }
 }

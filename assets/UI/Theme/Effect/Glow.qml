@@ -1,6 +1,7 @@
 import QtQuick
 
 // A wide band of light that breathes slowly: the aurora, or mist over a moor.
+// One clock drives it, and it changes only `rate` times a second, so that a still page draws few frames.
 Item {
     id: band
 
@@ -8,26 +9,25 @@ Item {
     property real upper: 0.15
     property real thickness: 0.18
     property real strength: 0.35
+    property int rate: 24
+
+    property real clock  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate) / rate
 
     anchors.fill: parent
 
+    // An hour, and then the band leaps once to where its breath starts again.
+    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+
     Rectangle {
+        // It brightens for 4.2 s and dims for as long, and drifts from side to side in 18 s.
+        x: -100 - 60 * Math.cos(Math.PI * band.tick / 9)
         y: band.height * band.upper
         width: band.width + 200
         height: band.height * band.thickness
         radius: height / 2
         color: band.color
         antialiasing: true
-
-        SequentialAnimation on opacity {
-            loops: Animation.Infinite
-            NumberAnimation { from: band.strength * 0.3; to: band.strength; duration: 4200; easing.type: Easing.InOutSine }
-            NumberAnimation { from: band.strength; to: band.strength * 0.3; duration: 4200; easing.type: Easing.InOutSine }
-        }
-        SequentialAnimation on x {
-            loops: Animation.Infinite
-            NumberAnimation { from: -160; to: -40; duration: 9000; easing.type: Easing.InOutSine }
-            NumberAnimation { from: -40; to: -160; duration: 9000; easing.type: Easing.InOutSine }
-        }
+        opacity: band.strength * (0.65 - 0.35 * Math.cos(Math.PI * band.tick / 4.2))
     }
 }

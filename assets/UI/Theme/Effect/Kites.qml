@@ -1,6 +1,8 @@
 import QtQuick
 
 // Kites on their strings, swaying in the wind.
+// One clock moves them all, and they take a new place only `rate` times a second, so that a still page draws few
+// frames.
 Item {
     id: field
 
@@ -8,8 +10,15 @@ Item {
     property var colors: ["#F5A623", "#E86FA8", "#7FB5F0"]
     property real size: 42
     property real upper: 0.55
+    property int rate: 24
+
+    property real clock  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate) / rate
 
     anchors.fill: parent
+
+    // An hour, and then each kite leaps once to where its sway starts again.
+    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
 
     Repeater {
         model: field.count
@@ -18,11 +27,12 @@ Item {
             id: flier
 
             required property int index
-            property real dx
-            property real dy
+            readonly property real swaySeconds: 5.2 + index * 0.7  // from one side to the other
+            readonly property real bobSeconds: 2.3 + index * 0.4   // from the top to the bottom
 
-            x: field.width * (0.2 + 0.3 * index) + dx
-            y: field.height * (field.upper + 0.06 * index) + dy
+            // 160 to either side, and from 70 above its place to 50 below it.
+            x: field.width * (0.2 + 0.3 * index) + 160 * Math.sin(Math.PI * field.tick / swaySeconds)
+            y: field.height * (field.upper + 0.06 * index) - 10 - 60 * Math.cos(Math.PI * field.tick / bobSeconds)
             width: field.size
             height: field.size
 
@@ -33,17 +43,6 @@ Item {
             }
             Rectangle {
                 x: parent.width / 2; y: parent.height; width: 3; height: 260; color: "#FFFFFF"; opacity: 0.7
-            }
-
-            SequentialAnimation on dx {
-                loops: Animation.Infinite
-                NumberAnimation { to: 160; duration: 5200 + flier.index * 700; easing.type: Easing.InOutSine }
-                NumberAnimation { to: -160; duration: 5200 + flier.index * 700; easing.type: Easing.InOutSine }
-            }
-            SequentialAnimation on dy {
-                loops: Animation.Infinite
-                NumberAnimation { to: -70; duration: 2300 + flier.index * 400; easing.type: Easing.InOutSine }
-                NumberAnimation { to: 50; duration: 2300 + flier.index * 400; easing.type: Easing.InOutSine }
             }
         }
     }

@@ -1,33 +1,32 @@
 import QtQuick
 
 // Now and then a shooting star crosses the upper sky.
+// One clock drives it, and it moves only `rate` times a second, so that a still page draws few frames.
 Item {
     id: sky
 
+    property int rate: 24
+
+    property real clock  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate) / rate
+    // Into its flight, from 0 to 1, after a pause of 3.5 s; outside it the star is hidden and keeps still.
+    readonly property real flight: Math.max(0, (tick % 4.4 - 3.5) / 0.9)
+
     anchors.fill: parent
 
+    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+
     Rectangle {
-        id: streak
+        x: sky.width * (0.15 + 0.55 * sky.flight)
+        y: sky.height * (0.08 + 0.14 * sky.flight)
         width: 180
         height: 5
         radius: 2.5
         rotation: 25
         color: "#FFF6DA"
-        opacity: 0
         antialiasing: true
-
-        SequentialAnimation {
-            running: true
-            loops: Animation.Infinite
-            PauseAnimation { duration: 3500 }
-            ParallelAnimation {
-                NumberAnimation { target: streak; property: "x"; from: sky.width * 0.15; to: sky.width * 0.7; duration: 900 }
-                NumberAnimation { target: streak; property: "y"; from: sky.height * 0.08; to: sky.height * 0.22; duration: 900 }
-                SequentialAnimation {
-                    NumberAnimation { target: streak; property: "opacity"; to: 1; duration: 200 }
-                    NumberAnimation { target: streak; property: "opacity"; to: 0; duration: 700 }
-                }
-            }
-        }
+        // Bright within the first 0.2 s, and gone after 0.7 s more.
+        opacity: sky.flight < 2 / 9 ? sky.flight * 4.5 : Math.max(0, 1 - (sky.flight - 2 / 9) * 9 / 7)
+        visible: sky.flight > 0
     }
 }

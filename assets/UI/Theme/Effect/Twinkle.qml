@@ -1,6 +1,7 @@
 import QtQuick
 
 // Points of light that glow and fade in turn: stars, sparkles, fireflies (which also wander a little).
+// One clock drives them all, and they change only `rate` times a second, so that a still page draws few frames.
 Item {
     id: field
 
@@ -10,8 +11,20 @@ Item {
     property real upper: 0
     property real lower: 0.5  // of the height
     property real wander: 0
+    property int rate: 24
+
+    property real clock  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate) / rate
+
+    // From 0 to 1 over [0, 1], slow at both ends.
+    function ease(along) {
+        return (1 - Math.cos(Math.PI * along)) / 2;
+    }
 
     anchors.fill: parent
+
+    // An hour, and then each light leaps once to where its beat starts again.
+    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
 
     Repeater {
         model: field.count
@@ -20,27 +33,24 @@ Item {
             id: spark
 
             required property int index
-            property real dx
+            readonly property real restSeconds: ((index * 433) % 2400) / 1000  // dim, before it glows again
+            readonly property real beatSeconds: restSeconds + 3  // 1.4 s to glow, 1.6 s to fade
+            readonly property real wanderSeconds: 3 + index * 0.12  // from one side to the other
 
-            x: ((index * 613) % 1000) / 1000 * field.width + dx
+            x: {
+                const start = ((index * 613) % 1000) / 1000 * field.width;
+                return field.wander > 0 ? start - field.wander * Math.cos(Math.PI * field.tick / wanderSeconds) : start;
+            }
             y: field.height * (field.upper + (field.lower - field.upper) * ((index * 271) % 1000) / 1000)
             width: field.size * (0.6 + (index % 5) / 6)
             height: width
             radius: width / 2
             color: field.color
             antialiasing: true
-
-            SequentialAnimation on opacity {
-                loops: Animation.Infinite
-                PauseAnimation { duration: (spark.index * 433) % 2400 }
-                NumberAnimation { from: 0.15; to: 1; duration: 1400; easing.type: Easing.InOutSine }
-                NumberAnimation { from: 1; to: 0.15; duration: 1600; easing.type: Easing.InOutSine }
-            }
-            SequentialAnimation on dx {
-                loops: Animation.Infinite
-                running: field.wander > 0
-                NumberAnimation { to: field.wander; duration: 3000 + spark.index * 120; easing.type: Easing.InOutSine }
-                NumberAnimation { to: -field.wander; duration: 3000 + spark.index * 120; easing.type: Easing.InOutSine }
+            opacity: {
+                const along = field.tick % beatSeconds - restSeconds;
+                if (along < 0) return 0.15;
+                return along < 1.4 ? 0.15 + 0.85 * field.ease(along / 1.4) : 1 - 0.85 * field.ease((along - 1.4) / 1.6);
             }
         }
     }
