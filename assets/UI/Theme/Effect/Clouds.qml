@@ -29,10 +29,11 @@ Item {
             required property int index
             readonly property real crossSeconds: sky.seconds * (1 + index * 0.3)
             readonly property real travel: sky.width + width + 80
+            readonly property real start: (0.45 + index * 0.17) % 1  // of the way, so that the sky is never empty
 
             // The odd ones blow from the right.
             x: {
-                const along = sky.tick / crossSeconds % 1 * travel;
+                const along = (sky.tick / crossSeconds + start) % 1 * travel;
                 return index % 2 ? sky.width + 40 - along : along - width - 40;
             }
             y: 140 + index * 230

@@ -31,7 +31,7 @@ Item {
             readonly property real bobSeconds: 2.3 + index * 0.4   // from the top to the bottom
 
             // 160 to either side, and from 70 above its place to 50 below it.
-            x: field.width * (0.2 + 0.3 * index) + 160 * Math.sin(Math.PI * field.tick / swaySeconds)
+            x: field.width * (0.5 + 0.3 * (index - (field.count - 1) / 2)) + 160 * Math.sin(Math.PI * field.tick / swaySeconds)
             y: field.height * (field.upper + 0.06 * index) - 10 - 60 * Math.cos(Math.PI * field.tick / bobSeconds)
             width: field.size
             height: field.size
