@@ -35,6 +35,7 @@ Item {
             required property int index
             readonly property real restSeconds: ((index * 433) % 2400) / 1000  // dim, before it glows again
             readonly property real beatSeconds: restSeconds + 3  // 1.4 s to glow, 1.6 s to fade
+            readonly property real startSeconds: restSeconds + (index * 0.61) % 3  // none is dim at the start
             readonly property real wanderSeconds: 3 + index * 0.12  // from one side to the other
 
             x: {
@@ -48,7 +49,7 @@ Item {
             color: field.color
             antialiasing: true
             opacity: {
-                const along = field.tick % beatSeconds - restSeconds;
+                const along = (field.tick + startSeconds) % beatSeconds - restSeconds;
                 if (along < 0) return 0.15;
                 return along < 1.4 ? 0.15 + 0.85 * field.ease(along / 1.4) : 1 - 0.85 * field.ease((along - 1.4) / 1.6);
             }
