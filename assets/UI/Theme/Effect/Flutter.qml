@@ -2,7 +2,8 @@ import QtQuick
 import Zeil
 
 // A few butterflies that wander above the ground in short flights with pauses.
-// One clock beats all their wings, which move only `rate` times a second, so that a still page draws few frames.
+// One clock beats all their wings, and they move and flap only `rate` times a second, so that a still page draws few
+// frames.
 Item {
     id: field
 
@@ -29,23 +30,38 @@ Item {
 
             required property int index
 
-            x: field.width * (0.2 + 0.3 * index)
-            y: field.height * (field.upper + 0.06 * index)
-            width: field.size
-            height: field.size
+            anchors.fill: parent  // ButterFly keeps its flights within a box around the middle of this
 
-            Rectangle {
-                x: 0; y: 0; width: parent.width * 0.5; height: parent.height * 0.7
-                radius: width / 2; color: field.colors[flier.index % field.colors.length]; antialiasing: true
-                scale: field.wings
-            }
-            Rectangle {
-                x: parent.width * 0.5; y: 0; width: parent.width * 0.5; height: parent.height * 0.7
-                radius: width / 2; color: field.colors[flier.index % field.colors.length]; antialiasing: true
-                scale: field.wings
+            // ButterFly flies this a frame at a time. It draws nothing: the butterfly follows it `rate` times a second.
+            Item {
+                id: course
+
+                x: field.width * (0.2 + 0.3 * flier.index)
+                y: field.height * (field.upper + 0.06 * flier.index)
+                width: field.size
+                height: field.size
+
+                ButterFly {}
             }
 
-            ButterFly {}
+            Item {
+                // Read through a call, which makes no binding to the course's every step.
+                x: field.tick, course.mapToItem(flier, 0, 0).x
+                y: field.tick, course.mapToItem(flier, 0, 0).y
+                width: field.size
+                height: field.size
+
+                Rectangle {
+                    x: 0; y: 0; width: parent.width * 0.5; height: parent.height * 0.7
+                    radius: width / 2; color: field.colors[flier.index % field.colors.length]; antialiasing: true
+                    scale: field.wings
+                }
+                Rectangle {
+                    x: parent.width * 0.5; y: 0; width: parent.width * 0.5; height: parent.height * 0.7
+                    radius: width / 2; color: field.colors[flier.index % field.colors.length]; antialiasing: true
+                    scale: field.wings
+                }
+            }
         }
     }
 }
