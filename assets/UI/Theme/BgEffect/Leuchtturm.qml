@@ -5,5 +5,5 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Clouds {}
+    Clouds { count: 2 }
 }

@@ -27,17 +27,19 @@ Item {
             id: cloud
 
             required property int index
-            readonly property real crossSeconds: sky.seconds * (1 + index * 0.3)
+            // Of three rows, from the top; fewer clouds leave out the top ones, which the page's header covers.
+            readonly property int row: index + Math.max(0, 3 - sky.count)
+            readonly property real crossSeconds: sky.seconds * (1 + row * 0.3)
             readonly property real travel: sky.width + width + 80
-            readonly property real start: (0.45 + index * 0.17) % 1  // of the way, so that the sky is never empty
+            readonly property real start: (0.45 + row * 0.17) % 1  // of the way, so that the sky is never empty
 
-            // The odd ones blow from the right.
+            // The odd rows blow from the right.
             x: {
                 const along = (sky.tick / crossSeconds + start) % 1 * travel;
-                return index % 2 ? sky.width + 40 - along : along - width - 40;
+                return row % 2 ? sky.width + 40 - along : along - width - 40;
             }
-            y: 140 + index * 230
-            width: 320 - index * 40
+            y: 140 + row * 230
+            width: 320 - row * 40
             height: width * 0.45
             opacity: sky.opacityOf
 
