@@ -246,11 +246,11 @@ void UIHomePage::SetFbButtonActive() const { fbButton.SetActive(!UPlayerPrefs::G
 
 void UIHomePage::SetThemeProgress() const {
   ThemeManager& themes = ThemeManager::Instance();
-  const ThemeProgress progress =
-      themes.ThemeUnlockProgress(DataManager::Player().CurrentLevel).value_or(ThemeProgress{});
+  const int level = DataManager::Player().CurrentLevel;
+  const ThemeProgress progress = themes.ThemeUnlockProgress(level).value_or(ThemeProgress{});
   if (themeSlider) themeSlider->SetProgress(progress.current + (progress.collected ? 1 : 0) - 1, progress.max);
   themeSliderText.SetActive(!progress.collected);
-  themeIcon.SetSprite(themes.GetNextThemeIcon());
+  themeIcon.SetSprite(themes.GetNextThemeIcon(level));  // the theme the slider counts towards
 }
 
 void UIHomePage::RefreshDailyReward() {

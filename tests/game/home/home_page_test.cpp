@@ -56,12 +56,17 @@ TEST(HomePage, ThePlayButtonNamesAndStartsTheNextLevel) {
   EXPECT_EQ(DataManager::Player().PlayLevel, 40026);
 }
 
-TEST(HomePage, ShowsTheWayToTheNextThemeOneLevelBehind) {
+TEST(HomePage, ShowsTheWayToTheNextThemeOneLevelBehindWithItsPicture) {
   // Level 27 lies between the themes of levels 10 and 30: 17 of 20 levels gone, and the bar counts the finished ones.
-  GameDriver game(PlayerAtLevel(27));
-  game.WaitForPage("UIHomePage");
-  game.Advance(1);
-  EXPECT_TRUE(GameDriver::VisibleTexts(Home("ThemeSlider")).contains("16/20"));
+  // Level 11 comes straight after the meadow's unlock: the bar starts again, and so does the picture beside it.
+  for (const auto& [level, bar] : std::vector<std::pair<int, QString>>{{27, "16/20"}, {11, "0/20"}}) {
+    SCOPED_TRACE(level);
+    GameDriver game(PlayerAtLevel(level));
+    game.WaitForPage("UIHomePage");
+    game.Advance(1);
+    EXPECT_TRUE(GameDriver::VisibleTexts(Home("ThemeSlider")).contains(bar));
+    EXPECT_EQ(Image(Home("ThemeIcon")).GetSprite().Source(), Sprite::Load("UI/Theme/MapBg/Kirschbluete").Source());
+  }
 }
 
 TEST(HomePage, TheBeeCountStaysLiveAcrossCloses) {

@@ -105,8 +105,10 @@ const ThemeConfig* ThemeManager::GetCurrentUnlockingTheme() const {
   return found == themes.end() ? nullptr : &*found;
 }
 
-Sprite ThemeManager::GetNextThemeIcon() const {
-  const ThemeLadder::Step step = ladder_.At(DataManager::Player().CurrentLevel - 1);
+Sprite ThemeManager::GetNextThemeIcon() const { return GetNextThemeIcon(DataManager::Player().CurrentLevel - 1); }
+
+Sprite ThemeManager::GetNextThemeIcon(int levelId) const {
+  const ThemeLadder::Step step = ladder_.At(levelId);
   const ThemeConfig* shown = step.next ? step.next : step.theme;
   return shown ? GetThemeIcon(shown->MapIcon) : Sprite();
 }

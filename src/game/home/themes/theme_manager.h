@@ -52,6 +52,8 @@ class ThemeManager : public Singleton<ThemeManager> {
   /// The next normal theme that the player has yet to reach, or null.
   [[nodiscard]] const ThemeConfig* GetCurrentUnlockingTheme() const;
   [[nodiscard]] Sprite GetNextThemeIcon() const;
+  /// The icon of the theme that `ThemeUnlockProgress(levelId)` counts towards, else of the level's own theme.
+  [[nodiscard]] Sprite GetNextThemeIcon(int levelId) const;
 
   [[nodiscard]] Sprite GetThemeIcon(const QString& name) const;
   /// New instances. A theme need not have an effect.

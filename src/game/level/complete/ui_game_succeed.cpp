@@ -221,12 +221,11 @@ Task UiGameSucceed::IncreaseThemeSlider() {
                           GameRewardParam(*p.themeToCollect, PropFrom::Chapter, LocalLanguage::Item(kThemeRewardTips)));
 
   // The slider now shows the way to the following theme.
-  const ThemeProgress next = ThemeManager::Instance()
-                                 .ThemeUnlockProgress(DataManager::Player().CurrentLevel)
-                                 .value_or(ThemeProgress{1, 1, false});
+  const int level = DataManager::Player().CurrentLevel;
+  const ThemeProgress next = ThemeManager::Instance().ThemeUnlockProgress(level).value_or(ThemeProgress{1, 1, false});
   if (themeSlider) themeSlider->SetProgress(next.current + (next.collected ? 1 : 0) - 1, next.max);
   RefreshThemeSliderText(next.collected);
-  themeIcon.SetSprite(ThemeManager::Instance().GetNextThemeIcon());
+  themeIcon.SetSprite(ThemeManager::Instance().GetNextThemeIcon(level));
 }
 
 Task UiGameSucceed::IncreaseLevelGiftSlider() {

@@ -84,6 +84,9 @@ TEST(LevelComplete, TheEndOfAChapterUnlocksATheme) {
   game.WaitForPage("GameReward");
   Claim(game);
   EXPECT_EQ(DataManager::Player().GetBalance(), coins + 50);
+  // The theme's bar starts again, towards the next theme, and shows that theme's picture.
+  EXPECT_EQ(Image(Panel().FindDescendant("ThemeIcon")).GetSprite().Source(),
+            Sprite::Load("UI/Theme/MapBg/Kirschbluete").Source());
 
   const Node next = GameDriver::Find("UIGameMenu", "LevelButton");
   game.WaitUntil([&] { return GameDriver::CanTap(next); }, "the next-level button");
