@@ -9,6 +9,8 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/tournament/championship_manager.h"
+#include "game/tournament/run/champship.h"
 #include "game/ui/page_manager.h"
 
 namespace zg::test {
@@ -148,6 +150,23 @@ void BoardPlayer::WinLevel() {
   const char* save = CommonMethod::IsPlayDailyLevel() ? "DailyArchiveProgress" : "NormalArchiveProgress";
   SolveLevel();
   game_.WaitUntil([save] { return !UPlayerPrefs::HasKey(save); }, "the level to be booked");
+}
+
+void BoardPlayer::WinLevelInTheTournament(int points) {
+  ChampionshipManager& tournament = ChampionshipManager::Instance();
+  StartLevel();
+  for (int i = 0; i < points; ++i) tournament.GetActiveChampship()->OnScore();
+  WinLevel();
+  game_.WaitUntil([&] { return tournament.HaveJoinChampion(); }, "a room");
+}
+
+void BoardPlayer::DeclineTheOfferOf(int levelId) {
+  const bool keep = std::exchange(keepOffers_, true);
+  StartLevel(levelId);
+  game_.Tap("UIGiftNotify", "CloseButton");
+  game_.Tap("UIWindowTips", "Button");
+  game_.WaitForPageClosed("UIWindowTips");
+  keepOffers_ = keep;
 }
 
 }  // namespace zg::test

@@ -52,6 +52,12 @@ class BoardPlayer {
   void SolveLevel();
   /// The same, and waits until the level is booked in the player's record.
   void WinLevel();
+  /// Starts the next level, scores that many points of the running tournament in it, wins it, and waits until the
+  /// player has a room.
+  void WinLevelInTheTournament(int points = 40);
+  /// Starts the level, closes the gift offer that it brings unbought, and lets the hint's trail leave the offer's gift
+  /// beside the coins.
+  void DeclineTheOfferOf(int levelId);
 
   /// A word of the lexicon that lies on the grid, and is neither an answer nor an extra word of the player's yet.
   [[nodiscard]] static std::optional<WordAnswer> FindExtraWord();

@@ -44,12 +44,7 @@ ZG_PICTURE(UIGiftNotify, PlayerAtLevel(40)) {
 
 // The offer closed unbought leaves its gift in the top bar, here on the level.
 ZG_PICTURE(GiftTipOnTheLevel, PlayerAtLevel(8)) {
-  BoardPlayer player(game);
-  player.SetKeepOffers(true);
-  player.StartLevel(40008);
-  game.Tap("UIGiftNotify", "CloseButton");
-  game.Tap("UIWindowTips", "Button");
-  game.WaitForPageClosed("UIWindowTips");
+  BoardPlayer(game).DeclineTheOfferOf(40008);
   game.Advance(1);
 }
 

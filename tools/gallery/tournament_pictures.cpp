@@ -12,14 +12,7 @@ GameOptions Weekend() {
 }
 
 // Scores a few points on one level, which seats the player in a room.
-void JoinRoom(GameDriver& game) {
-  ChampionshipManager& tournament = ChampionshipManager::Instance();
-  BoardPlayer player(game);
-  player.StartLevel();
-  for (int i = 0; i < 40; ++i) tournament.GetActiveChampship()->OnScore();
-  player.WinLevel();
-  game.WaitUntil([&] { return tournament.HaveJoinChampion(); }, "a room");
-}
+void JoinRoom(GameDriver& game) { BoardPlayer(game).WinLevelInTheTournament(); }
 
 // Seated in a room, then past the tournament's end on Monday, until its award waits to be claimed.
 void EndWithAward(GameDriver& game) {

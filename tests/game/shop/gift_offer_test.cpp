@@ -74,12 +74,7 @@ TEST(GiftOffer, TheIceBreakOfferWaitsInTheShopAcrossARestartAndExpires) {
 
 TEST(GiftOffer, TheGiftItLeavesOnTheLevelStandsClearOfTheAnswerBoardAndOpensTheShop) {
   GameDriver game(WithCoins(8, 100));
-  BoardPlayer player(game);
-  player.SetKeepOffers(true);
-  player.StartLevel(40008);
-  game.Tap("UIGiftNotify", "CloseButton");
-  game.Tap("UIWindowTips", "Button");
-  game.WaitForPageClosed("UIWindowTips");
+  BoardPlayer(game).DeclineTheOfferOf(40008);
   const Node gift = Scene::Root().FindDescendant("GiftTipBtn");
   for (const auto& [width, height] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 2400}, {960, 720}}) {
     SCOPED_TRACE(testing::Message() << width << "x" << height);

@@ -15,12 +15,8 @@ namespace {
 TEST(UIMedalNewList, ListsTheTournamentRoomAndHidesTheRowsThatAShorterListLeaves) {
   GameDriver game(
       GameOptions{.state = PlayerAtLevel(40), .date = QDateTime(QDate(2026, 6, 13), QTime(10, 0), Qt::UTC)});
+  BoardPlayer(game).WinLevelInTheTournament();
   ChampionshipManager& tournament = ChampionshipManager::Instance();
-  BoardPlayer player(game);
-  player.StartLevel();
-  for (int i = 0; i < 40; ++i) tournament.GetActiveChampship()->OnScore();
-  player.WinLevel();
-  game.WaitUntil([&] { return tournament.HaveJoinChampion(); }, "a room");
   PageManager::Instance().BackToHomeUI();
   game.WaitForPage("UIHomePage");
 

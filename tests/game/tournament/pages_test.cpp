@@ -23,12 +23,7 @@ GameOptions Weekend() {
 }
 
 void JoinRoom(GameDriver& game, int points) {
-  ChampionshipManager& tournament = ChampionshipManager::Instance();
-  BoardPlayer player(game);
-  player.StartLevel();
-  for (int i = 0; i < points; ++i) tournament.GetActiveChampship()->OnScore();
-  player.WinLevel();
-  game.WaitUntil([&] { return tournament.HaveJoinChampion(); }, "a room");
+  BoardPlayer(game).WinLevelInTheTournament(points);
   // A new start takes the room from the login.
   game.Restart();
   game.WaitForPage("UIHomePage");

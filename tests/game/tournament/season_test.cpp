@@ -72,12 +72,7 @@ UITournamentSeason* SeasonPage() {
 
 // Seats the player in a room and ends the tournament, so that an award waits.
 void WinAnAward(GameDriver& game) {
-  ChampionshipManager& tournament = ChampionshipManager::Instance();
-  BoardPlayer player(game);
-  player.StartLevel();
-  for (int i = 0; i < 40; ++i) tournament.GetActiveChampship()->OnScore();
-  player.WinLevel();
-  game.WaitUntil([&] { return tournament.HaveJoinChampion(); }, "a room");
+  BoardPlayer(game).WinLevelInTheTournament();
   game.Restart();
   game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
   game.WaitUntil([] { return ChampionshipManager::Instance().HaveUnClaimedReward(); }, "the award", 60);
