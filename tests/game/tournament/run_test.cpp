@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/engine_log.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/event_key.h"
 #include "game/core/game_manager.h"
@@ -94,6 +95,26 @@ TEST(Champship, TakesItsPhaseFromTheServerClockAndCountsPointsOnlyWhileRunning) 
   EXPECT_EQ(later.State(), Champship::ChampionshipState::OnEnding);
   EXPECT_TRUE(later.IsCompleted());
   EXPECT_EQ(later.GetLeftTime2Ending(), 120);  // the clock itself moves only with a reply
+}
+
+// The tables close before the tournament ends: taking its listener off must not read them.
+TEST(Champship, StopsListeningAfterTheTablesHaveClosedWithoutAnError) {
+  GameDriver game(GameOptions{.state = PlayerAtLevel(40), .offline = true});
+  const qint64 now = GameManager::Instance().SevertimeStamp();
+  ChampionshipConfig config = Config(4, now - 10, now + 100);
+  config.scoreTaskType = "1";
+  auto champ = std::make_unique<Champship>(config);
+  ASSERT_TRUE(champ->IsOnProgressing());
+
+  QStringList errors;
+  const Mortal owner;
+  EngineLog::Listen(&owner, [&](LogLevel level, const QString& line) {
+    if (level != LogLevel::Info) errors << line;
+  });
+  DataManager::Instance().Dispose();  // as the reload and the way out do, before the tournament's manager
+  champ.reset();
+  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_EQ(DataManager::Existing(), nullptr);  // not made anew, without its tables
 }
 
 TEST(Champship, DropsTheOldestFinishedRecordOfAnotherLevelPastTwentyRecords) {

@@ -138,15 +138,17 @@ void Champship::Terminate() {
 }
 
 // The points come from the staged-task trigger that the configuration names: `scoreTaskType` is the id of its row.
+// The listener comes off with the parameters that it went on with, since the tables may have closed by then.
 void Champship::ListenScore(bool listen) {
-  if (listen == listening_) return;
-  listening_ = listen;
-  const int eventConfigId = CommonMethod::TryParseInt(config_.scoreTaskType);
+  if (listen == (scoreParams_ != nullptr)) return;
   const auto callback = TriggerCallback::Of(this, &Champship::OnScore);
   if (listen) {
-    EventTriggerManager::Instance().AddListener(eventConfigId, config_.scoreTaskParams, callback);
+    scoreParams_ =
+        std::make_unique<events::EventParams>(CommonMethod::TryParseInt(config_.scoreTaskType), config_.scoreTaskParams);
+    EventTriggerManager::Instance().AddListener(scoreParams_.get(), callback);
   } else {
-    EventTriggerManager::Instance().RemoveListener(eventConfigId, config_.scoreTaskParams, callback);
+    EventTriggerManager::Instance().RemoveListener(scoreParams_.get(), callback);
+    scoreParams_.reset();
   }
 }
 

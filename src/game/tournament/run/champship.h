@@ -11,6 +11,9 @@
 namespace zg {
 
 enum class ChampionshipType;
+namespace events {
+class EventParams;
+}
 struct FinishLevelParam;
 
 /// The points earned on one level of one tournament, kept until the server has them.
@@ -134,7 +137,7 @@ class Champship : public Mortal {
   ChampionshipUserState userState_ = ChampionshipUserState::Prepare;
   std::unique_ptr<ChampionshipLogicBase> champLogic_;
   bool isUploadingScore_ = false;
-  bool listening_ = false;
+  std::unique_ptr<events::EventParams> scoreParams_;  ///< While the points are listened for: what they were added with.
   std::vector<ScoreInLevel> scoreRecords_;
   int curRoomQuality_ = 0;
 };
