@@ -5,13 +5,19 @@ import "../UI/Launch" as Launch
 Item {
     anchors.fill: parent
 
-    GApplication { launchScreen: splash; notice: noticePanel; adTraceTips: tipsPanel; privacyNotice: privacyPanel }
+    GApplication {
+        launchScreen: splash
+        noticePanel: notice
+        adTraceTipsPanel: tips
+        privacyNoticePanel: privacy
+    }
     Launch.Splash {
         id: splash
         objectName: "LaunchScreen"
 
-        Launch.NoticePanel { id: noticePanel; objectName: "UINotice" }
-        Launch.ATTTips { id: tipsPanel; objectName: "ATTTips" }
-        Launch.PrivacyPanel { id: privacyPanel; objectName: "UIPrivacyNotice" }
+        // Made when they first show, which most starts never do.
+        Prototype { id: notice; Launch.NoticePanel { objectName: "UINotice" } }
+        Prototype { id: tips; Launch.ATTTips { objectName: "ATTTips" } }
+        Prototype { id: privacy; Launch.PrivacyPanel { objectName: "UIPrivacyNotice" } }
     }
 }

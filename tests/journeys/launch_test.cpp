@@ -31,8 +31,8 @@ QStringList OpenedLinks() {
 
 TEST(Launch, ANewPlayerAcceptsThePrivacyNoticeOnceAndLandsInTheFirstLevel) {
   GameDriver game({.stopAtLaunchScreen = true});
-  game.TapWhenReady(OnLaunchScreen("UIPrivacyNotice/Panel/Terms"));
-  game.TapWhenReady(OnLaunchScreen("UIPrivacyNotice/Panel/Privacy"));
+  game.TapWhenReady([] { return OnLaunchScreen("UIPrivacyNotice/Panel/Terms"); });
+  game.TapWhenReady([] { return OnLaunchScreen("UIPrivacyNotice/Panel/Privacy"); });
   game.Advance(3);
   EXPECT_THAT(OpenedLinks(), ElementsAre(ConfigData::TERMS_OF_SERVICE_URL_S(), ConfigData::PRIVACY_POLICY_URL_S()));
   EXPECT_FALSE(DataManager::HasPlayer());
@@ -69,7 +69,7 @@ TEST(Launch, ADemandedUpdateOnlyLeadsToTheStore) {
   GameDriver game({.stopAtLaunchScreen = true});
   game.Operator().Announce("Neue Level!");
   game.Operator().RequireVersion("99.0.0");
-  game.TapWhenReady(OnLaunchScreen("UINotice/Panel/Button"));
+  game.TapWhenReady([] { return OnLaunchScreen("UINotice/Panel/Button"); });
   game.Advance(3);
   EXPECT_THAT(OpenedLinks(), ElementsAre(ConfigData::GoogleStoreURL()));
   EXPECT_TRUE(game.Shows("Aktualisieren"));

@@ -131,8 +131,12 @@ void StageDriver::Tap(const Node& node) {
 }
 
 void StageDriver::TapWhenReady(const Node& node) {
-  for (int frames = 30 * Time::kFrameRate; frames > 0 && node && !CanTap(node); --frames) Step();
-  Tap(node);
+  TapWhenReady([&node] { return node; });
+}
+
+void StageDriver::TapWhenReady(const std::function<Node()>& find) {
+  for (int frames = 30 * Time::kFrameRate; frames > 0 && !CanTap(find()); --frames) Step();
+  Tap(find());
 }
 
 void StageDriver::TapAt(Vec2 position) {

@@ -52,6 +52,8 @@ class StageDriver : public Mortal {
   void Tap(const Node& node);
   /// Waits until the node can be tapped, and taps it.
   void TapWhenReady(const Node& node);
+  /// The same for the node that `find` finds, which may be made only later.
+  void TapWhenReady(const std::function<Node()>& find);
   void TapAt(Vec2 position);
   void Press(Vec2 position);
   void MoveTo(Vec2 position);

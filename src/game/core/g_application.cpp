@@ -100,27 +100,33 @@ Task GApplication::ExecuteInitions() {
   initialized_ = true;
 }
 
+template <class Panel>
+Panel& GApplication::Made(Ref<Panel>& panel, const Node& prototype) {
+  if (!panel) panel = prototype.Clone();
+  return *panel;
+}
+
 Task GApplication::ShowNotice() {
   if (ServerConfigManager::NeedUpdateAPP()) {
-    notice->ShowUpdateAppNotice();
+    Made(notice, noticePanel).ShowUpdateAppNotice();
   } else if (const QString text = ServerConfigManager::announcement(); !text.isEmpty()) {
-    notice->ShowAnnouncement(text);
+    Made(notice, noticePanel).ShowAnnouncement(text);
   }
-  co_await WaitWhile([this] { return notice->IsOpen(); });
+  co_await WaitWhile([this] { return notice && notice->IsOpen(); });
 }
 
 Task GApplication::ShowAdTraceTips() {
   if (ServerConfigManager::GetConfigSuccess() && GameAuthManager::Instance().IsNeedAuth() &&
       NativeBridge::GetAuthAdTraceState() == 0 &&
       ServerConfigManager::adTraceTipMode().toInt() == kTipsOnLaunchScreen) {
-    adTraceTips->node().SetActive(true);
-    co_await WaitWhile([this] { return adTraceTips->IsOpen(); });
+    Made(adTraceTips, adTraceTipsPanel).node().SetActive(true);
+    co_await WaitWhile([this] { return adTraceTips && adTraceTips->IsOpen(); });
   }
 }
 
 Task GApplication::ShowPrivacyNotice() {
-  if (!UIPrivacyNotice::IsAccepted()) privacyNotice->Show();
-  co_await WaitWhile([this] { return privacyNotice->IsOpen(); });
+  if (!UIPrivacyNotice::IsAccepted()) Made(privacyNotice, privacyNoticePanel).Show();
+  co_await WaitWhile([this] { return privacyNotice && privacyNotice->IsOpen(); });
 }
 
 Task GApplication::Timer() {

@@ -13,9 +13,10 @@ class UIPrivacyNotice;
 class GApplication : public SceneSingleton<GApplication> {
   Q_OBJECT
   ZG_PART(Ref<LaunchScreen>, launchScreen)
-  ZG_PART(Ref<UINotice>, notice)
-  ZG_PART(Ref<UIAppAdTrace2>, adTraceTips)
-  ZG_PART(Ref<UIPrivacyNotice>, privacyNotice)
+  // Prototypes of the launch screen's notices. Most starts show none, so each is made when it first shows.
+  ZG_PART(Node, noticePanel)
+  ZG_PART(Node, adTraceTipsPanel)
+  ZG_PART(Node, privacyNoticePanel)
 
  public:
   /// Whether the last start-up step has run. False too while there is no game, as during the reload.
@@ -35,6 +36,13 @@ class GApplication : public SceneSingleton<GApplication> {
   Task ShowPrivacyNotice();
   static Task Timer();
 
+  /// The notice of `prototype`, made now if it has not been.
+  template <class Panel>
+  static Panel& Made(Ref<Panel>& panel, const Node& prototype);
+
+  Ref<UINotice> notice;
+  Ref<UIAppAdTrace2> adTraceTips;
+  Ref<UIPrivacyNotice> privacyNotice;
   bool initialized_ = false;
 };
 
