@@ -193,10 +193,13 @@ class Player {
     }
     // A page whose buttons lead nowhere, such as the map with its chapter headers, or that has none of them, such
     // as the shop, is left the way a player would: back.
-    const auto isDead = [this](const Node& button) { return button && taps_.value(button.Path()) >= kDeadTaps; };
-    if (std::ranges::any_of(buttons, isDead) || idle_ >= kBackAfterIdle) {
-      buttons.push_back(Scene::Root().FindDescendant("MainUI").FindDescendant("Back"));
-    }
+    // The top bar's back button always leads away, so it never counts as dead: a page such as the wheel, whose own
+    // buttons all lead nowhere, is always left.
+    const Node back = Scene::Root().FindDescendant("MainUI").FindDescendant("Back");
+    const auto isDead = [&](const Node& button) {
+      return button && button != back && taps_.value(button.Path()) >= kDeadTaps;
+    };
+    if (std::ranges::any_of(buttons, isDead) || idle_ >= kBackAfterIdle) buttons.push_back(back);
     for (const Node& button : buttons) {
       if (!button || !GameDriver::CanTap(button) || isDead(button)) continue;
       const QString path = button.Path();

@@ -1,12 +1,14 @@
 #include "engine/scene/stage.h"
 
 #include <QAnimationDriver>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QResource>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <thread>
 
 #include "engine/anim/tween.h"
 #include "engine/audio/audio_output.h"
@@ -115,6 +117,9 @@ struct Stage::Parts {
   explicit Parts(Mode mode) : application(StartQt(mode)), window(mode), canvas(window) {}
 
   std::unique_ptr<QGuiApplication> application;
+  // Reading the system's font list takes a good part of the first frame. It is read beside the window's and the
+  // scene's making, which meet it at their first text.
+  std::jthread fonts{[] { (void)QFontDatabase::families(); }};
   FrameDriver driver;
   GameWindow window;
   Canvas canvas;
