@@ -143,8 +143,8 @@ void Champship::ListenScore(bool listen) {
   if (listen == (scoreParams_ != nullptr)) return;
   const auto callback = TriggerCallback::Of(this, &Champship::OnScore);
   if (listen) {
-    scoreParams_ =
-        std::make_unique<events::EventParams>(CommonMethod::TryParseInt(config_.scoreTaskType), config_.scoreTaskParams);
+    scoreParams_ = std::make_unique<events::EventParams>(CommonMethod::TryParseInt(config_.scoreTaskType),
+                                                         config_.scoreTaskParams);
     EventTriggerManager::Instance().AddListener(scoreParams_.get(), callback);
   } else {
     EventTriggerManager::Instance().RemoveListener(scoreParams_.get(), callback);
