@@ -284,6 +284,28 @@ TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {
   EXPECT_EQ(PageManager::Instance().GetGuidePos("UIGuideRankList"), Vec2{});
 }
 
+TEST(HomePage, TheDailyEntryShowsTheDayOfTheGameClock) {
+  const auto shown = [] { return GameDriver::VisibleTexts(Home("DailyButton")); };
+  {
+    GameDriver game(PlayerAtLevel(27));  // on 10 June
+    game.WaitForPage("UIHomePage");
+    ClosePopUps(game);
+    EXPECT_THAT(shown(), Contains("10"));
+    SetDay(game, 23);
+    CoverAndUncover(game);
+    ClosePopUps(game);
+    EXPECT_THAT(shown(), Contains("23"));
+    EXPECT_THAT(shown(), Not(Contains("10")));
+  }
+  // The device's own day, which is the daily puzzle's too: already 11 June two hours east of Greenwich.
+  GameDriver east(GameOptions{.state = PlayerAtLevel(27),
+                              .date = QDateTime(QDate(2026, 6, 10), QTime(23, 0), Qt::UTC),
+                              .zone = QTimeZone(2 * 3600)});
+  east.WaitForPage("UIHomePage");
+  ClosePopUps(east);
+  EXPECT_THAT(shown(), Contains("11"));
+}
+
 TEST(ThemeChange, FadesToEachThemeInTurn) {
   GameDriver game(PlayerAtLevel(27));
   game.WaitForPage("UIHomePage");
