@@ -379,8 +379,8 @@ TEST(Themes, TheKitesFlyInTheOpenSkyBetweenTheHomePagesHeaderAndItsLowerPartAtEv
     ASSERT_EQ(kites.size(), 2U);
 
     std::vector<std::pair<QString, QRectF>> covers;
-    for (const QString& name : {"MainUI", "LogoRoot", "Left", "Right", "PersonalTreasureChest", "Extras",
-                                "ThemeProgress", "PlayButton"}) {
+    for (const QString& name :
+         {"MainUI", "LogoRoot", "Left", "Right", "PersonalTreasureChest", "Extras", "ThemeProgress", "PlayButton"}) {
       const Node part = name == "MainUI" ? Scene::Root().FindDescendant(name).Find("Top") : Home(name);
       ASSERT_TRUE(part) << name.toStdString();
       covers.emplace_back(name, Footprint(part));
