@@ -26,29 +26,29 @@ Slab {
         color: Style.amber
         sheen: 0.25
     }
-    Item {
-        id: beyond
-        x: onFill.width
-        width: bar.width - x
-        height: bar.height
-        clip: true
+    // One colour with an ink outline reads the same on the fill, beside it and where the fill's edge runs through a
+    // digit; a text in two colours split at the edge does not.
+    Label {
+        id: caption
+        anchors.fill: parent
+        size: Style.smallText
+        color: Style.white
 
-        Label { id: caption; x: -beyond.x; width: bar.width; height: bar.height; size: Style.smallText; color: Style.white }
-    }
-    // On the fill, the same text in a colour that reads there.
-    Item {
-        id: onFill
-        width: fill.visible ? fill.x + fill.width : 0
-        height: bar.height
-        clip: true
-        visible: caption.visible && caption.text !== ""
+        Repeater {
+            model: caption.text !== "" ? 8 : 0
 
-        Label {
-            width: bar.width
-            height: bar.height
-            text: caption.text
-            size: caption.size
-            color: Style.textOn(fill.color)
+            Label {
+                required property int index
+
+                z: -1
+                x: Math.round(Style.outline * Math.cos(index * Math.PI / 4))
+                y: Math.round(Style.outline * Math.sin(index * Math.PI / 4))
+                width: caption.width
+                height: caption.height
+                text: caption.text
+                size: caption.size
+                color: Style.ink
+            }
         }
     }
 }

@@ -36,6 +36,8 @@ QtObject {
     readonly property int largeRadius: 56
     readonly property int round: 9999
     readonly property int lip: 12
+    // Around a text that lies on more than one colour.
+    readonly property int outline: 3
     readonly property int dialogWidth: 900
 
     // Seconds for clips, milliseconds for QML's own animations.

@@ -69,3 +69,16 @@ ZG_PICTURE(UIPropConsumeTask, GameOptions{.state = Collector(), .date = kRound})
 }
 
 }  // namespace zg::test
+
+namespace zg::test {
+
+// The task done: its bar full, with its count on the fill.
+ZG_PICTURE(UIPropConsumeTaskDone, GameOptions{.state = Collector(), .date = kRound}) {
+  DataManager::Player().PlayLevel = 40040;
+  EventDispatcher::TriggerEvent(EventKey::E_StartPropConsumeTask);
+  EventDispatcher::TriggerEvent(EventKey::E_PropTaskProgress, 10003, 3);  // as three shuffles in a level would
+  game.OpenPage("UIPropConsumeTask");
+  game.Advance(1);
+}
+
+}  // namespace zg::test

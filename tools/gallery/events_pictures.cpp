@@ -26,6 +26,12 @@ ZG_PICTURE(DailyCalendar, PlayerAtLevel(30).With([] { SolveDays({1, 2, 3, 5, 6, 
   ShowPage(game, "DailyCalendar");
 }
 
+// Today's puzzle solved: the daily entry of the home page has its star and no mark.
+ZG_PICTURE(UIHomePageDailySolved, PlayerAtLevel(30).With([] { SolveDays({10}); })) {
+  game.WaitForPage("UIHomePage");
+  game.Advance(1);
+}
+
 }  // namespace zg::test
 
 namespace zg::test {

@@ -16,6 +16,7 @@ Page {
         timeLimitProp: spyglass
         fbButton: account
         dailyButton: daily
+        dailyState: dailyDay
         dailyNew: daily.dot
         achivimentRoot: medals
         moreGame: moreGames
@@ -228,7 +229,39 @@ Page {
                         Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
                         Sparks { id: crownBurst; objectName: "effect_wangguan_baodian"; anchors.centerIn: parent; visible: false }
                     }
-                    RoundButton { id: daily; objectName: "DailyButton"; size: 170; emoji: "📅"; textId: 106016; visible: false }
+                    RoundButton {
+                        id: daily
+                        objectName: "DailyButton"
+                        size: 170
+                        icon: "UI/Home/DailyCalendar"
+                        textId: 106016
+                        visible: false
+
+                        UIDailyCalendarDay { id: dailyDay; unlocked: day; dayNumber: dayText; todayRoot: today; todayNumber: todayText; starRoot: stars; starLight: star }
+
+                        // The day to play on the calendar's page, below its red band: today in ink, an earlier day
+                        // that the player is still on paler.
+                        Item {
+                            id: day
+                            x: daily.image.x
+                            y: daily.image.y + daily.image.height * 0.41
+                            width: daily.image.width
+                            height: daily.image.height * 0.48
+
+                            Label { id: dayText; anchors.fill: parent; size: 54; color: Style.softInk; visible: !today.visible }
+                            Item {
+                                id: today
+                                anchors.fill: parent
+                                Label { id: todayText; anchors.fill: parent; size: 54; color: Style.ink }
+                            }
+                        }
+                        // A star once that day is solved.
+                        Item {
+                            id: stars
+                            anchors.fill: parent
+                            Icon { id: star; x: daily.size - 58; y: 4; size: 54; glyph: "star"; color: Style.amber; visible: false }
+                        }
+                    }
                     RoundButton { objectName: "RankListButton"; size: 170; emoji: "📊"; textId: 106017 }
                     RoundButton {
                         id: themes

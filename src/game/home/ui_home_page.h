@@ -7,6 +7,7 @@ namespace zg {
 
 class AnimatedSlider;
 class UICountDown;
+class UIDailyCalendarDay;
 class UIFlyObject;
 class UILevelButton;
 class UIMedalEntryController;
@@ -25,6 +26,7 @@ class UIHomePage : public PageBase {
   ZG_OPTIONAL_PART(Ref<zg::UICountDown>, timeLimitProp)
   ZG_OPTIONAL_PART(Button, fbButton)
   ZG_OPTIONAL_PART(Button, dailyButton)
+  ZG_OPTIONAL_PART(Ref<zg::UIDailyCalendarDay>, dailyState)  ///< The day that the button plays.
   ZG_OPTIONAL_PART(Node, dailyNew)
   ZG_OPTIONAL_PART(Node, achivimentRoot)  ///< The mission entry, with a UIAchivimentEntry.
   ZG_OPTIONAL_PART(Image, crownRoot)

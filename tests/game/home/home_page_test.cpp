@@ -284,6 +284,28 @@ TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {
   EXPECT_EQ(PageManager::Instance().GetGuidePos("UIGuideRankList"), Vec2{});
 }
 
+TEST(HomePage, TheDailyEntryShowsTheDayOfTheGameClock) {
+  const auto shown = [] { return GameDriver::VisibleTexts(Home("DailyButton")); };
+  {
+    GameDriver game(PlayerAtLevel(27));  // on 10 June
+    game.WaitForPage("UIHomePage");
+    ClosePopUps(game);
+    EXPECT_THAT(shown(), Contains("10"));
+    SetDay(game, 23);
+    CoverAndUncover(game);
+    ClosePopUps(game);
+    EXPECT_THAT(shown(), Contains("23"));
+    EXPECT_THAT(shown(), Not(Contains("10")));
+  }
+  // The device's own day, which is the daily puzzle's too: already 11 June two hours east of Greenwich.
+  GameDriver east(GameOptions{.state = PlayerAtLevel(27),
+                              .date = QDateTime(QDate(2026, 6, 10), QTime(23, 0), Qt::UTC),
+                              .zone = QTimeZone(2 * 3600)});
+  east.WaitForPage("UIHomePage");
+  ClosePopUps(east);
+  EXPECT_THAT(shown(), Contains("11"));
+}
+
 TEST(ThemeChange, FadesToEachThemeInTurn) {
   GameDriver game(PlayerAtLevel(27));
   game.WaitForPage("UIHomePage");
@@ -317,6 +339,64 @@ TEST(ThemeChange, TheLogoTakesTheTileColoursOfTheTheme) {
   const Node logo = Home("LogoRoot");
   EXPECT_EQ(logo.FindDescendant("Z").GetColor(), Color::Parse(theme->CellSelected).value());
   EXPECT_EQ(logo.FindDescendant("G").GetColor(), Color::Parse(theme->Cell).value());
+}
+
+/// What a node and everything active below it cover on the screen.
+QRectF Footprint(const Node& node) {
+  QRectF area = GameDriver::ScreenRect(node);
+  for (const Node& child : node.Children())
+    if (child.IsActiveInHierarchy()) area = area.united(Footprint(child));
+  return area;
+}
+
+void CollectKites(const Node& node, std::vector<Node>& kites) {
+  for (const Node& child : node.Children()) {
+    if (child.Name() == "Kite") kites.push_back(child);
+    CollectKites(child, kites);
+  }
+}
+
+TEST(Themes, TheKitesFlyInTheOpenSkyBetweenTheHomePagesHeaderAndItsLowerPartAtEverySize) {
+  // Every entry of the header shows: level 900 on a day of a timed mission, with the chest running.
+  GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
+  options.state = PlayerAtLevel(900).Without("chest").With([] {
+    UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+    DataManager::Player().AddProp(kBee, 4, PropFrom::Unknown);
+  });
+  GameDriver game(options);
+  game.WaitForPage("UIHomePage");
+  game.Tap("UIPersonalTreasureChestDescription", "CloseButton");
+  game.WaitForPageClosed("UIPersonalTreasureChestDescription");
+  ThemeManager::Instance().UpdateTheme(302);  // "Drachenflug"
+  game.Advance(1);
+
+  for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2400}, {960, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << "x" << height);
+    game.ResizeWindow(width, height);
+    game.Advance(0.2);
+    std::vector<Node> kites;
+    CollectKites(Scene::Root().FindDescendant("Bg"), kites);
+    ASSERT_EQ(kites.size(), 2U);
+
+    std::vector<std::pair<QString, QRectF>> covers;
+    for (const QString& name :
+         {"MainUI", "LogoRoot", "Left", "Right", "PersonalTreasureChest", "Extras", "ThemeProgress", "PlayButton"}) {
+      const Node part = name == "MainUI" ? Scene::Root().FindDescendant(name).Find("Top") : Home(name);
+      ASSERT_TRUE(part) << name.toStdString();
+      covers.emplace_back(name, Footprint(part));
+    }
+    const QRectF screen = GameDriver::ScreenRect(GameDriver::Find("UIHomePage"));
+    // Each kite sways and bobs on a cycle of a few seconds: a full one of each, in small steps.
+    for (double seconds = 0; seconds < 12; seconds += 0.25) {
+      for (const Node& kite : kites) {
+        const QRectF rect = GameDriver::ScreenRect(kite);
+        ASSERT_TRUE(screen.contains(rect)) << "at " << seconds << " s";
+        for (const auto& [name, cover] : covers)
+          ASSERT_FALSE(rect.intersects(cover)) << "behind " << name.toStdString() << " at " << seconds << " s";
+      }
+      game.Advance(0.25);
+    }
+  }
 }
 
 TEST(Themes, EveryThemeHasItsArtAndTheFirstUnlocksFromTheStart) {

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Kites on their strings, swaying in the wind.
+// Kites on their strings, swaying in the wind, each in a lane of its own within the open sky.
 // One clock moves them all, and they take a new place only `rate` times a second, so that a still page draws few
 // frames.
 Item {
@@ -9,11 +9,26 @@ Item {
     property int count: 3
     property var colors: ["#F5A623", "#E86FA8", "#7FB5F0"]
     property real size: 42
-    property real upper: 0.55
     property int rate: 24
+
+    // The open sky, in which the whole kite stays: below the home page's header (its logo, chest and countdowns),
+    // between its columns of entries, and above its lower part, which begins 840 above the bottom when the banner
+    // shows. These are fixed distances from the edges, since the home page lays itself out that way at every size.
+    property real skyTop: 740
+    property real skyBottom: height - 860
+    property real skyLeft: 230
+    property real skyRight: width - 230
+    // How far down the sky each kite flies, from 0 for the first to `lower` for the last.
+    property real lower: 0.3
 
     property real clock  // seconds, from 0
     readonly property real tick: Math.floor(clock * rate) / rate
+
+    // The diamond and the square that holds it.
+    readonly property real side: size * 1.6
+    readonly property real span: Math.ceil(side * Math.SQRT2)
+    readonly property real lane: (skyRight - skyLeft) / count
+    readonly property real bob: 50
 
     anchors.fill: parent
 
@@ -29,20 +44,25 @@ Item {
             required property int index
             readonly property real swaySeconds: 5.2 + index * 0.7  // from one side to the other
             readonly property real bobSeconds: 2.3 + index * 0.4   // from the top to the bottom
+            // The room for its centre: the middle of its lane, and its height within the sky, bob included.
+            readonly property real sway: Math.max(0, (field.lane - field.span) / 2)
+            readonly property real highest: field.skyTop + field.span / 2 + field.bob
+            readonly property real lowest: Math.max(highest, field.skyBottom - field.span / 2 - field.bob)
+            readonly property real height0: highest + (lowest - highest) * field.lower * (field.count > 1 ? index / (field.count - 1) : 0)
 
-            // 160 to either side, and from 70 above its place to 50 below it.
-            x: field.width * (0.5 + 0.3 * (index - (field.count - 1) / 2)) + 160 * Math.sin(Math.PI * field.tick / swaySeconds)
-            y: field.height * (field.upper + 0.06 * index) - 10 - 60 * Math.cos(Math.PI * field.tick / bobSeconds)
-            width: field.size
-            height: field.size
+            objectName: "Kite"
+            x: field.skyLeft + field.lane * (index + 0.5) + sway * Math.sin(Math.PI * field.tick / swaySeconds) - width / 2
+            y: height0 - field.bob * Math.cos(Math.PI * field.tick / bobSeconds) - height / 2
+            width: field.span
+            height: field.span
 
             Rectangle {
                 anchors.centerIn: parent
-                width: parent.width * 1.6; height: width; rotation: 45
+                width: field.side; height: width; rotation: 45
                 color: field.colors[flier.index % field.colors.length]; antialiasing: true
             }
             Rectangle {
-                x: parent.width / 2; y: parent.height; width: 3; height: 260; color: "#FFFFFF"; opacity: 0.7
+                x: parent.width / 2 - 1; y: parent.height / 2 + field.side * 0.45; width: 3; height: 260; color: "#FFFFFF"; opacity: 0.7
             }
         }
     }
