@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include "engine/quick/asset_path.h"
 #include "engine/quick/picture.h"
@@ -37,6 +38,21 @@ QImage DrawEmoji(const QString& emoji) {
   return image;
 }
 
+/// The size that an SVG's root gives in plain numbers, which is all that its drawing would be parsed for here.
+QSize SvgSize(const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd() && !reader.isStartElement()) reader.readNext();
+    bool wide = false;
+    bool high = false;
+    const double width = reader.attributes().value("width").toDouble(&wide);
+    const double height = reader.attributes().value("height").toDouble(&high);
+    if (reader.name() == QLatin1String("svg") && wide && high) return {qRound(width), qRound(height)};
+  }
+  return QSvgRenderer(path).defaultSize();  // sizes in units, or none
+}
+
 /// Null for an SVG.
 QImage Bitmap(const QString& source) {
   if (source.startsWith(kEmoji)) return DrawEmoji(source.mid(kEmoji.size()));
@@ -63,7 +79,7 @@ Vec2 Sprite::NativeSize() const {
   if (source_.isEmpty()) return {};
   if (source_.startsWith(kEmoji)) return {kEmojiSize, kEmojiSize};
   QSize size = source_.startsWith(kData) ? Bitmap(source_).size() : svgSizes.value(source_);
-  if (!size.isValid()) size = svgSizes[source_] = QSvgRenderer(FindAsset(source_, ".svg")).defaultSize();
+  if (!size.isValid()) size = svgSizes[source_] = SvgSize(FindAsset(source_, ".svg"));
   return Vec2(size.width(), size.height());
 }
 
