@@ -1,84 +1,47 @@
 #include "engine/audio/audio_output.h"
 
-#include <QAudioDevice>
-#include <QGuiApplication>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
-#include <map>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include "engine/base/engine_log.h"
 
 namespace zg {
 namespace {
 
-constexpr auto kInUse = "inUse";
-
-class DeviceVoice final : public Voice {
+/// Where nothing can be heard.
+class Silence final : public AudioOutput {
  public:
-  explicit DeviceVoice(QSoundEffect& effect) : effect_(&effect) {
-    effect.setProperty(kInUse, true);
-    effect.play();  // Waits for the file, if that is still loading.
-  }
-  ~DeviceVoice() override {
-    if (!effect_) return;
-    effect_->stop();
-    effect_->setProperty(kInUse, false);
-  }
-
- private:
-  QPointer<QSoundEffect> effect_;
+  std::unique_ptr<Voice> Start(const AudioClip&, float, bool) override { return nullptr; }
 };
 
-/// A QSoundEffect loads anew whenever its source changes, so each clip keeps the effects that have played it.
-class DeviceOutput final : public AudioOutput {
- public:
-  std::unique_ptr<Voice> Start(const AudioClip& clip, float volume, bool loop) override {
-    if (!HasDevice()) return nullptr;
-    QSoundEffect& effect = IdleEffect(clip.file);
-    effect.setVolume(volume);
-    effect.setMuted(muted_);
-    effect.setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    return std::make_unique<DeviceVoice>(effect);
-  }
-
-  void Mute(bool muted) {
-    muted_ = muted;
-    for (const auto& [file, effect] : effects_) {
-      if (effect) effect->setMuted(muted);
-    }
-  }
-
- private:
-  static bool HasDevice() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
-    return QGuiApplication::platformName() != "offscreen" && !QMediaDevices::defaultAudioOutput().isNull();
-  }
-
-  QSoundEffect& IdleEffect(const QString& file) {
-    for (auto [entry, end] = effects_.equal_range(file); entry != end; ++entry) {
-      if (entry->second && !entry->second->property(kInUse).toBool()) return *entry->second;
-    }
-    // The application owns it, because an effect must not outlive Qt.
-    QSoundEffect& effect = *effects_.emplace(file, new QSoundEffect(QCoreApplication::instance()))->second;
-    effect.setSource(QUrl::fromLocalFile(file));
-    return effect;
-  }
-
-  std::multimap<QString, QPointer<QSoundEffect>> effects_;
-  bool muted_ = false;
-};
-
-DeviceOutput& Device() {
-  static DeviceOutput device;
-  return device;
-}
-
+bool muted = false;
 AudioOutput* replacement = nullptr;
+
+/// The sound device, from its module; silence when the module cannot be loaded.
+AudioOutput& Device() {
+  static AudioOutput* const device = [] {
+    QLibrary module(QFileInfo("/proc/self/exe").canonicalPath() + "/../lib/zeilgrund/libzg_sound_device.so");
+    using Make = AudioOutput* (*)();
+    if (const auto make = reinterpret_cast<Make>(module.resolve("ZgMakeSoundDevice"))) return make();
+    EngineLog::Write(LogLevel::Error, "There is no sound: " + module.errorString());
+    return static_cast<AudioOutput*>(new Silence);
+  }();
+  return *device;
+}
 
 }  // namespace
 
-AudioOutput& AudioOutput::Current() { return replacement ? *replacement : Device(); }
+AudioOutput& AudioOutput::Current() {
+  if (replacement) return *replacement;
+  AudioOutput& device = Device();
+  device.Mute(muted);
+  return device;
+}
 
-void AudioOutput::SetMuted(bool muted) { Device().Mute(muted); }
+void AudioOutput::SetMuted(bool mute) {
+  muted = mute;
+  if (!replacement) Device().Mute(mute);
+}
 
 void AudioOutput::Replace(AudioOutput* output) { replacement = output; }
 

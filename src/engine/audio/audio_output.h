@@ -26,6 +26,7 @@ class AudioOutput {
 
   /// May give null when nothing can be heard.
   virtual std::unique_ptr<Voice> Start(const AudioClip& clip, float volume, bool loop) = 0;
+  virtual void Mute(bool /*muted*/) {}
 
   static AudioOutput& Current();
 
