@@ -5,26 +5,20 @@
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <iostream>
 #include <map>
 #include <vector>
 
-#include "app/application.h"
-#include "app/data_folder.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "game/board/game_controller.h"
 #include "game/board/game_scene_controller.h"
-#include "game/core/g_application.h"
 #include "game/data/config/level_tables.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/home/themes/theme_manager.h"
-#include "game/ui/page_manager.h"
 #include "probe.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
@@ -47,37 +41,6 @@ constexpr int kBusyLevel = 500;  // Its board is full.
 constexpr int kEarlyLevel = 50;
 
 // The processes
-
-/// Runs the real game in a window, as `zeilgrund` does, and reports when it first showed the launch screen, when
-/// the home page took input, what a still and a minimised home page cost, and the peak memory.
-int RunGame(const QString& dataDir) {
-  const DataFolder folder(dataDir);
-  Stage stage(Stage::Mode::Window);
-  QQuickWindow& window = stage.Window();
-  window.resize(540, 960);  // The offscreen screen is too small for the game's own choice.
-  const Application application(Settings(), /*offline=*/false);
-
-  bool drawn = false;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
-    if (drawn || !Scene::Root().Find("Game/LaunchScreen")) return;
-    drawn = true;
-    probe::Report("first_frame_at_ms", probe::MonotonicMs());
-  });
-  QTimer playable;
-  playable.callOnTimeout([&] {
-    const bool launched = GApplication::Initialized() && !Scene::Root().Find("Game/LaunchScreen");
-    const PageBase* home =
-        PageManager::Existing() ? PageManager::Existing()->GetActivePage(UiName::UI_HOME_PAGE_S) : nullptr;
-    if (!launched || !home || !home->IsOpened()) return;
-    playable.stop();
-    probe::Report("playable_at_ms", probe::MonotonicMs());
-    probe::MeasureStillWindow(window);
-  });
-  playable.start(5);
-  stage.Run();
-  probe::Report("peak_mb", probe::PeakMegabytes());
-  return 0;
-}
 
 /// Plays a few answers of a level headless, and reports the peak memory.
 int RunLevel(int levelNumber) {
@@ -232,7 +195,7 @@ bool MeasureGoals() {
   MakeReturningPlayer(dataDir.path());
   const FrameFigures frames = MeasureBusyFrames();
   const Figures bare = RunSeveral("zeilgrund-bare-window", {});
-  const Figures game = RunSeveral("zeilgrund-bench", {"--probe", "game", dataDir.path()});
+  const Figures game = RunSeveral("zeilgrund-game-probe", {dataDir.path()});
   const Figures early = Run("zeilgrund-bench", {"--probe", "level", ToText(kEarlyLevel)});
   const Figures late = Run("zeilgrund-bench", {"--probe", "level", ToText(kBusyLevel)});
 
@@ -261,7 +224,6 @@ bool MeasureGoals() {
 }
 
 int RunProbe(const QString& name, const QString& argument, const QString& extra) {
-  if (name == "game") return RunGame(argument);
   if (name == "level") return RunLevel(argument.toInt());
   if (name == "player") {  // For measuring or profiling the game's process by hand, on a theme of one's choice.
     MakeReturningPlayer(argument, extra);

@@ -9,7 +9,7 @@ namespace zg::bench {
 bool MeasureGoals();
 
 /// What a process that the bench starts runs, by the name on its command line; the return is its exit code.
-/// `--probe player DIR [THEME]` makes a data folder for `--probe game DIR`, with the player's theme by its
+/// `--probe player DIR [THEME]` makes a data folder for `zeilgrund-game-probe DIR`, with the player's theme by its
 /// `BgName` if one is given.
 int RunProbe(const QString& name, const QString& argument, const QString& extra = {});
 

@@ -5,7 +5,7 @@
 // It exits with 1 when a goal is missed. To measure the game's process on one theme by hand:
 //
 //   zeilgrund-bench --probe player DIR Nordlicht   # a returning player whose theme is "Nordlicht"
-//   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QSG_RENDER_LOOP=basic zeilgrund-bench --probe game DIR
+//   QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QSG_RENDER_LOOP=basic zeilgrund-game-probe DIR
 #include <benchmark/benchmark.h>
 
 #include <QString>
