@@ -34,7 +34,7 @@ using test::StageDriver;
 
 using Figures = std::map<QString, double>;
 
-constexpr int kRuns = 3;               // Of each process; the median of each figure counts.
+constexpr int kRuns = 5;               // Of each process; the median of each figure counts.
 constexpr double kLaunchBarMs = 1000;  // The launch bar takes at least this long to fill.
 constexpr int kReturningPlayerLevel = 60;
 constexpr int kBusyLevel = 500;  // Its board is full.
@@ -82,16 +82,20 @@ Figures Run(const QString& program, const QStringList& arguments) {
   return figures;
 }
 
-/// The median of each figure over a few runs.
-Figures RunSeveral(const QString& program, const QStringList& arguments) {
-  std::map<QString, std::vector<double>> values;
+/// The median of each figure over a few runs of each program, taken in turn so that both meet the same load.
+std::vector<Figures> RunSideBySide(const std::vector<std::pair<QString, QStringList>>& programs) {
+  std::vector<std::map<QString, std::vector<double>>> values(programs.size());
   for (int run = 0; run < kRuns; ++run) {
-    for (const auto& [name, value] : Run(program, arguments)) values[name].push_back(value);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+      for (const auto& [name, value] : Run(programs[i].first, programs[i].second)) values[i][name].push_back(value);
+    }
   }
-  Figures medians;
-  for (auto& [name, list] : values) {
-    std::ranges::sort(list);
-    medians[name] = list[list.size() / 2];
+  std::vector<Figures> medians(programs.size());
+  for (std::size_t i = 0; i < programs.size(); ++i) {
+    for (auto& [name, list] : values[i]) {
+      std::ranges::sort(list);
+      medians[i][name] = list[list.size() / 2];
+    }
   }
   return medians;
 }
@@ -194,8 +198,10 @@ bool MeasureGoals() {
   const QTemporaryDir dataDir;
   MakeReturningPlayer(dataDir.path());
   const FrameFigures frames = MeasureBusyFrames();
-  const Figures bare = RunSeveral("zeilgrund-bare-window", {});
-  const Figures game = RunSeveral("zeilgrund-game-probe", {dataDir.path()});
+  const std::vector<Figures> runs =
+      RunSideBySide({{"zeilgrund-bare-window", {}}, {"zeilgrund-game-probe", {dataDir.path()}}});
+  const Figures& bare = runs[0];
+  const Figures& game = runs[1];
   const Figures early = Run("zeilgrund-bench", {"--probe", "level", ToText(kEarlyLevel)});
   const Figures late = Run("zeilgrund-bench", {"--probe", "level", ToText(kBusyLevel)});
 
