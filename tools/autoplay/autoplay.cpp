@@ -14,6 +14,7 @@
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/online/cloud/ui_sync_user_base.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/pages/input_lock_manager.h"
@@ -188,6 +189,10 @@ class Player {
     const PageBase* top = PageManager::Instance().GetCurrentPage();
     if (!top || !top->IsOpened()) return false;
     std::vector<Node> buttons;
+    // Asked which copy of the progress to keep, it keeps this device's, as a player who has just played would.
+    if (top->Name() == UISyncUserBaseChoose::kName) {
+      buttons.push_back(top->node().Find("Panel").FindDescendant("EventRight").FindDescendant("Button"));
+    }
     for (const QString& name : kAnswers) {
       buttons.push_back(top->node().Find("Panel").FindDescendant(name));  // not the top bar's
     }
