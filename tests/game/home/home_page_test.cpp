@@ -117,17 +117,27 @@ TEST(HomePage, ShowsTheTimedMissionAndTheRunningPropTaskAndOpensTheirPages) {
   game.WaitForPage("UIPropConsumeTask");
 }
 
-TEST(HomePage, EveryEntryHasItsOwnRoomAboveTheBannerWithAllFeaturesRunning) {
-  // Level 900 on a day of a timed mission, with a prop task running, bees and the banner.
+/// Level 900 on a day of a timed mission, with bees and a chest that has just started: every entry of the home page
+/// shows. The home page is open and the chest's description closed.
+GameOptions EveryHomeEntry() {
   GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
   options.state = PlayerAtLevel(900).Without("chest").With([] {
     UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
     DataManager::Player().AddProp(kBee, 4, PropFrom::Unknown);
   });
-  GameDriver game(options);
+  return options;
+}
+
+void OpenHomeWithEveryEntry(GameDriver& game) {
   game.WaitForPage("UIHomePage");
-  game.Tap("UIPersonalTreasureChestDescription", "CloseButton");  // a chest has just started
+  game.Tap("UIPersonalTreasureChestDescription", "CloseButton");
   game.WaitForPageClosed("UIPersonalTreasureChestDescription");
+}
+
+TEST(HomePage, EveryEntryHasItsOwnRoomAboveTheBannerWithAllFeaturesRunning) {
+  // With a prop task running too, and the banner.
+  GameDriver game(EveryHomeEntry());
+  OpenHomeWithEveryEntry(game);
   DataManager::Player().PlayLevel = DataManager::Player().CurrentLevel;
   EventDispatcher::TriggerEvent(EventKey::E_StartPropConsumeTask);
   game.Advance(1.5);
@@ -357,16 +367,8 @@ void CollectKites(const Node& node, std::vector<Node>& kites) {
 }
 
 TEST(Themes, TheKitesFlyInTheOpenSkyBetweenTheHomePagesHeaderAndItsLowerPartAtEverySize) {
-  // Every entry of the header shows: level 900 on a day of a timed mission, with the chest running.
-  GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
-  options.state = PlayerAtLevel(900).Without("chest").With([] {
-    UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
-    DataManager::Player().AddProp(kBee, 4, PropFrom::Unknown);
-  });
-  GameDriver game(options);
-  game.WaitForPage("UIHomePage");
-  game.Tap("UIPersonalTreasureChestDescription", "CloseButton");
-  game.WaitForPageClosed("UIPersonalTreasureChestDescription");
+  GameDriver game(EveryHomeEntry());
+  OpenHomeWithEveryEntry(game);
   ThemeManager::Instance().UpdateTheme(302);  // "Drachenflug"
   game.Advance(1);
 
