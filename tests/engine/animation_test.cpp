@@ -97,6 +97,27 @@ TEST_F(Animations, AnAnimatorFollowsItsBoolsAndTriggersAndResetsInAPool) {
   EXPECT_EQ(tile.GetColor(), Color::Parse("#000000FF"));
 }
 
+TEST_F(Animations, AnAnimatorMakesItsClipsWhenEnabledOrOnDemandWhenOneFirstStarts) {
+  const Node lazy = MakeInline(R"(Slab { property int made: 0
+    Animator { onDemand: true
+      Clip { when: "Hover"; length: 1; Component.onCompleted: ++made; Track { property: "scale"; to: 2; easing: Easing.Linear } }
+    } })");
+  const Animator animator = lazy;
+  animator.SetBool("Hover", false);
+  driver.Advance(0.1);
+  EXPECT_EQ(lazy.Value("made").toInt(), 0);
+  animator.SetBool("Hover", true);
+  driver.Advance(0.5);
+  EXPECT_EQ(lazy.Value("made").toInt(), 1);
+  EXPECT_NEAR(lazy.Scale().x, 1.5, 0.01);
+
+  const Node eager = MakeInline(R"(Slab {
+    Animator { Clip { autoplay: true; loop: true; length: 1; Track { property: "opacity"; values: [1, 0]; easing: Easing.Linear } } }
+  })");
+  driver.Advance(0.25);
+  EXPECT_NEAR(eager.Alpha(), 0.75, 0.05);
+}
+
 TEST_F(Animations, QmlAnimationsRunOnTheSteppedClockAlsoAfterARest) {
   const Node item = MakeInline(
       "Item { Behavior on opacity { NumberAnimation { duration: 1000 } } property bool on; opacity: on ? 0 : 1 }");

@@ -12,6 +12,7 @@ Item {
     Cell { root: marks; charText: letter; charTextHover: hoverLetter; cellImg: face; cellHoverImg: hoverFace }
     Animator {
         id: animator
+        onDemand: true
 
         Clip {
             name: "Hover"; when: "Hover !Ease"; length: 0.18

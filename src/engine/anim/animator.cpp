@@ -6,7 +6,7 @@ namespace zg {
 namespace {
 
 const Clip* FindClip(const Node& node, const QString& name) {
-  const auto* player = node.Get<ClipPlayer>();
+  auto* player = node.Get<ClipPlayer>();
   return player ? player->Find(name) : nullptr;
 }
 
@@ -38,7 +38,7 @@ bool Animator::IsPlaying(const QString& clip) const {
 
 QStringList Animator::ClipNames() const {
   QStringList names;
-  if (const auto* player = node_.Get<ClipPlayer>()) {
+  if (auto* player = node_.Get<ClipPlayer>()) {
     for (const Clip* clip : player->Clips()) names += clip->name;
   }
   return names;

@@ -1,5 +1,7 @@
 #include "engine/quick/clip_player.h"
 
+#include <QQmlEngine>
+
 #include "engine/base/clock.h"
 #include "engine/scene/register.h"
 
@@ -7,13 +9,23 @@ namespace zg {
 
 ZG_REGISTER_AS(ClipPlayer, "Animator")
 
-Clip* ClipPlayer::Find(const QString& name) const {
-  const auto clip = std::ranges::find(clips_, name, &Clip::name);
+const QList<Clip*>& ClipPlayer::Clips() {
+  MakeClips();
+  return clips_;
+}
+
+void ClipPlayer::MakeClips() {
+  if (!std::exchange(made_, true)) qmlExecuteDeferred(this);
+}
+
+Clip* ClipPlayer::Find(const QString& name) {
+  const auto clip = std::ranges::find(Clips(), name, &Clip::name);
   return name.isEmpty() || clip == clips_.end() ? nullptr : *clip;
 }
 
 void ClipPlayer::setBool(const QString& name, bool value) {
   if (GetBool(name) == value) return;
+  MakeClips();
   const QVariantMap before = bools_;
   bools_[name] = value;
   Q_EMIT boolsChanged();
@@ -29,7 +41,7 @@ void ClipPlayer::setBool(const QString& name, bool value) {
 }
 
 void ClipPlayer::setTrigger(const QString& name) {
-  for (Clip* clip : clips_) {
+  for (Clip* clip : Clips()) {
     if (clip->trigger == name) Begin(*clip, 0);
   }
 }
@@ -47,7 +59,8 @@ void ClipPlayer::Reset() {
 }
 
 void ClipPlayer::OnEnable() {
-  for (Clip* clip : clips_) {
+  if (onDemand_ && !made_) return;
+  for (Clip* clip : Clips()) {
     if (clip->autoplay) Begin(*clip, 0);
   }
 }
