@@ -15,9 +15,9 @@ Item {
         id: splash
         objectName: "LaunchScreen"
 
-        // Made when they first show, which most starts never do.
-        Prototype { id: notice; Launch.NoticePanel { objectName: "UINotice" } }
-        Prototype { id: tips; Launch.ATTTips { objectName: "ATTTips" } }
-        Prototype { id: privacy; Launch.PrivacyPanel { objectName: "UIPrivacyNotice" } }
+        // Loaded and made when they first show, which most starts never do.
+        Prototype { id: notice; path: "UI/Launch/NoticePanel" }
+        Prototype { id: tips; path: "UI/Launch/ATTTips" }
+        Prototype { id: privacy; path: "UI/Launch/PrivacyPanel" }
     }
 }

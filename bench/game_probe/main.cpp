@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "game/core/g_application.h"
+#include "game/core/test_scene_change.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
@@ -23,7 +24,7 @@ namespace {
 /// the home page took input, what a still and a minimised home page cost, and the peak memory.
 int RunGame(const QString& dataDir) {
   const DataFolder folder(dataDir);
-  Stage stage(Stage::Mode::Window);
+  Stage stage(Stage::Mode::Window, TestSceneChange::kGameScene);
   QQuickWindow& window = stage.Window();
   window.resize(540, 960);  // The offscreen screen is too small for the game's own choice.
   const Application application(Settings(), /*offline=*/false);

@@ -6,10 +6,8 @@
 
 namespace zg {
 
+class EmbeddedBackend;
 struct StandIns;
-namespace backend {
-class Server;
-}
 
 /// Wires the game to the world: the settings, the stand-ins and the embedded backend. It needs a `DataFolder` and a
 /// `Stage`. The game starts with the stage's next frame, and ends with this object.
@@ -22,7 +20,7 @@ class Application {
   [[nodiscard]] StandIns& GetStandIns() const { return *standIns_; }
 
  private:
-  std::unique_ptr<backend::Server> backend_;
+  std::unique_ptr<EmbeddedBackend> backend_;
   std::unique_ptr<StandIns> standIns_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/base/environment.h"
 #include "engine/base/random.h"
 #include "engine/scene/stage.h"
+#include "game/core/test_scene_change.h"
 
 namespace zg {
 namespace {
@@ -19,7 +20,7 @@ void Play(const Options& options) {
   if (!Stage::HasDisplay()) throw std::runtime_error("There is no display to open the game's window on.");
   Random::Seed(std::random_device()());
 
-  Stage stage(Stage::Mode::Window);
+  Stage stage(Stage::Mode::Window, TestSceneChange::kGameScene);
   const Application application(settings, options.offline);
   stage.Run();
 }

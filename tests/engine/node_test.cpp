@@ -99,6 +99,15 @@ TEST_F(Nodes, PathsLookThroughUnnamedItemsAndPrototypesAreCloned) {
   EXPECT_TRUE(first.Find("Text"));
   row.DestroyChildren();
   EXPECT_TRUE(row.Require("Hole").Clone());
+
+  // One that names a template loads it when it is first copied.
+  const Node later = MakeInline(R"(Item { Prototype { objectName: "Later"; path: "kit/Dot" } })").Require("Later");
+  const Node dot = later.Clone();
+  EXPECT_EQ(dot.Name(), "Dot");
+  EXPECT_EQ(dot.Parent(), later.Parent());
+  later.Set("path", "kit/Nothing");
+  EXPECT_FALSE(later.Clone());
+  EXPECT_EQ(driver.TakeFaults().size(), 1);
 }
 
 TEST_F(Nodes, CoordinatesPassThroughScaledTurnedAndPivotedParents) {

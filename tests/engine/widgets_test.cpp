@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <QDirIterator>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "engine/inline_template.h"
+#include "engine/quick/raster_item.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/rich_text.h"
 #include "support/stage_driver.h"
@@ -72,6 +77,45 @@ TEST_F(Widgets, AnImageIsTintedFilledMaskedAndMadeFromBytes) {
 
   image.Set("source", "kit/art/nothing");
   EXPECT_EQ(driver.TakeFaults().size(), 1);
+}
+
+TEST_F(Widgets, ALargePictureIsKeptOnDiskAndADamagedCopyIsPaintedAgain) {
+  const QTemporaryDir folder;
+  RasterItem::KeepLargePicturesIn(folder.path());
+  const auto keepNone = qScopeGuard([] { RasterItem::KeepLargePicturesIn({}); });
+  const auto kept = [&] {
+    QThreadPool::globalInstance()->waitForDone();
+    QStringList files;
+    for (QDirIterator file(folder.path(), {"*.raw"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+      files += file.next();
+    }
+    return files;
+  };
+  const auto show = [&] {
+    RasterItem::ForgetTextures();
+    return MakeInline(R"(Picture { width: 1080; height: 1920; source: "kit/art/confetti"; opaque: true })");
+  };
+  Node picture = show();
+  const QRgb painted = PixelAt(0, 0);
+  const QStringList files = kept();
+  ASSERT_EQ(files.size(), 1);
+  QFile copy(files[0]);
+  const qint64 bytes = copy.size();
+  EXPECT_EQ(bytes, qint64{540} * 960 * 4);
+
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly));  // A green copy shows that the kept one is read, not painted.
+  copy.write(QByteArray("\x00\xFF\x00\xFF", 4).repeated(static_cast<int>(bytes / 4)));
+  copy.close();
+  picture.DestroyImmediate();
+  picture = show();
+  EXPECT_EQ(PixelAt(0, 0), qRgb(0, 255, 0));
+
+  ASSERT_TRUE(copy.resize(100));  // Cut short, as by a full disk.
+  picture.DestroyImmediate();
+  picture = show();
+  EXPECT_EQ(PixelAt(0, 0), painted);
+  EXPECT_EQ(kept(), files);
+  EXPECT_EQ(QFileInfo(files[0]).size(), bytes);
 }
 
 TEST_F(Widgets, ALongListUsesFewCells) {

@@ -4,6 +4,7 @@ import kit
 
 // Shown before the texts are loaded, so it says what it says itself.
 LaunchPanel {
+    objectName: "ATTTips"
     title: "Passende Werbung"
 
     resources: UIAppAdTrace2 { button: ok; content: tips }

@@ -4,6 +4,7 @@ import kit
 
 LaunchPanel {
     id: panel
+    objectName: "UINotice"
 
     resources: UINotice { title: panel.titleLabel; content: message; button: action }
 

@@ -3,6 +3,7 @@ import Zeil
 import kit
 
 LaunchPanel {
+    objectName: "UIPrivacyNotice"
     title: "Willkommen!"
 
     resources: UIPrivacyNotice { enterButton: enter; termsButton: terms; privacyButton: privacy }

@@ -1,9 +1,9 @@
 #include "engine/audio/audio_output.h"
 
-#include <QFileInfo>
 #include <QLibrary>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/environment.h"
 
 namespace zg {
 namespace {
@@ -20,7 +20,7 @@ AudioOutput* replacement = nullptr;
 /// The sound device, from its module; silence when the module cannot be loaded.
 AudioOutput& Device() {
   static AudioOutput* const device = [] {
-    QLibrary module(QFileInfo("/proc/self/exe").canonicalPath() + "/../lib/zeilgrund/libzg_sound_device.so");
+    QLibrary module(Environment::ModuleDir() + "/libzg_sound_device.so");
     using Make = AudioOutput* (*)();
     if (const auto make = reinterpret_cast<Make>(module.resolve("ZgMakeSoundDevice"))) return make();
     EngineLog::Write(LogLevel::Error, "There is no sound: " + module.errorString());

@@ -23,6 +23,11 @@ QString Environment::ShareDir() {
   return path;
 }
 
+QString Environment::ModuleDir() {
+  static const QString path = QDir::cleanPath(QFileInfo("/proc/self/exe").canonicalPath() + "/../lib/zeilgrund");
+  return path;
+}
+
 QString Environment::Version() { return ZG_VERSION; }
 
 }  // namespace zg

@@ -13,6 +13,8 @@ class Environment {
 
   /// The folder of the shipped databases, sounds and assets.
   static QString ShareDir();
+  /// The folder of the game's libraries, with the modules that it loads when it needs them.
+  static QString ModuleDir();
 
   /// Such as "1.0.0".
   static QString Version();

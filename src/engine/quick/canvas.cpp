@@ -19,15 +19,19 @@ Canvas* current = nullptr;
 
 }  // namespace
 
-Canvas::Canvas(QQuickWindow& window)
-    : window_(window), canvas_(std::make_unique<QQuickItem>()), root_(new QQuickItem(canvas_.get())) {
+Canvas::Canvas(const QString& firstScene)
+    : canvas_(std::make_unique<QQuickItem>()), root_(new QQuickItem(canvas_.get())) {
   current = this;
   engine_.addImportPath("qrc" + kAssetRoot);
   engine_.setOutputWarningsToStandardError(false);
   QObject::connect(&engine_, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
     for (const QQmlError& warning : warnings) EngineLog::Defect(warning.toString());
   });
+  if (const QString file = FindAsset(firstScene, ".qml"); !file.isEmpty()) Preload(file);
+}
 
+void Canvas::Show(QQuickWindow& window) {
+  window_ = &window;
   canvas_->setParentItem(window.contentItem());
   canvas_->setTransformOrigin(QQuickItem::TopLeft);
   canvas_->setClip(true);
@@ -47,7 +51,7 @@ Canvas::~Canvas() {
 Canvas& Canvas::Get() { return current ? *current : throw std::logic_error("There is no stage."); }
 
 void Canvas::FitToWindow() {
-  const QSizeF room = QSizeF(window_.size()).expandedTo({1, 1});
+  const QSizeF room = QSizeF(window_->size()).expandedTo({1, 1});
   const qreal scale = std::min(room.width() / Scene::kDesignSize.x, room.height() / Scene::kDesignSize.y);
   const QSizeF size(Scene::kDesignSize.x, std::min(room.height() / scale, kMaxHeight));
   const QSizeF margin = (room - size * scale) / 2;
@@ -68,12 +72,22 @@ QPointF Canvas::FromWorld(const QQuickItem* item, Vec2 world) const {
 
 QQmlComponent& Canvas::Template(const QString& file) {
   std::unique_ptr<QQmlComponent>& component = templates_[file];
+  QUrl url("qrc:");
+  url.setPath(file.mid(1));
   if (!component) {
-    QUrl url("qrc:");
-    url.setPath(file.mid(1));
     component = std::make_unique<QQmlComponent>(&engine_, url);
+  } else if (component->isLoading()) {
+    component->loadUrl(url, QQmlComponent::PreferSynchronous);
   }
   return *component;
+}
+
+void Canvas::Preload(const QString& file) {
+  std::unique_ptr<QQmlComponent>& component = templates_[file];
+  if (component) return;
+  QUrl url("qrc:");
+  url.setPath(file.mid(1));
+  component = std::make_unique<QQmlComponent>(&engine_, url, QQmlComponent::Asynchronous);
 }
 
 Node Canvas::Instantiate(QQmlComponent& component, const Node& parent, const QString& name) {
@@ -114,7 +128,7 @@ void Canvas::EndFrame() {
 }
 
 void Canvas::LayOut() {
-  QQuickWindowPrivate::get(&window_)->polishItems();
+  if (window_) QQuickWindowPrivate::get(window_)->polishItems();
   Lift::FollowAll();
 }
 

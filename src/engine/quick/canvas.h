@@ -15,8 +15,12 @@ namespace zg {
 /// The item that holds the scene in design pixels and is scaled to fit the window, with the QML engine that fills it.
 class Canvas {
  public:
-  explicit Canvas(QQuickWindow& window);
+  /// Starts loading `firstScene`'s templates at once, so that they load while the window is being made.
+  explicit Canvas(const QString& firstScene = {});
   ~Canvas();
+
+  /// Shows the scene in `window`, which the canvas then always fills.
+  void Show(QQuickWindow& window);
 
   /// Throws when there is no stage.
   static Canvas& Get();
@@ -30,6 +34,8 @@ class Canvas {
 
   /// The compiled template in a resource file, kept for the next time.
   QQmlComponent& Template(const QString& file);
+  /// Starts loading a template and those that it uses on the QML engine's own thread; `Template` then waits for it.
+  void Preload(const QString& file);
   Node Instantiate(QQmlComponent& component, const Node& parent, const QString& name);
 
   /// Takes a destroyed item out of the scene. It is deleted at the frame's end, when no code runs on it any more.
@@ -45,7 +51,7 @@ class Canvas {
  private:
   void FitToWindow();
 
-  QQuickWindow& window_;
+  QQuickWindow* window_ = nullptr;
   QQmlEngine engine_;
   std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
   std::unique_ptr<QQuickItem> canvas_;

@@ -1,9 +1,19 @@
 #include "engine/quick/raster_item.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCache>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QPainter>
 #include <QSGImageNode>
+#include <QSaveFile>
+#include <QThreadPool>
 
+#include "engine/base/environment.h"
 #include "engine/quick/canvas.h"
 
 namespace zg {
@@ -24,6 +34,90 @@ struct TextureHolder : QSGNode {
   Texture texture;
 };
 
+/// Large pictures kept on disk, in a folder of their own for each asset pack and engine build.
+class DiskPictures {
+ public:
+  static constexpr int kMinPixels = 512 * 512;
+  static constexpr int kMaxFiles = 8;  // Resizing a window makes a new size each time.
+
+  void KeepIn(const QString& folder) {
+    folder_.clear();
+    if (folder.isEmpty()) return;
+    QCryptographicHash build(QCryptographicHash::Sha1);
+    for (const QString& file :
+         {Environment::ShareDir() + "/assets.rcc", Environment::ModuleDir() + "/libzg_engine.so"}) {
+      const QFileInfo info(file);
+      build.addData(
+          QString("%1 %2 %3;").arg(file).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch()).toUtf8());
+    }
+    const QString name = build.result().toHex().left(16);
+    QDir all(folder);
+    for (const QString& other : all.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      if (other != name) QDir(all.filePath(other)).removeRecursively();
+    }
+    folder_ = all.filePath(name);
+    QDir().mkpath(folder_);
+  }
+
+  [[nodiscard]] bool Keeps(QSize pixels) const {
+    return !folder_.isEmpty() && pixels.width() * pixels.height() >= kMinPixels;
+  }
+
+  /// Null unless a whole picture of `size` is kept for `key`. The picture is the file, mapped into memory in one go.
+  [[nodiscard]] QImage Read(const QByteArray& key, QSize size, QImage::Format format) const {
+    const int file = open(QFile::encodeName(FileOf(key)).constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    const qsizetype bytesPerLine = qsizetype{4} * size.width();  // Both formats have 32 bits a pixel.
+    auto* mapping = new Mapping{MAP_FAILED, static_cast<std::size_t>(bytesPerLine * size.height())};
+    struct stat status{};
+    if (fstat(file, &status) == 0 && static_cast<std::size_t>(status.st_size) == mapping->bytes) {
+      mapping->data = mmap(nullptr, mapping->bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    }
+    close(file);
+    if (mapping->data == MAP_FAILED) {
+      delete mapping;
+      return {};
+    }
+    return {
+        static_cast<const uchar*>(mapping->data), size.width(), size.height(), bytesPerLine, format, &Unmap, mapping};
+  }
+
+  /// On a thread of its own; a failure only means that the next run paints the picture again.
+  void Write(const QByteArray& key, const QImage& image) const {
+    QThreadPool::globalInstance()->start([path = FileOf(key), image, folder = folder_] {
+      QSaveFile file(path);
+      if (!file.open(QIODevice::WriteOnly)) return;
+      file.write(reinterpret_cast<const char*>(image.constBits()), static_cast<qint64>(image.sizeInBytes()));
+      if (!file.commit()) return;
+      QFileInfoList kept = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
+      for (qsizetype extra = kMaxFiles; extra < kept.size(); ++extra) QFile::remove(kept[extra].filePath());
+    });
+  }
+
+ private:
+  struct Mapping {
+    void* data;
+    std::size_t bytes;
+  };
+
+  static void Unmap(void* info) {
+    const auto* mapping = static_cast<Mapping*>(info);
+    munmap(mapping->data, mapping->bytes);
+    delete mapping;
+  }
+
+  [[nodiscard]] QString FileOf(const QByteArray& key) const {
+    return folder_ + '/' + QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex() + ".raw";
+  }
+
+  QString folder_;
+};
+
+DiskPictures& Disk() {
+  static DiskPictures disk;
+  return disk;
+}
+
 }  // namespace
 
 RasterItem::RasterItem() {
@@ -32,6 +126,8 @@ RasterItem::RasterItem() {
 }
 
 void RasterItem::ForgetTextures() { Textures().clear(); }
+
+void RasterItem::KeepLargePicturesIn(const QString& folder) { Disk().KeepIn(folder); }
 
 QSize RasterItem::PixelSize() const {
   // An item that is small at the moment may be about to grow, so only enlargements count, in coarse steps.
@@ -59,15 +155,21 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/
 
   Texture texture = Textures().contains(key) ? *Textures()[key] : nullptr;
   if (!texture) {
-    QImage image(pixels + QSize(border, border) * 2,
-                 IsOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.translate(border, border);
-    painter.scale(1 / pixel.width(), 1 / pixel.height());
-    Paint(painter, image);
-    painter.end();
+    const QSize size = pixels + QSize(border, border) * 2;
+    const QImage::Format format = IsOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    const bool kept = Disk().Keeps(size);
+    QImage image = kept ? Disk().Read(key, size, format) : QImage();
+    if (image.isNull()) {
+      image = QImage(size, format);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+      painter.translate(border, border);
+      painter.scale(1 / pixel.width(), 1 / pixel.height());
+      Paint(painter, image);
+      painter.end();
+      if (kept) Disk().Write(key, image);
+    }
     texture.reset(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
     Textures().insert(key, new Texture(texture), image.sizeInBytes());
   }

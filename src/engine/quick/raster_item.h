@@ -15,6 +15,9 @@ class RasterItem : public QQuickItem {
   RasterItem();
 
   static void ForgetTextures();
+  /// Keeps the pictures of large items in `folder` between runs: a start then reads its launch screen's picture
+  /// instead of painting it. The folder holds only the pictures of this asset pack and this engine. None keeps none.
+  static void KeepLargePicturesIn(const QString& folder);
 
  protected:
   /// Writes everything that `Paint` depends on, apart from the size.

@@ -14,6 +14,7 @@
 #include "engine/quick/node_data.h"
 #include "engine/quick/prototype.h"
 #include "engine/quick/relay.h"
+#include "engine/scene/scene.h"
 
 namespace zg {
 namespace {
@@ -168,7 +169,10 @@ void Node::ClearSortingOverride() const {
 
 Node Node::Clone(const Node& parent) const {
   const auto* prototype = qobject_cast<Prototype*>(Object());
-  if (prototype) return Canvas::Get().Instantiate(*prototype->Source(), parent ? parent : Parent(), Name());
+  if (prototype && prototype->Source()) {
+    return Canvas::Get().Instantiate(*prototype->Source(), parent ? parent : Parent(), Name());
+  }
+  if (prototype) return Scene::Instantiate(prototype->Path(), parent ? parent : Parent());
   if (*this) EngineLog::Defect(Path() + " is no Prototype and cannot be cloned");
   return {};
 }

@@ -21,6 +21,7 @@ Node Scene::Instantiate(const QString& path, const Node& parent) {
 }
 
 void Scene::Load(const QString& path) {
+  if (const QString file = FindAsset(path, ".qml"); !file.isEmpty()) Canvas::Get().Preload(file);
   AtFrameEnd([path] {
     Unload();
     Instantiate(path);

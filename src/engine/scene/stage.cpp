@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QResource>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -114,14 +115,19 @@ std::unique_ptr<QGuiApplication> StartQt(Stage::Mode mode) {
 }  // namespace
 
 struct Stage::Parts {
-  explicit Parts(Mode mode) : application(StartQt(mode)), window(mode), canvas(window) {}
+  Parts(Mode mode, const QString& firstScene) : application(StartQt(mode)), canvas(firstScene) {
+    window = std::make_unique<GameWindow>(mode);
+    canvas.Show(*window);
+  }
 
   std::unique_ptr<QGuiApplication> application;
   // Reading the system's font list takes a good part of the first frame. It is read beside the window's and the
   // scene's making, which meet it at their first text.
   std::jthread fonts{[] { (void)QFontDatabase::families(); }};
   FrameDriver driver;
-  GameWindow window;
+  // The canvas is made before the window, so that the first scene loads while the window is being made, and goes
+  // before the window.
+  std::unique_ptr<GameWindow> window;
   Canvas canvas;
   bool focused = true;
   bool paused = false;
@@ -132,11 +138,13 @@ bool Stage::HasDisplay() {
                              [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
-Stage::Stage(Mode mode) : parts_(std::make_unique<Parts>(mode)) {
-  QObject::connect(&parts_->window, &QQuickWindow::sceneGraphInvalidated, &RasterItem::ForgetTextures);
+Stage::Stage(Mode mode, const QString& firstScene) : parts_(std::make_unique<Parts>(mode, firstScene)) {
+  QObject::connect(parts_->window.get(), &QQuickWindow::sceneGraphInvalidated, &RasterItem::ForgetTextures);
   if (IsHeadless(mode)) {
-    parts_->window.show();
-    parts_->window.requestActivate();
+    parts_->window->show();
+    parts_->window->requestActivate();
+  } else {
+    RasterItem::KeepLargePicturesIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures");
   }
   QCoreApplication::processEvents();
 }
@@ -145,11 +153,11 @@ Stage::~Stage() {
   Scene::Unload();
   Http::Shutdown();
   RasterItem::ForgetTextures();
-  parts_->window.hide();
+  parts_->window->hide();
 }
 
 void Stage::Run() {
-  QQuickWindow& window = parts_->window;
+  QQuickWindow& window = *parts_->window;
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
   timer.setSingleShot(true);
@@ -211,6 +219,6 @@ void Stage::Quit() {
 
 bool Stage::QuitRequested() const { return parts_->canvas.quitRequested; }
 
-QQuickWindow& Stage::Window() const { return parts_->window; }
+QQuickWindow& Stage::Window() const { return *parts_->window; }
 
 }  // namespace zg

@@ -21,8 +21,9 @@ class Stage {
   /// Whether the desktop has a display that a window could open on.
   static bool HasDisplay();
 
-  /// Also makes Qt's application object. Throws std::runtime_error when the assets are not installed.
-  explicit Stage(Mode mode);
+  /// Also makes Qt's application object, and starts loading `firstScene`, if given, for the first `Scene::Load`.
+  /// Throws std::runtime_error when the assets are not installed.
+  explicit Stage(Mode mode, const QString& firstScene = {});
   ~Stage();
 
   /// Shows the window and runs frames until it is closed; then `Quit`.

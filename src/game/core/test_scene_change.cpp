@@ -20,7 +20,7 @@ void TestSceneChange::LoadEmpty() {
 
 void TestSceneChange::LoadGame() {
   Scene::SetTextLookup([](int id) { return LocalLanguage::Item(id); });
-  Scene::Load("Scenes/Game");
+  Scene::Load(kGameScene);
 }
 
 void TestSceneChange::UnloadGame() {

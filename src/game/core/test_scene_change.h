@@ -12,6 +12,9 @@ class TestSceneChange : public Component {
   /// May be called from any callback: the game goes at the frame's end.
   static void LoadEmpty();
 
+  /// The scene of the running game.
+  static constexpr auto kGameScene = "Scenes/Game";
+
   /// Loads the scene "Game", whose start-up then runs.
   static void LoadGame();
   /// Ends the scene, the listeners and the managers now, and with them closes the databases. Never from game code.
