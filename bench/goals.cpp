@@ -64,6 +64,8 @@ Figures Run(const QString& program, const QStringList& arguments) {
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("QT_QUICK_BACKEND", "software");
   environment.insert("QSG_RENDER_LOOP", "basic");
+  // This process's own headless stage turns the QML disk cache off; the game's window keeps one, as for a player.
+  environment.remove("QML_DISABLE_DISK_CACHE");
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const double start = probe::MonotonicMs();

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include "engine/base/lifetime.h"
+#include "engine/base/task.h"
 
 namespace zg {
 
-/// The backend inside the game's process. Its library is a module that is loaded when the backend starts, so that
-/// its HTTP, TLS and database libraries load while the first scene does, not before the game can start.
-class EmbeddedBackend {
+/// The backend inside the game's process. It listens on a loopback port at once, so that its address is known and
+/// requests can be sent, and starts serving after the first frame: its library is a module, loaded then on a thread
+/// of its own with the HTTP, TLS and database libraries that it brings. Until then requests wait in the socket's queue.
+class EmbeddedBackend : public Mortal {
  public:
-  /// None when the module cannot be loaded or the server cannot start, which it logs; the game then plays as it does
-  /// with the server down.
+  /// None when there is no port to listen on; a server that cannot start is logged when it fails, and the game then
+  /// plays as it does with the server down.
   static std::unique_ptr<EmbeddedBackend> Start(const QString& dataDir);
   ~EmbeddedBackend();
   EmbeddedBackend(const EmbeddedBackend&) = delete;
@@ -18,14 +24,24 @@ class EmbeddedBackend {
 
   /// Such as "http://127.0.0.1:40123".
   [[nodiscard]] const QString& Url() const { return url_; }
+  /// Whether the server has started and serves.
+  [[nodiscard]] bool Serving() const { return done_ && server_; }
 
  private:
-  using Stop = void (*)(void* server);
-  EmbeddedBackend(void* server, Stop stop, QString url) : server_(server), stop_(stop), url_(std::move(url)) {}
+  EmbeddedBackend(QString dataDir, int socket, int port);
+  Task StartAfterTheFirstFrame();
+  void StartServer();
 
-  void* server_;
-  Stop stop_;
+  using Stop = void (*)(void* server);
+
+  QString dataDir_;
+  int socket_;  // Until the server takes it over.
   QString url_;
+  std::jthread starting_;
+  std::atomic<bool> done_ = false;
+  void* server_ = nullptr;
+  Stop stop_ = nullptr;
+  QString failure_;
 };
 
 }  // namespace zg

@@ -1,4 +1,4 @@
-// The backend as a module, which the game loads while its first scene loads. Only these calls cross it.
+// The backend as a module, which the game loads after its first frame. Only these calls cross it.
 #include <cstring>
 #include <exception>
 
@@ -13,12 +13,12 @@ void Copy(const std::string& text, char* out, std::size_t size) {
 
 }  // namespace
 
-/// A running server that keeps its state in `dataDir`, with its address in `message`; or null, with the reason.
-extern "C" [[gnu::visibility("default")]] void* ZgStartBackend(const char* dataDir, char* message, std::size_t size) {
+/// A running server that keeps its state in `dataDir` and serves on `listeningSocket`, which it takes over; or null,
+/// with the reason in `message`.
+extern "C" [[gnu::visibility("default")]] void* ZgStartBackend(const char* dataDir, int listeningSocket, char* message,
+                                                               std::size_t size) {
   try {
-    auto* server = new zg::backend::Server(dataDir);
-    Copy(server->Url(), message, size);
-    return server;
+    return new zg::backend::Server(dataDir, listeningSocket);
   } catch (const std::exception& failure) {
     Copy(failure.what(), message, size);
     return nullptr;

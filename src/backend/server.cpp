@@ -1,5 +1,7 @@
 #include "backend/server.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <iostream>
 
@@ -9,12 +11,25 @@
 namespace zg::backend {
 
 Server::Server(const std::filesystem::path& dataDir, std::string host, int port)
+    : Server(dataDir, std::move(host), port, -1) {}
+
+Server::Server(const std::filesystem::path& dataDir, int listeningSocket) try
+    : Server(dataDir, "127.0.0.1", 0, listeningSocket) {
+} catch (...) {
+  ::close(listeningSocket);
+}
+
+Server::Server(const std::filesystem::path& dataDir, std::string host, int port, int listeningSocket)
     : dataDir_(dataDir),
       host_(std::move(host)),
       database_(dataDir),
       router_(MakeRouter(database_)),
-      listener_(host_, port, std::bind_front(&Server::Answer, this),
-                [this](int status) { return ToWire(Reply::Error(status, "the request is malformed or too large")); }) {}
+      listener_(listeningSocket < 0 ? Listener(host_, port, std::bind_front(&Server::Answer, this), Refuser())
+                                    : Listener(listeningSocket, std::bind_front(&Server::Answer, this), Refuser())) {}
+
+Listener::Refuse Server::Refuser() const {
+  return [this](int status) { return ToWire(Reply::Error(status, "the request is malformed or too large")); };
+}
 
 Server::~Server() { faults_.Clear(); }  // Lets go of the held requests.
 

@@ -21,6 +21,8 @@ class Server {
  public:
   /// Keeps its state in `dataDir`. Port 0 picks a free one. Throws `std::runtime_error` when it cannot start.
   explicit Server(const std::filesystem::path& dataDir, std::string host = "127.0.0.1", int port = 0);
+  /// Serves on a loopback socket that is bound and listens already, which it takes over, also when it throws.
+  Server(const std::filesystem::path& dataDir, int listeningSocket);
   ~Server();
 
   /// Such as "http://127.0.0.1:40123".
@@ -42,7 +44,10 @@ class Server {
  private:
   static constexpr std::int64_t kSystemTime = -1;
 
+  Server(const std::filesystem::path& dataDir, std::string host, int port, int listeningSocket);
+
   WireReply Answer(Request request);
+  [[nodiscard]] Listener::Refuse Refuser() const;
   Reply RunEndpoint(const Request& request);
   [[nodiscard]] WireReply ToWire(Reply reply) const;
 

@@ -5,23 +5,41 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <future>
 
 #include "engine/base/engine_log.h"
 #include "engine/base/lifetime.h"
+#include "support/stage_driver.h"
 
 namespace zg {
 namespace {
 
-TEST(EmbeddedBackend, StartsFromItsModuleAndSaysWhyWhenItCannot) {
-  const QTemporaryDir folder;
-  {
-    const auto backend = EmbeddedBackend::Start(folder.filePath("backend"));
-    ASSERT_TRUE(backend);
-    EXPECT_THAT(backend->Url().toStdString(), testing::StartsWith("http://127.0.0.1:"));
-    httplib::Client client(backend->Url().toStdString());
-    EXPECT_TRUE(client.Get("/"));  // Any answer: it listens.
+class EmbeddedBackends : public testing::Test {
+ protected:
+  /// A GET sent at once, on a thread of its own.
+  static std::future<int> Get(const QString& url) {
+    return std::async(std::launch::async, [url = url.toStdString()] {
+      const httplib::Result result = httplib::Client(url).Get("/");
+      return result ? result->status : -1;
+    });
   }
 
+  test::StageDriver driver;
+  QTemporaryDir folder;
+};
+
+TEST_F(EmbeddedBackends, ListenAtOnceAndServeFromTheirModuleAfterTheFirstFrame) {
+  const auto backend = EmbeddedBackend::Start(folder.filePath("backend"));
+  ASSERT_TRUE(backend);
+  EXPECT_THAT(backend->Url().toStdString(), testing::StartsWith("http://127.0.0.1:"));
+  std::future<int> early = Get(backend->Url());
+  EXPECT_FALSE(backend->Serving());
+  driver.WaitUntil([&] { return backend->Serving(); }, "the backend");
+  EXPECT_GT(early.get(), 0);  // It waited for the server, and got an answer.
+  EXPECT_GT(Get(backend->Url()).get(), 0);
+}
+
+TEST_F(EmbeddedBackends, SayWhyTheServerDidNotStartAndRefuseWhatWaited) {
   QFile inTheWay(folder.filePath("file"));
   ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
   inTheWay.close();
@@ -30,8 +48,13 @@ TEST(EmbeddedBackend, StartsFromItsModuleAndSaysWhyWhenItCannot) {
   EngineLog::Listen(&owner, [&](LogLevel level, const QString& line) {
     if (level == LogLevel::Error) errors.push_back(line.toStdString());
   });
-  EXPECT_FALSE(EmbeddedBackend::Start(folder.filePath("file/backend")));
+  const auto backend = EmbeddedBackend::Start(folder.filePath("file/backend"));
+  ASSERT_TRUE(backend);
+  std::future<int> early = Get(backend->Url());
+  driver.WaitUntil([&] { return !errors.empty(); }, "the failure");
   EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("The backend did not start: ")));
+  EXPECT_FALSE(backend->Serving());
+  EXPECT_EQ(early.get(), -1);
 }
 
 }  // namespace

@@ -77,9 +77,25 @@ class Listener::Impl : public httplib::Server {
     const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
     if (bound < 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
     ::listen(svr_sock_, SOMAXCONN);  // The library's backlog of five would delay a burst of requests by a second.
+    Serve();
+    return bound;
+  }
+
+  /// Returns the port.
+  int Adopt(int listeningSocket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(listeningSocket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("not a socket to serve on");
+    }
+    svr_sock_ = listeningSocket;
+    Serve();
+    return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+  }
+
+  void Serve() {
     thread_ = std::thread([this] { listen_after_bind(); });
     while (!is_running()) std::this_thread::yield();  // Until then, stop() would be ignored.
-    return bound;
   }
 
   void Stop() {
@@ -132,6 +148,9 @@ class Listener::Impl : public httplib::Server {
 
 Listener::Listener(const std::string& host, int port, Answer answer, Refuse refuse)
     : impl_(std::make_unique<Impl>(std::move(answer), std::move(refuse))), port_(impl_->Start(host, port)) {}
+
+Listener::Listener(int listeningSocket, Answer answer, Refuse refuse)
+    : impl_(std::make_unique<Impl>(std::move(answer), std::move(refuse))), port_(impl_->Adopt(listeningSocket)) {}
 
 Listener::~Listener() { impl_->Stop(); }
 

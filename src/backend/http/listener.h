@@ -27,6 +27,8 @@ class Listener {
 
   /// Port 0 picks a free one. Throws `std::runtime_error` when the address cannot be had.
   Listener(const std::string& host, int port, Answer answer, Refuse refuse);
+  /// Serves on a socket that is bound and listens already, and takes it over.
+  Listener(int listeningSocket, Answer answer, Refuse refuse);
   /// Drops the open connections and waits for their threads.
   ~Listener();
 

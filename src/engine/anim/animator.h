@@ -25,7 +25,9 @@ namespace zg {
 ///     }
 ///
 /// A clip takes its properties over from clips that still run. When its node is deactivated, as in a pool, an
-/// animator resets: bools false, clips stopped, and every animated property as the template has it.
+/// animator resets: bools false, clips stopped, and every animated property as the template has it. With
+/// `onDemand: true` the clips are made only when a bool or trigger first starts one, for items that come in numbers
+/// and mostly stand still, such as the board's tiles; none of them may then autoplay.
 class Animator {
  public:
   Animator() = default;
