@@ -22,6 +22,7 @@ Item {
         cellRoot: tileRoot
         top: topAnchor
         cellShadows: [shadow0, shadow1, shadow2, shadow3, shadow4, shadow5, shadow6, shadow7, shadow8, shadow9]
+        sparks: burst
     }
     Animator {
         id: animator
@@ -63,6 +64,19 @@ Item {
             Shadow { id: shadow8 }
             Shadow { id: shadow9 }
             Item { id: tileRoot; objectName: "CellRoot" }
-        }
+            // The burst of a tile that goes, made in the tile when it goes.
+            Prototype {
+                id: burst
+                Sparks {
+                    objectName: "Sparks"
+                    anchors.centerIn: parent
+                    width: 60
+                    height: 60
+                    burst: 7
+                    particleSize: 38
+                    speed: 380
+                    life: 0.7
+                }
+            }        }
     }
 }

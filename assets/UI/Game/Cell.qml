@@ -58,14 +58,4 @@ Item {
         }
         Item { id: marks; objectName: "Root"; anchors.fill: parent }
     }
-    Sparks {
-        anchors.centerIn: parent
-        width: 60
-        height: 60
-        visible: flags.Ease === true
-        burst: 7
-        particleSize: 38
-        speed: 380
-        life: 0.7
-    }
 }

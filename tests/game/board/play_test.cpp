@@ -74,6 +74,12 @@ TEST_F(BoardPlay, AnswersClearInAllFourDirectionsTilesFallAndColumnsClose) {
 
   player.Swipe({0, 0}, {5, 0});
   EXPECT_THAT(Rows(), ElementsAre("....TA.", "....US.", "ESORHT."));
+  game.Step();
+  std::vector<int> bursts;  // Each going tile throws its sparks.
+  for (const Node& tile : Board().Tiles().CellRoot().Children()) {
+    if (const Node sparks = tile.Find("Sparks")) bursts.push_back(sparks.ChildCount());
+  }
+  EXPECT_THAT(bursts, ElementsAre(7, 7, 7, 7, 7, 7));
   player.Swipe({4, 0}, {4, 2});
   player.Swipe({3, 0}, {0, 0});
   player.Swipe({4, 2}, {4, 0});
@@ -84,7 +90,10 @@ TEST_F(BoardPlay, AnswersClearInAllFourDirectionsTilesFallAndColumnsClose) {
   game.WaitUntil([] { return DataManager::Player().CurrentLevel == kLevel + 1; });
 
   player.StartLevel();  // with the tiles that were erased before
-  for (const auto& cell : Board().Tiles().AllCells()) EXPECT_FALSE(Animator(cell->node()).GetBool("Ease"));
+  for (const auto& cell : Board().Tiles().AllCells()) {
+    EXPECT_FALSE(Animator(cell->node()).GetBool("Ease"));
+    EXPECT_FALSE(cell->node().Find("Sparks"));
+  }
   player.WinLevel();
   EXPECT_EQ(Board().continuousLevelNum, 2);
 }

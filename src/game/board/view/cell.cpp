@@ -45,6 +45,8 @@ void Cell::Init(const MapCellData& data) {
   UpdateTheme(themes.CurrentUseTheme());
 
   DestroyMarkEffects();
+  // The burst of its last going, when the board went before it.
+  if (const Node burst = node().Find("Sparks")) burst.DestroyImmediate();
   SetHoverState(false, false);
   if (data.hintFind) SetPromptActive(true);
   if (data_.dailyHintFind) SetDailyPromtActive(true);

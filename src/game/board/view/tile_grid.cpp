@@ -113,7 +113,15 @@ void TileGrid::Erase(const CellList& cells) {
   for (const auto& cell : cells) {
     erased.push_back(cell->GetSlot());
     cell->PlayAnim(CellAnim::Erase);
-    TimerTrigger::Run(kEraseTime, [tile = cell.node()] { Release(tile); }, this);
+    // Made only now: most tiles of a large board never go, and a burst in each would cost its memory.
+    const Node burst = sparks.Clone(cell.node());
+    TimerTrigger::Run(
+        kEraseTime,
+        [tile = cell.node(), burst] {
+          burst.DestroyImmediate();
+          Release(tile);
+        },
+        this);
   }
   for (const auto& move : grid_.Erase(erased)) {
     cellsById_[move.id]->SetSlot(move.to);

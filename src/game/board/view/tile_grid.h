@@ -16,6 +16,7 @@ class TileGrid : public Component {
   ZG_PART(Node, cellRoot)
   ZG_PART(Node, top)  ///< New tiles wait twice as high above their slots.
   ZG_PARTS(Node, cellShadows)
+  ZG_PART(Node, sparks)  ///< The prototype of the burst of a tile that goes.
 
  public:
   /// Lays the map out, with its tiles above the screen.
