@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <future>
 
 #include "engine/base/engine_log.h"
@@ -24,6 +26,14 @@ class EmbeddedBackends : public testing::Test {
     });
   }
 
+  /// Steps frames until `done` for as long as the real world may need: the server starts on a thread of its own.
+  void StepUntil(const std::function<bool()>& done) {
+    for (const QDeadlineTimer deadline(30'000); !done() && !deadline.hasExpired();) {
+      driver.Step();
+      QThread::msleep(5);
+    }
+  }
+
   test::StageDriver driver;
   QTemporaryDir folder;
 };
@@ -34,7 +44,8 @@ TEST_F(EmbeddedBackends, ListenAtOnceAndServeFromTheirModuleAfterTheFirstFrame) 
   EXPECT_THAT(backend->Url().toStdString(), testing::StartsWith("http://127.0.0.1:"));
   std::future<int> early = Get(backend->Url());
   EXPECT_FALSE(backend->Serving());
-  driver.WaitUntil([&] { return backend->Serving(); }, "the backend");
+  StepUntil([&] { return backend->Serving(); });
+  ASSERT_TRUE(backend->Serving());
   EXPECT_GT(early.get(), 0);  // It waited for the server, and got an answer.
   EXPECT_GT(Get(backend->Url()).get(), 0);
 }
@@ -51,7 +62,7 @@ TEST_F(EmbeddedBackends, SayWhyTheServerDidNotStartAndRefuseWhatWaited) {
   const auto backend = EmbeddedBackend::Start(folder.filePath("file/backend"));
   ASSERT_TRUE(backend);
   std::future<int> early = Get(backend->Url());
-  driver.WaitUntil([&] { return !errors.empty(); }, "the failure");
+  StepUntil([&] { return !errors.empty(); });
   EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith("The backend did not start: ")));
   EXPECT_FALSE(backend->Serving());
   EXPECT_EQ(early.get(), -1);
