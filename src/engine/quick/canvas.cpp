@@ -17,6 +17,13 @@ constexpr qreal kMaxHeight = 2400;
 
 Canvas* current = nullptr;
 
+/// The URL of a resource file, such as ":/Assets/Bundles/Scenes/Game.qml".
+QUrl UrlOf(const QString& file) {
+  QUrl url("qrc:");
+  url.setPath(file.mid(1));
+  return url;
+}
+
 }  // namespace
 
 Canvas::Canvas(const QString& firstScene)
@@ -72,22 +79,17 @@ QPointF Canvas::FromWorld(const QQuickItem* item, Vec2 world) const {
 
 QQmlComponent& Canvas::Template(const QString& file) {
   std::unique_ptr<QQmlComponent>& component = templates_[file];
-  QUrl url("qrc:");
-  url.setPath(file.mid(1));
   if (!component) {
-    component = std::make_unique<QQmlComponent>(&engine_, url);
+    component = std::make_unique<QQmlComponent>(&engine_, UrlOf(file));
   } else if (component->isLoading()) {
-    component->loadUrl(url, QQmlComponent::PreferSynchronous);
+    component->loadUrl(UrlOf(file), QQmlComponent::PreferSynchronous);
   }
   return *component;
 }
 
 void Canvas::Preload(const QString& file) {
   std::unique_ptr<QQmlComponent>& component = templates_[file];
-  if (component) return;
-  QUrl url("qrc:");
-  url.setPath(file.mid(1));
-  component = std::make_unique<QQmlComponent>(&engine_, url, QQmlComponent::Asynchronous);
+  if (!component) component = std::make_unique<QQmlComponent>(&engine_, UrlOf(file), QQmlComponent::Asynchronous);
 }
 
 Node Canvas::Instantiate(QQmlComponent& component, const Node& parent, const QString& name) {
