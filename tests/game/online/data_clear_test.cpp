@@ -59,7 +59,7 @@ TEST(DataClear, WipesTheDeviceAndRestartsAsANewInstallation) {
 TEST(DataClear, WithTheSocialAccountItRevokesThatAndDeletesTheCloudAccount) {
   GameDriver game(PlayerAtLevel(30));
   game.WaitUntil([] { return FirebaseSyncManager::Instance().state() == SyncState::SyncPreparedOk; }, "sync ready");
-  game.GetStandIns().socialLogin->SetAccount("Anna");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
   FbManager::Instance().Login();
   game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
   game.Tap("GameReward", "ClaimButton");

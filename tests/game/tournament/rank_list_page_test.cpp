@@ -149,7 +149,7 @@ TEST(UIRankList, ShowsTheFriendsWhoPlayWithTheirPlainNames) {
   backend::RankValues(database).Update("anna-device",
                                        {{0, "<b>Anna</b>"}, {1, "3"}, {2, anna}, {4, "75"}, {5, "12"}, {7, "AT"}});
 
-  game.GetStandIns().socialLogin->SetAccount("Jonas");
+  game.GetStandIns().socialLogin->SetAccount("Jonas", kTestPassword);
   FbManager::Instance().Login();
   game.WaitUntil([] { return !UPlayerPrefs::GetString("FbFriendsId").isEmpty(); }, "the friends");
   game.Advance(1);  // the upload of the player's Facebook id
