@@ -28,7 +28,10 @@ Server::Server(const std::filesystem::path& dataDir, std::string host, int port,
                                     : Listener(listeningSocket, std::bind_front(&Server::Answer, this), Refuser())) {}
 
 Listener::Refuse Server::Refuser() const {
-  return [this](int status) { return ToWire(Reply::Error(status, "the request is malformed or too large")); };
+  return [this](int status) {
+    if (status == 413) std::cerr << "backend: refused a request larger than 1 MiB\n";
+    return ToWire(Reply::Error(status, "the request is malformed or too large"));
+  };
 }
 
 Server::~Server() { faults_.Clear(); }  // Lets go of the held requests.
