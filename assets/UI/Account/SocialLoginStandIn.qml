@@ -19,7 +19,7 @@ Item {
         Paragraph {
             width: parent.width
             size: 36
-            text: "Das ist keine echte Anmeldung. Melde dich bei deinem Testkonto an oder leg eins an. Auf einem zweiten Gerät meldest du dich mit demselben Namen und Passwort an."
+            text: "Das ist keine echte Anmeldung. Melde dich bei deinem Testkonto an oder leg eins an. Auf einem zweiten Gerät meldest du dich genauso an."
         }
 
         InputField { objectName: "Name"; placeholder: "Name des Testkontos"; maximumLength: 40 }
