@@ -56,8 +56,7 @@ void BackendSocialLogin::LogInWithReadPermissions(Owner owner, const QStringList
     // Made at the first login; after that the name is taken, and the account is logged in to.
     SendLogin(owner, "accounts", account_, password_, [this, owner, done](const HttpResponse& response) {
       if (response.status != kTaken) return done(Accept(response));
-      SendLogin(owner, "login", account_, password_,
-                [this, done](const HttpResponse& again) { done(Accept(again)); });
+      SendLogin(owner, "login", account_, password_, [this, done](const HttpResponse& again) { done(Accept(again)); });
     });
   } else {
     ShowSheet(std::move(owner), std::move(done));
