@@ -41,16 +41,19 @@ struct Limits : testing::Test {
     return CloudTree(database).Get("Product/Users/" + session["uid"].get<std::string>() + "/Android");
   }
 
-  /// A game-server call of `device`, and its reply.
+  /// A game-server call of `device`, signed in as the game does, and its reply.
   Json Call(const std::string& name, const std::string& device, Json members) {
+    if (!sessions.contains(device)) sessions[device] = SignInDevice(device);
     members.update({{"uuid", device}, {"version", "1.0.0"}, {"os", 0}, {"platform", 1}, {"clientTime", 1}});
-    const httplib::Result result = client.Post("/game/" + name, Dump(members), "application/json");
+    const httplib::Headers bearer{{"Authorization", "Bearer " + sessions[device]["idToken"].get<std::string>()}};
+    const httplib::Result result = client.Post("/game/" + name, bearer, Dump(members), "application/json");
     return result ? Json::parse(result->body, nullptr, false) : Json();
   }
 
   QTemporaryDir folder;
   Server server{folder.path().toStdString()};
   httplib::Client client{server.Url()};
+  std::map<std::string, Json> sessions;
 };
 
 TEST_F(Limits, ACloudTreeStaysBelowItsCapAndARefusedWriteChangesNothing) {
