@@ -30,6 +30,24 @@ TEST(Tls, TheServerSpeaksHttpsWithItsCertificateAndNothingInClear) {
   EXPECT_EQ(reply->status, 200);
   EXPECT_THAT(reply->body, HasSubstr("\"token\""));
 
+  // The rivals' photos lie on this server as the request reached it: over HTTPS too.
+  const httplib::Result session = trusting.Post(
+      "/auth/signInWithCustomToken", Dump({{"token", Json::parse(reply->body)["token"]}}), "application/json");
+  ASSERT_TRUE(session);
+  const httplib::Headers bearer{
+      {"Authorization", "Bearer " + Json::parse(session->body)["idToken"].get<std::string>()}};
+  const Json message = {{"uuid", "device-1"}, {"version", "1.0.0"}, {"os", 0},
+                        {"platform", 1},      {"clientTime", 1},    {"region", "-1"}};
+  const httplib::Result list = trusting.Post("/game/getLevelAndMasterLevel", bearer, Dump(message), "application/json");
+  ASSERT_TRUE(list);
+  std::vector<std::string> pictures;
+  const Json rows = Json::parse(list->body)["list"];
+  for (const Json& row : rows)
+    if (!row["picUrl"].get<std::string>().empty()) pictures.push_back(row["picUrl"]);
+  ASSERT_FALSE(pictures.empty());
+  for (const std::string& picture : pictures) EXPECT_THAT(picture, testing::StartsWith(server.Url() + "/ranks/"));
+  EXPECT_EQ(trusting.Get(pictures.front().substr(server.Url().size()) + "/picture")->status, 200);
+
   httplib::Client doubting(server.Url());
   doubting.enable_server_certificate_verification(true);
   EXPECT_FALSE(doubting.Get("/db/clientConfig")) << "a client that does not know the certificate stops";
