@@ -6,6 +6,8 @@
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
+#include "game/data/config/level_tables.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
@@ -218,6 +220,32 @@ TEST(WheelPages, SpinForFreeThenForCoinsAndOpenTheFirstBoxOfTheTrack) {
   // Without a free spin the free button plays the next level.
   game.Tap("UIWheel", "Free");
   game.WaitForPage("UIGameMenu");
+}
+
+// After the last main level every play button leads to the endless mode, not to the last level again.
+TEST(WheelPages, AfterTheLastMainLevelTheFreeButtonAndTheChestsStartOpenTheEndlessMode) {
+  const auto allDone = [] {
+    const int last = DataManager::Instance()
+                         .LevelCfgSQL()
+                         .SelectDictT<LevelConfig>({{"Id", "<", ConfigData::DAILY_GAME_START_ID}})
+                         .rbegin()
+                         ->first;
+    DataManager::Player().SkipLevel(last, false, false);
+    DataManager::Player().CurrentLevelFinished();
+  };
+  GameDriver game(PlayerAtLevel(60).With(allDone));
+  ASSERT_TRUE(CommonMethod::AllCommonLevelFinish());
+  for (const auto& [page, button] : {std::pair{"UIWheel", "Free"}, {"UIPersonalTreasureChestDescription", "Start"}}) {
+    while (Wheel().FreeCount() > 0) Wheel().Spin(true, false);
+    game.OpenPage(page);
+    if (QString(page) == "UIWheel") EXPECT_EQ(GameDriver::TextOf("UIWheel", "Free"), "Endlos-Modus");
+    const Node start = GameDriver::Find(page, button);
+    game.WaitUntil([&] { return GameDriver::CanTap(start); }, button);
+    game.Tap(start);
+    game.WaitForPage("UIEndlessLevelBegin");
+    EXPECT_FALSE(GameDriver::IsOpen("UIGameMenu")) << page;
+    game.Restart();
+  }
 }
 
 TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
