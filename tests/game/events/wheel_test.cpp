@@ -304,11 +304,10 @@ TEST(WheelPages, AfterTheWheelTheMissingChipsAreBoughtForCoinsOnce) {
   game.WaitForPageClosed("GameReward");
   EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 0);
 
-  // The page stays until it is left, and sells no more; the complete frame ends the stage.
-  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIWheelBuy", "Buy")));
-  EXPECT_EQ(Coins(), coins - 700);
-  game.Tap("UIWheelBuy", "Cancel");
+  // One purchase closes the page as bought; the complete frame ends the stage.
   game.WaitForPageClosed("UIWheelBuy");
+  EXPECT_EQ(Coins(), coins - 700);
+  EXPECT_EQ(Stored("WheelLastShownBuyPageID"), 1);
   Wheel().RefreshWheelData();
   EXPECT_FALSE(Wheel().IsBuyHeadFrameChipStage());
 }

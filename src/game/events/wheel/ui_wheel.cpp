@@ -390,6 +390,13 @@ void UIWheelBuy::OnBuy() {
   BQAnalyReport::PutCoinConsumeNew("WheelEndBuy", mCost);
   CommonMethod::ShowReward(mBuyChipID, mBuyCount, PropFrom::WheelEndBuy);
   Wheel().BuyPageShowFinish(true);
+  // One purchase ends the offer: left open, its cancel button would report the offer as declined.
+  Run(CloseAfterReward());
+}
+
+Task UIWheelBuy::CloseAfterReward() {
+  co_await CommonMethod::WaitForRewardPageClose();
+  Close();
 }
 
 // The entry

@@ -144,6 +144,7 @@ class UIWheelBuy : public PageBase {
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
   void OnBuy();
+  Task CloseAfterReward();
   void Dismiss();
 
   int mBuyChipID = 0;
