@@ -124,7 +124,7 @@ TEST_F(ShippedLexicon, HoldsNoFormOfAnySlurButTheHarmlessWordsThatContainOneByAc
     EXPECT_FALSE(Has(slur)) << slur;
   }
   for (const char* harmless : {"MOHRRÜBE", "SPASTIK", "SPASTISCHE", "MONGOLEN", "MONGOLISCHEN", "MITUNTER",
-                               "NOTUNTERKUNFT", "GETUNTE", "TRANSEPT", "SCHUREN", "REGEN", "KUSS"}) {
+                               "NOTUNTERKUNFT", "GETUNTE", "TUNTETE", "TRANSEPT", "SCHUREN", "REGEN", "KUSS"}) {
     EXPECT_TRUE(Has(harmless)) << harmless;
   }
 }
@@ -135,7 +135,7 @@ TEST_F(ShippedLexicon, HoldsNoNamesNorAbbreviationsWithoutAVowelButTheOrdinaryWo
     EXPECT_FALSE(Has(name)) << name;
   }
   for (const char* word : {"BAYERN", "SACHSEN", "POLEN", "ESSEN", "HALLE", "ERNST", "MALTE", "REINER", "LASSE",
-                           "SAALES", "DEUTSCHE", "AMERIKANER"}) {
+                           "SAALES", "JEANS", "SILVESTER", "DEUTSCHE", "AMERIKANER"}) {
     EXPECT_TRUE(Has(word)) << word;
   }
   QStringList withoutVowel =
