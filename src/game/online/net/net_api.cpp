@@ -8,6 +8,8 @@
 #include "engine/base/environment.h"
 #include "engine/base/text.h"
 #include "game/core/host/native_bridge.h"
+#include "game/data/config_data.h"
+#include "game/online/net/device_session.h"
 #include "game/online/net/messages.h"
 
 namespace zg {
@@ -72,12 +74,36 @@ Task NetAPI::PostJSONTask(const QString& url, const QString& json, Callback onRe
   return RequestTask(HttpRequest::PostJson(url, json), ToEither(std::move(onResponse), std::move(onError)), timeout);
 }
 
-Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout) {
-  request.timeoutSeconds = timeout > 0 ? timeout : std::numeric_limits<double>::infinity();
-  std::optional<HttpResponse> response;
+bool NetAPI::ActsForPlayer(const QString& url) {
+  const QString gameServer = ConfigData::NewFunctionURL({});
+  return (!gameServer.isEmpty() && url.startsWith(gameServer)) || url == ConfigData::FunctionURL("common-compensation") ||
+         url == ConfigData::FunctionURL("reg-getGameIdAndroid");
+}
+
+namespace {
+
+Task Transfer(HttpRequest request, const QString& idToken, std::optional<HttpResponse>& response) {
+  if (!idToken.isEmpty()) request.headers.emplace_back("Authorization", "Bearer " + idToken);
+  response.reset();
   const Mortal transfer;
   Http::Send(&transfer, request, [&response](const HttpResponse& received) { response = received; });
   co_await WaitUntil([&response] { return response.has_value(); });
+}
+
+}  // namespace
+
+Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout) {
+  request.timeoutSeconds = timeout > 0 ? timeout : std::numeric_limits<double>::infinity();
+  std::optional<HttpResponse> response;
+  const bool authorized = ActsForPlayer(request.url);
+  auto idToken = std::make_shared<QString>();
+  // A call that acts for the player carries the session's id token; it is renewed once when the backend refuses it.
+  if (authorized) co_await DeviceSession::Ready(timeout, idToken);
+  co_await Transfer(request, *idToken, response);
+  if (authorized && response->status == 401 && !idToken->isEmpty()) {
+    co_await DeviceSession::Renewed(*idToken, idToken);
+    if (!idToken->isEmpty()) co_await Transfer(request, *idToken, response);
+  }
   done(*response);
 }
 
