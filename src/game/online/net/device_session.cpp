@@ -1,8 +1,8 @@
 #include "game/online/net/device_session.h"
 
-#include <QElapsedTimer>
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/base/environment.h"
 #include "engine/base/json.h"
 #include "game/core/log.h"
@@ -90,9 +90,8 @@ Task DeviceSession::Ready(double seconds, std::shared_ptr<QString> idToken) {
   CloudAuth* auth = Service<CloudAuth>::Find();
   if (!auth) co_return;
   PrepareAuth(*auth);
-  QElapsedTimer clock;
-  clock.start();
-  const auto inTime = [&clock, seconds] { return seconds <= 0 || clock.elapsed() < seconds * 1000; };
+  const double due = Time::Real() + seconds;
+  const auto inTime = [due, seconds] { return seconds <= 0 || Time::Real() < due; };
 
   const Mortal waiting;
   if (!auth->CurrentUser()) {

@@ -1,5 +1,6 @@
 #include "game/online/net/net_api.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -98,7 +99,12 @@ Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpRespo
   const bool authorized = ActsForPlayer(request.url);
   auto idToken = std::make_shared<QString>();
   // A call that acts for the player carries the session's id token; it is renewed once when the backend refuses it.
-  if (authorized) co_await DeviceSession::Ready(timeout, idToken);
+  if (authorized) {
+    const double started = Time::Real();
+    co_await DeviceSession::Ready(timeout, idToken);
+    // The time-out holds for the whole call, the wait for the sign-in included.
+    if (timeout > 0) request.timeoutSeconds = std::max(1.0, timeout - (Time::Real() - started));
+  }
   co_await Transfer(request, *idToken, response);
   if (authorized && response->status == 401 && !idToken->isEmpty()) {
     co_await DeviceSession::Renewed(*idToken, idToken);
