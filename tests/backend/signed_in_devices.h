@@ -23,8 +23,8 @@ class SignedInDevices {
     if (!token || token->status != 200) return Json();
     const Json reply = Json::parse(token->body);
     if (reply.contains("secret")) secrets_[device] = reply["secret"];
-    const httplib::Result session = client_.Post("/auth/signInWithCustomToken",
-                                                 Dump(Json{{"token", reply["token"]}}), "application/json");
+    const httplib::Result session =
+        client_.Post("/auth/signInWithCustomToken", Dump(Json{{"token", reply["token"]}}), "application/json");
     sessions_[device] = Json::parse(session->body);
     return sessions_[device];
   }

@@ -29,8 +29,7 @@ struct Tournament : testing::Test {
             int expectedStatus = 200) {
     Json message = {{"uuid", device}, {"version", "1.0.0"}, {"os", 0}, {"platform", 1}, {"clientTime", 1}};
     message.update(members);
-    const httplib::Result result =
-        devices.Post(device, "/game/" + function, Dump(message), "application/json");
+    const httplib::Result result = devices.Post(device, "/game/" + function, Dump(message), "application/json");
     EXPECT_TRUE(result);
     if (!result) return {};
     EXPECT_EQ(result->status, expectedStatus) << function << ' ' << result->body;

@@ -82,8 +82,8 @@ void AddAuthEndpoints(Router& router, Database& database) {
   router.Add("POST", "/auth/signInWithCredential", [accounts, network](const Request& request) {
     const Json body = request.JsonBody();
     const std::string subject = SubjectOf(network, body, request.now);
-    return Describe(accounts,
-                    accounts.SignInWithProvider(Accounts::kFacebook, subject, ProvenDevice(accounts, body), request.now));
+    return Describe(
+        accounts, accounts.SignInWithProvider(Accounts::kFacebook, subject, ProvenDevice(accounts, body), request.now));
   });
 
   router.Add("POST", "/auth/refresh", [accounts](const Request& request) {

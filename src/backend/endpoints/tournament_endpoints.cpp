@@ -124,7 +124,8 @@ void AddTournamentEndpoints(Router& router, Database& database) {
 
   router.AddGameCall("awardAndRank", [tournaments, &database](const Request& request) {
     const Json message = request.JsonBody();
-    const std::optional<Tournaments::Entry> entry = tournaments.EntryOf(ActingDevice(database, request, SenderOf(message)), IdMember(message, "chamId"));
+    const std::optional<Tournaments::Entry> entry =
+        tournaments.EntryOf(ActingDevice(database, request, SenderOf(message)), IdMember(message, "chamId"));
     if (!entry) return Code(ChampResultCode::HaveNotEnterChamp);
     const std::optional<Tournaments::Final> final = tournaments.FinalOf(*entry, request.now);
     if (!final) return Code(ChampResultCode::NoChampion);
@@ -137,7 +138,8 @@ void AddTournamentEndpoints(Router& router, Database& database) {
 
   router.AddGameCall("award", [tournaments, &database](const Request& request) {
     const Json message = request.JsonBody();
-    return Code(tournaments.Claim(ActingDevice(database, request, SenderOf(message)), IdMember(message, "chamId"), request.now));
+    return Code(tournaments.Claim(ActingDevice(database, request, SenderOf(message)), IdMember(message, "chamId"),
+                                  request.now));
   });
 }
 

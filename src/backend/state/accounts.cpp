@@ -106,11 +106,9 @@ bool Accounts::Proves(const std::string& device, const std::string& secret) cons
 }
 
 Accounts::Caller Accounts::CallerOf(const std::string& idToken, std::int64_t now) const {
-  const std::vector<Json> rows =
-      database_.Run("SELECT uid, device, expires FROM account_tokens WHERE hash = ? AND custom = ?",
-                    TokenHash(idToken), kIdToken);
-  if (idToken.empty() || rows.empty() || IntMember(rows.front(), "expires") <= now)
-    throw Refusal("not signed in", 401);
+  const std::vector<Json> rows = database_.Run(
+      "SELECT uid, device, expires FROM account_tokens WHERE hash = ? AND custom = ?", TokenHash(idToken), kIdToken);
+  if (idToken.empty() || rows.empty() || IntMember(rows.front(), "expires") <= now) throw Refusal("not signed in", 401);
   return {.uid = TextMember(rows.front(), "uid"),
           .device = rows.front()["device"].is_null() ? "" : TextMember(rows.front(), "device")};
 }
@@ -134,8 +132,8 @@ void Accounts::Link(const std::string& uid, const std::string& provider, const s
 }
 
 void Accounts::RevokeDevice(const std::string& device) const {
-  database_.Run(
-      "DELETE FROM account_tokens WHERE device = ?1 OR uid IN (SELECT uid FROM accounts WHERE device = ?1)", device);
+  database_.Run("DELETE FROM account_tokens WHERE device = ?1 OR uid IN (SELECT uid FROM accounts WHERE device = ?1)",
+                device);
 }
 
 void Accounts::Delete(const std::string& uid) const {

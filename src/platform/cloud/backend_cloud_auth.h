@@ -53,7 +53,7 @@ class BackendCloudAuth : public CloudAuth {
   QString deviceId_;
   QString secret_;
   std::vector<std::function<void(const QString&)>> waiting_;  ///< For the renewal under way.
-  Mortal life_;  ///< Owns the renewals.
+  Mortal life_;                                               ///< Owns the renewals.
   std::vector<Listener> listeners_;
   int nextListener_ = 0;
 };

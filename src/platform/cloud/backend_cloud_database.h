@@ -12,9 +12,9 @@ struct HttpRequest;
 
 /// The cloud database that our backend keeps. Tests make it fail through the backend's faults for "/db/".
 ///
-/// Calls go one at a time, in order, each with the signed-in user's id token; one that the backend refuses for its token
-/// is sent once more with a renewed one. A listener reads its node again every `kListenSeconds` of real time, and hears
-/// only of a value other than the last one it heard.
+/// Calls go one at a time, in order, each with the signed-in user's id token; one that the backend refuses for its
+/// token is sent once more with a renewed one. A listener reads its node again every `kListenSeconds` of real time, and
+/// hears only of a value other than the last one it heard.
 class BackendCloudDatabase : public CloudDatabase, public Mortal {
  public:
   static constexpr double kListenSeconds = 1;

@@ -69,7 +69,8 @@ class CloudAuth {
   /// `rejected` token, one that the backend has just refused, is renewed whatever its age. Empty when nobody is signed
   /// in or the renewal failed. A renewal that the backend refuses (the session was revoked) signs out, which the
   /// listeners hear. `done` runs at once or in a later frame.
-  virtual void Authorize(Owner owner, std::function<void(const QString& idToken)> done, const QString& rejected = {}) = 0;
+  virtual void Authorize(Owner owner, std::function<void(const QString& idToken)> done,
+                         const QString& rejected = {}) = 0;
   /// The device that this installation is, and the secret that proves it (empty before it has one): a renewal and a
   /// credential sign-in name them, so that the session acts for this device.
   virtual void SetDevice(const QString& deviceId, const QString& secret) = 0;

@@ -77,7 +77,8 @@ Task NetAPI::PostJSONTask(const QString& url, const QString& json, Callback onRe
 
 bool NetAPI::ActsForPlayer(const QString& url) {
   const QString gameServer = ConfigData::NewFunctionURL({});
-  return (!gameServer.isEmpty() && url.startsWith(gameServer)) || url == ConfigData::FunctionURL("common-compensation") ||
+  return (!gameServer.isEmpty() && url.startsWith(gameServer)) ||
+         url == ConfigData::FunctionURL("common-compensation") ||
          url == ConfigData::FunctionURL("reg-getGameIdAndroid");
 }
 
