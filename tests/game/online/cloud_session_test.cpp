@@ -8,6 +8,7 @@
 
 #include "backend/state/cloud_tree.h"
 #include "backend/state/database.h"
+#include "backend/state/tokens.h"
 #include "game/core/local_language.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -111,6 +112,40 @@ TEST(CloudSession, ASessionRevokedWhileTheGameWasClosedSignsInAgainAtTheNextStar
   DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
   Settle(game);
   EXPECT_EQ(CloudCoins(game, uid), DataManager::Player().GetPropCount(kCoin));
+}
+
+TEST(CloudSession, ADataFolderOfAnOlderVersionKeepsItsAccountAndClaimsItsSecret) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const QString uid = Sync().CurrentUserId();
+  game.Quit();
+  // As an older version left them: no secret, and an id token that never expired, which the backend's migration has
+  // turned into a refresh token.
+  const std::string legacy(64, 'e');
+  {
+    backend::Database database(game.Backend().DataDir());
+    database.Run("UPDATE accounts SET secret = NULL");
+    database.Run("UPDATE players SET profile = '{}'");
+    database.Run("DELETE FROM account_tokens");
+    database.Run("INSERT INTO account_tokens (hash, uid, custom, expires) VALUES (?, ?, 2, NULL)",
+                 backend::TokenHash(legacy), uid.toStdString());
+  }
+  QFile::remove(game.DataDir() + "/" + DeviceSecret::kFile);
+  QFile user(game.DataDir() + "/" + BackendCloudAuth::kUserFile);
+  ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+  user.write(QString(R"({"uid": "%1", "idToken": "%2", "providers": []})").arg(uid, legacy.c_str()).toUtf8());
+  user.close();
+
+  game.Backend().RecordRequests();
+  game.Start();
+  game.FinishLaunch();
+  Settle(game);
+  EXPECT_EQ(Sync().CurrentUserId(), uid);
+  game.WaitUntil([&] { return !DeviceSecret(game.DataDir()).Read().isEmpty(); }, "the claimed secret");
+  EXPECT_TRUE(game.Backend().Requests("signInWithCustomToken").empty());
+  // The game server takes its calls: the login stored the profile.
+  backend::Database database(game.Backend().DataDir());
+  EXPECT_FALSE(database.Value("SELECT profile FROM players WHERE profile != '{}'").is_null());
 }
 
 TEST(CloudSession, WhenSigningInAgainFailsThePlayerIsToldThatTheCloudCopyIsPaused) {

@@ -16,13 +16,18 @@ namespace {
 
 struct SignInState {
   std::vector<DeviceSession::Done> waiting;  ///< Non-empty while a sign-in is under way.
-  bool claimTried = false;
+  // Each holds for one run of the game: they name the scene in which it happened.
+  Owner signingIn;  ///< The sign-in under way.
+  Owner failed;     ///< A sign-in that a call started has failed: calls do not start another.
+  Owner claimed;    ///< The secret was claimed with the session's token.
 };
 
 SignInState& State() {
   static SignInState state;
   return state;
 }
+
+bool InThisRun(const Owner& owner) { return owner.IsAlive() && owner == Owner::Scene(); }
 
 DeviceSecret Secret() { return DeviceSecret(Environment::DataDir()); }
 
@@ -52,7 +57,7 @@ void Finish(const DeviceSession::Outcome& outcome) {
 
 /// A device that an older version signed in has no secret: its session's id token claims it, once per run.
 Task ClaimSecret(CloudAuth& auth) {
-  State().claimTried = true;
+  State().claimed = Owner::Scene();
   auto token = std::make_shared<std::optional<QString>>();
   const Mortal waiting;
   auth.Authorize(&waiting, [token](const QString& idToken) { *token = idToken; });
@@ -66,8 +71,10 @@ Task ClaimSecret(CloudAuth& auth) {
 }  // namespace
 
 void DeviceSession::SignIn(Owner owner, Done done, const QString& deviceId) {
+  if (!InThisRun(State().signingIn)) State().waiting.clear();  // Its answer went with the last run.
   State().waiting.push_back(WhileAlive(std::move(owner), std::move(done)));
   if (State().waiting.size() > 1) return;
+  State().signingIn = Owner::Scene();
   CloudAuth* auth = Service<CloudAuth>::Find();
   if (!auth) return Finish({.failure = Outcome::Failure::SignIn, .error = "There is no cloud sign-in"});
   PrepareAuth(*auth);
@@ -94,11 +101,14 @@ Task DeviceSession::Ready(double seconds, std::shared_ptr<QString> idToken) {
   const auto inTime = [due, seconds] { return seconds <= 0 || Time::Real() < due; };
 
   const Mortal waiting;
-  if (!auth->CurrentUser()) {
+  if (!auth->CurrentUser() && !InThisRun(State().failed)) {
     auto signedIn = std::make_shared<bool>(false);
-    SignIn(&waiting, [signedIn](const Outcome&) { *signedIn = true; });
+    SignIn(&waiting, [signedIn](const Outcome& outcome) {
+      *signedIn = true;
+      if (!outcome.user) State().failed = Owner::Scene();
+    });
     co_await WaitUntil([&] { return *signedIn || !inTime(); });
-  } else if (Secret().Read().isEmpty() && !State().claimTried) {
+  } else if (auth->CurrentUser() && Secret().Read().isEmpty() && !InThisRun(State().claimed)) {
     StartTask(Owner::Scene(), ClaimSecret(*auth));
   }
   if (!auth->CurrentUser() || !inTime()) co_return;
