@@ -203,6 +203,33 @@ TEST_F(PlayerAccess, AnIdTokenLastsAnHourAndTheRefreshTokenRenewsItUntilItIsRevo
   EXPECT_EQ(user(other["idToken"]), 200);  // The attacker's own session is the attacker's affair.
 }
 
+TEST_F(PlayerAccess, ASocialSignInActsForTheDeviceWhoseSecretItNames) {
+  // The victim links a social account; the attacker's device, which knows its credential, joins it.
+  const std::string social =
+      Json::parse(client.Post("/graph/login", httplib::Params{{"name", "Anna"}})->body)["accessToken"];
+  const Json credential = {{"provider", "facebook.com"}, {"accessToken", social}};
+  ASSERT_EQ(Send("POST", "/auth/link", Dump(credential), victim["idToken"]).status, 200);
+
+  Json proved = credential;
+  proved["deviceId"] = "attacker";
+  proved["secret"] = devices.Secret("attacker");
+  const Json joined = Json::parse(Send("POST", "/auth/signInWithCredential", Dump(proved), {}).body);
+  ASSERT_EQ(joined["uid"], victim["uid"]);
+  const auto rename = [&](const std::string& device, const Json& session) {
+    return Send("POST", "/game/updateRoleinfo", Dump(Message(device, {{"name", "Zweit"}})), session["idToken"]).status;
+  };
+  // One account, but each device its own player on the game server.
+  EXPECT_EQ(rename("attacker", joined), 200);
+  EXPECT_EQ(rename("victim", joined), 403);
+
+  // A credential that names a device without its secret acts for no device.
+  Json unproved = credential;
+  unproved["deviceId"] = "victim";
+  const Json nobody = Json::parse(Send("POST", "/auth/signInWithCredential", Dump(unproved), {}).body);
+  EXPECT_EQ(rename("victim", nobody), 403);
+  EXPECT_EQ(Send("GET", tree + "/UserData/Coin", "", nobody["idToken"]).status, 200);  // The account's tree it reaches.
+}
+
 TEST(OlderState, LetsItsDevicesProveThemselvesOnceWithTheTokensTheyKept) {
   // As an older version kept it: accounts without a secret, and id tokens that never expired.
   QTemporaryDir folder;
