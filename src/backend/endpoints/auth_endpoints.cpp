@@ -67,7 +67,11 @@ void AddAuthEndpoints(Router& router, Database& database) {
   // by its id token instead.
   router.AddFunction("common-getToken", [accounts](const Request& request) {
     std::optional<Accounts::Caller> caller;
-    if (!BearerOfRequest(request).empty()) caller = accounts.CallerOf(BearerOfRequest(request), request.now);
+    try {
+      caller = accounts.CallerOf(BearerOfRequest(request), request.now);
+    } catch (const Refusal&) {
+      // No session, or an old one: the secret may still prove the device.
+    }
     const std::string secret = request.fields.contains("secret") ? request.Field("secret") : std::string();
     const Accounts::DeviceToken made = accounts.CustomToken(request.IdField("deviceId"), secret, caller, request.now);
     Json reply = {{"code", 0}, {"token", made.token}};

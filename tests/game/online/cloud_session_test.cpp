@@ -67,6 +67,24 @@ TEST(CloudSession, TheDevicesSecretAndTokensAreForItsOwnerOnlyAndAppearNowhereEl
   }
 }
 
+TEST(CloudSession, TheGameServersCallsCarryTheIdTokenAndNothingElseDoes) {
+  GameDriver game({.state = PlayerAtLevel(12), .stopAtLaunchScreen = true});
+  game.Backend().RecordRequests();
+  game.FinishLaunch();
+  Settle(game);
+  game.Advance(5);
+  const std::vector<backend::Request> requests = game.Backend().Requests();
+  ASSERT_FALSE(game.Backend().Requests("/game/login").empty());
+  for (const backend::Request& request : requests) {
+    const bool forPlayer = request.path.starts_with("/game/") || request.path.starts_with("/db/") ||
+                           request.path.starts_with("/auth/") || request.path.ends_with("reg-getGameIdAndroid") ||
+                           request.path.ends_with("common-compensation");
+    const bool carries = request.headers.contains("authorization");
+    if (request.path.starts_with("/game/")) EXPECT_TRUE(carries) << request.path;
+    if (!forPlayer) EXPECT_FALSE(carries) << request.path;
+  }
+}
+
 TEST(CloudSession, AnExpiredIdTokenIsRenewedWithoutANewSignIn) {
   GameDriver game(PlayerAtLevel(12));
   Settle(game);

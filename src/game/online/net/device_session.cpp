@@ -80,6 +80,7 @@ void DeviceSession::SignIn(Owner owner, Done done, const QString& deviceId) {
   PrepareAuth(*auth);
   const QString device = deviceId.isEmpty() ? NetAPI::PARAM_VALUE_USER_ID() : deviceId;
   StartTask(Owner::Scene(), RequestToken(device, {}, [auth](const HttpResponse& response) {
+              if (response.status == 401) return Finish({.failure = Outcome::Failure::Refused});
               if (!response.Ok()) return Finish({.failure = Outcome::Failure::Transport, .error = response.error});
               const Json reply = ParseJson(response.Text()).value_or(Json());
               if (JsonInt(reply, "code", -1) != 0 || JsonText(reply, "token").isEmpty())

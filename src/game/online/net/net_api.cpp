@@ -97,7 +97,7 @@ Task Transfer(HttpRequest request, const QString& idToken, std::optional<HttpRes
 Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout) {
   request.timeoutSeconds = timeout > 0 ? timeout : std::numeric_limits<double>::infinity();
   std::optional<HttpResponse> response;
-  const bool authorized = ActsForPlayer(request.url);
+  const bool authorized = request.method == "POST" && ActsForPlayer(request.url);
   auto idToken = std::make_shared<QString>();
   // A call that acts for the player carries the session's id token; it is renewed once when the backend refuses it.
   if (authorized) {

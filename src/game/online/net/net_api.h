@@ -44,7 +44,7 @@ class NetAPI {
   static Task PostJSONTask(const QString& url, const QString& json, Callback onResponse = {}, Callback onError = {},
                            int timeout = 0);
   static Task DownLoadFileTask(const QString& url, DownloadCallback callback);
-  /// The same with the whole response, for a caller that needs its status or bytes. A call that acts for the player
+  /// The same with the whole response, for a caller that needs its status or bytes. A post that acts for the player
   /// (`ActsForPlayer`) carries its id token, and waits for the device's sign-in when nobody is signed in.
   static Task RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout = 0);
 
