@@ -66,12 +66,8 @@ void AddAuthEndpoints(Router& router, Database& database) {
   // The secret goes out in the reply only when it is made. A device that an older version knew proves itself once
   // by its id token instead.
   router.AddFunction("common-getToken", [accounts](const Request& request) {
-    std::optional<Accounts::Caller> caller;
-    try {
-      caller = accounts.CallerOf(BearerOfRequest(request), request.now);
-    } catch (const Refusal&) {
-      // No session, or an old one: the secret may still prove the device.
-    }
+    // Without a session, or with an old one, the secret may still prove the device.
+    const std::optional<Accounts::Caller> caller = accounts.FindCaller(BearerOfRequest(request), request.now);
     const std::string secret = request.fields.contains("secret") ? request.Field("secret") : std::string();
     const Accounts::DeviceToken made = accounts.CustomToken(request.IdField("deviceId"), secret, caller, request.now);
     Json reply = {{"code", 0}, {"token", made.token}};

@@ -106,11 +106,17 @@ bool Accounts::Proves(const std::string& device, const std::string& secret) cons
 }
 
 Accounts::Caller Accounts::CallerOf(const std::string& idToken, std::int64_t now) const {
+  std::optional<Caller> caller = FindCaller(idToken, now);
+  if (!caller) throw Refusal("not signed in", 401);
+  return std::move(*caller);
+}
+
+std::optional<Accounts::Caller> Accounts::FindCaller(const std::string& idToken, std::int64_t now) const {
   const std::vector<Json> rows = database_.Run(
       "SELECT uid, device, expires FROM account_tokens WHERE hash = ? AND custom = ?", TokenHash(idToken), kIdToken);
-  if (idToken.empty() || rows.empty() || IntMember(rows.front(), "expires") <= now) throw Refusal("not signed in", 401);
-  return {.uid = TextMember(rows.front(), "uid"),
-          .device = rows.front()["device"].is_null() ? "" : TextMember(rows.front(), "device")};
+  if (idToken.empty() || rows.empty() || IntMember(rows.front(), "expires") <= now) return std::nullopt;
+  return Caller{.uid = TextMember(rows.front(), "uid"),
+                .device = rows.front()["device"].is_null() ? "" : TextMember(rows.front(), "device")};
 }
 
 std::vector<std::string> Accounts::Providers(const std::string& uid) const {

@@ -58,6 +58,8 @@ class Accounts {
 
   /// Throws a `Refusal` with status 401 for an id token that is unknown or expired.
   [[nodiscard]] Caller CallerOf(const std::string& idToken, std::int64_t now) const;
+  /// None for an id token that is unknown or expired.
+  [[nodiscard]] std::optional<Caller> FindCaller(const std::string& idToken, std::int64_t now) const;
   [[nodiscard]] std::vector<std::string> Providers(const std::string& uid) const;
   /// Throws a `Refusal` naming `kCredentialInUse` when another account has the subject.
   void Link(const std::string& uid, const std::string& provider, const std::string& subject) const;

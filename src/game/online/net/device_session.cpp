@@ -56,11 +56,11 @@ void Finish(const DeviceSession::Outcome& outcome) {
 }
 
 /// A device that an older version signed in has no secret: its session's id token claims it, once per run.
-Task ClaimSecret(CloudAuth& auth) {
+Task ClaimSecret(CloudAuth* auth) {
   State().claimed = Owner::Scene();
   auto token = std::make_shared<std::optional<QString>>();
   const Mortal waiting;
-  auth.Authorize(&waiting, [token](const QString& idToken) { *token = idToken; });
+  auth->Authorize(&waiting, [token](const QString& idToken) { *token = idToken; });
   co_await WaitUntil([token] { return token->has_value(); });
   if ((*token)->isEmpty()) co_return;
   co_await RequestToken(NetAPI::PARAM_VALUE_USER_ID(), **token, [](const HttpResponse& response) {
@@ -110,7 +110,7 @@ Task DeviceSession::Ready(double seconds, std::shared_ptr<QString> idToken) {
     });
     co_await WaitUntil([&] { return *signedIn || !inTime(); });
   } else if (auth->CurrentUser() && Secret().Read().isEmpty() && !InThisRun(State().claimed)) {
-    StartTask(Owner::Scene(), ClaimSecret(*auth));
+    StartTask(Owner::Scene(), ClaimSecret(auth));
   }
   if (!auth->CurrentUser() || !inTime()) co_return;
   auto token = std::make_shared<std::optional<QString>>();

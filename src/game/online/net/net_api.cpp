@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "engine/base/clock.h"
@@ -84,19 +85,19 @@ bool NetAPI::ActsForPlayer(const QString& url) {
 
 namespace {
 
-Task Transfer(HttpRequest request, const QString& idToken, std::optional<HttpResponse>& response) {
+Task Transfer(HttpRequest request, QString idToken, std::shared_ptr<std::optional<HttpResponse>> response) {
   if (!idToken.isEmpty()) request.headers.emplace_back("Authorization", "Bearer " + idToken);
-  response.reset();
+  response->reset();
   const Mortal transfer;
-  Http::Send(&transfer, request, [&response](const HttpResponse& received) { response = received; });
-  co_await WaitUntil([&response] { return response.has_value(); });
+  Http::Send(&transfer, request, [response](const HttpResponse& received) { *response = received; });
+  co_await WaitUntil([response] { return response->has_value(); });
 }
 
 }  // namespace
 
 Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout) {
   request.timeoutSeconds = timeout > 0 ? timeout : std::numeric_limits<double>::infinity();
-  std::optional<HttpResponse> response;
+  auto response = std::make_shared<std::optional<HttpResponse>>();
   const bool authorized = request.method == "POST" && ActsForPlayer(request.url);
   auto idToken = std::make_shared<QString>();
   // A call that acts for the player carries the session's id token; it is renewed once when the backend refuses it.
@@ -107,11 +108,11 @@ Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpRespo
     if (timeout > 0) request.timeoutSeconds = std::max(1.0, timeout - (Time::Real() - started));
   }
   co_await Transfer(request, *idToken, response);
-  if (authorized && response->status == 401 && !idToken->isEmpty()) {
+  if (authorized && (*response)->status == 401 && !idToken->isEmpty()) {
     co_await DeviceSession::Renewed(*idToken, idToken);
     if (!idToken->isEmpty()) co_await Transfer(request, *idToken, response);
   }
-  done(*response);
+  done(**response);
 }
 
 HttpFields NetAPI::DeviceForm(const QString& name, const QString& value) {
