@@ -11,6 +11,7 @@
 #include "backend/operator/operator.h"
 #include "backend/operator/patch_signer.h"
 #include "backend/state/players.h"
+#include "signed_in_devices.h"
 
 namespace zg::backend {
 namespace {
@@ -22,10 +23,10 @@ constexpr std::int64_t kNow = 1'781'000'000'123;
 struct RunningServer : testing::Test {
   RunningServer() { server.SetTime(kNow); }
 
-  /// The reply's body as JSON, and its status.
+  /// The reply's body as JSON, and its status. The call is device-1's.
   std::pair<int, Json> Post(const std::string& path, const std::string& body,
                             const std::string& type = "application/json") {
-    const httplib::Result result = client.Post(path, body, type);
+    const httplib::Result result = devices.Post("device-1", path, body, type);
     if (!result) return {0, Json()};
     return {result->status, Json::parse(result->body, nullptr, false)};
   }
@@ -33,6 +34,7 @@ struct RunningServer : testing::Test {
   QTemporaryDir folder;
   Server server{folder.path().toStdString()};
   httplib::Client client{server.Url()};
+  SignedInDevices devices{client};
 };
 
 Json Login(const std::string& device, const Json& members) {
@@ -92,7 +94,7 @@ TEST_F(RunningServer, HandsEachGiftOutOnceAlsoToAGameId) {
   EXPECT_EQ(first["count"], "100&2");
   EXPECT_EQ(first["LeveNum"], "20");
   EXPECT_EQ(Post("/functions/common-compensation", "deviceId=device-1", form).second["code"], 1);
-  EXPECT_EQ(Post("/functions/common-compensation", "deviceId=device-2", form).second["code"], 1);
+  EXPECT_EQ(Post("/functions/common-compensation", "deviceId=device-2", form).first, 403);
 }
 
 TEST_F(RunningServer, ThePublishedNameIsNewForEveryContentAndTheFileIsServedUnderIt) {
@@ -104,7 +106,7 @@ TEST_F(RunningServer, ThePublishedNameIsNewForEveryContentAndTheFileIsServedUnde
 
   EXPECT_EQ(client.Get("/storage/android/12310/" + name)->body, "first");
   EXPECT_EQ(client.Get("/db/clientConfig/android/12310")->status, 200);
-  EXPECT_EQ(client.Get("/db/players")->status, 403);  // Only the client configuration is public.
+  EXPECT_EQ(client.Get("/db/players")->status, 401);  // Only the client configuration is public.
   for (const auto& [resource, version, file] : {std::tuple{"Dynamic", "1.2.3", "a.db"},
                                                 {"StaticDB", "1.2", "../a.db"},
                                                 {"StaticDB", "1.x", "a.db"},
@@ -136,9 +138,11 @@ TEST_F(CommandLine, TheOperatorsActionsReachAServedGame) {
   Json gift;
   const int status = Run({"serve", "--data-dir", dataDir, "--port", "0"}, [&](Server& server) {
     httplib::Client client(server.Url());
+    SignedInDevices devices(client);
     const std::string form = "application/x-www-form-urlencoded";
     config = Json::parse(client.Post("/functions/server-getcommonServerConfig", "os=0&version=1.0", form)->body);
-    gift = Json::parse(client.Post("/functions/common-compensation", "deviceId=device-1", form)->body);
+    gift = Json::parse(
+        client.Post("/functions/common-compensation", devices.Bearer("device-1"), "deviceId=device-1", form)->body);
   });
   ASSERT_EQ(status, 0) << err.str();
   EXPECT_THAT(out.str(), testing::StartsWith("http://127.0.0.1:"));
@@ -171,10 +175,12 @@ TEST_F(CommandLine, RefusesWhatDoesNotFitAndChangesNothing) {
   }
   Json gift;
   Run({"serve", "--data-dir", dataDir}, [&](Server& server) {
-    gift = Json::parse(
-        httplib::Client(server.Url())
-            .Post("/functions/common-compensation", "deviceId=device-1", "application/x-www-form-urlencoded")
-            ->body);
+    httplib::Client client(server.Url());
+    SignedInDevices devices(client);
+    gift = Json::parse(client
+                           .Post("/functions/common-compensation", devices.Bearer("device-1"), "deviceId=device-1",
+                                 "application/x-www-form-urlencoded")
+                           ->body);
   });
   EXPECT_EQ(gift["code"], 1);
 }

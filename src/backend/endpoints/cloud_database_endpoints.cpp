@@ -38,14 +38,10 @@ bool IsOwn(const std::string& path, const std::string& uid) {
 
 std::string PathOf(const Request& request) { return Normal(request.path.substr(kRoot.size())); }
 
-/// Whoever is not signed in may only read "clientConfig", and is told no more than that. Returns the account.
+/// Whoever is not signed in may only read "clientConfig": a missing or expired id token gets 401, so that the caller
+/// renews it, and a path outside the caller's own tree 403. Returns the account.
 std::string CheckWritable(Database& database, const Request& request, const std::string& path) {
-  std::string uid;
-  try {
-    uid = SignedInUid(database, request);
-  } catch (const Refusal&) {
-    throw Refusal("permission denied", 403);
-  }
+  std::string uid = SignedInUid(database, request);
   if (!IsOwn(path, uid)) throw Refusal("permission denied", 403);
   return uid;
 }

@@ -19,6 +19,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/tournament/championship_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
 
@@ -298,6 +299,25 @@ TEST_F(TwoDevices, NeitherANetworkCutNorAKillLosesWhatTheDeviceHolds) {
   EXPECT_EQ(Progress::Now(), played);
   Settle(a);  // Same device and level: it goes on silently.
   EXPECT_EQ(Progress::Now(), played);
+}
+
+TEST_F(TwoDevices, MeetInOneTournamentRoomWhereEachActsOnlyForItself) {
+  const QDateTime saturday(QDate(2026, 6, 13), QTime(10, 0), Qt::UTC);  // The weekend tournament runs.
+  server.SetTime(saturday.toMSecsSinceEpoch());
+  for (const QString& name : {"a", "b"}) {
+    GameOptions options = Device(name, PlayerAtLevel(40));
+    options.date = saturday;
+    GameDriver game(options);
+    BoardPlayer(game).WinLevelInTheTournament(2);
+    game.WaitUntil([] { return ChampionshipManager::Instance().HaveJoinChampion(); }, "a room");
+  }
+  backend::Database database(server.DataDir());
+  const std::vector<backend::Json> entries = database.Run("SELECT device, roomId, score FROM tournament_entries");
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_NE(entries[0]["device"], entries[1]["device"]);
+  EXPECT_EQ(entries[0]["roomId"], entries[1]["roomId"]);
+  EXPECT_GT(entries[0]["score"].get<int>(), 0);
+  EXPECT_GT(entries[1]["score"].get<int>(), 0);
 }
 
 }  // namespace
