@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "app/stand_ins.h"
+#include "backend/operator/operator.h"
 #include "backend/state/cloud_tree.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/battlepass/head_frame_manager.h"
@@ -217,6 +218,14 @@ TEST_F(TwoDevices, TakingTheCloudsCopyBringsMedalsDailyStarsTheChestFramesAndIco
   ASSERT_NE(before.wornIcon, onA.wornIcon);
   ConnectAndChoose(b, "Panel/EventLeft/Button");
   EXPECT_EQ(Keepsakes::Now(), onA);
+
+  // The report of the choice names the cloud's solved days and medals, which the device now holds.
+  b.Step();
+  const auto rows = backend::Operator(server.DataDir()).ListRows("OverwriteData");
+  ASSERT_FALSE(rows.empty());
+  const Json& report = rows.back().row;
+  EXPECT_EQ(JsonText(report, "fbDailyLevel"), DailyManager::Instance().GetCompleteLevelIDs());
+  EXPECT_THAT(JsonText(report, "fbBadgeId").split(' ', Qt::SkipEmptyParts), testing::Contains(ToText(kMedal)));
 
   // They are the device's own from now on.
   b.Restart();

@@ -441,7 +441,11 @@ void FirebaseSyncManager::OnConfirmed(bool isLocal, bool isConfirm) {
                         .shuffle = remoteUser_.Shuffle,
                         .hint1 = remoteUser_.Hint,
                         .hint2 = remoteUser_.Spyglass,
+                        .completedDailyLevels = dailysyncHelper_.CompletedLevelIds(),
                         .themes = remoteUser_.Theme};
+  if (const AchivimentSyncHelper* achievements = achivimentSyncHelper()) {
+    cloud.medals = achievements->GetRemoteMedalIds();
+  }
   if (remoteUser_.UserType) cloud.userType = static_cast<PlayerTag>(remoteUser_.UserType->userType);
   BQAnalyReport::PutOverwriteUseData(isLocal, cloud);
   ConfirmUseUserData(isLocal);
