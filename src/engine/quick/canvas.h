@@ -47,6 +47,8 @@ class Canvas {
   std::function<QString(int)> textLookup;
   bool quitRequested = false;
   int touchCount = 1;
+  bool pointerHeld = false;
+  double lastPointerChange = -1e9;  ///< Real time.
 
  private:
   void FitToWindow();

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/quick/asset_path.h"
 #include "engine/quick/canvas.h"
@@ -39,6 +40,10 @@ void Scene::Unload() {
 }
 
 void Scene::AtFrameEnd(std::function<void()> action) { Canvas::Get().AtFrameEnd(std::move(action)); }
+
+bool Scene::IsPointerHeld() { return Canvas::Get().pointerHeld; }
+
+double Scene::SecondsSincePointer() { return Time::Real() - Canvas::Get().lastPointerChange; }
 
 Node Scene::TopmostAt(Vec2 world) {
   QQuickItem* canvas = Canvas::Get().Item();

@@ -33,6 +33,10 @@ class Scene {
 
   /// The touch area that a press at this world position would meet first.
   static Node TopmostAt(Vec2 world);
+  /// Whether the player holds a press down: a tap or a swipe on its way.
+  static bool IsPointerHeld();
+  /// Real seconds since a press last began or ended.
+  static double SecondsSincePointer();
 
   /// Tells templates how to turn a `textId` into its text.
   static void SetTextLookup(std::function<QString(int)> lookup);
