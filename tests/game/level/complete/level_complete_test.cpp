@@ -89,7 +89,7 @@ TEST(LevelComplete, TheEndOfAChapterUnlocksATheme) {
             Sprite::Load("UI/Theme/MapBg/Kirschbluete").Source());
 
   const Node next = GameDriver::Find("UIGameMenu", "LevelButton");
-  game.WaitUntil([&] { return GameDriver::CanTap(next); }, "the next-level button");
+  game.WaitUntil([&] { return GameDriver::CanTap(next) && next.Alpha() == 1; }, "the next-level button");
   EXPECT_FALSE(InputLockManager::Instance().IsLocked());
   EXPECT_EQ(Label(GameDriver::Find("UIGameMenu", "LevelText")).Text(), "Level 10")
       << GameDriver::VisibleTexts(Panel()).join("|").toStdString();
@@ -99,6 +99,28 @@ TEST(LevelComplete, TheEndOfAChapterUnlocksATheme) {
   player.WaitUntilPlayable();
   EXPECT_EQ(DataManager::Player().PlayLevel, 40010);
   EXPECT_FALSE(Panel().IsActiveInHierarchy());
+}
+
+// The next-level button reads the level it leads to, and takes a tap, from the first frame that draws it.
+TEST(LevelComplete, TheNextLevelButtonLeadsOnFromTheFrameThatFirstDrawsIt) {
+  GameDriver game(PlayerAtLevel(3));
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+
+  // Drawn: as soon as the button shows at all, as the driver reads the screen.
+  const auto drawn = [] {
+    const Node next =
+        GameDriver::IsOpen("UIGameMenu") ? GameDriver::Find("UIGameMenu").FindDescendant("LevelButton") : Node();
+    return next && !GameDriver::VisibleTexts(next).isEmpty() ? next : Node();
+  };
+  game.WaitUntil([&] { return bool(drawn()); }, "the next-level button", 60);
+  const Node next = drawn();
+  EXPECT_TRUE(GameDriver::VisibleTexts(next).contains("Level 4"))
+      << GameDriver::VisibleTexts(next).join("|").toStdString();
+  game.TapAt(GameDriver::Middle(next));
+  game.WaitUntil([] { return BoardPlayer::IsPlayable(); }, "the next level", 10);
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40003);
 }
 
 TEST(LevelComplete, ShowsTheTimedMissionThatTheLevelAdvanced) {
