@@ -74,6 +74,7 @@ void UiGameSucceed::Init(GameSucceedParam param) {
   mParam = std::move(param);
   const GameSucceedParam& p = *mParam;
   node().SetActive(true);
+  node().Set("overBanner", ADManager::Instance().CanShowBanner());
 
   if (CommonMethod::IsPlayDailyLevel()) {
     if (levelText) levelText->SetAsEmpty();
