@@ -10,6 +10,8 @@ namespace zg {
 
 Node Scene::Root() { return Node(Canvas::Get().Root()); }
 
+Node Scene::Backdrop() { return Node(Canvas::Get().Backdrop()); }
+
 bool Scene::HasTemplate(const QString& path) { return !FindAsset(path, ".qml").isEmpty(); }
 
 Node Scene::Instantiate(const QString& path, const Node& parent) {
@@ -32,9 +34,11 @@ void Scene::Load(const QString& path) {
 void Scene::Unload() {
   // What goes may call on a manager that has just gone, and so make it anew.
   constexpr int kMaxRounds = 8;
-  for (int round = 0; round == 0 || (round < kMaxRounds && Root().ChildCount() > 0); ++round) {
+  for (int round = 0; round == 0 || (round < kMaxRounds && Root().ChildCount() + Backdrop().ChildCount() > 0);
+       ++round) {
     Owner::EndScene();
     Root().DestroyChildren();
+    Backdrop().DestroyChildren();
   }
   Owner::EndScene();
 }

@@ -16,6 +16,9 @@ class Scene {
   static constexpr Vec2 kDesignSize = {1080, 1920};
 
   static Node Root();
+  /// Behind the root and as wide as the window: a wide window shows what it holds beside the scene. Its middle lies
+  /// behind the root.
+  static Node Backdrop();
   static Vec2 Size() { return Root().Size(); }
 
   static bool HasTemplate(const QString& path);
