@@ -1,6 +1,7 @@
 import QtQuick
 
-// Light text that stays readable straight on a landscape, the palest sky included: an ink outline and a shadow.
+// Light text that stays readable straight on a landscape, the palest sky included: an ink outline and a shadow. A dark
+// heading, as on a card, needs no outline.
 Label {
     id: heading
 
@@ -8,7 +9,7 @@ Label {
     color: Style.white
 
     Repeater {
-        model: heading.text !== "" && heading.textFormat === Text.PlainText ? 8 : 0
+        model: heading.text !== "" && heading.textFormat === Text.PlainText && heading.color.hslLightness > 0.6 ? 8 : 0
 
         Label {
             required property int index
