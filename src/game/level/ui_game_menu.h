@@ -166,6 +166,7 @@ class UiGameMenu : public PageBase {
 
   // Swipe feedback
   void LoadInterjection();
+  void PlacePraise(const Node& word) const;
   /// Raises the selected-letters box over a map tall enough to reach it.
   void KeepBoxClearOfTiles() const;
   void OnAnswerFind(const QString& answer, const std::vector<Ref<Cell>>& cells);
