@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "backend/operator/operator.h"
 #include "backend/server.h"
 #include "engine/base/clock.h"
@@ -9,9 +10,11 @@
 #include "game/core/event_dispatcher.h"
 #include "game/core/g_application.h"
 #include "game/core/game_manager.h"
+#include "game/core/host/native_bridge.h"
 #include "game/core/launch/init_tasks.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/ui/messages/toast.h"
 #include "platform/host/desktop_host.h"
 #include "platform/journal.h"
 #include "support/game_driver.h"
@@ -51,6 +54,22 @@ TEST(Launch, ANewPlayerAcceptsThePrivacyNoticeOnceAndLandsInTheFirstLevel) {
   game.Quit();
   game.Start();
   game.WaitUntil(GApplication::Initialized, "a start without a question");
+}
+
+TEST(Launch, APrivacyLinkThatCannotOpenSaysSoOnTheLaunchScreen) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.GetStandIns().host->SetWithoutPrograms(true);
+  game.TapWhenReady([] { return OnLaunchScreen("UIPrivacyNotice/Panel/Terms"); });
+  game.Step();
+  EXPECT_TRUE(GameDriver::Shows(QString(NativeBridge::kLinkFailed)));
+
+  // The toast of the pages takes over once the panel is gone.
+  game.GetStandIns().host->SetWithoutPrograms(false);
+  game.Tap(OnLaunchScreen("UIPrivacyNotice/Panel/Enter"));
+  game.WaitForPage("UIGameMenu");
+  Toast::Instance().ShowMessage("Hallo");
+  game.Step();
+  EXPECT_TRUE(GameDriver::Shows("Hallo"));
 }
 
 TEST(Launch, AnAnnouncementHoldsTheStartUntilItIsDismissed) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "engine/anim/animator.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/audio/audio_manager.h"
@@ -78,6 +79,31 @@ TEST(Settings, HelpLeadsToHowToPlayAndContactToTheSupportMail) {
   ASSERT_EQ(mails.size(), 1U);
   EXPECT_EQ(JsonText(mails[0], "address"), ConfigData::AndroidMail());
   EXPECT_TRUE(JsonText(mails[0], "body").contains("Benutzer-ID:" + NativeBridge::GetUserId()));
+}
+
+// A desktop without a browser or mail program: the tap is told, not lost in the log.
+TEST(Settings, ALinkOrMailThatCannotOpenSaysSoInAToast) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("NewSet");
+  const QString linkFailed = QString(NativeBridge::kLinkFailed);
+  const QString mailFailed = QString(NativeBridge::kMailFailed);
+  game.Tap("NewSet", "PrivacyPolicy");
+  EXPECT_FALSE(GameDriver::Shows(linkFailed));  // it opened
+
+  game.GetStandIns().host->SetWithoutPrograms(true);
+  game.Tap("NewSet", "PrivacyPolicy");
+  game.Step();
+  EXPECT_TRUE(GameDriver::Shows(linkFailed));
+  EXPECT_THAT(game.Errors(), testing::Contains("The desktop has no program for https links"));
+  game.Advance(4);
+  EXPECT_FALSE(GameDriver::Shows(linkFailed));
+
+  game.Tap("NewSet", "TalkToUs");
+  game.WaitForPage("UISetTips");
+  game.Tap("UISetTips", "ButtonTop");
+  game.Step();
+  EXPECT_TRUE(GameDriver::Shows(mailFailed));
 }
 
 TEST(Settings, TheVersionOpensTheCommandPageOnlyInADebugBuild) {
