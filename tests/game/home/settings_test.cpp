@@ -4,6 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/common_method.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/local_language.h"
@@ -17,6 +18,8 @@
 #include "game/home/settings/ui_set_tips.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/account/user_profile.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
 #include "platform/host/desktop_host.h"
@@ -55,6 +58,24 @@ TEST(Settings, SwitchesMusicAndSoundAndCopiesTheId) {
   ASSERT_FALSE(copied.empty());
   EXPECT_EQ(JsonText(copied.back(), "text"), NativeBridge::GetUserId());
   EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(UINewSet::kCopied)));
+}
+
+TEST(Settings, ShowTheAvatarThatThePlayerWears) {
+  GameDriver game(PlayerAtLevel(12));
+  game.WaitForPage("UIHomePage");
+  const auto shown = [] { return Image(GameDriver::Find("NewSet", "Profile").Find("Avatar")).GetSprite().Source(); };
+  const int before = GameAuthManager::Instance().GUserProfile().CustomHeadIconId();
+  game.OpenPage("NewSet");
+  EXPECT_EQ(shown(), CommonMethod::LoadHeadIcon(before).Source());
+  PageManager::Instance().CloseCurrentPage();
+  game.WaitForPageClosed("NewSet");
+
+  const int chosen = before == 3 ? 4 : 3;
+  game.OpenPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", QString("Avatar%1").arg(chosen));
+  game.WaitForPageClosed("UIMedalAvatar");
+  game.OpenPage("NewSet");
+  EXPECT_EQ(shown(), CommonMethod::LoadHeadIcon(chosen).Source());
 }
 
 TEST(Settings, HelpLeadsToHowToPlayAndContactToTheSupportMail) {
