@@ -22,5 +22,5 @@ Item {
     Rectangle { anchors.fill: parent; color: Style.night; opacity: 0.35 }
     Dialog { id: dialog; objectName: "Panel"; anchors.verticalCenterOffset: 220; closable: false }
     // The game's pages, and their toasts, come after these panels.
-    ToastLine {}
+    ToastLine { aboveLaunchScreen: true }
 }
