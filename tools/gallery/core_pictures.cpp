@@ -1,4 +1,6 @@
+#include "app/stand_ins.h"
 #include "backend/operator/operator.h"
+#include "engine/scene/scene.h"
 #include "gallery/gallery.h"
 
 namespace zg::test {
@@ -12,6 +14,12 @@ ZG_PICTURE(LaunchScreenWinter, GameOptions{.state = PlayerAtLevel(2),
 }
 
 ZG_PICTURE(UIPrivacyNotice, GameOptions{.stopAtLaunchScreen = true}) { game.Advance(1); }
+
+ZG_PICTURE(UIPrivacyNoticeLinkFailed, GameOptions{.stopAtLaunchScreen = true}) {
+  game.GetStandIns().host->SetWithoutPrograms(true);
+  game.TapWhenReady([] { return Scene::Root().Find("Game/LaunchScreen/UICanvas/UIPrivacyNotice/Panel/Privacy"); });
+  game.Advance(0.6);
+}
 
 ZG_PICTURE(UINotice, GameOptions{.stopAtLaunchScreen = true}) {
   game.Operator().RequireVersion("99.0.0");

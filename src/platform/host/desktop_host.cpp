@@ -22,8 +22,8 @@ bool HasDesktop() {
          QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
 }
 
-void OpenOnDesktop(const QUrl& url) {
-  if (HasDesktop() && !QDesktopServices::openUrl(url)) {
+void OpenOnDesktop(const QUrl& url, bool withoutPrograms) {
+  if (withoutPrograms || (HasDesktop() && !QDesktopServices::openUrl(url))) {
     throw std::runtime_error("The desktop has no program for " + url.scheme().toStdString() + " links");
   }
 }
@@ -100,14 +100,15 @@ void DesktopHost::OpenUrl(const QString& url) {
     throw std::invalid_argument("Not a web address: " + url.toStdString());
   }
   Journal::Write(kLinks, {{"url", url}});
-  OpenOnDesktop(link);
+  OpenOnDesktop(link, withoutPrograms_);
 }
 
 void DesktopHost::ComposeMail(const QString& address, const QString& subject, const QString& body) {
   CheckAnswering();
   Journal::Write(kMails, {{"address", address}, {"subject", subject}, {"body", body}});
   OpenOnDesktop(QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(address, "@") + "?subject=" +
-                                  QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body)));
+                                  QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body)),
+                withoutPrograms_);
 }
 
 void DesktopHost::SetClipboard(const QString& text) {

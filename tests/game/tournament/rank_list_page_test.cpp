@@ -57,8 +57,12 @@ SavedState BeforeTheTutorial() {
 TEST(UIRankList, BrowsesTheLevelAndBadgeListsFromTheHomeEntry) {
   GameDriver game(BeforeTheTutorial());
   game.Backend().RecordRequests();
+  game.WaitForPage("UIHomePage");
+  const QStringList entry =
+      GameDriver::VisibleTexts(GameDriver::Find("UIHomePage", "Panel/Bottom/Root/RankListButton"));
   game.Tap("UIHomePage", "Panel/Bottom/Root/RankListButton");
   game.WaitForPage(kPage);
+  EXPECT_THAT(entry, testing::ElementsAre(GameDriver::TextOf(kPage, "Title")));  // the page has its entry's name
   EXPECT_TRUE(Shows("Loading"));
   game.Advance(0.4);
   EXPECT_TRUE(Shows("Loading")) << "the list has come, but the notice stays a second";

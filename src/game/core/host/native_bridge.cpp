@@ -8,6 +8,7 @@
 #include "game/core/log.h"
 #include "game/core/singleton.h"
 #include "game/data/data_manager.h"
+#include "game/ui/messages/toast.h"
 #include "platform/host/android_host.h"
 #include "platform/service.h"
 
@@ -44,6 +45,12 @@ bool TryHost(const std::function<void(AndroidHost&)>& call) {
     Log::Error(exception.what());
     return false;
   }
+}
+
+// The player tapped for it and would otherwise see nothing happen. Before the first page there is a toast only on the
+// launch screen's panels.
+void TellPlayer(const QString& message) {
+  if (Toast* toast = Toast::Existing()) toast->ShowMessage(message);
 }
 
 // After a failure, as much as had been read, and not complete.
@@ -180,11 +187,12 @@ void NativeBridge::Android_LogEventToFirebase(const QString& name, const QString
 }
 
 void NativeBridge::OpenURL(const QString& url) {
-  TryHost([&](AndroidHost& host) { host.OpenUrl(url); });
+  if (!TryHost([&](AndroidHost& host) { host.OpenUrl(url); })) TellPlayer(NativeBridge::kLinkFailed);
 }
 
 void NativeBridge::ComposeMail(const QString& address, const QString& subject, const QString& body) {
-  TryHost([&](AndroidHost& host) { host.ComposeMail(address, subject, body); });
+  if (!TryHost([&](AndroidHost& host) { host.ComposeMail(address, subject, body); }))
+    TellPlayer(NativeBridge::kMailFailed);
 }
 
 void NativeBridge::CopyToClipboard(const QString& text) {
