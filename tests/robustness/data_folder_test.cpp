@@ -1,16 +1,19 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
+#include <QTemporaryDir>
 
+#include "engine/base/engine_log.h"
+#include "engine/scene/scene.h"
 #include "game/core/common_method.h"
+#include "game/core/g_application.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/u_player_prefs.h"
 #include "support/board_player.h"
+#include "support/full_disk.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -28,28 +31,6 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
-
-/// The disk is full while it lives: no file of the process may grow, as `ulimit -f` makes it.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);  // a write then fails, instead of ending the process
-    rlimit none = before_;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit before_{};
-  void (*previous_)(int) = nullptr;
-};
 
 /// Waits for the message box about the player's files, checks its title, and closes it.
 void ExpectNotice(GameDriver& game, const QString& title) {
@@ -125,6 +106,64 @@ TEST(DataFolder, AFullDiskIsToldAndWhatWasSavedBeforeIsKept) {
   player.StartLevel();
   player.WinLevel();
   EXPECT_EQ(CommonMethod::GetLatestLevelNumber(), saved + 1);
+}
+
+TEST(DataFolder, AFullDiskLeavesThePreferenceFileAsItWas) {
+  GameDriver game(PlayerAtLevel(12));
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SwipeAnswer();
+  const QStringList remaining = BoardPlayer::RemainingAnswers();
+  UPlayerPrefs::Save();
+  const QString file = QDir(game.DataDir()).filePath("preferences.jsonl");
+  const QByteArray before = ReadFile(file);
+  ASSERT_FALSE(before.isEmpty());
+
+  int failuresLogged = 0;
+  const Mortal listener;
+  EngineLog::Listen(&listener, [&](LogLevel, const QString& message) {
+    if (message.contains("preferences.jsonl")) ++failuresLogged;
+  });
+  {
+    // Room for the start of a file, and not for the preferences.
+    const FullDisk full(100);
+    for (int save = 0; save < 5; ++save) {
+      UPlayerPrefs::SetInt("Probe", save);  // the first save appends, the ones after it rewrite the file
+      EXPECT_EQ(ReadFile(file), before) << save;
+    }
+    ExpectNotice(game, "Speicher voll");
+    game.Quit();
+    EXPECT_EQ(ReadFile(file), before);
+  }
+  EXPECT_EQ(failuresLogged, 1);
+  EXPECT_EQ(QDir(game.DataDir()).entryList({"preferences.jsonl*"}, QDir::Files | QDir::Hidden),
+            QStringList{"preferences.jsonl"});
+
+  game.Start();
+  game.FinishLaunch();
+  player.StartLevel();
+  EXPECT_THAT(BoardPlayer::RemainingAnswers(), testing::UnorderedElementsAreArray(remaining));
+}
+
+TEST(DataFolder, AFreshFolderWithoutRoomForTheTablesSaysWhyTheGameCannotStart) {
+  const QTemporaryDir folder;
+  StageDriver::TheStage();  // Qt's script engine needs room in memory files of its own
+  {
+    const FullDisk full(1 << 20);  // less than the lexicon needs
+    GameDriver game(GameOptions{.dataDir = folder.path(), .stopAtLaunchScreen = true});
+    game.TapWhenReady([] { return Scene::Root().Find("Game/LaunchScreen/UICanvas/UIPrivacyNotice/Panel/Enter"); });
+    game.WaitUntil([] { return GameDriver::Shows("MB freien Speicher"); }, "the notice that the game cannot start");
+    game.Advance(5);
+    EXPECT_TRUE(GameDriver::Shows("MB freien Speicher"));
+    EXPECT_FALSE(GApplication::Initialized());
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
+    game.Quit();
+  }
+  // With room again, the same folder starts.
+  GameDriver game(GameOptions{.dataDir = folder.path()});
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SwipeAnswer();
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
-#include "engine/base/engine_log.h"
+#include "engine/base/atomic_file.h"
 #include "engine/base/task.h"
 #include "engine/net/http.h"
 #include "platform/settings.h"
@@ -133,9 +132,7 @@ void BackendCloudAuth::SetUser(std::optional<CloudUser> user, QString idToken) {
   } else {
     Json saved{{"uid", user_->uid.toStdString()}, {"idToken", idToken_.toStdString()}, {"providers", Json::array()}};
     for (const QString& provider : user_->providers) saved["providers"].push_back(provider.toStdString());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(DumpJson(saved).toUtf8()) < 0 || !file.commit())
-      EngineLog::Write(LogLevel::Error, "Cloud sign-in: cannot keep the user in " + path_);
+    AtomicFile::Write(path_, DumpJson(saved).toUtf8());  // A failure is logged; the user lasts for this run.
   }
   if (changed) Tell();
 }
