@@ -98,7 +98,7 @@ TEST(DamagedDatabase, IsSetAsideAndTheServerStartsAfresh) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
     std::ifstream aside(path + ".damaged-1", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(aside), {}) == damaged);  // unchanged, and not shown
   }
 }
 

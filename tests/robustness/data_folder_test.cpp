@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/json.h"
 #include "engine/scene/scene.h"
 #include "game/core/common_method.h"
 #include "game/core/g_application.h"
@@ -143,6 +144,34 @@ TEST(DataFolder, AFullDiskLeavesThePreferenceFileAsItWas) {
   game.FinishLaunch();
   player.StartLevel();
   EXPECT_THAT(BoardPlayer::RemainingAnswers(), testing::UnorderedElementsAreArray(remaining));
+}
+
+TEST(DataFolder, HostileSizesAreRefusedAsDamageAndPlayGoesOn) {
+  GameDriver game(PlayerAtLevel(12));
+  BoardPlayer player(game);
+  player.StartLevel();
+  const QStringList answers = BoardPlayer::RemainingAnswers();
+  player.SwipeAnswer();
+  // A save of more tiles than a board holds, as a foreign hand may leave it.
+  Json save = ParseJson(UPlayerPrefs::GetString("NormalArchiveProgress")).value();
+  const Json cell = save["cellsData"][0];
+  for (int i = 0; i < 2'000; ++i) save["cellsData"].push_back(cell);
+  UPlayerPrefs::SetString("NormalArchiveProgress", DumpJson(save));
+  UPlayerPrefs::SetString("Probe", "kept");
+  game.Quit();
+  // And a line far longer than any of the store's, amid sound ones.
+  const QString file = QDir(game.DataDir()).filePath("preferences.jsonl");
+  WriteFile(file, ReadFile(file) + "{\"Huge\":\"" + QByteArray(16 << 20, 'h') + "\"}\n{\"Later\":\"also kept\"}\n");
+
+  game.Start();
+  game.FinishLaunch();
+  ExpectNotice(game, "Einstellungen beschädigt");
+  EXPECT_EQ(UPlayerPrefs::GetString("Probe"), "kept");
+  EXPECT_EQ(UPlayerPrefs::GetString("Later"), "also kept");
+  EXPECT_FALSE(UPlayerPrefs::HasKey("Huge"));
+  player.StartLevel();
+  EXPECT_THAT(BoardPlayer::RemainingAnswers(), testing::UnorderedElementsAreArray(answers));  // afresh
+  player.WinLevel();
 }
 
 TEST(DataFolder, AFreshFolderWithoutRoomForTheTablesSaysWhyTheGameCannotStart) {
