@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "backend/state/database.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/json.h"
 #include "engine/scene/scene.h"
@@ -53,7 +54,7 @@ TEST(DataFolder, ADamagedDatabaseIsKeptAsItWasAndThePlayerIsTold) {
   game.Start();
   game.FinishLaunch();
   ExpectNotice(game, "Spielstand beschädigt");
-  EXPECT_EQ(ReadFile(database + ".damaged-1"), damaged);
+  EXPECT_TRUE(ReadFile(database + ".damaged-1") == damaged);  // as it was, and not printed
   BoardPlayer player(game);
   player.StartLevel();
   player.SwipeAnswer();
@@ -144,6 +145,27 @@ TEST(DataFolder, AFullDiskLeavesThePreferenceFileAsItWas) {
   game.FinishLaunch();
   player.StartLevel();
   EXPECT_THAT(BoardPlayer::RemainingAnswers(), testing::UnorderedElementsAreArray(remaining));
+}
+
+TEST(DataFolder, ADamagedBackendDatabaseIsSetAsideAndTheBackendServesAfresh) {
+  const QTemporaryDir folder;
+  const QString database = folder.filePath("backend/backend.db");
+  {
+    GameDriver game(GameOptions{.state = PlayerAtLevel(12), .dataDir = folder.path()});
+  }
+  QByteArray damaged = ReadFile(database);
+  ASSERT_GT(damaged.size(), 3 * 4096);
+  for (qsizetype at = 4096; at < damaged.size(); ++at) damaged[at] = static_cast<char>(at * 7);  // all but its header
+  WriteFile(database, damaged);
+
+  GameDriver game(GameOptions{.dataDir = folder.path()});
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.WinLevel();
+  EXPECT_TRUE(ReadFile(database + ".damaged-1") == damaged);  // as it was, and not printed
+  // What the game sent went into the new database.
+  backend::Database fresh(game.Backend().DataDir());
+  EXPECT_EQ(fresh.Value("SELECT COUNT(*) FROM players"), 1);
 }
 
 TEST(DataFolder, HostileSizesAreRefusedAsDamageAndPlayGoesOn) {
