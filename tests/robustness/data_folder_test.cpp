@@ -5,15 +5,19 @@
 #include <QTemporaryDir>
 
 #include "backend/state/database.h"
+#include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/json.h"
 #include "engine/scene/scene.h"
 #include "game/core/common_method.h"
 #include "game/core/g_application.h"
+#include "game/core/game_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/u_player_prefs.h"
+#include "game/ui/page_base.h"
+#include "game/ui/page_manager.h"
 #include "support/board_player.h"
 #include "support/full_disk.h"
 #include "support/game_driver.h"
@@ -145,6 +149,48 @@ TEST(DataFolder, AFullDiskLeavesThePreferenceFileAsItWas) {
   game.FinishLaunch();
   player.StartLevel();
   EXPECT_THAT(BoardPlayer::RemainingAnswers(), testing::UnorderedElementsAreArray(remaining));
+}
+
+/// Answers what pops up over the home page, after a page over it has closed, until two seconds pass quietly.
+QStringList UncoverTheHomePage(GameDriver& game) {
+  game.Tap("UIHomePage", "ThemeButton");
+  game.WaitForPage("UITheme");
+  game.Tap("UITheme", "CloseButton");
+  game.WaitForPageClosed("UITheme");
+  QStringList shown;
+  for (double quiet = 0; quiet < 2 && shown.size() < 5;) {
+    const PageBase* top = PageManager::Instance().GetCurrentPage();
+    if (!top || top->Name() == "UIHomePage" || !top->IsOpened()) {
+      game.Advance(0.1);
+      quiet += 0.1;
+      continue;
+    }
+    const QString name = top->Name();
+    shown << name;
+    const Node claim = top->node().FindDescendant("ClaimButton");
+    game.Tap(name, name == "UIWindowTips"               ? "Button"
+                   : claim && GameDriver::CanTap(claim) ? "ClaimButton"
+                                                        : "CloseButton");
+    game.WaitForPageClosed(name);
+    quiet = 0;
+  }
+  return shown;
+}
+
+TEST(DataFolder, OnAFullDiskWhatThePlayerHasSeenHoldsForTheRun) {
+  GameDriver game(PlayerAtLevel(25));
+  game.WaitForPage("UIHomePage");
+  const FullDisk full;
+  // The journal of the player's database has room left from before, which other writes use up.
+  for (int i = 0; i < 2000; ++i) DataManager::Instance().SetString(QString("Filler %1").arg(i), QString(2000, 'f'));
+  // A new wheel begins while the disk is full: it introduces itself once, unsaved as all that is.
+  const QDateTime nextWheel(QDate(2026, 6, 22), QTime(10, 0), QTimeZone::utc());
+  DeviceClock::Set(nextWheel);
+  game.SetBackendTime(nextWheel);
+  GameManager::Instance().UpdateTimeStamp(nextWheel.toMSecsSinceEpoch());
+  UPlayerPrefs::SetString("LastSignTime", nextWheel.date().toString("MM/dd/yyyy"));  // the day's gift is taken
+  EXPECT_THAT(UncoverTheHomePage(game), testing::Contains("UIWheelBegin"));
+  EXPECT_THAT(UncoverTheHomePage(game), testing::Not(testing::Contains("UIWheelBegin")));
 }
 
 TEST(DataFolder, ADamagedBackendDatabaseIsSetAsideAndTheBackendServesAfresh) {
