@@ -30,7 +30,8 @@ class CommandLine : public testing::Test {
     game.setProcessEnvironment(environment);
     // As a player's game: one run by root would write into a read-only folder all the same.
     game.setChildProcessModifier([] {
-      for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) prctl(PR_CAPBSET_DROP, capability);
+      for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        prctl(PR_CAPBSET_DROP, capability);
     });
     game.start(Environment::ShareDir() + "/../../bin/zeilgrund", arguments);
     EXPECT_TRUE(game.waitForFinished());
