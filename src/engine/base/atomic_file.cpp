@@ -90,7 +90,7 @@ QString Replace(const QString& path, QByteArrayView bytes) {
 }  // namespace
 
 QString AtomicFile::Write(const QString& path, QByteArrayView bytes, Report report) {
-  const QString reason = Replace(path, bytes);
+  QString reason = Replace(path, bytes);
   if (report != Report::LogAndCount) {
     if (report == Report::Count && !reason.isEmpty()) ++failures;
     return reason;

@@ -12,9 +12,9 @@ namespace zg {
 namespace {
 
 constexpr qint64 kRewriteAboveBytes = 512 << 10;
-// What one line may hold, so that a foreign or damaged file costs no more than reading it. The largest of the game's
-// values (cached server replies) are tens of kilobytes; the lines that the store writes stay below this, however
-// many keys there are.
+// What one line may hold, so that a foreign or damaged file costs no more than reading it. The game's largest values
+// (a full board's mid-level save, cached records) take some kilobytes, all its keys together tens of them; the lines
+// that the store writes stay below this, however many keys there are.
 constexpr qint64 kMaxLineBytes = 4 << 20;
 constexpr qint64 kSkipBytes = 64 << 10;
 
@@ -78,7 +78,7 @@ void FilePreferenceStore::Load() {
   fileBytes_ = file.size();
   bool damaged = false;
   while (!file.atEnd()) {
-    const QByteArray line = file.readLine(kMaxLineBytes);
+    const QByteArray line = file.readLine(kMaxLineBytes + 1);
     if (line.endsWith('\n')) {
       if (!ApplyLine(line)) damaged = true;
     } else if (file.atEnd()) {
