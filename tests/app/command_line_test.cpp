@@ -9,6 +9,7 @@
 #include "app/data_folder.h"
 #include "app/options.h"
 #include "engine/base/environment.h"
+#include "support/self_signed.h"
 
 namespace zg {
 namespace {
@@ -71,6 +72,7 @@ TEST_F(CommandLine, RefusesWithOneClearLine) {
       {{"--data-dir"}, "Missing value"},
       {{"--data-dir", "--offline"}, "Missing value"},
       {{"--server", "ftp://host"}, "not an http or https address"},
+      {{"--ca", Write("empty.pem", "")}, "holds no certificate"},
       {{"--settings", folder.filePath("absent.json")}, "absent.json"},
       {{"--settings", Write("torn.json", "{")}, "not a JSON object"},
       {{"--settings", Write("typo.json", R"({"sever": ""})")}, "no setting \"sever\""},
@@ -96,6 +98,15 @@ TEST_F(CommandLine, TheServerOptionWinsOverTheFileButNotOverASingleAddress) {
   settings.UseServer(settings.serverUrl);
   EXPECT_EQ(settings.functionsUrl, "http://option/functions/");
   EXPECT_EQ(settings.gameServerUrl, "http://own/");
+}
+
+TEST_F(CommandLine, TheCaOptionNamesTheAuthorityOfAnHttpsServer) {
+  const test::SelfSigned made;
+  const QString file = Write("s.json", R"({"serverUrl": "https://file", "caFile": "/nowhere.pem"})");
+  EXPECT_THROW((void)Options::Parse({"zeilgrund", "--settings", file}).LoadSettings(), std::runtime_error);
+  const Settings settings = Options::Parse({"zeilgrund", "--settings", file, "--ca", made.certificate}).LoadSettings();
+  EXPECT_EQ(settings.caFile, made.certificate);
+  EXPECT_EQ(settings.serverUrl, "https://file");
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ struct AccountsBackend : testing::Test {
   }
 
   std::string SocialToken(const std::string& name) {
-    return Call("POST", "/graph/login", {}, {}, {{"name", name}})["accessToken"].get<std::string>();
+    return Call("POST", "/graph/accounts", {}, {}, {{"name", name}, {"password", "Sommer-Regen-7"}})["accessToken"]
+        .get<std::string>();
   }
 
   int StatusOf(const std::function<void()>& call) {

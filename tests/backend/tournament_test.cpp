@@ -285,7 +285,7 @@ TEST_F(Tournament, MalformedMessagesGetA4xxAndChangeNothing) {
 
 TEST_F(Tournament, RankListsSendOnlyWhatChangedAndShowPlayersAmongRivals) {
   Call("uploadDataByType", "device-1",
-       {{"typeValue", {{"0", "device-1"}, {"1", "3"}, {"2", "fb-1"}, {"4", "5000"}, {"7", "DE"}, {"9", "0"}}}});
+       {{"typeValue", {{"0", "device-1"}, {"1", "3"}, {"2", "fb-1"}, {"4", "1000"}, {"7", "DE"}, {"9", "90000"}}}});
   Call("uploadDataByType", "device-2",
        {{"typeValue", {{"0", "Lea"}, {"1", "2"}, {"2", "fb-2"}, {"4", "4"}, {"5", "7"}, {"7", "AT"}}}});
   // A later upload carries only what changed; the rest stays.
@@ -295,7 +295,7 @@ TEST_F(Tournament, RankListsSendOnlyWhatChangedAndShowPlayersAmongRivals) {
   ASSERT_EQ(world["resultCode"], 0);
   const Json& list = world["list"];
   EXPECT_EQ(list.size(), 42);  // Two players and the rivals.
-  EXPECT_EQ(list[0]["maxValue"], 5000);
+  EXPECT_EQ(list[0]["maxValue"], 1000);
   EXPECT_NE(list[0]["uuid"], "device-1");
   EXPECT_THAT(list[0]["name"].get<std::string>(), testing::StartsWith("Spieler "));  // Not device-1's id.
   for (std::size_t index = 1; index < list.size(); ++index) {

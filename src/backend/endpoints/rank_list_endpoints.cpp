@@ -60,7 +60,7 @@ std::string OwnAddress(const Request& request) {
   const bool plain = std::ranges::all_of(host->second, [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
   });
-  return plain ? "http://" + host->second : std::string();
+  return plain ? (request.secure ? "https://" : "http://") + host->second : std::string();
 }
 
 /// The photo's name: a number made from the rival's id, which may hold a region that the player typed.

@@ -71,7 +71,7 @@ struct TwoDevices : testing::Test {
   }
 
   static void Connect(GameDriver& game, const QString& account) {
-    game.GetStandIns().socialLogin->SetAccount(account);
+    game.GetStandIns().socialLogin->SetAccount(account, kTestPassword);
     game.OpenPage("ProgressSync_Connect");
     game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
     game.WaitForPageClosed("ProgressSync_Connect");
