@@ -58,7 +58,7 @@ TEST(DataFolder, ADamagedDatabaseIsKeptAsItWasAndThePlayerIsTold) {
   game.Start();
   game.FinishLaunch();
   ExpectNotice(game, "Spielstand beschädigt");
-  EXPECT_TRUE(ReadFile(database + ".damaged-1") == damaged);  // as it was, and not printed
+  EXPECT_EQ(ReadFile(database + ".damaged-1"), damaged);
   BoardPlayer player(game);
   player.StartLevel();
   player.SwipeAnswer();
