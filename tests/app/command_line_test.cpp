@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 
 #include <QFile>
 #include <QProcess>
@@ -27,9 +29,22 @@ class CommandLine : public testing::Test {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
     environment.insert("XDG_DATA_HOME", folder.path());
     game.setProcessEnvironment(environment);
+    // As a player's game: one run by root would write into a read-only folder all the same.
+    game.setChildProcessModifier([] {
+      for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        prctl(PR_CAPBSET_DROP, capability);
+    });
     game.start(Environment::ShareDir() + "/../../bin/zeilgrund", arguments);
     EXPECT_TRUE(game.waitForFinished());
     return {game.exitCode(), game.readAllStandardOutput(), game.readAllStandardError()};
+  }
+
+  /// A folder that only its owner's reading programs may enter, perhaps with what a killed game left in it.
+  QString ReadOnlyFolder(const QString& name, const QByteArray& lock = {}) const {
+    QDir().mkpath(folder.filePath(name));
+    if (!lock.isEmpty()) Write(name + "/zeilgrund.lock", lock);
+    QFile::setPermissions(folder.filePath(name), QFile::ReadOwner | QFile::ExeOwner);
+    return folder.filePath(name);
   }
 
   QString Write(const QString& name, const QByteArray& content) const {
@@ -64,6 +79,8 @@ TEST_F(CommandLine, RefusesWithOneClearLine) {
       {{"--settings", Write("number.json", R"({"serverUrl": 1})")}, "must be a text"},
       {{"--data-dir", Write("file", "") + "/below"}, "Cannot write"},
       {{"--data-dir", folder.filePath("taken")}, "Another Zeil Grund is running"},
+      {{"--data-dir", ReadOnlyFolder("read-only")}, "is read-only"},
+      {{"--data-dir", ReadOnlyFolder("killed", "999999\nzeilgrund\nhost\n")}, "is read-only"},
       {{}, "no display"},
   };
   for (const auto& [arguments, complaint] : cases) {

@@ -62,6 +62,48 @@ TEST_F(RunningServer, EveryJsonReplyCarriesTheServerTimeAlsoARefusal) {
   EXPECT_EQ(replies[4].first, 400);
 }
 
+TEST(DamagedDatabase, IsSetAsideAndTheServerStartsAfresh) {
+  const QTemporaryDir folder;
+  const std::filesystem::path dataDir = folder.path().toStdString();
+  const std::string path = dataDir / "backend.db";
+  {
+    Server server(dataDir);
+    httplib::Client client(server.Url());
+    ASSERT_EQ(client.Post("/game/login", Dump(Login("device-1", Json::object())), "application/json")->status, 200);
+  }
+  std::string sound;
+  {
+    std::ifstream file(path, std::ios::binary);
+    sound.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  constexpr std::size_t kPage = 4096;
+  ASSERT_GE(sound.size(), 3 * kPage);
+  // As the disk may leave it: some garbled pages, its header, or half of it.
+  const auto garble = [&](std::size_t from, std::size_t to) {
+    std::string damaged = sound;
+    for (std::size_t at = from; at < to && at < damaged.size(); ++at) damaged[at] = static_cast<char>(at * 7);
+    return damaged;
+  };
+  const std::pair<const char*, std::string> damages[] = {
+      {"garbled pages", garble(kPage, sound.size())},
+      {"garbled header", garble(0, 100)},
+      {"cut short", sound.substr(0, sound.size() / 2)},
+  };
+  for (const auto& [name, damaged] : damages) {
+    SCOPED_TRACE(name);
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(entry.path());
+    std::ofstream(path, std::ios::binary) << damaged;
+
+    Server server(dataDir);
+    httplib::Client client(server.Url());
+    const auto reply = client.Post("/game/login", Dump(Login("device-1", Json::object())), "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    std::ifstream aside(path + ".damaged-1", std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(aside), {}) == damaged);  // unchanged, and not shown
+  }
+}
+
 TEST_F(RunningServer, AMalformedOrOversizedMessageGetsA4xxAndChangesNothing) {
   ASSERT_EQ(Post("/game/login", Dump(Login("device-1", {{"name", "Mia"}, {"defaultIcon", 3}}))).first, 200);
   const auto profile = [&] {

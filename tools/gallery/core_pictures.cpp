@@ -2,6 +2,7 @@
 #include "backend/operator/operator.h"
 #include "engine/scene/scene.h"
 #include "gallery/gallery.h"
+#include "support/full_disk.h"
 
 namespace zg::test {
 
@@ -23,6 +24,16 @@ ZG_PICTURE(UIPrivacyNoticeLinkFailed, GameOptions{.stopAtLaunchScreen = true}) {
 
 ZG_PICTURE(UINotice, GameOptions{.stopAtLaunchScreen = true}) {
   game.Operator().RequireVersion("99.0.0");
+  game.Advance(1);
+}
+
+// A data folder on a disk without room for the word list.
+ZG_PICTURE(UINoticeCannotStart, GameOptions{.state = PlayerAtLevel(2), .stopAtLaunchScreen = true}) {
+  QFile::remove(game.DataDir() + "/Lexicon.db");
+  {
+    const FullDisk full(1 << 20);
+    game.WaitUntil([] { return GameDriver::Shows("MB freien Speicher"); }, "the notice that the game cannot start");
+  }
   game.Advance(1);
 }
 

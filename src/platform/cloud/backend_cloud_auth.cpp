@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/task.h"
@@ -189,12 +189,8 @@ void BackendCloudAuth::SetUser(std::optional<CloudUser> user, Tokens tokens) {
                {"expires", tokens_.expires},
                {"providers", Json::array()}};
     for (const QString& provider : user_->providers) saved["providers"].push_back(provider.toStdString());
-    QSaveFile file(path_);
-    // The tokens let their holder in: only the owner may read them, from the moment the file exists.
-    const bool kept = file.open(QIODevice::WriteOnly) &&
-                      file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                      file.write(DumpJson(saved).toUtf8()) >= 0 && file.commit();
-    if (!kept) EngineLog::Write(LogLevel::Error, "Cloud sign-in: cannot keep the user in " + path_);
+    // The tokens let their holder in: only the owner may read them. A failure is logged; the user lasts for this run.
+    AtomicFile::Write(path_, DumpJson(saved).toUtf8(), AtomicFile::Report::LogAndCount, AtomicFile::Access::OwnerOnly);
   }
   if (changed) Tell();
 }

@@ -1,9 +1,8 @@
 #include "platform/cloud/device_secret.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+
+#include "engine/base/atomic_file.h"
 
 namespace zg {
 
@@ -16,11 +15,9 @@ QString DeviceSecret::Read() const {
 }
 
 bool DeviceSecret::Write(const QString& secret) const {
-  QDir().mkpath(QFileInfo(path_).path());
-  QSaveFile file(path_);
-  // Only the owner may read it, from the moment the file exists.
-  return file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-         file.write(secret.toUtf8()) >= 0 && file.commit();
+  // Only the owner may read it, from the moment the file exists; a full disk leaves the old one.
+  return AtomicFile::Write(path_, secret.toUtf8(), AtomicFile::Report::LogAndCount, AtomicFile::Access::OwnerOnly)
+      .isEmpty();
 }
 
 }  // namespace zg

@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
 #include <stdexcept>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/environment.h"
 #include "platform/journal.h"
 
@@ -35,9 +35,8 @@ QString LoadOrMakeDeviceId(const QString& path) {
   }
   // Not the game's Random: two devices must differ also when they were started with the same seed.
   QString id = QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(id.toLatin1() + '\n') < 0 || !file.commit()) {
-    throw std::runtime_error("Cannot store the device id: " + file.errorString().toStdString());
+  if (const QString failure = AtomicFile::Write(path, id.toLatin1() + '\n'); !failure.isEmpty()) {
+    throw std::runtime_error("Cannot store the device id: " + failure.toStdString());
   }
   return id;
 }

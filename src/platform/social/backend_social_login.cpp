@@ -5,9 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
-#include "engine/base/engine_log.h"
+#include "engine/base/atomic_file.h"
 #include "engine/base/task.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
@@ -178,9 +177,7 @@ void BackendSocialLogin::Keep() {
                    {"tokenString", token_->tokenString.toStdString()},
                    {"expires", token_->expirationTime.toMSecsSinceEpoch()},
                    {"refreshed", token_->lastRefresh.toMSecsSinceEpoch()}};
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly) || file.write(DumpJson(saved).toUtf8()) < 0 || !file.commit())
-    EngineLog::Write(LogLevel::Error, "Social login: cannot keep the login in " + path_);
+  AtomicFile::Write(path_, DumpJson(saved).toUtf8());  // A failure is logged; the login lasts for this run.
 }
 
 }  // namespace zg
