@@ -52,6 +52,15 @@ TEST(AchivimentManager, OpensTheRoundOfTheCalendarAndCountsLoginDaysOncePerDay) 
   ASSERT_TRUE(Missions().GetAchivimentTask(kLoginTask));
 }
 
+// Days are whole dates: a first start on 1 January is a login day, and so is the same date a year later.
+TEST(AchivimentManager, CountsALoginOnTheFirstOfJanuaryAndOnTheSameDateAYearLater) {
+  GameDriver game(OnDay(QDate(2027, 1, 1), PlayerAtLevel(3)));
+  ASSERT_TRUE(Missions().GetAchivimentTask(kLoginTask));
+  EXPECT_EQ(Missions().GetAchivimentLoginDays(), 1);
+  game.Restart(365 * 24 * 3600);
+  EXPECT_EQ(Missions().GetAchivimentLoginDays(), 2);
+}
+
 TEST(AchivimentManager, CountsFlawlessLevelsKeepsThemOverARestartAndPaysTheClaimOnce) {
   GameDriver game(OnDay(QDate(2026, 4, 28), MissionsOpen()));
   std::vector<ProgressEvent> heard;
