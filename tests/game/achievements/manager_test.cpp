@@ -104,6 +104,39 @@ TEST(AchivimentManager, CountsFlawlessLevelsKeepsThemOverARestartAndPaysTheClaim
   EXPECT_EQ(Missions().MedalOwnedPoint(), points + AchivimentManager::MedalPoints(kFlawlessMedal));
 }
 
+// A completed stage waits for its claim also over a restart: more play neither counts into it nor completes it again.
+TEST(AchivimentManager, KeepsACompletedStageAsItWasOverARestart) {
+  GameDriver game(OnDay(QDate(2026, 4, 28), MissionsOpen()));
+  for (int level = 0; level < 2; ++level) {
+    BoardPlayer player(game);
+    player.StartLevel();
+    player.SolveLevel();
+  }
+  ASSERT_TRUE(Missions().GetAchivimentTask(kFlawlessTask)->IsHaveUnclaimReward());
+  const QString completed = Missions().GetAchivimentTask(kFlawlessTask)->Progress().CompleteTime();
+
+  game.Restart(3600);
+  std::vector<int> heard;
+  Mortal listener;
+  EventDispatcher::AddEventListener(EventKey::E_AchivimentComplete, &listener,
+                                    [&heard](int id, const QString&) { heard.push_back(id); });
+  BoardPlayer again(game);
+  again.StartLevel();
+  again.SolveLevel();
+  AchivimentTaskBase* task = Missions().GetAchivimentTask(kFlawlessTask);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->GetProgress().front().Cur, 2);
+  EXPECT_EQ(task->Progress().CompleteTime(), completed);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(Missions().HaveNewCompleteTask().empty());
+
+  // The claim opens the next stage, of two days timed from the completion an hour ago.
+  Missions().DoReward(task);
+  EXPECT_EQ(task->CurStage(), 1);
+  EXPECT_EQ(task->GetProgress().front().Cur, 0);
+  EXPECT_LT(Missions().GetAchivimentTaskCountDown(kFlawlessTask), 47 * 3600 + 1800);
+}
+
 TEST(AchivimentManager, DropsAMissionWhoseStageRanOutForGood) {
   GameDriver game(OnDay(QDate(2026, 4, 28), MissionsOpen()));
   ASSERT_TRUE(Missions().GetAchivimentTask(kFlawlessTask));
