@@ -6,6 +6,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "support/game_driver.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {
@@ -41,6 +42,12 @@ TEST(PropTask, CountsOnlyTheStagesPropAndCapsIt) {
   EventDispatcher::TriggerEvent(EventKey::E_PropTaskProgress, kShuffle, 3);
   EXPECT_EQ(Tasks().PropTaskData().CurrentStageProgress, 3);
   EXPECT_TRUE(Tasks().GetCurrentTaskIsComplete());
+  const std::size_t reported = ReportedRows(game, "PropConsumeTask").size();
+  EventDispatcher::TriggerEvent(EventKey::E_PropTaskProgress, kShuffle, 1);
+  EXPECT_EQ(Tasks().PropTaskData().CurrentStageProgress, 3);
+  const std::vector<Json> rows = ReportedRows(game, "PropConsumeTask");
+  ASSERT_EQ(rows.size(), reported + 1);  // every spend of the stage's prop is reported, also one past its target
+  EXPECT_EQ(rows.back()["processDone"], 3);
 
   game.Restart(60);
   EXPECT_TRUE(Tasks().IsViewPropTaskBtn());
