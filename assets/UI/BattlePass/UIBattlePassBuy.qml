@@ -11,6 +11,8 @@ Page {
         frameImage: frame
         iconImage: icon
         themeImage: theme
+        themeButton: themeButton
+        themeName: themeName
         videoText: videos
         countDown: time
         banner: bannerPicture.image
@@ -38,7 +40,25 @@ Page {
                 spacing: Style.gap
                 Prize { objectName: "FrameSlot"; Picture { id: frame; objectName: "Frame"; anchors.centerIn: parent; width: 200; height: 200 } }
                 Prize { objectName: "IconSlot"; Picture { id: icon; objectName: "Icon"; anchors.centerIn: parent; width: 180; height: 180 } }
-                Prize { objectName: "ThemeSlot"; Picture { id: theme; objectName: "Theme"; anchors.centerIn: parent; width: 210; height: 210 } }
+                Prize {
+                    objectName: "ThemeSlot"
+                    Pressable {
+                        id: themeButton
+                        objectName: "ThemeButton"
+                        anchors.fill: parent
+                        Picture { id: theme; objectName: "Theme"; anchors.centerIn: parent; width: 210; height: 210 }
+                        Label {
+                            id: themeName
+                            objectName: "ThemeName"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 8
+                            width: parent.width - 20
+                            horizontalAlignment: Text.AlignHCenter
+                            size: Style.smallText
+                        }
+                    }
+                }
             }
             Paragraph { width: parent.width; horizontalAlignment: Text.AlignHCenter; textId: 116045 }
             Label { id: videos; objectName: "VideoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Style.plum }

@@ -125,6 +125,27 @@ TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {
   EXPECT_FALSE(GameDriver::Find("UIBattlePass", "Tier3").FindDescendant("PayClaim").IsActive());
 }
 
+// The golden theme is named on the buy page, and its picture shows it on the whole screen and leads back.
+TEST(PassPage, TheBuyPageNamesThePassThemeAndPreviewsIt) {
+  GameDriver game(PlayerAtLevel(40));
+  game.WaitForPage("UIHomePage");
+  const int saved = ThemeManager::Instance().CurrentUseThemeID();
+  game.OpenPage("UIBattlePass");
+  game.Tap("UIBattlePass", "CardButton");
+  game.WaitForPage("UIBattlePassBuy");
+  EXPECT_EQ(GameDriver::TextOf("UIBattlePassBuy", "ThemeName"), "Leuchtturm");
+
+  game.Tap("UIBattlePassBuy", "ThemeButton");
+  game.WaitForPage("UIThemePreview");
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseTheme().Id, 301);
+  EXPECT_TRUE(GameDriver::Shows("Dieses Motiv gibt es mit dem Gold-Pass."));
+  game.Tap("UIThemePreview", "DoneButton");
+  game.WaitForPageClosed("UIThemePreview");
+  EXPECT_TRUE(GameDriver::IsOpen("UIBattlePassBuy"));
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseTheme().Id, saved);
+  EXPECT_FALSE(ThemeManager::Instance().IsThemeOwned(301));
+}
+
 TEST(PassPage, TheInfoButtonExplainsThePassAndLeadsBack) {
   GameDriver game(PlayerAtLevel(40));
   game.OpenPage("UIBattlePass");

@@ -10,6 +10,7 @@
 #include "game/core/local_language.h"
 #include "game/core/log.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/home/themes/ui_theme_choose.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
@@ -23,6 +24,7 @@ constexpr int kPriceText = 116040;
 constexpr int kVideoText = 116041;
 constexpr int kConfirmText = 116042;
 constexpr int kConfirmButtonText = 116043;
+constexpr int kThemePreviewText = 116046;
 constexpr auto kConfirmIcon = "HD_StarLeague_Star";
 
 int Id(const std::optional<QString>& id) { return id ? CommonMethod::TryParseInt(*id) : 0; }
@@ -40,7 +42,14 @@ std::optional<DataShopItem> PassItem() {
 
 ZG_REGISTER(UIBattlePassBuy)
 
-void UIBattlePassBuy::OnAwake() { OnClick(payButton, &UIBattlePassBuy::Purchase); }
+void UIBattlePassBuy::OnAwake() {
+  OnClick(payButton, &UIBattlePassBuy::Purchase);
+  OnClick(themeButton, [] {
+    const UIThemePreviewParam preview{.themeID = Id(BattlePassManager::Instance().ThemeId()),
+                                      .tips = LocalLanguage::Item(kThemePreviewText)};
+    PageManager::Instance().OpenUI(UiName::UI_THEME_PREVIEW, preview);
+  });
+}
 
 void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
   inPurchasing_ = false;
@@ -62,6 +71,8 @@ void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
   if (CommonMethod::IsHeadFrame(frame)) frameImage.SetSprite(CommonMethod::LoadHeadFrame(frame));
   if (CommonMethod::IsHeadIcon(icon)) iconImage.SetSprite(CommonMethod::LoadHeadIcon(icon));
   if (ThemeManager::Instance().IsThemeID(theme)) themeImage.SetSprite(CommonMethod::LoadThemeIcon(theme));
+  const ThemeConfig* themeRow = ThemeManager::Instance().GetThemeConfigByID(theme);
+  themeName.SetText(themeRow ? LocalLanguage::Item(themeRow->ThemeName) : QString());
 
   if (const auto item = PassItem()) {
     payButton.SetText(LocalLanguage::Item(kPriceText, PriceText(item->GetProduct(), item->Config().Price)));

@@ -16,6 +16,8 @@ class UIBattlePassBuy : public PageBase {
   ZG_PART(Image, frameImage)
   ZG_PART(Image, iconImage)
   ZG_PART(Image, themeImage)
+  ZG_PART(Button, themeButton)  ///< The theme's picture: shows the theme on the whole screen.
+  ZG_PART(Label, themeName)
   ZG_PART(Label, videoText)
   ZG_PART(Ref<UICountDown>, countDown)
   ZG_OPTIONAL_PART(Image, banner)
