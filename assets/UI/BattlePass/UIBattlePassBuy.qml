@@ -47,15 +47,22 @@ Page {
                         objectName: "ThemeButton"
                         anchors.fill: parent
                         Picture { id: theme; objectName: "Theme"; anchors.centerIn: parent; width: 210; height: 210 }
-                        Label {
-                            id: themeName
-                            objectName: "ThemeName"
+                        Slab {
                             anchors.horizontalCenter: parent.horizontalCenter
                             anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 8
-                            width: parent.width - 20
-                            horizontalAlignment: Text.AlignHCenter
-                            size: Style.smallText
+                            anchors.bottomMargin: 14
+                            width: parent.width - 28
+                            height: 52
+                            radius: Style.round
+                            color: Style.cream
+                            Label {
+                                id: themeName
+                                objectName: "ThemeName"
+                                anchors.centerIn: parent
+                                width: parent.width - 24
+                                horizontalAlignment: Text.AlignHCenter
+                                size: Style.smallText
+                            }
                         }
                     }
                 }
