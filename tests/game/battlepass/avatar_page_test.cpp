@@ -57,6 +57,28 @@ TEST(AvatarPage, AReachedFrameUnlocksOnItsTabAndIsWornWhileALockedOneTellsWhatIs
   EXPECT_EQ(refreshed, 1);
 }
 
+// The profile shows the new frame also when the player closes the avatar page before it closes by itself.
+TEST(AvatarPage, AFrameChosenJustBeforeThePageIsClosedStillReachesTheProfile) {
+  GameDriver game(PlayerAtLevel(31));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIInfo");
+  game.Tap("UIInfo", "ModifyIconBtn");
+  game.WaitForPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", "Case2");
+  game.Advance(0.7);
+  ASSERT_EQ(FrameState("505"), State::E_Unlocked);
+  EXPECT_FALSE(GameDriver::Find("UIInfo", "HeadIcon").IsActive());
+
+  game.Tap("UIMedalAvatar", "HeadFrame_505");
+  game.Tap("UIMedalAvatar", "CloseButton");
+  game.WaitForPageClosed("UIMedalAvatar");
+  game.Advance(0.3);
+  EXPECT_EQ(FrameState("505"), State::E_Selected);
+  EXPECT_TRUE(GameDriver::Find("UIInfo", "HeadIcon").IsActive());
+  EXPECT_EQ(Image(GameDriver::Find("UIInfo", "HeadIcon")).GetSprite().Source(),
+            Sprite::Load("UI/Tournament/HeadFrame_505").Source());
+}
+
 TEST(AvatarPage, TappingAnOwnedIconWearsItAndClosesThePage) {
   GameDriver game(PlayerAtLevel(12));
   UserProfile& profile = GameAuthManager::Instance().GUserProfile();

@@ -303,13 +303,10 @@ void UIMedalAvatar::OnClickHeadFrame(UIHeadFrameCell& cell) {
   const QString frameId = cell.task.taskFrameId;
   InitHeadFrameUI();  // destroys the cell
   DataManager::Instance().SetString(HeadFrameManager::kWornKey, frameId);
+  CloseSoon();
+  // The avatars learn of the frame even when the player has closed the page first.
   TimerTrigger::Run(
-      kCloseSeconds,
-      [this] {
-        Close();
-        EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon);
-      },
-      WhileOpen());
+      kCloseSeconds, [] { EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon); }, Owner::Scene());
 }
 
 void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
