@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/event_key.h"
 #include "game/data/data_manager.h"
@@ -169,6 +170,30 @@ TEST(UIChampionshipEntry, InvitesAPlayerWithoutARoomToPlayAndHidesBelowTheUnlock
   GameDriver early(GameOptions{.state = PlayerAtLevel(10), .date = Weekend().date});
   EXPECT_FALSE(ChampionshipManager::Instance().IsSystemOpened());
   EXPECT_FALSE(GameDriver::Find("UIHomePage", "").FindDescendant("ChampionshipEntry").IsActive());
+}
+
+// The panel of a won level carries the entry too: the stars of the level fly to it, and it leads to the room.
+TEST(UIChampionshipEntry, TheLevelCompletePanelShowsTheRankAndOpensTheRoom) {
+  GameDriver game(Weekend());
+  JoinRoom(game, 5);
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+  const auto findEntry = [] { return Scene::Root().FindDescendant("UIGameSucceed").FindDescendant("ChampEntry"); };
+  // The level's interstitial comes first.
+  game.WaitUntil(
+      [&] {
+        for (const Node& child : Scene::Root().Children())
+          if (const Node close = child.Find("Card/CloseButton"); close && StageDriver::CanTap(close)) game.Tap(close);
+        return StageDriver::CanTap(findEntry());
+      },
+      "the entry");
+  const Node entry = findEntry();
+  EXPECT_EQ(Label(entry.FindDescendant("RankText")).Text(),
+            "#" + QString::number(ChampionshipManager::Instance().GetRankNo()));
+  EXPECT_TRUE(entry.FindDescendant("CountDown").IsActive());
+  game.Tap(entry);
+  game.WaitForPage("UIChampionshipRank");
 }
 
 TEST(UITourChooseName, KeepsFifteenLettersAndDigitsAndAnnouncesTheName) {
