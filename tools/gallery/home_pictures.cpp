@@ -88,6 +88,9 @@ ZG_PICTURE(UIMap, PlayerAtLevel(73)) { ShowOverHome(game, "UIMap"); }
 
 ZG_PICTURE(UIInfo, PlayerAtLevel(60)) { ShowOverHome(game, "UIInfo", {}, 1.5); }
 
+// Before the seasons: the banner names their condition, and no tournament score shows.
+ZG_PICTURE(UIInfoBeforeSeasons, PlayerAtLevel(10)) { ShowOverHome(game, "UIInfo", {}, 1.5); }
+
 ZG_PICTURE(UISignInChoice, PlayerAtLevel(27)) { ShowOverHome(game, "UISignInChoice"); }
 
 // The home page in each theme.

@@ -12,6 +12,7 @@ Page {
         modifyNameBtn: name
         levelNum: points
         tourScore: score
+        scoreGroup: scoreStat
         cupCountText: cups
         banner: seasonBanner
         crownIcon: crown
@@ -86,7 +87,7 @@ Page {
                     textId: 106082
                     Label { id: cupsLabel; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum; AnimatedText { id: cups } }
                 }
-                Stat { objectName: "Score"; emoji: "⭐"; textId: 106083; Label { id: score; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum } }
+                Stat { id: scoreStat; objectName: "Score"; emoji: "⭐"; textId: 106083; Label { id: score; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum } }
             }
             Pressable {
                 id: seasonBanner

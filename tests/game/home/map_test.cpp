@@ -76,6 +76,32 @@ TEST(Map, FoldsAndUnfoldsGroupsAndKeepsOnlyTheCellsNearTheView) {
   EXPECT_TRUE(std::ranges::is_sorted(map->Showing()));
 }
 
+// Design pixels from the top of the list's view down to the top of a group's header.
+float BelowViewTop(const UIMap& map, int group) {
+  const QRectF view = GameDriver::ScreenRect(GameDriver::Find("UIMap", "Scroll"));
+  const QRectF header = GameDriver::ScreenRect(map.Group(group).cell);
+  return static_cast<float>((view.bottom() - header.bottom()) * 192);
+}
+
+TEST(Map, TheChosenGroupsHeaderComesToRestWhereItsTapLeavesIt) {
+  GameDriver game(PlayerAtLevel(355));  // Chapter 36, in the middle of the list.
+  UIMap* map = OpenMap(game);
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->SelectedGroup(), 7);
+  EXPECT_NEAR(BelowViewTop(*map, 7), 150, 2);
+  const float view = GameDriver::Find("UIMap", "Scroll").Size().y;
+
+  // Folding keeps the header in the upper half, near where its panel stood; unfolding shows the panel below it.
+  game.Tap(map->Group(7).btn);
+  game.Advance(0.6);
+  ASSERT_TRUE(map->Group(7).isFold);
+  EXPECT_NEAR(BelowViewTop(*map, 7), view / 2 - 535, 2);
+  game.Tap(map->Group(7).btn);
+  game.Advance(0.6);
+  ASSERT_FALSE(map->Group(7).isFold);
+  EXPECT_NEAR(BelowViewTop(*map, 7), 310, 2);
+}
+
 TEST(Map, AReachedLevelIsPlayedAgain) {
   GameDriver game(PlayerAtLevel(73));
   UIMap* map = OpenMap(game);

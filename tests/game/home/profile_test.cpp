@@ -45,6 +45,21 @@ TEST(Profile, OpenedFromTheHomePageShowsTheOwnedBadges) {
   EXPECT_EQ(Label(GameDriver::Find("UIBadgeShow", "Panel/Panel/TextTitle")).Text(), "Festtagsglanz");
 }
 
+TEST(Profile, BeforeTheSeasonsUnlockTheBannerShowsOnlyTheirCondition) {
+  for (const auto [level, unlocked] : {std::pair{10, false}, {26, true}}) {
+    GameDriver game(PlayerAtLevel(level));
+    game.WaitForPage("UIHomePage");
+    game.OpenPage("UIInfo");
+    for (const char* path : {"Score", "Crown", "SeasonText", "DateText"})
+      EXPECT_EQ(GameDriver::Find("UIInfo", path).IsActiveInHierarchy(), unlocked) << level << " " << path;
+    EXPECT_EQ(GameDriver::Find("UIInfo", "UnlockText1").IsActiveInHierarchy(), !unlocked) << level;
+    if (!unlocked) {
+      EXPECT_EQ(GameDriver::TextOf("UIInfo", "UnlockText1"), "Saisons ab Level 25");
+      EXPECT_FALSE(GameDriver::CanTap(GameDriver::Find("UIInfo", "Banner")));
+    }
+  }
+}
+
 TEST(Profile, BadgesGoNewestFirstAndStayNewForADay) {
   const std::vector<MedalOwned> sorted =
       UIInfo::SortedByNewest({Medal(1, "2026/06/01 10:00:00&2026/06/09 10:00:00"), Medal(2, "2026/06/08 10:00:00"),

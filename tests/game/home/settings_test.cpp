@@ -200,6 +200,41 @@ TEST(HowToPlay, ButtonsAndSwipesTurnThePagesWithinTheirEnds) {
   EXPECT_EQ(page->PageIndex(), 0);
 }
 
+TEST(HowToPlay, ThePagesFollowTheFingerAndOnlyTheShownExamplePlays) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("HowToPlay");
+  game.Advance(0.2);
+  const ScrollView view = GameDriver::Find("HowToPlay", "Scroll View");
+  const auto playing = [] {
+    std::vector<bool> shown;
+    for (const char* example : {"HowToSwipe", "HowToUseShuffle", "HowToUseHint"})
+      shown.push_back(Animator(GameDriver::Find("HowToPlay", example)).IsPlaying("Loop"));
+    return shown;
+  };
+  EXPECT_THAT(playing(), testing::ElementsAre(true, false, false));
+
+  const Vec2 middle = GameDriver::Middle(GameDriver::Find("HowToPlay", "Swipe"));
+  game.Press(middle);
+  game.Step(2);
+  game.Release();
+  game.Step(2);
+  EXPECT_EQ(view.Offset(), 0);
+  EXPECT_THAT(playing(), testing::ElementsAre(true, false, false)) << "a tap is no swipe";
+
+  game.Press(middle);
+  game.MoveTo(middle + Vec2{-150.0F / 192, 0});
+  game.MoveTo(middle + Vec2{-300.0F / 192, 0});
+  game.Step();
+  EXPECT_NEAR(view.Offset(), 300, 1) << "the pages follow the finger";
+  EXPECT_THAT(playing(), testing::ElementsAre(false, false, false));
+  EXPECT_TRUE(GameDriver::Find("HowToPlay", "HowToSwipe").IsActiveInHierarchy()) << "and still show their examples";
+  game.Release();
+  game.Advance(0.5);
+  EXPECT_NEAR(view.Offset(), view.MaxOffset() / 2, 1);  // The second of three pages.
+  EXPECT_THAT(playing(), testing::ElementsAre(false, true, false));
+}
+
 TEST(Rate, TheTopTwoRatingsGoToTheStoreAndThePromptIsUsedUp) {
   GameDriver game(PlayerAtLevel(27));
   game.WaitForPage("UIHomePage");

@@ -25,6 +25,8 @@ constexpr float kFoldSeconds = 0.3F;
 /// Where a chosen group's header comes to rest, below the top of the view.
 constexpr float kHeaderAfterOpen = 150;
 constexpr float kHeaderAfterTap = 310;
+/// A group that folds keeps its header this far above the middle of the view, near where its panel stood.
+constexpr float kFoldedHeaderAboveMiddle = 535;
 
 /// Newest first, each followed by "_".
 QString Newest(const QStringList& words) {
@@ -335,7 +337,7 @@ void UIMap::OnClickChapterGroup(int chapterGroupIndex) {
 void UIMap::ScrollToGroup(int group) {
   const float maxOffset = ContentHeight() - scrollRect.Size().y;
   if (maxOffset <= 0) return;
-  const float rest = groups[group].isFold ? scrollRect.Size().y / 2 : kHeaderAfterTap;
+  const float rest = groups[group].isFold ? scrollRect.Size().y / 2 - kFoldedHeaderAboveMiddle : kHeaderAfterTap;
   const float offset = std::clamp(HeaderOffset(group) - rest, 0.0F, maxOffset);
   glide_.Start(scrollRect, 1 - offset / maxOffset);
 }

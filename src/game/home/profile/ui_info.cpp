@@ -178,6 +178,7 @@ void UIInfo::ShowSeasonBanner(const TournamentSeasonData& season) {
   const bool unlocked = seasons.GetUnlockState();
   tourSeason.SetInteractable(unlocked);
   crownIcon.SetActive(unlocked);
+  scoreGroup.SetActive(unlocked);
   seasonText.SetActive(unlocked);
   dateText.SetActive(unlocked);
   unlockText1.SetActive(!unlocked);

@@ -50,6 +50,8 @@ class UIInfo : public PageBase {
   ZG_OPTIONAL_PART(Button, modifyNameBtn)
   ZG_OPTIONAL_PART(Label, levelNum)
   ZG_OPTIONAL_PART(Label, tourScore)
+  ZG_OPTIONAL_PART(Node,
+                   scoreGroup)  ///< The best score with its caption; a tournament value, so shown with the seasons.
   ZG_OPTIONAL_PART(Ref<zg::AnimatedText>, cupCountText)
   ZG_OPTIONAL_PART(Node, banner)
   ZG_OPTIONAL_PART(Node, crownIcon)  ///< Holds the season's crown.

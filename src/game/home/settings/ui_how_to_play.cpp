@@ -1,6 +1,7 @@
 #include "game/home/settings/ui_how_to_play.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/scene/register.h"
@@ -33,9 +34,18 @@ void UiHowToPlay::OnAwake() {
   animations.assign(signCount, Node());
   OnClick(nextBtn, &UiHowToPlay::NextPageEvent);
   OnClick(lastBtn, &UiHowToPlay::LastPageEvent);
-  swipeArea.OnPress(this, [this](const PointerEvent& event) { OnBeginDrag(event); });
-  swipeArea.OnDrag(this, [this](const PointerEvent& event) { OnDrag(event); });
-  swipeArea.OnRelease(this, [this](const PointerEvent& event) { OnEndDrag(event); });
+  // A drag begins with the first move of a pressed finger: a mere tap leaves the page and its example alone.
+  swipeArea.OnPress(this, [this](const PointerEvent& event) {
+    dragging_ = false;
+    pressedAt_ = event;
+  });
+  swipeArea.OnDrag(this, [this](const PointerEvent& event) {
+    if (!std::exchange(dragging_, true)) OnBeginDrag(pressedAt_);
+    OnDrag(event);
+  });
+  swipeArea.OnRelease(this, [this](const PointerEvent& event) {
+    if (std::exchange(dragging_, false)) OnEndDrag(event);
+  });
 }
 
 void UiHowToPlay::OnBeginOpen(bool /*isBack*/) {
@@ -45,8 +55,9 @@ void UiHowToPlay::OnBeginOpen(bool /*isBack*/) {
 void UiHowToPlay::OnOpened(bool /*isBack*/) {
   for (int i = 0; i < signCount; ++i) {
     const Node item = node().FindDescendant(kItem + QString::number(i));
-    const auto* adapter = item.Get<LocalizationHowToPlayAdapter>();
-    animations[i] = adapter ? item.Find(adapter->TemplateName()) : Node();
+    // The adapter may sit on a holder inside the page; its example is its child.
+    const auto* adapter = item.GetInChildren<LocalizationHowToPlayAdapter>();
+    animations[i] = adapter ? adapter->node().Find(adapter->TemplateName()) : Node();
   }
   Run([](UiHowToPlay* self, Owner alive) -> Task {
     co_await NextFrame();
@@ -58,8 +69,7 @@ void UiHowToPlay::OnOpened(bool /*isBack*/) {
 }
 
 void UiHowToPlay::OnClosed() {
-  if (!animations.empty() && animations[0]) Animator(animations[0]).SetTrigger(Reset);
-  SetAnimations(false);
+  StopAnimations();
   scrollRect.SetNormalizedPosition(0);
   glide_.Stop();
 }
@@ -79,12 +89,18 @@ void UiHowToPlay::LastPageEvent() {
 }
 
 void UiHowToPlay::OnBeginDrag(const PointerEvent& event) {
-  SetAnimations(false);
+  StopAnimations();
+  glide_.Stop();
   dragStart_ = event.position;
+  offsetAtStart_ = scrollRect.Offset();
   deltaValue = {};
 }
 
-void UiHowToPlay::OnDrag(const PointerEvent& event) { deltaValue = (event.position - dragStart_) * kPixelsPerUnit; }
+// The pages follow the finger; where they come to rest is decided when it lets go.
+void UiHowToPlay::OnDrag(const PointerEvent& event) {
+  deltaValue = (event.position - dragStart_) * kPixelsPerUnit;
+  scrollRect.SetOffset(offsetAtStart_ - deltaValue.x);
+}
 
 void UiHowToPlay::OnEndDrag(const PointerEvent& event) {
   OnDrag(event);
@@ -105,21 +121,16 @@ void UiHowToPlay::Move() {
 void UiHowToPlay::Update() { glide_.Step(scrollRect); }
 
 void UiHowToPlay::ShowPage() {
-  SetAnimations(false);
-  if (pageIndex < std::ssize(animations) && animations[pageIndex]) {
-    animations[pageIndex].SetActive(true);
-    Animator(animations[pageIndex]).SetTrigger(Reset);
-  }
+  StopAnimations();
+  if (pageIndex < std::ssize(animations)) Animator(animations[pageIndex]).SetTrigger(Reset);
   lastBtn.SetActive(pageIndex != 0);
   nextBtn.SetActive(pageIndex + 1 != signCount);
   for (int i = 0; i < signCount; ++i) signs[i].SetActive(i == pageIndex);
 }
 
-// An example that is not shown stands still.
-void UiHowToPlay::SetAnimations(bool enabled) const {
-  for (const Node& animation : animations) {
-    if (animation) animation.SetActive(enabled);
-  }
+// An example that is not shown stands still at its start, but stays in view while the pages move.
+void UiHowToPlay::StopAnimations() const {
+  for (const Node& animation : animations) Animator(animation).Reset();
 }
 
 }  // namespace zg

@@ -50,14 +50,17 @@ class UiHowToPlay : public PageBase {
 
   void Move();
   void ShowPage();
-  void SetAnimations(bool enabled) const;
+  void StopAnimations() const;
 
   std::vector<Node> signs;
   int signCount = 0;
   std::vector<Node> animations;
   int pageIndex = 0;
   ScrollGlide glide_;
+  bool dragging_ = false;
+  PointerEvent pressedAt_;
   Vec2 dragStart_;
+  float offsetAtStart_ = 0;
   Vec2 deltaValue;
 };
 
