@@ -9,7 +9,9 @@
 namespace zg {
 
 /// The advertising library of the host application: mediation, loading and showing. It answers through messages,
-/// each a method name and a JSON text ("onUserEarnedReward", "onAdClosed", "onAdDisplayed", "onAdFailedToDisplay").
+/// each a method name and a JSON text ("onUserEarnedReward", "onAdClosed", "onAdDisplayed", "onAdFailedToDisplay"),
+/// and through plain notes whose text is the network's name ("OnInterstitialAdOpened", "OnInterstitialAdClosed",
+/// "OnRewardVideoAdOpened", "OnRewardVideoAdClosed", "OnRewardVideoAdUserEarnedReward", "OnRewardedAdFailedToShow").
 /// Any call may throw a `std::exception`.
 class AdSdk {
  public:

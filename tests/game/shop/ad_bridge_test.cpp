@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "game/shop/ads/ad_events.h"
+#include "game/shop/ads/ad_util.h"
+#include "platform/ads/ad_sdk.h"
+#include "platform/service.h"
 
 namespace zg::test {
 namespace {
@@ -87,6 +92,65 @@ TEST(AdBridge, AHandlerIsSubscribedOnceAndRemovingAnAbsentOneChangesNothing) {
   EXPECT_EQ(calls, 1);
   AdEvents::OnAdDisplayedEvent.Remove(&calls, "h");
   EXPECT_EQ(AdEvents::OnAdDisplayedEvent.Count(), before);
+}
+
+// A library that answers readiness with 2, fails its eCPM and its interstitial, and keeps what it was given.
+class OddLibrary final : public AdSdk {
+ public:
+  void SetReceiver(Owner /*owner*/, Receiver receiver) override { receiver_ = std::move(receiver); }
+  void InitAdLib(const std::map<QString, QString>& info, const QString& /*attribution*/) override { info_ = info; }
+  void ShowRewardVideo() override {}
+  void ShowInterstitial() override { throw std::runtime_error("no activity"); }
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  int IsRewardVideoReady() override { return 2; }
+  int IsInterstitialReady() override { throw std::runtime_error("no instance"); }
+  double GetCurrentRewardVideoEcpmDouble() override { throw std::runtime_error("no method"); }
+  double GetCurrentInterstitialEcpmDouble() override { return 4.5; }
+
+  Receiver receiver_;
+  std::map<QString, QString> info_;
+};
+
+TEST(AdBridge, ACallThatFailsOrAnswersOddlyReadsAsNotReadyAndNeverReachesTheCaller) {
+  auto owned = std::make_unique<OddLibrary>();
+  OddLibrary& library = *owned;
+  const Service<AdSdk> installed(std::move(owned));
+  EXPECT_FALSE(ADUtil::IsRewardVideoReady());
+  EXPECT_FALSE(ADUtil::IsInterstitialReady());
+  EXPECT_EQ(ADUtil::FetchVideoAdEcpmDouble(), 0);
+  EXPECT_EQ(ADUtil::FetchInterAdEcpmDouble(), 4.5);
+  EXPECT_NO_THROW(ADUtil::ShowInterstitial());
+  ADUtil::InitAdlib({{"facebook_id", ""}, {"stage", "40012"}}, "");
+  EXPECT_EQ(library.info_, (std::map<QString, QString>{{"facebook_id", "unknown"}, {"stage", "40012"}}));
+}
+
+// The host's plain notes carry the network's name, not JSON: an opened interstitial counts as displayed, the others
+// raise nothing.
+TEST(AdBridge, AnOpenedInterstitialNoteCountsAsItsDisplayAndOtherNotesRaiseNothing) {
+  auto owned = std::make_unique<OddLibrary>();
+  OddLibrary& library = *owned;
+  const Service<AdSdk> installed(std::move(owned));
+  const Mortal game;
+  ADUtil::Connect(&game);
+  ASSERT_TRUE(library.receiver_);
+
+  Recorder recorder;
+  QString shownOn;
+  AdEvents::OnInterstitialAdShownEvent.Add(
+      &shownOn, "platform", [&](auto /*type*/, const QString& platform, auto /*id*/) { shownOn = platform; });
+  for (const char* note : {"OnInterstitialAdClosed", "OnRewardVideoAdOpened", "OnRewardVideoAdClosed",
+                           "OnRewardVideoAdUserEarnedReward", "OnRewardedAdFailedToShow"}) {
+    library.receiver_(note, "admob");
+  }
+  EXPECT_TRUE(recorder.heard.empty());
+  library.receiver_("OnInterstitialAdOpened", "admob");
+  EXPECT_EQ(recorder.heard, (std::vector<QString>{"displayed", "shown"}));
+  EXPECT_EQ(shownOn, "admob");
+  AdEvents::OnInterstitialAdShownEvent.Remove(&shownOn, "platform");
+
+  library.receiver_("onAdClosed", R"({"adType":"interstitial"})");
+  EXPECT_EQ(recorder.heard.back(), "interstitialClosed");
 }
 
 }  // namespace

@@ -74,5 +74,32 @@ TEST(AdProp, TheFlyIconComesAfterWrongSwipesAndItsVideoGivesTheProp) {
   EXPECT_EQ(MarkedTiles(), 1);
 }
 
+// The icon follows the board's run of wrong swipes: a found answer ends the run, and a spyglass used after it does not
+// bring the icon, although three wrong swipes came before.
+TEST(AdProp, AFoundAnswerEndsTheRunOfWrongSwipesThatBringsTheFlyIcon) {
+  GameDriver game(
+      ShortOfEverything().With([] { DataManager::Player().AddProp(ConfigData::HINT_ID1, 1, PropFrom::Unknown); }));
+  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
+  BoardPlayer player(game);
+  player.StartLevel();
+  FlyIconADLogic& rule = *ADManager::Instance().FlyIcon();
+  // Holding a spyglass, the player is not offered one.
+  for (int wrong = 0; wrong < 3; ++wrong) player.SwipeWrongWord();
+  player.SwipeAnswer();
+  game.Step();
+  game.Tap("UIGameMenu", "Panel/Props/Root/10002");
+  game.Advance(0.8);
+  ASSERT_EQ(DataManager::Player().GetPropCount(ConfigData::HINT_ID1), 0);
+  EXPECT_EQ(rule.AppearedToday(), 0);
+  EXPECT_FALSE(rule.Icon() && rule.Icon().IsActive());
+
+  player.WaitUntilPlayable();
+  for (int wrong = 0; wrong < 3; ++wrong) player.SwipeWrongWord();
+  game.Step();
+  EXPECT_EQ(rule.AppearedToday(), 1);
+  ASSERT_TRUE(rule.Icon());
+  EXPECT_TRUE(rule.Icon().IsActive());
+}
+
 }  // namespace
 }  // namespace zg::test

@@ -6,6 +6,8 @@
 #include "engine/widgets/widgets.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/battlepass/battle_pass_manager.h"
+#include "game/board/game_controller.h"
+#include "game/board/game_scene_controller.h"
 #include "game/board/play_events.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
@@ -199,15 +201,11 @@ void FlyIconADLogic::Init() {
     if (coins > 0 || prop == propID) TryShowFlyIcon(-1);
   });
   EventDispatcher::AddEventListener(EventKey::E_SwipeWrongWord, this, [this](int wrongInARow) {
-    wrongSwipes_ = wrongInARow;
     if (wrongInARow >= conditionSwipeWrongCount) TryShowFlyIcon(-1);
   });
-  EventDispatcher::AddEventListener(EventKey::E_LevelStartAnimFinish, this, [this] {
-    wrongSwipes_ = 0;
-    TryShowFlyIcon(ADManager::Instance().VideoECPM());
-  });
+  EventDispatcher::AddEventListener(EventKey::E_LevelStartAnimFinish, this,
+                                    [this] { TryShowFlyIcon(ADManager::Instance().VideoECPM()); });
   EventDispatcher::AddEventListener(EventKey::FinishLevel, this, [this](const FinishLevelParam&) {
-    wrongSwipes_ = 0;
     if (mFlyIcon) mFlyIcon.SetActive(false);
   });
   mLastAppearTime = ad_time::Read("ADFlyIconLastAppearTime");
@@ -249,11 +247,11 @@ void FlyIconADLogic::TryShowFlyIcon(double ecpm) {
     mShowByECPM = true;
     return ShowFlyIcon();
   }
+  // The board's own run of wrong swipes: a found answer ends it, so a prop used afterwards does not bring the icon.
   const PlayerData& player = DataManager::Player();
-  const PageBase* page = PageManager::Instance().GetCurrentFullPage();
-  const bool playing = page && page->Name() == UiName::UI_GAME_MENU_S;
-  if (player.GetPropCount(propID) > conditionPropCount || player.GetBalance() > conditionGoldCount || !playing ||
-      wrongSwipes_ < conditionSwipeWrongCount || !ads.IsRewardedVideoReady()) {
+  const GameController* board = GameSceneController::Instance().GameController();
+  if (player.GetPropCount(propID) > conditionPropCount || player.GetBalance() > conditionGoldCount || !board ||
+      board->ContinueWrongTimes() < conditionSwipeWrongCount || !ads.IsRewardedVideoReady()) {
     return;
   }
   mShowByECPM = false;

@@ -128,7 +128,6 @@ class FlyIconADLogic final : public ADLogic {
   int mCurrentPlayLevel = 0;
   bool mCurrentLevelAppeared = false;
   bool mShowByECPM = false;
-  int wrongSwipes_ = 0;
   Node mFlyIcon;
 };
 

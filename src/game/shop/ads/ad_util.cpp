@@ -1,8 +1,10 @@
 #include "game/shop/ads/ad_util.h"
 
+#include <QStringList>
 #include <exception>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/json.h"
 #include "game/shop/ads/ad_events.h"
 #include "platform/ads/ad_sdk.h"
 #include "platform/service.h"
@@ -26,6 +28,19 @@ void CallSdk(const char* method, const std::function<void(AdSdk&)>& call) {
     call(sdk);
     return 0;
   });
+}
+
+// Besides its JSON messages the host sends plain notes whose text is the network's name. They are logged; the one of
+// an opened interstitial also counts as its display.
+void Receive(const QString& method, const QString& text) {
+  static const QStringList kPlainNotes = {"OnInterstitialAdOpened",          "OnInterstitialAdClosed",
+                                          "OnRewardVideoAdOpened",           "OnRewardVideoAdClosed",
+                                          "OnRewardVideoAdUserEarnedReward", "OnRewardedAdFailedToShow"};
+  if (!kPlainNotes.contains(method)) return AdEvents::Receive(method, text);
+  EngineLog::Write(LogLevel::Info, method);
+  if (method == "OnInterstitialAdOpened") {
+    AdEvents::Receive("onAdDisplayed", DumpJson({{"adType", "interstitial"}, {"platform", text.toStdString()}}));
+  }
 }
 
 }  // namespace
@@ -64,7 +79,7 @@ double ADUtil::FetchInterAdEcpmDouble() {
 }
 
 void ADUtil::Connect(Owner owner) {
-  CallSdk("setReceiver", [&](AdSdk& sdk) { sdk.SetReceiver(owner, &AdEvents::Receive); });
+  CallSdk("setReceiver", [&](AdSdk& sdk) { sdk.SetReceiver(owner, &Receive); });
 }
 
 }  // namespace zg
