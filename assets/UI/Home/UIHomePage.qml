@@ -222,7 +222,7 @@ Page {
                         image.objectName: "Avatar"
                         UIHead { icon: info.image }
                         Attention {}
-                        ButtonPopUpAnimation { id: infoAttention }
+                        ButtonPopUpAnimation { id: infoAttention; animator: info }
 
                         Picture { objectName: "HeadIcon"; anchors.fill: parent; visible: false }
                         Dot { objectName: "RedPoint"; x: 124; visible: false }
@@ -236,6 +236,8 @@ Page {
                         icon: "UI/Home/DailyCalendar"
                         textId: 106016
                         visible: false
+                        Attention {}
+                        ButtonPopUpAnimation { animator: daily }
 
                         UIDailyCalendarDay { id: dailyDay; unlocked: day; dayNumber: dayText; todayRoot: today; todayNumber: todayText; starRoot: stars; starLight: star }
 
@@ -262,7 +264,15 @@ Page {
                             Icon { id: star; x: daily.size - 58; y: 4; size: 54; glyph: "star"; color: Style.amber; visible: false }
                         }
                     }
-                    RoundButton { objectName: "RankListButton"; size: 170; emoji: "📊"; textId: 106017 }
+                    RoundButton {
+                        id: rankList
+                        objectName: "RankListButton"
+                        size: 170
+                        emoji: "📊"
+                        textId: 106017
+                        Attention {}
+                        ButtonPopUpAnimation { animator: rankList }
+                    }
                     RoundButton {
                         id: themes
                         objectName: "ThemeButton"
@@ -270,7 +280,7 @@ Page {
                         emoji: "🎨"
                         textId: 106018
                         Attention {}
-                        ButtonPopUpAnimation { id: themesAttention }
+                        ButtonPopUpAnimation { id: themesAttention; animator: themes }
                     }
                 }
             }

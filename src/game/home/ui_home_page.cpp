@@ -80,8 +80,9 @@ bool IsUnlockedAt(E_FunctionConfig feature) {
   return DataManager::Player().CurrentLevel >= ConstantData::Instance().GetFunctionUnlockLevel(feature);
 }
 
+// The button's own switch counts: while the page opens, nothing on it is active in the hierarchy yet.
 void PlayAttention(ButtonPopUpAnimation* animation, ButtonPopUpAni button, double delay) {
-  if (animation && animation->node().IsActiveInHierarchy()) animation->PlayAni(button, delay);
+  if (animation && animation->node().IsActive()) animation->PlayAni(button, delay);
 }
 
 }  // namespace
@@ -162,7 +163,9 @@ void UIHomePage::OnOpened(bool /*isBack*/) {
   const CompensateManager& gifts = CompensateManager::Instance();
   if (gifts.IsNeedGive()) pages.AddOpenTask(UiName::UI_COMPENSATE_GIFT, gifts.ArchiveCache()->compensateData);
 
-  rankListButton_.SetActive(IsUnlockedAt(E_FunctionConfig::E_RankList_Unlock_Level));
+  const bool rankListShown = IsUnlockedAt(E_FunctionConfig::E_RankList_Unlock_Level);
+  rankListButton_.SetActive(rankListShown);
+  if (rankListShown) PlayAttention(rankListButton_.Get<ButtonPopUpAnimation>(), ButtonPopUpAni::RankListButton, 0);
   CheckAttAuthGift();
   if (DataManager::Instance().GetBool(kGuideTourStart, true) && tournament.IsOnProgressing() &&
       tournament.IsSystemOpened() && tournament.IsShowChampion()) {
@@ -195,6 +198,7 @@ void UIHomePage::OnUpdateUI() {
                           /*selected=*/false);
     }
     dailyNew.SetActive(!daily.TodayLevelCompleted());
+    PlayAttention(dailyButton.Get<ButtonPopUpAnimation>(), ButtonPopUpAni::DailyButton, 0);
   }
   SetFbButtonActive();
   FirebaseSyncManager& cloud = FirebaseSyncManager::Instance();

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QScopeGuard>
+#include <set>
 
 #include "engine/base/clock.h"
 #include "engine/scene/scene.h"
@@ -289,6 +290,38 @@ TEST(HomePage, AWheelThatHasEndedOffersItsMissingChipsOnce) {
   game.WaitForPage("UIWheelBuy");
 }
 
+/// The buttons of the lower row that swell while the game plays on for two seconds.
+std::set<QString> SwellingButtons(GameDriver& game) {
+  std::set<QString> swelling;
+  for (int step = 0; step < 40; ++step) {
+    for (const QString& name : {"Info", "DailyButton", "RankListButton", "ThemeButton"}) {
+      const Node button = Home("Panel/Bottom/Root/" + name);
+      if (button.IsActiveInHierarchy() && button.Scale().x > 1.1F) swelling.insert(name);
+    }
+    game.Advance(0.05);
+  }
+  return swelling;
+}
+
+TEST(HomePage, EachButtonOfTheLowerRowSwellsOnceWhenItFirstShows) {
+  // The rank lists come at level 30.
+  GameDriver game(PlayerAtLevel(29));
+  game.WaitForPage("UIHomePage");
+  EXPECT_THAT(SwellingButtons(game), ElementsAre("DailyButton", "Info", "ThemeButton"));
+  EXPECT_TRUE(DataManager::Instance().GetBool("DailyButton"));
+  EXPECT_FALSE(DataManager::Instance().GetBool("RankListButton"));
+
+  DataManager::Player().SkipLevel(40029, false, false);
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_THAT(SwellingButtons(game), ElementsAre("RankListButton"));
+  EXPECT_TRUE(DataManager::Instance().GetBool("RankListButton"));
+
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  EXPECT_THAT(SwellingButtons(game), IsEmpty());
+}
+
 TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {
   GameDriver game(PlayerAtLevel(27));
   game.WaitForPage("UIHomePage");
@@ -341,6 +374,26 @@ TEST(ThemeChange, FadesToEachThemeInTurn) {
 }
 
 // A wide window shows the motif's landscape beside the pages too, from edge to edge, and a theme change reaches it.
+// A theme without a row, as a saved id or the cloud's list may name, is drawn as the first theme: so is the sky.
+TEST(ThemeChange, AThemeWithoutARowShowsTheFirstLandscape) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  ThemeManager::Instance().SetCurrentUseTheme(999, /*switchByUser=*/false);
+  game.Advance(1);
+  auto* background = Scene::Root().FindDescendant("Bg").Get<ThemeChange>();
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->CurrentThemeID(), ThemeManager::kFirstThemeId);
+  const std::vector<Node> landscapes = Scene::Backdrop().Children();
+  ASSERT_EQ(landscapes.size(), 1U);
+  EXPECT_EQ(landscapes.front().Alpha(), 1);
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseTheme().Id, ThemeManager::kFirstThemeId);
+
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  game.Advance(1);
+  EXPECT_EQ(Scene::Backdrop().Children().size(), 1U);
+}
+
 TEST(ThemeChange, TheLandscapeFillsAWideWindow) {
   GameDriver game(PlayerAtLevel(27));
   game.WaitForPage("UIHomePage");

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
 #include "game/core/game_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
@@ -14,6 +15,7 @@
 #include "game/tournament/season/ui_crown_show_component.h"
 #include "game/tournament/season/ui_tournament_season.h"
 #include "game/tournament/tournament_season_manager.h"
+#include "game/ui/effects/ui_fly_object.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
 #include "support/board_player.h"
@@ -358,6 +360,15 @@ TEST(SeasonJourney, AClaimedAwardRaisesTheCrownAndItFliesHomeOnce) {
   game.Sounds().Clear();
   game.Tap("UIChampionshipRank", "CloseButton");
   game.WaitForPage("UIFlyCrown");
+  // The crown grows in the middle of the screen before it flies.
+  game.Advance(0.1);
+  std::vector<UIFlyObject*> flying = GameDriver::Find("UIHomePage", "Panel").GetAllInChildren<UIFlyObject>();
+  std::erase_if(flying, [](const UIFlyObject* crown) { return !crown->node().IsActiveInHierarchy(); });
+  ASSERT_EQ(flying.size(), 1U);
+  const Node copy = flying.front()->node();
+  EXPECT_GT(copy.Scale().x, 1.0F);
+  EXPECT_LT(copy.Scale().x, 2.0F);
+  EXPECT_FALSE(Image(copy.Children().front()).GetSprite().Source().isEmpty());
   game.WaitForPageClosed("UIFlyCrown");
   EXPECT_FALSE(UIHomePage::FlyCrownFlag);
   EXPECT_THAT(game.Sounds().Played(), testing::Contains("coronate"));

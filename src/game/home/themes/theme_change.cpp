@@ -29,14 +29,19 @@ void ThemeChange::ChangeTheme(int themeId) {
 
 Task ThemeChange::Change(int themeId) {
   mRunning = true;
+  const ThemeManager& themes = ThemeManager::Instance();
+  // An id without a row is drawn everywhere else as the first theme, and so is the landscape: never an empty sky.
+  if (!themes.IsThemeID(themeId)) {
+    Log::Error("themeBG load fail : " + QString::number(themeId));
+    themeId = ThemeManager::kFirstThemeId;
+  }
   if (themeId != mCurrentThemeID) {
     mCurrentThemeID = themeId;
-    const ThemeManager& themes = ThemeManager::Instance();
     const Node oldBG = mCurrentBG;
     const Node oldEffect = mCurrentBGEffect;
 
     // The landscape lies in the backdrop, which a wide window shows beside the pages too.
-    const Node background = themes.IsThemeID(themeId) ? themes.GetThemeBG(themeId, Scene::Backdrop()) : Node();
+    const Node background = themes.GetThemeBG(themeId, Scene::Backdrop());
     if (background) {
       background.SetAsFirstSibling();
       background.SetTakesTouches(false);
@@ -45,13 +50,15 @@ Task ThemeChange::Change(int themeId) {
     } else {
       Log::Error("themeBG load fail : " + QString::number(themeId));
     }
-    const Node effect = themes.IsThemeID(themeId) ? themes.GetThemeBGEffect(themeId, node()) : Node();
+    const Node effect = themes.GetThemeBGEffect(themeId, node());
     if (effect) {
       effect.SetAsFirstSibling();
       effect.SetTakesTouches(false);
       auto* alpha = effect.Add<EffectAlphaUtility>();
       alpha->Alpha = 0;
       alpha->DOFade(1, FADE_TIME);
+    } else {
+      Log::Error("themeEffect load fail : " + QString::number(themeId));
     }
 
     bool fading = false;

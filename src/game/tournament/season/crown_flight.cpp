@@ -23,8 +23,9 @@ Task PlayCrownFlight(CrownFlight flight) {
   const Node copy = flight.prototype.Clone();
   copy.SetActive(true);
   auto* crown = copy.GetInChildren<UIFlyObject>();
-  co_await Tween::Scale(copy, Vec2{flight.enlargeScale, flight.enlargeScale}, flight.enlargeTime);
+  // The crown is in the copy from the start, so that the player sees it grow.
   if (crown) crown->SetSprite(seasons.GetCrownSprite(season, crownLevel));
+  co_await Tween::Scale(copy, Vec2{flight.enlargeScale, flight.enlargeScale}, flight.enlargeTime);
   co_await Wait(flight.showTimeAfterEnlarge);
 
   if (crown) {
