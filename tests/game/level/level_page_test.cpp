@@ -151,6 +151,22 @@ TEST(LevelPage, AFullExtraWordBarGivesGroupABeesWhoseAnswersPay) {
   EXPECT_EQ(Coins(), before + 3 * (static_cast<int>(bees.front().size()) - 1));
 }
 
+TEST(LevelPage, BeesOwnedAtTheLevelStartTakeAnswersFromTheWalletAndNoteTheLevel) {
+  GameDriver game(PlayerAtLevel(27).With([] {
+    SetOwned(ConfigData::BEE_ID, 5);
+    DataManager::Instance().SetBool("GuideBee", true);
+  }));
+  BoardPlayer player(game);
+  ASSERT_EQ(UPlayerPrefs::GetInt("BeeUsedLevel"), 0);
+  player.StartLevel();
+  game.Advance(3);
+  const int flown = static_cast<int>(BoardPlayer::Board().BeeAnswerList().size());
+  ASSERT_GE(flown, 1);
+  EXPECT_EQ(DataManager::Player().GetBee(), 5 - flown);
+  EXPECT_EQ(UPlayerPrefs::GetInt("BeeUsedLevel"), DataManager::Player().PlayLevel);
+  game.Tap("UIGameMenu", "Panel/Props/Root/ExtraWord");  // the input lock is given back
+}
+
 // Each group has its own page. It points at the button, which closes it again.
 TEST(LevelPage, TheExtraWordButtonOpensItsGroupsPageAndClosesIt) {
   for (const auto& [group, page] :

@@ -6,6 +6,7 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
 #include "game/level/extra/extra_word_button.h"
@@ -22,6 +23,7 @@ constexpr float kBeeFlight = 0.5f;
 constexpr float kCoinFlight = 0.25f;
 constexpr double kCoinCredit = 0.55;
 constexpr int kBeeTutorialPriority = 2;
+constexpr auto kBeeUsedLevelKey = "BeeUsedLevel";  ///< The last level that the level-start bees flew in.
 
 int CoinsPerLetter() {
   const ItemConfig* bee = DataManager::Instance().GetItemConfig(ConfigData::BEE_ID);
@@ -48,6 +50,7 @@ Task BeeProp::UseAtLevelStart() {
   FlyToAnswers(chosen, false);
   board.SaveCurrentMapData();
   DataManager::Player().UseBeeProp(static_cast<int>(chosen.size()));
+  UPlayerPrefs::SetInt(kBeeUsedLevelKey, DataManager::Player().PlayLevel);
   co_await Wait(kStartLockSeconds);
 }
 
