@@ -11,6 +11,7 @@
 #include "game/data/records/daily_level_local_data.h"
 #include "game/data/records/discount_local_data.h"
 #include "game/data/records/medal_owned.h"
+#include "game/data/records/pending_reward.h"
 #include "game/data/records/player_achiviment_data.h"
 #include "game/data/records/player_login_data.h"
 #include "game/data/records/player_pay_data.h"
@@ -100,6 +101,7 @@ void CheckUpdateUser(Migration& migration, SQLite3Operate& config) {
   migration.CreateIfMissing<MedalOwned>();
   migration.CreateIfMissing<TournamentSeasonData>();
   migration.CreateIfMissing<PlayerPropTaskData>({FirstPropTask(config)});
+  migration.CreateIfMissing<PendingReward>();
   migration.CreateUnlessItHas<PlayerAchivimentData>("CreateTick");
 
   migration.AddColumn<PlayerData>("EndlessLevelIndex");

@@ -23,6 +23,7 @@
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
+#include "game/ui/reward/pending_rewards.h"
 #include "game/ui/reward/ui_prop.h"
 #include "game/ui/ui_name.h"
 #include "game/ui/widgets/animated_slider.h"
@@ -249,19 +250,25 @@ Task UIWheel::SpinTask(bool isFree, bool isRespin) {
   const PropFrom from = isFree ? PropFrom::WheelFree : PropFrom::WheelCoin;
   if (isFree && !isRespin) SetFreeButtonText();
   UIWheelPropItem* slot = GetUIWheelItem(prize);
+  const bool chip = CommonMethod::IsHeadFrameChip(prize->propID) || CommonMethod::IsHeadIconChip(prize->propID);
+  // A chip of an item that is complete already cannot be paid, and the wheel turns again.
+  const bool respin = slot && chip &&
+                      WheelManager::MissingChips(prize->propID, CommonMethod::IsHeadIconChip(prize->propID)
+                                                                    ? WheelBuyItemType::HeadIconChip
+                                                                    : WheelBuyItemType::HeadFrameChip) <= 0;
+  // The draw is stored, so its prize is too, before the wheel turns to it.
+  GameRewardParam reward = CommonMethod::RewardOf(prize->propID, prize->propCount, from);
+  if (!respin) PendingRewards::Keep(reward);
   if (slot) {
     co_await PlaySpinRotateAnimation(slot->Index());
-    const bool chip = CommonMethod::IsHeadFrameChip(prize->propID) || CommonMethod::IsHeadIconChip(prize->propID);
-    if (chip && WheelManager::MissingChips(prize->propID, CommonMethod::IsHeadIconChip(prize->propID)
-                                                              ? WheelBuyItemType::HeadIconChip
-                                                              : WheelBuyItemType::HeadFrameChip) <= 0) {
+    if (respin) {
       spinning_ = false;
       co_await SpinTask(isFree, true);
       co_return;
     }
   }
   // A prize that no slot shows is paid all the same: the draw has been counted.
-  CommonMethod::ShowReward(prize->propID, prize->propCount, from);
+  CommonMethod::ShowReward(reward);
   co_await CommonMethod::WaitForRewardPageClose();
   {
     const InputLock lock;
