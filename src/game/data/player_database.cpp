@@ -1,6 +1,7 @@
 #include "game/data/player_database.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "engine/base/clock.h"
 #include "game/core/log.h"
@@ -111,7 +112,8 @@ void CheckUpdateUser(Migration& migration, SQLite3Operate& config) {
   }
 }
 
-bool SetAside() {
+/// Empty when the file could not be moved.
+QString SetAside() {
   const QString path = SQLite3Factory::PathOf(PlayerDatabase::kFileName);
   QString aside;
   for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number)
@@ -120,31 +122,79 @@ bool SetAside() {
   StorageHealth::NoteDamagedFile();
 
   QFile::rename(path + "-wal", aside + "-wal");  // The latest changes may be in there.
-  return QFile::rename(path, aside);
+  QFile::remove(path + "-shm");
+  return QFile::rename(path, aside) ? aside : QString();
+}
+
+QString Quoted(QString name) { return '"' + name.replace('"', "\"\"") + '"'; }
+
+/// Carries each table of the set-aside file that reads whole into the new database, in place of its first rows, with
+/// the columns that both layouts have. Only the new database's own tables and columns are named, so nothing of the
+/// damaged file goes into a statement. Gives the names of the tables carried over.
+QStringList Salvage(SQLite3Operate& database, const QString& aside) {
+  QStringList salvaged;
+  if (!database.Exec("ATTACH DATABASE ? AS salvage", {aside})) return salvaged;
+  const auto ours = database.SelectColumn("SELECT name FROM main.sqlite_master WHERE type = 'table'");
+  const auto theirs = database.SelectColumn("SELECT name FROM salvage.sqlite_master WHERE type = 'table'");
+  for (const QVariant& table : ours && theirs ? *ours : QVariantList()) {
+    if (!theirs->contains(table)) continue;
+    const auto columns = database.SelectColumn("SELECT name FROM pragma_table_info(?, 'main')", {table});
+    const auto old = database.SelectColumn("SELECT name FROM pragma_table_info(?, 'salvage')", {table});
+    if (!columns || !old) continue;
+    QStringList shared;
+    for (const QVariant& column : *columns) {
+      if (old->contains(column)) shared << Quoted(column.toString());
+    }
+    if (shared.isEmpty()) continue;
+    const QString name = Quoted(table.toString());
+    const QString list = shared.join(", ");
+    const bool carried = database.Transaction([&] {
+      return database.Exec("DELETE FROM main." + name) &&
+             database.Exec(Format("INSERT INTO main.{0} ({1}) SELECT {1} FROM salvage.{0}", name, list));
+    });
+    if (carried) salvaged << table.toString();
+  }
+  database.Exec("DETACH DATABASE salvage");
+  Log::Error(Format("Carried over from the damaged database: {0}", salvaged.isEmpty() ? "nothing" : salvaged.join(", ")));
+  return salvaged;
 }
 
 }  // namespace
 
 PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
+  const QFileInfo file(SQLite3Factory::PathOf(kFileName));
+  // SQLite would take an empty file for a new database, but it is what a write that never ended leaves of one.
+  const bool existed = file.exists();
+  const bool empty = existed && file.size() == 0;
   SQLite3Operate database = SQLite3Factory::OpenToWrite(kFileName);
-  if (database.IsDamaged()) {
+  std::optional<QStringList> tables = database.IsOpen() ? database.TableNames() : std::nullopt;
+  // Tables without the player's record are what is left of a damaged file; no tables at all, of a first run that
+  // ended before its first commit.
+  const bool lostPlayer = tables && !tables->isEmpty() && !tables->contains(PlayerData::kTable);
+  const bool unusable =
+      empty || (existed && !database.IsOpen()) || (database.IsOpen() && database.IsDamaged()) || lostPlayer;
+  QString aside;
+  if (unusable) {
     database.CloseDb();
-    if (SetAside()) database = SQLite3Factory::OpenToWrite(kFileName);
+    aside = SetAside();
+    if (!aside.isEmpty()) database = SQLite3Factory::OpenToWrite(kFileName);
+    tables = database.TableNames();
   }
 
   // A first run drops tables, so "could not ask" must never pass for "has no player".
-  const auto tables = database.TableNames();
   if (!tables) return {};
-  const bool firstRun = !tables->contains(PlayerData::kTable);
+  const bool newFile = !tables->contains(PlayerData::kTable);
 
   const bool ready = database.Transaction([&] {
     Migration migration(database, *tables);
-    if (firstRun) CreateNewPlayer(migration);
+    if (newFile) CreateNewPlayer(migration);
     CheckUpdateUser(migration, config);
     return migration.Succeeded();
   });
   if (!ready) return {};
-  return {std::move(database), firstRun};
+  bool firstRun = newFile;
+  if (!aside.isEmpty()) firstRun = !Salvage(database, aside).contains(PlayerData::kTable);
+  return {.connection = std::move(database), .firstRun = firstRun, .madeAnew = newFile};
 }
 
 }  // namespace zg

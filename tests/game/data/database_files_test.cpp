@@ -56,8 +56,8 @@ TEST_F(DatabaseFiles, ATruncatedLexiconIsCopiedOutAgain) {
 }
 
 TEST_F(DatabaseFiles, OnlyTheFirstRunMakesANewPlayer) {
-  auto [database, firstRun] = Open();
-  EXPECT_TRUE(firstRun);
+  auto [database, firstRun, madeAnew] = Open();
+  EXPECT_TRUE(firstRun && madeAnew);
   EXPECT_EQ(database.SelectTbyId<PlayerData>(0).value().CurrentLevel, 40000);
   EXPECT_THAT(database.SelectArrayT<PropLocalData>(), ElementsAre(PropLocalData(10010, 200)));
   EXPECT_EQ(database.SelectTbyId<PlayerPropTaskData>(0).value().CurrentStageId, 70);
@@ -66,7 +66,7 @@ TEST_F(DatabaseFiles, OnlyTheFirstRunMakesANewPlayer) {
   database.CloseDb();
 
   PlayerDatabase later = Open();
-  EXPECT_FALSE(later.firstRun);
+  EXPECT_FALSE(later.firstRun || later.madeAnew);
   EXPECT_THAT(later.connection.SelectArrayT<PropLocalData>(), ElementsAre(PropLocalData(10010, 5)));
   EXPECT_EQ(later.connection.SelectArrayT<PlayerAchivimentData>().size(), 1);
   EXPECT_EQ(later.connection.SelectArrayT<PlayerPropTaskData>().size(), 1);
