@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include "engine/base/clock.h"
+#include "engine/base/lifetime.h"
 #include "game/core/log.h"
 #include "game/data/config/achievement_tables.h"
 #include "game/data/config_data.h"
@@ -126,14 +128,45 @@ QString SetAside() {
   return QFile::rename(path, aside) ? aside : QString();
 }
 
+/// A file cut short still names its old length in its header, and SQLite then reads none of it. The header is made to
+/// name the pages that are there.
+void MatchSizeToFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return;
+  const QByteArray header = file.read(100);
+  if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16))) return;
+  const int pageSize = (static_cast<uchar>(header[16]) << 8 | static_cast<uchar>(header[17])) == 1
+                           ? 65536
+                           : static_cast<uchar>(header[16]) << 8 | static_cast<uchar>(header[17]);
+  if (pageSize < 512) return;
+  const qint64 pages = file.size() / pageSize;
+  const quint32 named = qFromBigEndian<quint32>(header.constData() + 28);
+  if (pages <= 0 || pages >= named) return;
+  const quint32 count = qToBigEndian(static_cast<quint32>(pages));
+  file.seek(28);
+  file.write(reinterpret_cast<const char*>(&count), 4);
+}
+
 QString Quoted(QString name) { return '"' + name.replace('"', "\"\"") + '"'; }
 
 /// Carries each table of the set-aside file that reads whole into the new database, in place of its first rows, with
 /// the columns that both layouts have. Only the new database's own tables and columns are named, so nothing of the
 /// damaged file goes into a statement. Gives the names of the tables carried over.
-QStringList Salvage(SQLite3Operate& database, const QString& aside) {
+///
+/// On a connection of its own: one that has met a damaged page may fail every later write.
+QStringList Salvage(const QString& aside) {
   QStringList salvaged;
-  if (!database.Exec("ATTACH DATABASE ? AS salvage", {aside})) return salvaged;
+  SQLite3Operate database(SQLite3Factory::PathOf(PlayerDatabase::kFileName), SQLite3OpenFlags::ReadWriteCreate);
+  // A copy, so that the set-aside file stays as it was found, whatever reading it does.
+  const QString copy = aside + ".salvage";
+  QFile::remove(copy);
+  if (!QFile::copy(aside, copy)) return salvaged;
+  QFile::copy(aside + "-wal", copy + "-wal");
+  const ScopeGuard removeCopy([&copy] {
+    for (const QString& suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(copy + suffix);
+  });
+  MatchSizeToFile(copy);
+  if (!database.Exec("ATTACH DATABASE ? AS salvage", {copy})) return salvaged;
   const auto ours = database.SelectColumn("SELECT name FROM main.sqlite_master WHERE type = 'table'");
   const auto theirs = database.SelectColumn("SELECT name FROM salvage.sqlite_master WHERE type = 'table'");
   for (const QVariant& table : ours && theirs ? *ours : QVariantList()) {
@@ -145,8 +178,9 @@ QStringList Salvage(SQLite3Operate& database, const QString& aside) {
     for (const QVariant& column : *columns) {
       if (old->contains(column)) shared << Quoted(column.toString());
     }
-    if (shared.isEmpty()) continue;
     const QString name = Quoted(table.toString());
+    if (shared.isEmpty() || database.SelectColumn("PRAGMA salvage.quick_check(" + name + ")") != QVariantList{"ok"})
+      continue;
     const QString list = shared.join(", ");
     const bool carried = database.Transaction([&] {
       return database.Exec("DELETE FROM main." + name) &&
@@ -164,16 +198,16 @@ QStringList Salvage(SQLite3Operate& database, const QString& aside) {
 PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
   const QFileInfo file(SQLite3Factory::PathOf(kFileName));
   // SQLite would take an empty file for a new database, but it is what a write that never ended leaves of one.
+  // It is set aside before it is opened, which would write a header into it.
   const bool existed = file.exists();
-  const bool empty = existed && file.size() == 0;
+  QString aside = existed && file.size() == 0 ? SetAside() : QString();
   SQLite3Operate database = SQLite3Factory::OpenToWrite(kFileName);
   std::optional<QStringList> tables = database.IsOpen() ? database.TableNames() : std::nullopt;
   // Tables without the player's record are what is left of a damaged file; no tables at all, of a first run that
   // ended before its first commit.
   const bool lostPlayer = tables && !tables->isEmpty() && !tables->contains(PlayerData::kTable);
-  const bool unusable =
-      empty || (existed && !database.IsOpen()) || (database.IsOpen() && database.IsDamaged()) || lostPlayer;
-  QString aside;
+  const bool unusable = aside.isEmpty() && ((existed && !database.IsOpen()) ||
+                                            (database.IsOpen() && database.IsDamaged()) || lostPlayer);
   if (unusable) {
     database.CloseDb();
     aside = SetAside();
@@ -193,7 +227,7 @@ PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
   });
   if (!ready) return {};
   bool firstRun = newFile;
-  if (!aside.isEmpty()) firstRun = !Salvage(database, aside).contains(PlayerData::kTable);
+  if (!aside.isEmpty()) firstRun = !Salvage(aside).contains(PlayerData::kTable);
   return {.connection = std::move(database), .firstRun = firstRun, .madeAnew = newFile};
 }
 
