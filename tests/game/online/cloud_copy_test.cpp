@@ -8,6 +8,8 @@
 #include "game/data/player/prop_from.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -130,6 +132,96 @@ TEST(CloudCopy, AModuleThatAnOlderBuildDidNotWriteIsUploadedAtOnce) {
   EXPECT_TRUE(TreeValue(game, uid, "PersonalTreasureChest").is_object());
   EXPECT_EQ(TreeValue(game, uid, "PreCheck/ModuleVersion"),
             "DailyData:1;UserData:2;AchivimentData:1;TournamentSeasonData:1;PersonalTreasureChest:1");
+}
+
+TEST(CloudCopy, ACopyOnlyBehindOnThisDeviceIsBroughtUpToDateWithoutAsking) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const std::string uid = Sync().CurrentUserId().toStdString();
+  // The game ends right after a level, before its writes have left.
+  game.Backend().faults().Set(backend::Fault::Silent, "/db/");
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.WinLevel();
+  const int level = DataManager::Player().CurrentLevel;
+  game.Quit();
+  game.Backend().faults().Clear();
+  ASSERT_NE(TreeValue(game, uid, "UserData/Level"), level);
+
+  game.Start();
+  game.FinishLaunch();
+  Settle(game);
+  EXPECT_FALSE(Sync().AutoShowTipsWindow) << "nobody else moved the copy on";
+  EXPECT_EQ(TreeValue(game, uid, "UserData/Level"), level);
+  EXPECT_EQ(TreeValue(game, uid, "PreCheck/GlobalVersion"), Sync().LocalGlobalVer());
+  EXPECT_EQ(DataManager::Player().CurrentLevel, level);
+}
+
+/// A damaged player database starts the player anew: the cloud copy must then be offered, and kept until the player
+/// has chosen, also over another start.
+TEST(CloudCopy, AFreshStartAfterADamagedDatabaseOffersTheCloudCopyAndNeverOverwritesIt) {
+  for (const bool emptied : {true, false}) {
+    SCOPED_TRACE(emptied ? "emptied" : "garbled header");
+    GameDriver game(PlayerAtLevel(40));
+    Settle(game);
+    const std::string uid = Sync().CurrentUserId().toStdString();
+    const backend::Json level = TreeValue(game, uid, "UserData/Level");
+    const backend::Json coins = TreeValue(game, uid, "UserData/Coin");
+    game.Quit();
+    QFile file(game.DataDir() + "/Dynamic.db");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    if (emptied) {
+      file.resize(0);
+    } else {
+      file.write(QByteArray(100, 'x'));
+    }
+    file.close();
+
+    for (int start = 0; start < 2; ++start) {
+      game.Start();
+      game.FinishLaunch();
+      if (start == 0) {
+        game.WaitForPage("UIWindowTips");
+        EXPECT_TRUE(GameDriver::Shows("Spielstand beschädigt"));
+        game.Tap("UIWindowTips", "Button");
+      }
+      game.WaitUntil([] { return Sync().AutoShowTipsWindow; }, "the cloud copy to be offered");
+      EXPECT_EQ(DataManager::Player().CurrentLevel, 40000);
+      DataManager::Player().AddProp(kCoin, 5, PropFrom::Shop);
+      game.Advance(2);
+      EXPECT_EQ(TreeValue(game, uid, "UserData/Level"), level);
+      EXPECT_EQ(TreeValue(game, uid, "UserData/Coin"), coins);
+      if (start == 0) game.Quit();
+    }
+
+    PageManager::Instance().BackToHomeUI();  // The home page offers the choice whenever it shows.
+    game.Tap("UIWindowTips", "Button");
+    game.Tap("ProgressSync_Choose", "Panel/EventLeft/Button");
+    game.WaitForPage("ProgressSync_Confirm");
+    game.Tap("ProgressSync_Confirm", "Panel/ButtonLeft");
+    game.WaitForPageClosed("ProgressSync_Choose");
+    EXPECT_EQ(DataManager::Player().CurrentLevel, level.get<int>());
+    EXPECT_EQ(DataManager::Player().GetPropCount(kCoin), coins.get<int>());
+  }
+}
+
+TEST(CloudCopy, AfterATakeoverANewAccountsFirstUploadLetsTheDeviceWriteAgain) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  EditTree(game, Sync().CurrentUserId().toStdString(), "PreCheck/Device", "other-device");
+  game.WaitForPage("UIWindowTips");
+  game.Tap("UIWindowTips", "Button");
+  ASSERT_FALSE(Sync().CanSync());
+
+  game.GetStandIns().socialLogin->SetAccount("Berta");
+  game.OpenPage("ProgressSync_Connect");
+  game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
+  Settle(game);
+  EXPECT_TRUE(Sync().CanSync());
+  DataManager::Player().AddProp(kCoin, 7, PropFrom::Shop);
+  Settle(game);
+  EXPECT_EQ(TreeValue(game, Sync().CurrentUserId().toStdString(), "UserData/Coin"),
+            DataManager::Player().GetPropCount(kCoin));
 }
 
 TEST(CloudCopy, ConnectingTheSocialAccountLinksItAndRewardsOnce) {
