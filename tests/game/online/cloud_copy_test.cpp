@@ -6,6 +6,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/sql/sqlite3_operate.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/ui/page_manager.h"
@@ -157,25 +158,43 @@ TEST(CloudCopy, ACopyOnlyBehindOnThisDeviceIsBroughtUpToDateWithoutAsking) {
   EXPECT_EQ(DataManager::Player().CurrentLevel, level);
 }
 
-/// A damaged player database starts the player anew: the cloud copy must then be offered, and kept until the player
-/// has chosen, also over another start.
-TEST(CloudCopy, AFreshStartAfterADamagedDatabaseOffersTheCloudCopyAndNeverOverwritesIt) {
-  for (const bool emptied : {true, false}) {
-    SCOPED_TRACE(emptied ? "emptied" : "garbled header");
+/// The kinds of damage that a player database meets: each leaves the file set aside and the database made anew.
+void Damage(const QString& path, const char* kind) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QString how(kind);
+  if (how == "emptied") {
+    file.resize(0);
+  } else if (how == "truncated") {
+    file.resize(file.size() * 6 / 10);
+  } else if (how == "garbled header") {
+    file.write(QByteArray(100, 'x'));
+  } else {
+    file.close();
+    const int page = SQLite3Operate(path, SQLite3OpenFlags::ReadOnly)
+                         .SelectColumn("SELECT rootpage FROM sqlite_master WHERE name = 'PlayerAchivimentData'")
+                         .value()
+                         .front()
+                         .toInt();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((page - 1) * 4096);
+    file.write(QByteArray(4096, 'x'));
+  }
+}
+
+/// A damaged player database makes the device's copy anew, with what could be carried over: the cloud copy is then
+/// offered as on a new device, and kept until the player has chosen, also over another start.
+TEST(CloudCopy, AfterADamagedDatabaseTheCloudCopyIsOfferedAndNeverOverwritten) {
+  for (const char* kind : {"emptied", "truncated", "garbled header", "one garbled page"}) {
+    SCOPED_TRACE(kind);
     GameDriver game(PlayerAtLevel(40));
+    DataManager::Player().AddProp(kCoin, 1000, PropFrom::Shop);
     Settle(game);
     const std::string uid = Sync().CurrentUserId().toStdString();
     const backend::Json level = TreeValue(game, uid, "UserData/Level");
     const backend::Json coins = TreeValue(game, uid, "UserData/Coin");
     game.Quit();
-    QFile file(game.DataDir() + "/Dynamic.db");
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    if (emptied) {
-      file.resize(0);
-    } else {
-      file.write(QByteArray(100, 'x'));
-    }
-    file.close();
+    Damage(game.DataDir() + "/Dynamic.db", kind);
 
     for (int start = 0; start < 2; ++start) {
       game.Start();
@@ -185,8 +204,9 @@ TEST(CloudCopy, AFreshStartAfterADamagedDatabaseOffersTheCloudCopyAndNeverOverwr
         EXPECT_TRUE(GameDriver::Shows("Spielstand beschädigt"));
         game.Tap("UIWindowTips", "Button");
       }
-      game.WaitUntil([] { return Sync().AutoShowTipsWindow; }, "the cloud copy to be offered");
-      EXPECT_EQ(DataManager::Player().CurrentLevel, 40000);
+      // Downloaded, and waiting for the player's choice.
+      game.WaitUntil([] { return Sync().IsStartUp && Sync().state() == SyncState::ModuleDataCheck; },
+                     "the cloud copy to be offered");
       DataManager::Player().AddProp(kCoin, 5, PropFrom::Shop);
       game.Advance(2);
       EXPECT_EQ(TreeValue(game, uid, "UserData/Level"), level);
@@ -194,7 +214,9 @@ TEST(CloudCopy, AFreshStartAfterADamagedDatabaseOffersTheCloudCopyAndNeverOverwr
       if (start == 0) game.Quit();
     }
 
-    PageManager::Instance().BackToHomeUI();  // The home page offers the choice whenever it shows.
+    // The home page offers the choice when it shows, or refreshes.
+    PageManager::Instance().BackToHomeUI();
+    if (Sync().AutoShowTipsWindow) Sync().ShowTipsWindow();
     game.Tap("UIWindowTips", "Button");
     game.Tap("ProgressSync_Choose", "Panel/EventLeft/Button");
     game.WaitForPage("ProgressSync_Confirm");

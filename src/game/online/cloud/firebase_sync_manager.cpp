@@ -343,12 +343,13 @@ void FirebaseSyncManager::OnDownloaded(const CloudResult& result) {
       dailysyncHelper_.SaveData(daily.is_null() ? std::nullopt : std::optional(daily));
       remoteUser_ = userBaseSyncHelper()->remoteData();
 
-      if (curRemoteDeviceId_ != localDeviceId_) {
+      if (curRemoteDeviceId_ != localDeviceId_ || LocalCopyIsNew()) {
+        // A copy made anew on this device is offered the choice as a new device is: what it lost may be only in the
+        // cloud, whatever level it shows.
         Log::Error("FirebaseSyncManager UserBase is not same");
         AutoShowTipsWindow = true;
       } else if (remoteUser_.Level == DataManager::Player().CurrentLevel) {
         Log::Error("FirebaseSyncManager precheck is not same, but real data is same");
-        SettleLocalCopy();
         OnPreparedForSync();
       } else {
         AutoShowTipsWindow = true;
