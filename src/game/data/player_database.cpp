@@ -128,23 +128,18 @@ QString SetAside() {
   return QFile::rename(path, aside) ? aside : QString();
 }
 
-/// A file cut short still names its old length in its header, and SQLite then reads none of it. The header is made to
-/// name the pages that are there.
-void MatchSizeToFile(const QString& path) {
+/// A file cut short still names its old length in its header, and SQLite then reads none of it. The copy is given
+/// empty pages up to that length: the tables whose pages were cut then fail their check, and the others read.
+void PadToNamedSize(const QString& path) {
+  constexpr qint64 kLargest = qint64{1} << 28;  // a header that names more is no header of ours
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite)) return;
   const QByteArray header = file.read(100);
   if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16))) return;
-  const int pageSize = (static_cast<uchar>(header[16]) << 8 | static_cast<uchar>(header[17])) == 1
-                           ? 65536
-                           : static_cast<uchar>(header[16]) << 8 | static_cast<uchar>(header[17]);
-  if (pageSize < 512) return;
-  const qint64 pages = file.size() / pageSize;
-  const quint32 named = qFromBigEndian<quint32>(header.constData() + 28);
-  if (pages <= 0 || pages >= named) return;
-  const quint32 count = qToBigEndian(static_cast<quint32>(pages));
-  file.seek(28);
-  file.write(reinterpret_cast<const char*>(&count), 4);
+  const int field = static_cast<uchar>(header[16]) << 8 | static_cast<uchar>(header[17]);
+  const qint64 pageSize = field == 1 ? 65536 : field;
+  const qint64 named = pageSize * qFromBigEndian<quint32>(header.constData() + 28);
+  if (pageSize >= 512 && named > file.size() && named <= kLargest) file.resize(named);
 }
 
 QString Quoted(QString name) { return '"' + name.replace('"', "\"\"") + '"'; }
@@ -165,7 +160,7 @@ QStringList Salvage(const QString& aside) {
   const ScopeGuard removeCopy([&copy] {
     for (const QString& suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(copy + suffix);
   });
-  MatchSizeToFile(copy);
+  PadToNamedSize(copy);
   if (!database.Exec("ATTACH DATABASE ? AS salvage", {copy})) return salvaged;
   const auto ours = database.SelectColumn("SELECT name FROM main.sqlite_master WHERE type = 'table'");
   const auto theirs = database.SelectColumn("SELECT name FROM salvage.sqlite_master WHERE type = 'table'");
