@@ -182,8 +182,8 @@ Holding ClaimAll(GameDriver& game, double killAt, std::optional<KillImage>& imag
 }
 
 TEST(RewardKills, AKillAtAnyMomentAfterTheDecisionNeitherLosesNorRepeatsAReward) {
-  std::mt19937 random(qEnvironmentVariableIsSet("ZG_REWARD_KILL_SEED") ? qEnvironmentVariableIntValue("ZG_REWARD_KILL_SEED")
-                                                                        : 5);
+  std::mt19937 random(
+      qEnvironmentVariableIsSet("ZG_REWARD_KILL_SEED") ? qEnvironmentVariableIntValue("ZG_REWARD_KILL_SEED") : 5);
   for (const RewardFlow& flow : kFlows) {
     for (int kill = 0; kill < KillsPerFlow(); ++kill) {
       // The first kill of each kind comes soon after the decision, the others anywhere up to the end of the claims.

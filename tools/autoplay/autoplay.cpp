@@ -163,10 +163,8 @@ class Player {
   void Report(const char* event) {
     reported_ = {Progress(), DataManager::Player().GetBalance()};
     if (!options_.report) return;
-    const QJsonObject line{{"event", event},
-                           {"finished", reported_.first},
-                           {"coins", reported_.second},
-                           {"owed", OwedCoins()}};
+    const QJsonObject line{
+        {"event", event}, {"finished", reported_.first}, {"coins", reported_.second}, {"owed", OwedCoins()}};
     std::cout << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
   }
 

@@ -164,7 +164,7 @@ QStringList Salvage(const QString& aside) {
   if (!database.Exec("ATTACH DATABASE ? AS salvage", {copy})) return salvaged;
   const auto ours = database.SelectColumn("SELECT name FROM main.sqlite_master WHERE type = 'table'");
   const auto theirs = database.SelectColumn("SELECT name FROM salvage.sqlite_master WHERE type = 'table'");
-  for (const QVariant& table : ours && theirs ? *ours : QVariantList()) {
+  for (const QVariant& table : ours&& theirs ? *ours : QVariantList()) {
     if (!theirs->contains(table)) continue;
     const auto columns = database.SelectColumn("SELECT name FROM pragma_table_info(?, 'main')", {table});
     const auto old = database.SelectColumn("SELECT name FROM pragma_table_info(?, 'salvage')", {table});
@@ -184,7 +184,8 @@ QStringList Salvage(const QString& aside) {
     if (carried) salvaged << table.toString();
   }
   database.Exec("DETACH DATABASE salvage");
-  Log::Error(Format("Carried over from the damaged database: {0}", salvaged.isEmpty() ? "nothing" : salvaged.join(", ")));
+  Log::Error(
+      Format("Carried over from the damaged database: {0}", salvaged.isEmpty() ? "nothing" : salvaged.join(", ")));
   return salvaged;
 }
 
@@ -201,8 +202,8 @@ PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
   // Tables without the player's record are what is left of a damaged file; no tables at all, of a first run that
   // ended before its first commit.
   const bool lostPlayer = tables && !tables->isEmpty() && !tables->contains(PlayerData::kTable);
-  const bool unusable = aside.isEmpty() && ((existed && !database.IsOpen()) ||
-                                            (database.IsOpen() && database.IsDamaged()) || lostPlayer);
+  const bool unusable =
+      aside.isEmpty() && ((existed && !database.IsOpen()) || (database.IsOpen() && database.IsDamaged()) || lostPlayer);
   if (unusable) {
     database.CloseDb();
     aside = SetAside();

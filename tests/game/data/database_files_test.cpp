@@ -123,12 +123,12 @@ TEST_F(DatabaseFiles, EachKindOfDamageIsSetAsideAndWhatStillReadsIsCarriedOver) 
       player.InsertT(PlayerAchivimentData{.AchivimentId = id, .FinishedFlag = QString(200, 'f')});
   }
   const QByteArray sound = Bytes("Dynamic.db");
-  const int achievementsPage = OpenRaw()
-                                   .SelectColumn("SELECT rootpage FROM sqlite_master WHERE name = ?",
-                                                 {"PlayerAchivimentData"})
-                                   .value()
-                                   .front()
-                                   .toInt();
+  const int achievementsPage =
+      OpenRaw()
+          .SelectColumn("SELECT rootpage FROM sqlite_master WHERE name = ?", {"PlayerAchivimentData"})
+          .value()
+          .front()
+          .toInt();
   QByteArray garbledPage = sound;
   garbledPage.replace((achievementsPage - 1) * 4096, 4096, QByteArray(4096, 'x'));
   QByteArray garbledHeader = sound;

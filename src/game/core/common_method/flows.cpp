@@ -27,7 +27,8 @@ constexpr double kLoginRewardDelay = 0.5;
 
 GameRewardParam CommonMethod::RewardOf(int id, int count, PropFrom source) {
   const ThemeConfig* theme = count <= 1 ? ThemeManager::Instance().GetThemeConfigByID(id) : nullptr;
-  return theme ? GameRewardParam(*theme, source, LocalLanguage::Item(kThemeRewardText)) : GameRewardParam(id, count, source);
+  return theme ? GameRewardParam(*theme, source, LocalLanguage::Item(kThemeRewardText))
+               : GameRewardParam(id, count, source);
 }
 
 void CommonMethod::ShowReward(GameRewardParam reward) {

@@ -76,10 +76,10 @@ void UiGameSucceed::Init(GameSucceedParam param) {
   const GameSucceedParam& p = *mParam;
   node().SetActive(true);
   // The level is booked, and so are its rewards, which the panel shows only after its sliders have run.
-  themeRewardPending_ =
-      p.themeToCollect ? PendingRewards::Keep({}, {p.themeToCollect->Id}, PropFrom::Chapter) : 0;
-  levelRewardPending_ =
-      p.levelRewardCanCollect ? PendingRewards::Keep({{p.levelRewardID, p.levelRewardCount}}, {}, PropFrom::Chapter) : 0;
+  themeRewardPending_ = p.themeToCollect ? PendingRewards::Keep({}, {p.themeToCollect->Id}, PropFrom::Chapter) : 0;
+  levelRewardPending_ = p.levelRewardCanCollect
+                            ? PendingRewards::Keep({{p.levelRewardID, p.levelRewardCount}}, {}, PropFrom::Chapter)
+                            : 0;
 
   if (CommonMethod::IsPlayDailyLevel()) {
     if (levelText) levelText->SetAsEmpty();

@@ -1,7 +1,7 @@
 #include "game/ui/reward/pending_rewards.h"
 
-#include "game/core/common_method.h"
 #include "engine/base/engine_log.h"
+#include "game/core/common_method.h"
 #include "game/core/log.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -43,14 +43,13 @@ void CreditNow(const GameRewardParam& reward) {
 
 void PendingRewards::Keep(GameRewardParam& reward) {
   if (reward.pendingId != 0) return;
-  reward.pendingId = Keep(reward.needAddProp ? *reward.rewards : std::vector<PropLocalData>(), ThemeIds(reward),
-                          reward.propFrom);
+  reward.pendingId =
+      Keep(reward.needAddProp ? *reward.rewards : std::vector<PropLocalData>(), ThemeIds(reward), reward.propFrom);
 }
 
 int PendingRewards::Keep(const std::vector<PropLocalData>& props, const std::vector<int>& themeIds, PropFrom from) {
-  PendingReward row{.Props = PropsText(props),
-                    .Themes = CommonMethod::ListToString(themeIds, '&'),
-                    .From = static_cast<int>(from)};
+  PendingReward row{
+      .Props = PropsText(props), .Themes = CommonMethod::ListToString(themeIds, '&'), .From = static_cast<int>(from)};
   if (row.Props.isEmpty() && row.Themes.isEmpty()) return 0;
   SQLite3Operate& database = Database();
   const bool stored = database.Transaction([&] {
@@ -86,8 +85,8 @@ void PendingRewards::Credit(const GameRewardParam& reward) {
 int PendingRewards::CreditLeftOver() {
   const std::vector<PendingReward> rows = Database().SelectArrayT<PendingReward>();
   for (const PendingReward& row : rows) {
-    GameRewardParam reward(CommonMethod::ParsePropListString(row.Props),
-                           CommonMethod::TryParseListInt(row.Themes, '&'), {}, static_cast<PropFrom>(row.From));
+    GameRewardParam reward(CommonMethod::ParsePropListString(row.Props), CommonMethod::TryParseListInt(row.Themes, '&'),
+                           {}, static_cast<PropFrom>(row.From));
     reward.pendingId = row.Id;
     EngineLog::Write(LogLevel::Info, Format("A reward that the last run did not credit is credited now: {0} {1}",
                                             row.Props, row.Themes));
