@@ -164,7 +164,8 @@ QStringList Salvage(const QString& aside) {
   if (!database.Exec("ATTACH DATABASE ? AS salvage", {copy})) return salvaged;
   const auto ours = database.SelectColumn("SELECT name FROM main.sqlite_master WHERE type = 'table'");
   const auto theirs = database.SelectColumn("SELECT name FROM salvage.sqlite_master WHERE type = 'table'");
-  for (const QVariant& table : ours&& theirs ? *ours : QVariantList()) {
+  const QVariantList common = ours && theirs ? *ours : QVariantList();
+  for (const QVariant& table : common) {
     if (!theirs->contains(table)) continue;
     const auto columns = database.SelectColumn("SELECT name FROM pragma_table_info(?, 'main')", {table});
     const auto old = database.SelectColumn("SELECT name FROM pragma_table_info(?, 'salvage')", {table});
