@@ -1,5 +1,6 @@
-# The short forms of the long runs in scripts/long-run: kills, kills on reward pages, damaged databases, fuzzing. The
-# faulty servers, the damaged data folder and the kill images of the reward pages are tests of robustness_tests.
+# The short forms of the long runs in scripts/long-run: kills, kills on reward pages, damaged databases, full disks,
+# fuzzing. The faulty servers, the damaged data folder and the kill images of the reward pages are tests of
+# robustness_tests.
 
 # Five kills at random moments on one data folder, and a last run that must finish a level.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
@@ -18,6 +19,12 @@ add_test(NAME robustness.DamagedDatabases
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/damage_runs.py
                  $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/damage-runs --levels 5 --after 2)
 set_tests_properties(robustness.DamagedDatabases PROPERTIES TIMEOUT 300)
+
+# One full disk and a read-only folder on one data folder.
+add_test(NAME robustness.FullDiskAndReadOnlyFolder
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/full_disk_runs.py
+                 $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/full-disk-runs --rounds 1 --levels 1 --seed 2)
+set_tests_properties(robustness.FullDiskAndReadOnlyFolder PROPERTIES TIMEOUT 300)
 
 # Each fuzz target over its corpus and a fixed number of mutations. New finds of libFuzzer go to the build folder.
 set(fuzz_runs_recipe 3000)

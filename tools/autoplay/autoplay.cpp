@@ -23,6 +23,7 @@
 #include "game/ui/reward/ui_game_reward.h"
 #include "platform/ads/placeholder_ads.h"
 #include "support/board_player.h"
+#include "support/full_disk.h"
 #include "support/game_driver.h"
 #include "support/saved_state.h"
 
@@ -97,6 +98,8 @@ class Player {
       game.Backend().faults().SetDelay(std::chrono::seconds(2));
     }
     game.FinishLaunch();
+    std::optional<test::FullDisk> full;
+    if (options_.fullDisk) full.emplace(*options_.fullDisk);
     board_.emplace(game);
     const int start = Progress();
     const int endlessStart = DataManager::Player().EndlessLevelIndex;
@@ -136,6 +139,7 @@ class Player {
     Note();
     board_.reset();
     game_ = nullptr;
+    if (full) game.Quit();  // on the full disk still
   }
 
  private:
@@ -336,6 +340,9 @@ std::optional<Options> ParseOptions(const QStringList& arguments, QString& error
     } else if (name == "--from-level") {
       options.fromLevel = value.toInt(&ok);
       ok = ok && options.fromLevel >= 0;
+    } else if (name == "--full-disk") {
+      options.fullDisk = value.toLongLong(&ok);
+      ok = ok && *options.fullDisk >= 0;
     } else if (name == "--fault") {
       options.fault = value;
       ok = ParseFault(value).has_value();

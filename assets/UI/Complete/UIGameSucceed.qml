@@ -13,6 +13,11 @@ Item {
     anchors.fill: parent
     visible: false
 
+    // The room under the card. The level page's props stand higher over a banner, and the card then reaches down
+    // over all of them rather than cut through their counts.
+    property bool overBanner: false
+    readonly property int bottomRoom: overBanner ? 176 : 240
+
     UiGameSucceed {
         levelText: levelLabel
         themeText: themeName
@@ -49,7 +54,7 @@ Item {
         id: card
         objectName: "Card"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 240
+        y: parent.height - height - root.bottomRoom
         width: Style.dialogWidth + 60
         height: column.height + 2 * Style.margin
         radius: Style.largeRadius
@@ -63,10 +68,12 @@ Item {
             spacing: chest.visible ? Style.smallGap : Style.gap
 
             Label { textId: 105801; width: parent.width; size: Style.titleText; color: Style.plum }
+            // Empty while a tournament runs; the card then closes up.
             Label {
                 id: levelLabel
                 objectName: "LevelText"
                 width: parent.width
+                visible: text !== ""
                 size: Style.largeText
                 UILevelText { levelText: levelLabel }
             }
@@ -189,7 +196,17 @@ Item {
         }
         RoundButton { id: ranks; objectName: "RankListButton"; emoji: "🏆" }
         MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 160; height: 160 }
-        Item { id: tournament; objectName: "ChampEntry"; width: 1; height: 160 }
+        // The tournament's entry, with the rank on it and the time left above it; the stars of a won level fly here.
+        RoundButton {
+            id: tournament
+            objectName: "ChampEntry"
+            emoji: "🏆"
+            textId: 106010
+            visible: false
+            UIChampionshipEntry { countDownText: tourTime; rankText: tourRank }
+            Badge { id: tourRank; objectName: "RankText"; x: 124; y: 40; color: Style.amber; visible: false }
+            CountdownLabel { id: tourTime; objectName: "CountDown"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -12 } }
+        }
     }
 
     Prototype {

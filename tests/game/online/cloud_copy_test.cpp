@@ -235,7 +235,7 @@ TEST(CloudCopy, AfterATakeoverANewAccountsFirstUploadLetsTheDeviceWriteAgain) {
   game.Tap("UIWindowTips", "Button");
   ASSERT_FALSE(Sync().CanSync());
 
-  game.GetStandIns().socialLogin->SetAccount("Berta");
+  game.GetStandIns().socialLogin->SetAccount("Berta", kTestPassword);
   game.OpenPage("ProgressSync_Connect");
   game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
   Settle(game);
@@ -252,7 +252,7 @@ TEST(CloudCopy, ConnectingTheSocialAccountLinksItAndRewardsOnce) {
   const QString uid = Sync().CurrentUserId();
   const int coins = DataManager::Player().GetPropCount(kCoin);
 
-  game.GetStandIns().socialLogin->SetAccount("Anna");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
   game.OpenPage("ProgressSync_Connect");
   game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
   game.WaitForPageClosed("ProgressSync_Connect");

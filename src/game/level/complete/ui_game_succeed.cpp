@@ -24,6 +24,7 @@
 #include "game/level/guide/guide_manager.h"
 #include "game/shop/ad_manager.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/pages/ui_championship_entry.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
@@ -64,6 +65,7 @@ void UiGameSucceed::OnCreate() {
   themeButton.OnClick(this, [this] { OnClickThemeButton(); });
   infoButton.OnClick(this, [this] { OnClickInfoBtn(); });
   rankListButton.OnClick(this, [this] { OnClickRankListButton(); });
+  if (champEntry) Button(champEntry).OnClick(this, [] { UIChampionshipEntry::OnClickEntry(); });
 }
 
 // The panel shows from `Init` until the next level is bound, which ends the success state.
@@ -75,6 +77,7 @@ void UiGameSucceed::Init(GameSucceedParam param) {
   mParam = std::move(param);
   const GameSucceedParam& p = *mParam;
   node().SetActive(true);
+  node().Set("overBanner", ADManager::Instance().CanShowBanner());
   // The level is booked, and so are its rewards, which the panel shows only after its sliders have run.
   themeRewardPending_ = p.themeToCollect ? PendingRewards::Keep({}, {p.themeToCollect->Id}, PropFrom::Chapter) : 0;
   levelRewardPending_ = p.levelRewardCanCollect
@@ -104,6 +107,7 @@ void UiGameSucceed::Init(GameSucceedParam param) {
   soloRewards.SetActive(false);
   themeEffect.SetActive(false);
   SetLevelSliderActive(false);
+  if (auto* tournament = champEntry ? champEntry.Get<UIChampionshipEntry>() : nullptr) tournament->Refresh();
   // The avatar may have changed since the panel last showed: a new icon worn, a crown won.
   if (uIHead) uIHead->Refresh();
   ShowPerosonalTreasureChest();
@@ -174,16 +178,21 @@ Task UiGameSucceed::Open() {
 
   // 8
   if (daily) co_return co_await DailyFinish();
-  levelButtonTouch.SetTakesTouches(false);
   if (!GameSceneController::GetInterstitialAdTiming() && ADManager::Instance().CanShowInter()) {
     co_await scene.ShowInter();
   }
-  co_await ShowLevelButton();             // 9
   co_await ShowTimeLimitAndBeeProp();     // 10
   co_await CheckPersonalTreasureChest();  // 11
+  // An offer that the level brought opens before the button comes, so that none covers it as the player reaches for it.
+  {
+    const InputUnlock unlock;
+    PageManager& pages = PageManager::Instance();
+    co_await WaitWhile([&pages] { return pages.IsPopUpWaiting() || !pages.IsFullPageAlone(); });
+  }
+  // 9: the button comes last, so that the sequence ends, and the caller's lock goes, in the frame that first draws it.
+  ShowLevelButton();
 
   // 12
-  levelButtonTouch.SetTakesTouches(true);
   if (p.isEndlessLevel && !CommonMethod::AllCommonLevelFinish()) {
     const Ref<UiGameSucceed> self = this;
     PageManager::Instance().OpenUI(UiName::UI_TEXT_TIPS,
@@ -251,17 +260,22 @@ Task UiGameSucceed::IncreaseLevelGiftSlider() {
   co_await ShowRewardPage(UiName::UI_GAME_REWARD_S, std::move(levelReward));
 }
 
-Task UiGameSucceed::ShowLevelButton() {
+// From its first frame the button reads the level that it leads to and takes taps; the press and the glow that
+// follow only draw the eye.
+void UiGameSucceed::ShowLevelButton() {
+  if (UILevelText* label = levelButton ? levelButton->LevelText() : nullptr) label->SetLatestLevelText();
   levelButtonTouch.SetActive(true);
+  levelButtonTouch.SetTakesTouches(true);
   levelButtonTouch.SetAlpha(0);
-  co_await Tween::Fade(levelButtonTouch, 1, kLevelButtonFadeSeconds);
-  UILevelText* label = levelButton ? levelButton->LevelText() : nullptr;
-  if (label) label->SetLastLevelText(mParam->levelConfig);
-  co_await Wait(kLevelButtonPressDelay);
+  StartTask(DrawEyeToLevelButton());
+}
 
+Task UiGameSucceed::DrawEyeToLevelButton() {
+  co_await Tween::Fade(levelButtonTouch, 1, kLevelButtonFadeSeconds);
+  co_await Wait(kLevelButtonPressDelay);
+  if (!levelButtonTouch.IsActiveInHierarchy()) co_return;
   Animator(levelButtonTouch).SetTrigger("Pressed");
   levelButtonEffect.SetActive(true);
-  if (label) label->SetLatestLevelText();
   AudioManager::Instance().PlaySound(AudioName::progress_full);
 }
 
