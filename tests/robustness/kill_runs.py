@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Kills the autoplayer with SIGKILL at random moments on one data folder, and checks every next start.
 
-    kill_runs.py AUTOPLAY DATA_DIR [--kills N] [--seed S] [--longest SECONDS]
+    kill_runs.py AUTOPLAY DATA_DIR [--kills N] [--seed S] [--longest SECONDS] [--on-reward]
 
 Each run plays on with --report, which prints what the game holds whenever the finished levels or the coins change.
 The next start must work, and must find at least the levels and the coins that the killed run held last: a finished
 level or a credited reward is written through before play goes on. A last run, not killed, plays one level more.
+
+With --on-reward the autoplayer waits a second on each reward page that shows coins it has yet to credit, and the
+kill comes at a random moment within 1.2 seconds after the first (or after --longest seconds, if none shows): the
+next start must find those coins too.
 """
 
 import argparse
@@ -39,8 +43,9 @@ def check_start(run, found, held):
     start = starts[0]
     if start["finished"] < held["finished"]:
         return f"run {run}: started with {start['finished']} finished levels, the run before held {held['finished']}"
-    if start["coins"] < held["coins"]:
-        return f"run {run}: started with {start['coins']} coins, the run before held {held['coins']}"
+    owed = held.get("owed", 0)
+    if start["coins"] < held["coins"] + owed:
+        return f"run {run}: started with {start['coins']} coins, the run before held {held['coins']} and {owed} owed"
     return None
 
 
@@ -51,6 +56,7 @@ def main():
     parser.add_argument("--kills", type=int, default=5)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--longest", type=float, default=6.0, help="the longest a run lives before its kill")
+    parser.add_argument("--on-reward", action="store_true", help="kill soon after a reward page shows")
     args = parser.parse_args()
 
     random.seed(args.seed)
@@ -58,14 +64,22 @@ def main():
     held = None  # the last report of the run before
     for run in range(args.kills):
         process = subprocess.Popen(
-            [args.autoplay, "--data-dir", args.data_dir, "--levels", "100000", "--report", "--seed", str(run + 1)],
+            [args.autoplay, "--data-dir", args.data_dir, "--levels", "100000", "--report", "--seed", str(run + 1)]
+            + (["--linger-on-rewards", "1"] if args.on_reward else []),
             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         out, err = [], []
         readers = [threading.Thread(target=lambda s=s, l=l: l.extend(s), daemon=True)
                    for s, l in ((process.stdout, out), (process.stderr, err))]
         for reader in readers:
             reader.start()
-        time.sleep(random.uniform(0.2, args.longest))
+        if args.on_reward:
+            deadline = time.monotonic() + args.longest
+            while time.monotonic() < deadline and process.poll() is None and not any(
+                    r["event"] == "reward" for r in reports(list(out))):
+                time.sleep(0.05)
+            time.sleep(random.uniform(0, 1.2))
+        else:
+            time.sleep(random.uniform(0.2, args.longest))
         if process.poll() is not None:
             print(f"run {run}: ended by itself with status {process.returncode}\n{''.join(err[-20:])}", file=sys.stderr)
             return 1
@@ -80,7 +94,8 @@ def main():
             return 1
         if found:
             held = found[-1]
-        print(f"run {run}: killed after {len(found)} reports, holding {held}", flush=True)
+        rewards = sum(1 for r in found if r["event"] == "reward")
+        print(f"run {run}: killed after {len(found)} reports ({rewards} on reward pages), holding {held}", flush=True)
 
     final = subprocess.run(
         [args.autoplay, "--data-dir", args.data_dir, "--levels", "1", "--report", "--seed", "999"],

@@ -1,5 +1,6 @@
-# The short forms of the long runs in scripts/long-run: kills, full disks, fuzzing. The faulty servers and the damaged data folder
-# are tests of robustness_tests.
+# The short forms of the long runs in scripts/long-run: kills, kills on reward pages, damaged databases, full disks,
+# fuzzing. The faulty servers, the damaged data folder and the kill images of the reward pages are tests of
+# robustness_tests.
 
 # Five kills at random moments on one data folder, and a last run that must finish a level.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
@@ -7,6 +8,17 @@ add_test(NAME robustness.FiveKills
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/kill_runs.py
                  $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/kill-runs --kills 5 --seed 3)
 set_tests_properties(robustness.FiveKills PROPERTIES TIMEOUT 300)
+# Two kills while a reward page shows coins that it has yet to credit.
+add_test(NAME robustness.TwoKillsOnRewardPages
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/kill_runs.py
+                 $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/reward-kill-runs --kills 2 --seed 5
+                 --longest 60 --on-reward)
+set_tests_properties(robustness.TwoKillsOnRewardPages PROPERTIES TIMEOUT 300)
+# Each kind of damaged player database, after a few levels.
+add_test(NAME robustness.DamagedDatabases
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/damage_runs.py
+                 $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/damage-runs --levels 5 --after 2)
+set_tests_properties(robustness.DamagedDatabases PROPERTIES TIMEOUT 300)
 
 # One full disk and a read-only folder on one data folder.
 add_test(NAME robustness.FullDiskAndReadOnlyFolder

@@ -7,17 +7,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QThread>
 #include <iostream>
 #include <random>
 
 #include "engine/scene/scene.h"
 #include "game/core/common_method.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/online/cloud/ui_sync_user_base.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/pages/input_lock_manager.h"
+#include "game/ui/reward/ui_game_reward.h"
 #include "platform/ads/placeholder_ads.h"
 #include "support/board_player.h"
 #include "support/full_disk.h"
@@ -117,6 +120,12 @@ class Player {
       if (Progress() != before) Progressed();
       outcome_.levels = std::max(outcome_.levels, Progress() - start);
       outcome_.endless = std::max(outcome_.endless, DataManager::Player().EndlessLevelIndex - endlessStart);
+      if (const int owed = OwedCoins(); owed != owed_) {
+        owed_ = owed;
+        if (owed > 0) Report("reward");
+        if (owed > 0 && options_.lingerOnRewards > 0)
+          QThread::msleep(static_cast<unsigned long>(options_.lingerOnRewards * 1000));
+      }
       if (Progress() != reported_.first || DataManager::Player().GetBalance() != reported_.second) Report("saved");
       if (idle_ > kLongestIdle) {
         if (trace_) {
@@ -142,11 +151,24 @@ class Player {
     return start;
   }
 
-  /// What the game holds now, which it has written through to its files: the next start must find no less.
+  /// The coins that the reward page on the screen shows and has yet to credit.
+  static int OwedCoins() {
+    const auto* page = dynamic_cast<const UiGameReward*>(PageManager::Instance().GetActivePage("GameReward"));
+    const GameRewardParam* reward = page ? page->Unclaimed() : nullptr;
+    int coins = 0;
+    if (reward && reward->needAddProp) {
+      for (const PropLocalData& prop : *reward->rewards) coins += prop.Id == ConfigData::GOLD_ID ? prop.Count : 0;
+    }
+    return coins;
+  }
+
+  /// What the game holds now, which it has written through to its files: the next start must find no less. "owed" are
+  /// the coins of a reward page that shows: decided, so the next start must find them too.
   void Report(const char* event) {
     reported_ = {Progress(), DataManager::Player().GetBalance()};
     if (!options_.report) return;
-    const QJsonObject line{{"event", event}, {"finished", reported_.first}, {"coins", reported_.second}};
+    const QJsonObject line{
+        {"event", event}, {"finished", reported_.first}, {"coins", reported_.second}, {"owed", OwedCoins()}};
     std::cout << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString() << '\n' << std::flush;
   }
 
@@ -262,6 +284,7 @@ class Player {
   const bool trace_ = qEnvironmentVariableIsSet("ZG_AUTOPLAY_TRACE");  ///< Every tap on stderr, to see a loop.
   double locked_ = 0;
   std::pair<int, int> reported_{-1, -1};  ///< Finished levels and coins.
+  int owed_ = 0;                          ///< The coins of the reward page on the screen.
   double idle_ = 0;
   QString lastTap_;
   QHash<QString, int> taps_;
@@ -323,6 +346,9 @@ std::optional<Options> ParseOptions(const QStringList& arguments, QString& error
     } else if (name == "--fault") {
       options.fault = value;
       ok = ParseFault(value).has_value();
+    } else if (name == "--linger-on-rewards") {
+      options.lingerOnRewards = value.toDouble(&ok);
+      ok = ok && options.lingerOnRewards >= 0 && options.lingerOnRewards <= 60;
     } else {
       error = "Unknown argument " + name;
       return std::nullopt;

@@ -26,6 +26,9 @@ struct Options {
   /// Prints a line of JSON at the start and whenever the finished levels or the coins change, for a run that is
   /// killed and compared with the next start.
   bool report = false;
+  /// Real seconds to wait on a reward page that shows coins it has yet to credit, so that a kill from outside can
+  /// land there: the stepped clock would leave it in a blink.
+  double lingerOnRewards = 0;
 };
 
 /// What a run came to.

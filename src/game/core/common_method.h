@@ -19,6 +19,7 @@ namespace zg {
 
 class Sprite;
 struct PropLocalData;
+struct GameRewardParam;
 enum class ItemType;
 enum class PropFrom;
 
@@ -116,6 +117,9 @@ class CommonMethod {
 
   // Recurring flows.
   /// Opens the reward page with a prop, or with a theme when `id` is one.
+  /// The reward of one item: a theme for a theme id with a count of 1 or less.
+  static GameRewardParam RewardOf(int id, int count, PropFrom source);
+  static void ShowReward(GameRewardParam reward);
   static void ShowReward(int id, int count, PropFrom source);
   /// Ends once a reward page has closed, whether or not one is open now.
   static Task WaitForRewardPageClose();

@@ -66,6 +66,7 @@ void DataManager::LoadPlayer() {
   StorageHealth::Reset();
   PlayerDatabase database = PlayerDatabase::Open(config_);
   local_ = std::move(database.connection);
+  playerDatabaseMadeAnew_ = database.madeAnew;
   if (database.firstRun) {
     EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &DataManager::OnGetServerTimeSuccess);
   }
@@ -78,6 +79,7 @@ void DataManager::LoadPlayer() {
     return;
   }
   // The database cannot be used, or has lost the row. The game goes on with a new player.
+  playerDatabaseMadeAnew_ = true;
   wallet.try_emplace(ConfigData::GOLD_ID, ConfigData::GOLD_ID, PlayerDatabase::kStartCoins);
   player_->InitPlayerData(*this, ConfigData::NORAML_GAME_START_ID, PlayerDatabase::kFirstExtraRewardId, 0,
                           std::move(wallet));

@@ -40,6 +40,9 @@ class DataManager : public Singleton<DataManager> {
   SQLite3Operate& LexiconSQLite3Operate() { return lexicon_; }
   /// The player's database. Its tables are listed in player_database.cpp.
   SQLite3Operate& LocalSQLite3Operate() { return local_; }
+  /// The player's database was made in this start, for a first run or in place of a damaged file, so the cloud copy
+  /// must not be taken for an older state of it.
+  [[nodiscard]] bool PlayerDatabaseMadeAnew() const { return playerDatabaseMadeAnew_; }
 
   /// The player's business configuration: the stored one, until the server has answered.
   [[nodiscard]] const PlayerTagOnLineData& GetPlayerTagOnLineData() const { return *playerTagOnLineData_; }
@@ -92,6 +95,7 @@ class DataManager : public Singleton<DataManager> {
   SQLite3Operate endlessLevels_;
   SQLite3Operate lexicon_;
   SQLite3Operate local_;
+  bool playerDatabaseMadeAnew_ = false;
   std::shared_ptr<PlayerData> player_;
   std::shared_ptr<const PlayerTagOnLineData> playerTagOnLineData_;
   std::map<int, ChestConfig> chestConfigs_;

@@ -1,8 +1,11 @@
 #include "game/data/player_database.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 
 #include "engine/base/clock.h"
+#include "engine/base/lifetime.h"
 #include "game/core/log.h"
 #include "game/data/config/achievement_tables.h"
 #include "game/data/config_data.h"
@@ -11,6 +14,7 @@
 #include "game/data/records/daily_level_local_data.h"
 #include "game/data/records/discount_local_data.h"
 #include "game/data/records/medal_owned.h"
+#include "game/data/records/pending_reward.h"
 #include "game/data/records/player_achiviment_data.h"
 #include "game/data/records/player_login_data.h"
 #include "game/data/records/player_pay_data.h"
@@ -100,6 +104,7 @@ void CheckUpdateUser(Migration& migration, SQLite3Operate& config) {
   migration.CreateIfMissing<MedalOwned>();
   migration.CreateIfMissing<TournamentSeasonData>();
   migration.CreateIfMissing<PlayerPropTaskData>({FirstPropTask(config)});
+  migration.CreateIfMissing<PendingReward>();
   migration.CreateUnlessItHas<PlayerAchivimentData>("CreateTick");
 
   migration.AddColumn<PlayerData>("EndlessLevelIndex");
@@ -109,7 +114,8 @@ void CheckUpdateUser(Migration& migration, SQLite3Operate& config) {
   }
 }
 
-bool SetAside() {
+/// Empty when the file could not be moved.
+QString SetAside() {
   const QString path = SQLite3Factory::PathOf(PlayerDatabase::kFileName);
   QString aside;
   for (int number = 1; aside.isEmpty() || QFile::exists(aside); ++number)
@@ -118,31 +124,108 @@ bool SetAside() {
   StorageHealth::NoteDamagedFile();
 
   QFile::rename(path + "-wal", aside + "-wal");  // The latest changes may be in there.
-  return QFile::rename(path, aside);
+  QFile::remove(path + "-shm");
+  return QFile::rename(path, aside) ? aside : QString();
+}
+
+/// A file cut short still names its old length in its header, and SQLite then reads none of it. The copy is given
+/// empty pages up to that length: the tables whose pages were cut then fail their check, and the others read.
+void PadToNamedSize(const QString& path) {
+  constexpr qint64 kLargest = qint64{1} << 28;  // a header that names more is no header of ours
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite)) return;
+  const QByteArray header = file.read(100);
+  if (header.size() < 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16))) return;
+  const int field = static_cast<uchar>(header[16]) << 8 | static_cast<uchar>(header[17]);
+  const qint64 pageSize = field == 1 ? 65536 : field;
+  const qint64 named = pageSize * qFromBigEndian<quint32>(header.constData() + 28);
+  if (pageSize >= 512 && named > file.size() && named <= kLargest) file.resize(named);
+}
+
+QString Quoted(QString name) { return '"' + name.replace('"', "\"\"") + '"'; }
+
+/// Carries each table of the set-aside file that reads whole into the new database, in place of its first rows, with
+/// the columns that both layouts have. Only the new database's own tables and columns are named, so nothing of the
+/// damaged file goes into a statement. Gives the names of the tables carried over.
+///
+/// On a connection of its own: one that has met a damaged page may fail every later write.
+QStringList Salvage(const QString& aside) {
+  QStringList salvaged;
+  SQLite3Operate database(SQLite3Factory::PathOf(PlayerDatabase::kFileName), SQLite3OpenFlags::ReadWriteCreate);
+  // A copy, so that the set-aside file stays as it was found, whatever reading it does.
+  const QString copy = aside + ".salvage";
+  QFile::remove(copy);
+  if (!QFile::copy(aside, copy)) return salvaged;
+  QFile::copy(aside + "-wal", copy + "-wal");
+  const ScopeGuard removeCopy([&copy] {
+    for (const QString& suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(copy + suffix);
+  });
+  PadToNamedSize(copy);
+  if (!database.Exec("ATTACH DATABASE ? AS salvage", {copy})) return salvaged;
+  const auto ours = database.SelectColumn("SELECT name FROM main.sqlite_master WHERE type = 'table'");
+  const auto theirs = database.SelectColumn("SELECT name FROM salvage.sqlite_master WHERE type = 'table'");
+  const QVariantList common = ours && theirs ? *ours : QVariantList();
+  for (const QVariant& table : common) {
+    if (!theirs->contains(table)) continue;
+    const auto columns = database.SelectColumn("SELECT name FROM pragma_table_info(?, 'main')", {table});
+    const auto old = database.SelectColumn("SELECT name FROM pragma_table_info(?, 'salvage')", {table});
+    if (!columns || !old) continue;
+    QStringList shared;
+    for (const QVariant& column : *columns) {
+      if (old->contains(column)) shared << Quoted(column.toString());
+    }
+    const QString name = Quoted(table.toString());
+    if (shared.isEmpty() || database.SelectColumn("PRAGMA salvage.quick_check(" + name + ")") != QVariantList{"ok"})
+      continue;
+    const QString list = shared.join(", ");
+    const bool carried = database.Transaction([&] {
+      return database.Exec("DELETE FROM main." + name) &&
+             database.Exec(Format("INSERT INTO main.{0} ({1}) SELECT {1} FROM salvage.{0}", name, list));
+    });
+    if (carried) salvaged << table.toString();
+  }
+  database.Exec("DETACH DATABASE salvage");
+  Log::Error(
+      Format("Carried over from the damaged database: {0}", salvaged.isEmpty() ? "nothing" : salvaged.join(", ")));
+  return salvaged;
 }
 
 }  // namespace
 
 PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
+  const QFileInfo file(SQLite3Factory::PathOf(kFileName));
+  // SQLite would take an empty file for a new database, but it is what a write that never ended leaves of one.
+  // It is set aside before it is opened, which would write a header into it.
+  const bool existed = file.exists();
+  QString aside = existed && file.size() == 0 ? SetAside() : QString();
   SQLite3Operate database = SQLite3Factory::OpenToWrite(kFileName);
-  if (database.IsDamaged()) {
+  std::optional<QStringList> tables = database.IsOpen() ? database.TableNames() : std::nullopt;
+  // Tables without the player's record are what is left of a damaged file; no tables at all, of a first run that
+  // ended before its first commit.
+  const bool lostPlayer = tables && !tables->isEmpty() && !tables->contains(PlayerData::kTable);
+  const bool unusable =
+      aside.isEmpty() && ((existed && !database.IsOpen()) || (database.IsOpen() && database.IsDamaged()) || lostPlayer);
+  if (unusable) {
     database.CloseDb();
-    if (SetAside()) database = SQLite3Factory::OpenToWrite(kFileName);
+    aside = SetAside();
+    if (!aside.isEmpty()) database = SQLite3Factory::OpenToWrite(kFileName);
+    tables = database.TableNames();
   }
 
   // A first run drops tables, so "could not ask" must never pass for "has no player".
-  const auto tables = database.TableNames();
   if (!tables) return {};
-  const bool firstRun = !tables->contains(PlayerData::kTable);
+  const bool newFile = !tables->contains(PlayerData::kTable);
 
   const bool ready = database.Transaction([&] {
     Migration migration(database, *tables);
-    if (firstRun) CreateNewPlayer(migration);
+    if (newFile) CreateNewPlayer(migration);
     CheckUpdateUser(migration, config);
     return migration.Succeeded();
   });
   if (!ready) return {};
-  return {std::move(database), firstRun};
+  bool firstRun = newFile;
+  if (!aside.isEmpty()) firstRun = !Salvage(aside).contains(PlayerData::kTable);
+  return {.connection = std::move(database), .firstRun = firstRun, .madeAnew = newFile};
 }
 
 }  // namespace zg

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "engine/base/environment.h"
+#include "engine/base/text.h"
 #include "game/core/files/file_utils.h"
 #include "game/data/config/achievement_tables.h"
 #include "game/data/config_loader.h"
@@ -12,6 +13,7 @@
 #include "game/data/records/player_pay_data.h"
 #include "game/data/records/player_prop_task_data.h"
 #include "game/data/sql/sqlite3_factory.h"
+#include "game/data/storage_health.h"
 
 namespace zg {
 namespace {
@@ -56,8 +58,8 @@ TEST_F(DatabaseFiles, ATruncatedLexiconIsCopiedOutAgain) {
 }
 
 TEST_F(DatabaseFiles, OnlyTheFirstRunMakesANewPlayer) {
-  auto [database, firstRun] = Open();
-  EXPECT_TRUE(firstRun);
+  auto [database, firstRun, madeAnew] = Open();
+  EXPECT_TRUE(firstRun && madeAnew);
   EXPECT_EQ(database.SelectTbyId<PlayerData>(0).value().CurrentLevel, 40000);
   EXPECT_THAT(database.SelectArrayT<PropLocalData>(), ElementsAre(PropLocalData(10010, 200)));
   EXPECT_EQ(database.SelectTbyId<PlayerPropTaskData>(0).value().CurrentStageId, 70);
@@ -66,7 +68,7 @@ TEST_F(DatabaseFiles, OnlyTheFirstRunMakesANewPlayer) {
   database.CloseDb();
 
   PlayerDatabase later = Open();
-  EXPECT_FALSE(later.firstRun);
+  EXPECT_FALSE(later.firstRun || later.madeAnew);
   EXPECT_THAT(later.connection.SelectArrayT<PropLocalData>(), ElementsAre(PropLocalData(10010, 5)));
   EXPECT_EQ(later.connection.SelectArrayT<PlayerAchivimentData>().size(), 1);
   EXPECT_EQ(later.connection.SelectArrayT<PlayerPropTaskData>().size(), 1);
@@ -109,6 +111,58 @@ TEST_F(DatabaseFiles, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
   }
   EXPECT_EQ(Bytes("Dynamic.db.damaged-1"), QByteArray(5000, 'x'));
   EXPECT_EQ(Bytes("Dynamic.db.damaged-2"), brokenPage);
+}
+
+TEST_F(DatabaseFiles, EachKindOfDamageIsSetAsideAndWhatStillReadsIsCarriedOver) {
+  // A player well on, whose achievements fill the last pages of the file.
+  {
+    SQLite3Operate player = Open().connection;
+    player.Exec("UPDATE PlayerData SET CurrentLevel = 40262");
+    player.UpdateT(PropLocalData(10010, 1540));
+    for (int id = 1; id <= 300; ++id)
+      player.InsertT(PlayerAchivimentData{.AchivimentId = id, .FinishedFlag = QString(200, 'f')});
+  }
+  const QByteArray sound = Bytes("Dynamic.db");
+  const int achievementsPage =
+      OpenRaw()
+          .SelectColumn("SELECT rootpage FROM sqlite_master WHERE name = ?", {"PlayerAchivimentData"})
+          .value()
+          .front()
+          .toInt();
+  QByteArray garbledPage = sound;
+  garbledPage.replace((achievementsPage - 1) * 4096, 4096, QByteArray(4096, 'x'));
+  QByteArray garbledHeader = sound;
+  garbledHeader.replace(0, 100, QByteArray(100, 'x'));
+
+  struct Damage {
+    const char* kind;
+    QByteArray bytes;
+    bool playerKept;
+  };
+  const Damage damages[] = {
+      {"truncated", sound.left(sound.size() * 6 / 10), true},
+      {"emptied", QByteArray(), false},
+      {"garbled header", garbledHeader, false},
+      {"one garbled page", garbledPage, true},
+  };
+  int asides = 0;
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.kind);
+    FileUtils::CreateFile(folder.filePath("Dynamic.db"), damage.bytes);
+    StorageHealth::Reset();
+    auto [database, firstRun, madeAnew] = Open();
+    EXPECT_TRUE(StorageHealth::TakeNews().damagedDatabase) << "the player is told";
+    EXPECT_EQ(Bytes(Format("Dynamic.db.damaged-{0}", ++asides)), damage.bytes) << "kept as it was";
+    EXPECT_TRUE(madeAnew);
+    EXPECT_EQ(firstRun, !damage.playerKept);
+    EXPECT_EQ(database.SelectTbyId<PlayerData>(0).value().CurrentLevel, damage.playerKept ? 40262 : 40000);
+    EXPECT_THAT(database.SelectArrayT<PropLocalData>(),
+                ElementsAre(PropLocalData(10010, damage.playerKept ? 1540 : 200)));
+    EXPECT_LT(database.SelectArrayT<PlayerAchivimentData>().size(), 300) << "a table that does not read whole";
+    EXPECT_TRUE(database.InsertT(PlayerAchivimentData{.AchivimentId = 999})) << "and the new one works";
+    database.CloseDb();
+    FileUtils::CreateFile(folder.filePath("Dynamic.db"), sound);
+  }
 }
 
 TEST_F(DatabaseFiles, ALockedDatabaseIsNotTakenForAFirstRun) {

@@ -6,8 +6,11 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/sql/sqlite3_operate.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
+#include "game/ui/page_manager.h"
+#include "support/board_player.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -130,6 +133,117 @@ TEST(CloudCopy, AModuleThatAnOlderBuildDidNotWriteIsUploadedAtOnce) {
   EXPECT_TRUE(TreeValue(game, uid, "PersonalTreasureChest").is_object());
   EXPECT_EQ(TreeValue(game, uid, "PreCheck/ModuleVersion"),
             "DailyData:1;UserData:2;AchivimentData:1;TournamentSeasonData:1;PersonalTreasureChest:1");
+}
+
+TEST(CloudCopy, ACopyOnlyBehindOnThisDeviceIsBroughtUpToDateWithoutAsking) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const std::string uid = Sync().CurrentUserId().toStdString();
+  // The game ends right after a level, before its writes have left.
+  game.Backend().faults().Set(backend::Fault::Silent, "/db/");
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.WinLevel();
+  const int level = DataManager::Player().CurrentLevel;
+  game.Quit();
+  game.Backend().faults().Clear();
+  ASSERT_NE(TreeValue(game, uid, "UserData/Level"), level);
+
+  game.Start();
+  game.FinishLaunch();
+  Settle(game);
+  EXPECT_FALSE(Sync().AutoShowTipsWindow) << "nobody else moved the copy on";
+  EXPECT_EQ(TreeValue(game, uid, "UserData/Level"), level);
+  EXPECT_EQ(TreeValue(game, uid, "PreCheck/GlobalVersion"), Sync().LocalGlobalVer());
+  EXPECT_EQ(DataManager::Player().CurrentLevel, level);
+}
+
+/// The kinds of damage that a player database meets: each leaves the file set aside and the database made anew.
+void Damage(const QString& path, const char* kind) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const QString how(kind);
+  if (how == "emptied") {
+    file.resize(0);
+  } else if (how == "truncated") {
+    file.resize(file.size() * 6 / 10);
+  } else if (how == "garbled header") {
+    file.write(QByteArray(100, 'x'));
+  } else {
+    file.close();
+    const int page = SQLite3Operate(path, SQLite3OpenFlags::ReadOnly)
+                         .SelectColumn("SELECT rootpage FROM sqlite_master WHERE name = 'PlayerAchivimentData'")
+                         .value()
+                         .front()
+                         .toInt();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek((page - 1) * 4096);
+    file.write(QByteArray(4096, 'x'));
+  }
+}
+
+/// A damaged player database makes the device's copy anew, with what could be carried over: the cloud copy is then
+/// offered as on a new device, and kept until the player has chosen, also over another start.
+TEST(CloudCopy, AfterADamagedDatabaseTheCloudCopyIsOfferedAndNeverOverwritten) {
+  for (const char* kind : {"emptied", "truncated", "garbled header", "one garbled page"}) {
+    SCOPED_TRACE(kind);
+    GameDriver game(PlayerAtLevel(40));
+    DataManager::Player().AddProp(kCoin, 1000, PropFrom::Shop);
+    Settle(game);
+    const std::string uid = Sync().CurrentUserId().toStdString();
+    const backend::Json level = TreeValue(game, uid, "UserData/Level");
+    const backend::Json coins = TreeValue(game, uid, "UserData/Coin");
+    game.Quit();
+    Damage(game.DataDir() + "/Dynamic.db", kind);
+
+    for (int start = 0; start < 2; ++start) {
+      game.Start();
+      game.FinishLaunch();
+      if (start == 0) {
+        game.WaitForPage("UIWindowTips");
+        EXPECT_TRUE(GameDriver::Shows("Spielstand beschädigt"));
+        game.Tap("UIWindowTips", "Button");
+      }
+      // Downloaded, and waiting for the player's choice.
+      game.WaitUntil([] { return Sync().IsStartUp && Sync().state() == SyncState::ModuleDataCheck; },
+                     "the cloud copy to be offered");
+      DataManager::Player().AddProp(kCoin, 5, PropFrom::Shop);
+      game.Advance(2);
+      EXPECT_EQ(TreeValue(game, uid, "UserData/Level"), level);
+      EXPECT_EQ(TreeValue(game, uid, "UserData/Coin"), coins);
+      if (start == 0) game.Quit();
+    }
+
+    // The home page offers the choice when it shows, or refreshes.
+    PageManager::Instance().BackToHomeUI();
+    if (Sync().AutoShowTipsWindow) Sync().ShowTipsWindow();
+    game.Tap("UIWindowTips", "Button");
+    game.Tap("ProgressSync_Choose", "Panel/EventLeft/Button");
+    game.WaitForPage("ProgressSync_Confirm");
+    game.Tap("ProgressSync_Confirm", "Panel/ButtonLeft");
+    game.WaitForPageClosed("ProgressSync_Choose");
+    EXPECT_EQ(DataManager::Player().CurrentLevel, level.get<int>());
+    EXPECT_EQ(DataManager::Player().GetPropCount(kCoin), coins.get<int>());
+  }
+}
+
+TEST(CloudCopy, AfterATakeoverANewAccountsFirstUploadLetsTheDeviceWriteAgain) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  EditTree(game, Sync().CurrentUserId().toStdString(), "PreCheck/Device", "other-device");
+  game.WaitForPage("UIWindowTips");
+  game.Tap("UIWindowTips", "Button");
+  ASSERT_FALSE(Sync().CanSync());
+
+  game.GetStandIns().socialLogin->SetAccount("Berta", kTestPassword);
+  game.OpenPage("ProgressSync_Connect");
+  game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
+  Settle(game);
+  EXPECT_TRUE(Sync().CanSync());
+  DataManager::Player().AddProp(kCoin, 7, PropFrom::Shop);
+  Settle(game);
+  EXPECT_EQ(TreeValue(game, Sync().CurrentUserId().toStdString(), "UserData/Coin"),
+            DataManager::Player().GetPropCount(kCoin));
 }
 
 TEST(CloudCopy, ConnectingTheSocialAccountLinksItAndRewardsOnce) {

@@ -133,6 +133,7 @@ TEST_F(Reward, DoublingWithoutAVideoShowsTheToastAndAWatchedVideoDoublesOnce) {
   EXPECT_EQ(Balance(), before + 100);
   game.WaitForPageClosed(kReward);
   EXPECT_THAT(closedWithBalance, testing::ElementsAre(before + 100));
+  EXPECT_EQ(daily.rewards->front().Count, 100) << "the caller sees the count that was credited";
 }
 
 TEST_F(Reward, AVideoClosedEarlyGivesTheRewardOnce) {

@@ -9,6 +9,7 @@
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
+#include "game/ui/reward/pending_rewards.h"
 
 namespace zg {
 namespace {
@@ -24,12 +25,17 @@ constexpr double kLoginRewardDelay = 0.5;
 
 }  // namespace
 
-void CommonMethod::ShowReward(int id, int count, PropFrom source) {
+GameRewardParam CommonMethod::RewardOf(int id, int count, PropFrom source) {
   const ThemeConfig* theme = count <= 1 ? ThemeManager::Instance().GetThemeConfigByID(id) : nullptr;
-  PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S,
-                                 theme ? GameRewardParam(*theme, source, LocalLanguage::Item(kThemeRewardText))
-                                       : GameRewardParam(id, count, source));
+  return theme ? GameRewardParam(*theme, source, LocalLanguage::Item(kThemeRewardText))
+               : GameRewardParam(id, count, source);
 }
+
+void CommonMethod::ShowReward(GameRewardParam reward) {
+  PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, std::move(reward));
+}
+
+void CommonMethod::ShowReward(int id, int count, PropFrom source) { ShowReward(RewardOf(id, count, source)); }
 
 Task CommonMethod::WaitForRewardPageClose() { return PageManager::WaitForClose(UiName::UI_GAME_REWARD_S); }
 
@@ -48,9 +54,13 @@ bool CommonMethod::CheckNetWorkAvailableAndPopTips() {
 
 bool CommonMethod::CheckAddFBAndAppleLoginReward(PropFrom source) {
   if (!DataManager::Instance().GetBool(kLoginRewardDueKey, true)) return false;
-  DataManager::Instance().SetBool(kLoginRewardDueKey, false);
-  DoAfterTime(
-      kLoginRewardDelay, [source] { ShowReward(ConfigData::GOLD_ID, kLoginRewardCoins, source); }, Owner::Scene());
+  GameRewardParam reward(ConfigData::GOLD_ID, kLoginRewardCoins, source);
+  DataManager::Instance().LocalSQLite3Operate().Transaction([&] {  // the reward is kept and marked given at once
+    PendingRewards::Keep(reward);
+    DataManager::Instance().SetBool(kLoginRewardDueKey, false);
+    return true;
+  });
+  DoAfterTime(kLoginRewardDelay, [reward] { ShowReward(reward); }, Owner::Scene());
   return true;
 }
 

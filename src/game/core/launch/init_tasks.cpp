@@ -42,6 +42,7 @@
 #include "game/tournament/rank/rank_list_manager.h"
 #include "game/tournament/tournament_season_manager.h"
 #include "game/tournament/tournament_solo_rewards_manager.h"
+#include "game/ui/reward/pending_rewards.h"
 
 namespace zg {
 namespace {
@@ -97,7 +98,9 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {Init<HeadFrameManager>},
     {Init<WheelManager>},
     {Init<BattlePassManager>},
-    {Nothing},  // Purchases are reported as they happen, so no queue waits to be loaded; the step keeps its place.
+    // Purchases are reported as they happen, so no queue of them waits; the step credits the rewards that the last run
+    // decided and did not credit, now that every owner of an item is ready.
+    {[] { PendingRewards::CreditLeftOver(); }},
     {Init<CompensateManager>},
     {Init<PersonalTreasureChestManager>},
     {[] { GameAuthManager::Instance().StartLogin2(); }, WaitFor<GameAuthManager>},

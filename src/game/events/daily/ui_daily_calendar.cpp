@@ -15,6 +15,8 @@
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/reward/game_reward_param.h"
+#include "game/ui/reward/pending_rewards.h"
 #include "game/ui/ui_name.h"
 
 namespace zg {
@@ -130,10 +132,9 @@ void UIDailyCalendarReward::SetData(const UIDailyCalendarRewardData& reward) {
     starLight.SetActive(reward.claimed);
   }
   if (reward.needClaim) {
-    const int id = reward.rewardID;
-    const int count = reward.rewardCount;
-    claimTimer_ = CommonMethod::DoAfterTime(
-        kRewardSeconds, [id, count] { CommonMethod::ShowReward(id, count, PropFrom::DailyGame); }, this);
+    GameRewardParam kept = CommonMethod::RewardOf(reward.rewardID, reward.rewardCount, PropFrom::DailyGame);
+    kept.pendingId = reward.pendingId;
+    claimTimer_ = CommonMethod::DoAfterTime(kRewardSeconds, [kept] { CommonMethod::ShowReward(kept); }, this);
   }
 }
 
@@ -260,7 +261,16 @@ void UIDailyCalendarMonth::SetRewards(int completed, bool claim) {
     data.claimed = completed >= data.starCount;
     // A milestone is paid once, and only by a completion in its own month.
     data.needClaim = claim && data.starCount == completed && !IsClaimed(year, month, data.starCount);
-    if (data.needClaim) MarkClaimed(year, month, data.starCount);
+    if (data.needClaim) {
+      // The reward is kept and the milestone marked paid in one go, so a kill can neither lose nor repeat it.
+      GameRewardParam reward = CommonMethod::RewardOf(data.rewardID, data.rewardCount, PropFrom::DailyGame);
+      DataManager::Instance().LocalSQLite3Operate().Transaction([&] {
+        PendingRewards::Keep(reward);
+        MarkClaimed(year, month, data.starCount);
+        return true;
+      });
+      data.pendingId = reward.pendingId;
+    }
     cell.SetData(data);
     cell.node().SetLocalPosition(
         {width * static_cast<float>(data.starCount) / static_cast<float>(days) - width / 2, 0});

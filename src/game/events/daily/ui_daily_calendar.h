@@ -35,6 +35,7 @@ struct UIDailyCalendarRewardData {
   int rewardCount = 0;
   bool claimed = false;
   bool needClaim = false;
+  int pendingId = 0;  ///< The reward that the claim has kept in the player's database.
 };
 
 /// One day of a month card; also shows the current play date on other pages.

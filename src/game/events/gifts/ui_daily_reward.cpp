@@ -26,6 +26,7 @@
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
+#include "game/ui/reward/pending_rewards.h"
 #include "game/ui/ui_name.h"
 #include "game/ui/widgets/animated_slider.h"
 
@@ -111,13 +112,15 @@ void UIDailyReward::GetDailyReward(int index) {
   rewardIndex = static_cast<int>(std::ranges::find(sigininArray, gift.id, &DailyGiftConfig::id) - sigininArray.begin());
   rewardItemCount = gift.number;
 
+  // The gift is kept before the day is marked as taken: a kill in between may give it twice, but never loses it.
+  GameRewardParam reward(gift.prop, gift.number, PropFrom::DailyReward);
+  reward.canDouble = true;
+  PendingRewards::Keep(reward);
   UPlayerPrefs::SetInt(kGiftIsGet, 1);
   UPlayerPrefs::SetString(kLastSignTime, ServerDate().toString("MM/dd/yyyy"));
   rewardTimer_ = CommonMethod::DoAfterTime(
       kRewardDelay,
-      [this, gift] {
-        GameRewardParam reward(gift.prop, gift.number, PropFrom::DailyReward);
-        reward.canDouble = true;
+      [this, reward] {
         PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, reward);
         Run(CloseAfterReward());
       },

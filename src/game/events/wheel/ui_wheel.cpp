@@ -25,6 +25,7 @@
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
+#include "game/ui/reward/pending_rewards.h"
 #include "game/ui/reward/ui_prop.h"
 #include "game/ui/ui_name.h"
 #include "game/ui/widgets/animated_slider.h"
@@ -228,9 +229,13 @@ void UIWheel::OnclickCoinButton() {
 
 void UIWheel::OnClaimRewardBox(UIProgressRewardsBox& box) {
   if (!box.Param()) return;
-  PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S,
-                                 GameRewardParam(BoxRewards(box.Param()->rewards), PropFrom::WheelGift));
-  Wheel().ClaimBox(box.Index());
+  GameRewardParam reward(BoxRewards(box.Param()->rewards), PropFrom::WheelGift);
+  DataManager::Instance().LocalSQLite3Operate().Transaction([&] {  // kept and marked claimed at once
+    PendingRewards::Keep(reward);
+    Wheel().ClaimBox(box.Index());
+    return true;
+  });
+  PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, reward);
 }
 
 UIWheelPropItem* UIWheel::GetUIWheelItem(const std::optional<WheelPoolItem>& prize) {
@@ -242,25 +247,40 @@ UIWheelPropItem* UIWheel::GetUIWheelItem(const std::optional<WheelPoolItem>& pri
 }
 
 Task UIWheel::SpinTask(bool isFree, bool isRespin) {
-  const std::optional<WheelPoolItem> prize = Wheel().Spin(isFree, isRespin);
+  const PropFrom from = isFree ? PropFrom::WheelFree : PropFrom::WheelCoin;
+  std::optional<WheelPoolItem> prize;
+  std::optional<GameRewardParam> reward;
+  UIWheelPropItem* slot = nullptr;
+  bool respin = false;
+  // The draw and its prize are stored in one transaction, before the wheel turns to it: a kill neither loses the
+  // prize nor gives the spin back.
+  DataManager::Instance().LocalSQLite3Operate().Transaction([&] {
+    prize = Wheel().Spin(isFree, isRespin);
+    if (!prize) return true;
+    slot = GetUIWheelItem(prize);
+    const bool chip = CommonMethod::IsHeadFrameChip(prize->propID) || CommonMethod::IsHeadIconChip(prize->propID);
+    // A chip of an item that is complete already cannot be paid, and the wheel turns again.
+    respin = slot && chip &&
+             WheelManager::MissingChips(prize->propID, CommonMethod::IsHeadIconChip(prize->propID)
+                                                           ? WheelBuyItemType::HeadIconChip
+                                                           : WheelBuyItemType::HeadFrameChip) <= 0;
+    reward = CommonMethod::RewardOf(prize->propID, prize->propCount, from);
+    if (!respin) PendingRewards::Keep(*reward);
+    return true;
+  });
   if (!prize) co_return;
   spinning_ = true;
-  const PropFrom from = isFree ? PropFrom::WheelFree : PropFrom::WheelCoin;
   if (isFree && !isRespin) SetFreeButtonText();
-  UIWheelPropItem* slot = GetUIWheelItem(prize);
   if (slot) {
     co_await PlaySpinRotateAnimation(slot->Index());
-    const bool chip = CommonMethod::IsHeadFrameChip(prize->propID) || CommonMethod::IsHeadIconChip(prize->propID);
-    if (chip && WheelManager::MissingChips(prize->propID, CommonMethod::IsHeadIconChip(prize->propID)
-                                                              ? WheelBuyItemType::HeadIconChip
-                                                              : WheelBuyItemType::HeadFrameChip) <= 0) {
+    if (respin) {
       spinning_ = false;
       co_await SpinTask(isFree, true);
       co_return;
     }
   }
   // A prize that no slot shows is paid all the same: the draw has been counted.
-  CommonMethod::ShowReward(prize->propID, prize->propCount, from);
+  CommonMethod::ShowReward(std::move(*reward));
   co_await CommonMethod::WaitForRewardPageClose();
   {
     const InputLock lock;

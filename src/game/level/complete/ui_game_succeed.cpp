@@ -29,6 +29,7 @@
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
+#include "game/ui/reward/pending_rewards.h"
 #include "game/ui/widgets/animated_slider.h"
 #include "game/ui/widgets/ui_count_down.h"
 
@@ -77,6 +78,11 @@ void UiGameSucceed::Init(GameSucceedParam param) {
   const GameSucceedParam& p = *mParam;
   node().SetActive(true);
   node().Set("overBanner", ADManager::Instance().CanShowBanner());
+  // The level is booked, and so are its rewards, which the panel shows only after its sliders have run.
+  themeRewardPending_ = p.themeToCollect ? PendingRewards::Keep({}, {p.themeToCollect->Id}, PropFrom::Chapter) : 0;
+  levelRewardPending_ = p.levelRewardCanCollect
+                            ? PendingRewards::Keep({{p.levelRewardID, p.levelRewardCount}}, {}, PropFrom::Chapter)
+                            : 0;
 
   if (CommonMethod::IsPlayDailyLevel()) {
     if (levelText) levelText->SetAsEmpty();
@@ -226,8 +232,9 @@ Task UiGameSucceed::IncreaseThemeSlider() {
   co_await Wait(THEME_UNLOCK_WAIT_TIME);
 
   AudioManager::Instance().PlaySound(AudioName::progress_full);
-  co_await ShowRewardPage(UiName::UI_GAME_REWARD_S,
-                          GameRewardParam(*p.themeToCollect, PropFrom::Chapter, LocalLanguage::Item(kThemeRewardTips)));
+  GameRewardParam themeReward(*p.themeToCollect, PropFrom::Chapter, LocalLanguage::Item(kThemeRewardTips));
+  themeReward.pendingId = std::exchange(themeRewardPending_, 0);
+  co_await ShowRewardPage(UiName::UI_GAME_REWARD_S, std::move(themeReward));
 
   // The slider now shows the way to the following theme.
   const int level = DataManager::Player().CurrentLevel;
@@ -248,8 +255,9 @@ Task UiGameSucceed::IncreaseLevelGiftSlider() {
   Animator(giftAnim).SetTrigger("Collect");
   AudioManager::Instance().PlaySound(AudioName::sfx_dailyreward_gift);
   co_await Wait(GIFT_BOX_OPEN_ANIM_TIME);
-  co_await ShowRewardPage(UiName::UI_GAME_REWARD_S,
-                          GameRewardParam(p.levelRewardID, p.levelRewardCount, PropFrom::Chapter));
+  GameRewardParam levelReward(p.levelRewardID, p.levelRewardCount, PropFrom::Chapter);
+  levelReward.pendingId = std::exchange(levelRewardPending_, 0);
+  co_await ShowRewardPage(UiName::UI_GAME_REWARD_S, std::move(levelReward));
 }
 
 // From its first frame the button reads the level that it leads to and takes taps; the press and the glow that

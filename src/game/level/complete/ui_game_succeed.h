@@ -120,6 +120,9 @@ class UiGameSucceed : public Component {
 
   Node leagueBtn_Scale;  ///< The tournament entry, which the stars bump.
   std::optional<GameSucceedParam> mParam;
+  /// The rows that keep the level's rewards in the player's database from the booking until their page credits them.
+  int themeRewardPending_ = 0;
+  int levelRewardPending_ = 0;
   bool showing_ = false;
   int flyIndex = 0;
   bool mIsShowingReward = false;

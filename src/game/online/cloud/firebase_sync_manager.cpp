@@ -36,6 +36,12 @@ namespace zg {
 namespace {
 
 constexpr auto kLocalVerKey = "FirebaseLocalDataVer";
+/// Set while the device's copy was made anew (a first run, or a damaged database) and has not yet been weighed against
+/// the cloud copy: until then the cloud copy is offered as on a new device and never overwritten.
+constexpr auto kLocalCopyIsNewKey = "FirebaseLocalCopyIsNew";
+
+bool LocalCopyIsNew() { return UPlayerPrefs::GetBool(kLocalCopyIsNewKey); }
+void SettleLocalCopy() { UPlayerPrefs::DeleteKey(kLocalCopyIsNewKey); }
 constexpr int kTitleText = 70071;
 constexpr int kSignInFailedText = 70245;
 constexpr int kPausedText = 70246;
@@ -61,6 +67,7 @@ void FirebaseSyncManager::Init() {
   QString deviceId = DataManager::Instance().GetString("User_ID");
   if (deviceId.isEmpty()) deviceId = NativeBridge::GetUserId();
   curRemoteDeviceId_ = localDeviceId_ = deviceId;
+  if (DataManager::Instance().PlayerDatabaseMadeAnew()) UPlayerPrefs::SetBool(kLocalCopyIsNewKey, true);
   LoadLocalVer();
   if (!listSyncHelper_.empty()) return;  // A second call must not register them twice.
   RigsterHelper(std::make_unique<UserBaseSyncHelper>());
@@ -271,6 +278,9 @@ void FirebaseSyncManager::OnPreCheckRead(const CloudResult& result) {
   state_ = SyncState::PreCheckOk;
 
   if (result.value.is_null()) {
+    // The account has no copy and so no owner: this device is it, also after another account had taken this one over.
+    curRemoteDeviceId_ = localDeviceId_;
+    SettleLocalCopy();
     uploadQueue_.clear();
     QueueWholeLocalCopy();
     OnPreparedForSync();
@@ -293,10 +303,23 @@ void FirebaseSyncManager::OnPreCheckRead(const CloudResult& result) {
     if (!HasModuleVer(remoteAllModuleVer_, helper->moudle()))
       UpgradeRemoteModuleImmediate(helper->moudle(), helper->ver());
 
-  if (curRemoteDeviceId_ == localDeviceId_ && remoteGlobalVer_ == localVerAtStartup_) {
+  const bool sameDevice = curRemoteDeviceId_ == localDeviceId_;
+  if (LocalCopyIsNew()) {
+    Log::Error("FirebaseSyncManager preCheck local copy is new!");
+    Download();
+  } else if (sameDevice && remoteGlobalVer_ == localVerAtStartup_) {
     Log::Error("FirebaseSyncManager preCheck version same!");
     OnPreparedForSync();
-  } else if (curRemoteDeviceId_ == localDeviceId_) {
+  } else if (sameDevice && remoteGlobalVer_ < localVerAtStartup_) {
+    // The last writes of this device never left, as when the game ended soon after them: nobody else moved the copy
+    // on, so this device's copy replaces it without a question.
+    Log::Error(QString("FirebaseSyncManager preCheck cloud behind! R %1 vs L %2")
+                   .arg(remoteGlobalVer_)
+                   .arg(localVerAtStartup_));
+    uploadQueue_.clear();
+    QueueWholeLocalCopy();
+    OnPreparedForSync();
+  } else if (sameDevice) {
     Log::Error(QString("FirebaseSyncManager preCheck need update! R %1 vs L %2")
                    .arg(remoteGlobalVer_)
                    .arg(localVerAtStartup_));
@@ -346,7 +369,9 @@ void FirebaseSyncManager::OnDownloaded(const CloudResult& result) {
       dailysyncHelper_.SaveData(daily.is_null() ? std::nullopt : std::optional(daily));
       remoteUser_ = userBaseSyncHelper()->remoteData();
 
-      if (curRemoteDeviceId_ != localDeviceId_) {
+      if (curRemoteDeviceId_ != localDeviceId_ || LocalCopyIsNew()) {
+        // A copy made anew on this device is offered the choice as a new device is: what it lost may be only in the
+        // cloud, whatever level it shows.
         Log::Error("FirebaseSyncManager UserBase is not same");
         AutoShowTipsWindow = true;
       } else if (remoteUser_.Level == DataManager::Player().CurrentLevel) {
@@ -469,6 +494,7 @@ void FirebaseSyncManager::ConfirmUseUserData(bool isChooseLocal) {
   // The listener's first value must already be this device, or the confirmation would look like a takeover.
   WriteNode(Path(QString(PRE_CHECK) + "/" + USER_BIND_DEVICE), Json(localDeviceId_.toStdString()));
   curRemoteDeviceId_ = localDeviceId_;
+  SettleLocalCopy();
   OnPreparedForSync();
   uploadQueue_.clear();
   if (isChooseLocal) {

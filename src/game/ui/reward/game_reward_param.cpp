@@ -29,7 +29,7 @@ GameRewardParam::GameRewardParam(const ThemeConfig& theme, PropFrom from, QStrin
 
 GameRewardParam::GameRewardParam(std::vector<PropLocalData> props, const std::vector<int>& themeIds,
                                  std::vector<MedalOwned> badges, PropFrom from, QString tipsText)
-    : rewards(std::move(props)),
+    : rewards(std::make_shared<std::vector<PropLocalData>>(std::move(props))),
       themeRewards(GetThemeInfos(themeIds)),
       badgeInfos(std::move(badges)),
       propFrom(from),

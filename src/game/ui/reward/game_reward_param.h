@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "game/core/audio/audio_name.h"
@@ -25,7 +26,9 @@ struct GameRewardParam {
   /// Without the ids that have no row.
   static std::vector<ThemeInfo> GetThemeInfos(const std::vector<int>& themeIds);
 
-  std::vector<PropLocalData> rewards;
+  /// Shared by every copy of the parameter, so the caller's copy holds the counts that the page credited: twice the
+  /// first ones after a doubled claim. Never null.
+  std::shared_ptr<std::vector<PropLocalData>> rewards;
   std::vector<ThemeInfo> themeRewards;  ///< Always unlocked by the claim.
   std::vector<MedalOwned> badgeInfos;   ///< Only shown.
   PropFrom propFrom;
@@ -34,6 +37,8 @@ struct GameRewardParam {
   bool canDouble = false;   ///< Offers twice the `rewards` for a video.
   bool needAddProp = true;  ///< False when the caller credits `rewards` itself.
   AudioName openSound = AudioName::sfx_dailyreward_gift;
+  /// The row of the player's database that keeps the reward until it is credited (`PendingRewards`); 0 for none.
+  int pendingId = 0;
 };
 
 }  // namespace zg

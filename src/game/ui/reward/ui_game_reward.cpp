@@ -13,6 +13,7 @@
 #include "game/ui/effects/effect_loader.h"
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/reward/pending_rewards.h"
 #include "game/ui/reward/reward_list.h"
 
 namespace zg {
@@ -20,16 +21,6 @@ namespace {
 
 constexpr double kDoublingSeconds = 0.5;
 constexpr double kClaimSeconds = 0.6;
-
-void Credit(const GameRewardParam& reward) {
-  if (reward.needAddProp) {
-    for (const PropLocalData& prop : reward.rewards)
-      DataManager::Player().AddProp(prop.Id, prop.Count, reward.propFrom);
-  }
-  for (const ThemeInfo& theme : reward.themeRewards) {
-    ThemeManager::Instance().UnlockTheme(theme.themeID, /*isJump=*/false);
-  }
-}
 
 }  // namespace
 
@@ -66,12 +57,13 @@ void UiGameReward::RegisterEvents() {
 
 // Another page can push this one off the screen. The player keeps what was won.
 void UiGameReward::OnBeginClose() {
-  for (const GameRewardParam& reward : std::exchange(unclaimed_, {})) Credit(reward);
+  for (const GameRewardParam& reward : std::exchange(unclaimed_, {})) PendingRewards::Credit(reward);
 }
 
 void UiGameReward::AcceptParam() {
   if (const auto* reward = Param<GameRewardParam>()) {
     unclaimed_.push_back(*reward);
+    PendingRewards::Keep(unclaimed_.back());  // From here on neither a kill nor a quit can lose it.
   } else {
     Log::Error("UiGameReward : Param wrong!");
   }
@@ -82,7 +74,7 @@ void UiGameReward::ShowNext() {
   AudioManager::Instance().PlaySound(reward.openSound);
   title.SetText(reward.title);
   tips.SetText(reward.tips);
-  rewardList->Show(reward.rewards, reward.themeRewards, reward.badgeInfos, !reward.needAddProp);
+  rewardList->Show(*reward.rewards, reward.themeRewards, reward.badgeInfos, !reward.needAddProp);
   scrollView.SetOffset(0);
   SetButtons(reward.canDouble);
 }
@@ -118,15 +110,16 @@ Task UiGameReward::ClaimPropsTask(int multiplier) {
   const InputLock lock;
   if (multiplier > 1) {
     GameRewardParam& doubled = unclaimed_.front();
-    for (PropLocalData& prop : doubled.rewards) prop.Count *= multiplier;
-    rewardList->Show(doubled.rewards, doubled.themeRewards, doubled.badgeInfos, !doubled.needAddProp);
+    for (PropLocalData& prop : *doubled.rewards) prop.Count *= multiplier;
+    PendingRewards::Update(doubled);
+    rewardList->Show(*doubled.rewards, doubled.themeRewards, doubled.badgeInfos, !doubled.needAddProp);
     co_await Wait(kDoublingSeconds);
   }
 
   const GameRewardParam reward = std::move(unclaimed_.front());
   unclaimed_.pop_front();
   PlayClaimEffects(reward);
-  Credit(reward);
+  PendingRewards::Credit(reward);
   co_await Wait(kClaimSeconds);
 
   if (unclaimed_.empty()) {
@@ -138,7 +131,7 @@ Task UiGameReward::ClaimPropsTask(int multiplier) {
 
 void UiGameReward::PlayClaimEffects(const GameRewardParam& reward) const {
   std::size_t index = 0;
-  for (const PropLocalData& prop : reward.rewards) {
+  for (const PropLocalData& prop : *reward.rewards) {
     const UIProp& cell = rewardList->Cell(index++);
     if (prop.Id == ConfigData::GOLD_ID) {
       EffectLoader::LoadEffect(EffectLoader::EffectType::ClaimGold, cell.node());

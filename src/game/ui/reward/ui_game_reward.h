@@ -23,6 +23,12 @@ class UiGameReward : public PageBase {
   ZG_PART(Button, doubleButton)
   ZG_PART(Button, claimTextButton)  ///< The plain claim of a reward that could be doubled.
 
+ public:
+  /// The reward on the screen while its claim has not begun.
+  [[nodiscard]] const GameRewardParam* Unclaimed() const {
+    return unclaimed_.empty() || claim_.IsRunning() ? nullptr : &unclaimed_.front();
+  }
+
  private:
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
