@@ -10,7 +10,7 @@ namespace zg {
 namespace {
 
 // clang-format off
-constexpr std::array<Grade, 15> kGrades{{
+constexpr std::array<Grade, 14> kGrades{{
     // words, longest, tiles, answerNum, freeNum, reverseRate, freeReverseRate
     { 2,  6, 10, 3, 0,  0,  0},
     { 3,  6, 15, 3, 0,  0,  0},
@@ -26,7 +26,6 @@ constexpr std::array<Grade, 15> kGrades{{
     {13, 12, 82, 1, 3, 45, 34},
     {14, 13, 88, 1, 3, 50, 67},
     {15, 13, 94, 1, 3, 55, 67},
-    {16, 13, 100, 1, 4, 60, 75},
 }};
 // clang-format on
 

@@ -46,7 +46,10 @@ MapPlan TutorialPlan(const QStringList& words) {
 
 QSet<QString> WordsOf(const std::vector<Topic>& topics) {
   QSet<QString> words;
-  for (const Topic& topic : topics) words.unite({topic.words.begin(), topic.words.end()});
+  for (const Topic& topic : topics) {
+    words.unite({topic.words.begin(), topic.words.end()});
+    words.unite({topic.returningWords.begin(), topic.returningWords.end()});
+  }
   return words;
 }
 

@@ -223,22 +223,22 @@ TEST_F(BoardPlay, ALevelResumesAsItWasAfterARestartAndADailyPuzzle) {
 // new one from the beginning and can win it.
 TEST_F(BoardPlay, ALevelWhoseAnswersChangedSinceItWasLeftStartsAfreshAndCanBeWon) {
   player.StartLevel(CraftLevel(kLevel));
+  QStringList rows = Rows();
   player.SwipeWord("STRAND");
   Board().SaveCurrentMapData();
-  QStringList rows = Rows();
 
   game.Restart();
   QStringList changedWords = kBeachWords;
   changedWords.replace(changedWords.indexOf("HUT"), "MUT");
   player.StartLevel(CraftLevel(kLevel, changedWords));
 
-  rows.replaceInStrings("H", "M");
-  EXPECT_EQ(Rows(), rows);
+  EXPECT_EQ(Rows(), rows.replaceInStrings("H", "M"));
   EXPECT_TRUE(Board().FoundAnswerList().isEmpty());
   EXPECT_EQ(NormalArchiveCache::Parse(UPlayerPrefs::GetString("NormalArchiveProgress"))->allAnswers, changedWords);
-  events.clear();
+  bool won = false;
+  EventDispatcher::AddEventListener(EventKey::FinishLevel, &game, [&](const FinishLevelParam&) { won = true; });
   player.SolveLevel();
-  EXPECT_THAT(events, testing::Contains(testing::StartsWith("finish")));
+  EXPECT_TRUE(won);
 }
 
 TEST_F(BoardPlay, TheDailySpyglassMarksLettersOfReadableAnswersAndEndsWithItsLevel) {
