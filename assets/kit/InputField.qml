@@ -8,6 +8,8 @@ Card {
     property alias maximumLength: input.maximumLength
     property alias editing: input.focus
     property alias placeholder: hint.text
+    /// Shows dots in place of the letters, for a password.
+    property bool secret: false
 
     signal editingFinished
 
@@ -28,6 +30,8 @@ Card {
         color: Style.ink
         selectionColor: Style.amber
         selectedTextColor: Style.ink
+        echoMode: field.secret ? TextInput.Password : TextInput.Normal
+        passwordCharacter: "•"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         onEditingFinished: field.editingFinished()

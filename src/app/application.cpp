@@ -12,6 +12,7 @@ Application::Application(Settings settings, bool offline) {
   if (settings.serverUrl.isEmpty()) backend_ = EmbeddedBackend::Start(Environment::DataDir() + "/backend");
   if (backend_) settings.serverUrl = backend_->Url();
   settings.UseServer(settings.serverUrl);
+  if (!settings.caFile.isEmpty()) Http::TrustAuthorities(settings.caFile);
   Settings::Current() = std::move(settings);
   Http::SetReachable(!offline);
   standIns_ = std::make_unique<StandIns>();

@@ -12,6 +12,7 @@ struct Options {
   QString dataDir;
   QString settingsFile;
   QString serverUrl;
+  QString caFile;
   bool offline = false;
   bool help = false;
   bool version = false;
@@ -20,7 +21,7 @@ struct Options {
   static Options Parse(const QStringList& arguments);
   static QString HelpText();
 
-  /// The settings file's values, or the defaults, with `--server` over them. Throws like `Parse`.
+  /// The settings file's values, or the defaults, with `--server` and `--ca` over them. Throws like `Parse`.
   [[nodiscard]] Settings LoadSettings() const;
 };
 

@@ -10,30 +10,37 @@
 
 namespace zg::backend {
 
-Server::Server(const std::filesystem::path& dataDir, std::string host, int port)
-    : Server(dataDir, std::move(host), port, -1) {}
+Server::Server(const std::filesystem::path& dataDir, std::string host, int port, const std::optional<Tls>& tls)
+    : Server(dataDir, std::move(host), port, -1, tls) {}
 
 Server::Server(const std::filesystem::path& dataDir, int listeningSocket) try
-    : Server(dataDir, "127.0.0.1", 0, listeningSocket) {
+    : Server(dataDir, "127.0.0.1", 0, listeningSocket, std::nullopt) {
 } catch (...) {
   ::close(listeningSocket);
 }
 
-Server::Server(const std::filesystem::path& dataDir, std::string host, int port, int listeningSocket)
+Server::Server(const std::filesystem::path& dataDir, std::string host, int port, int listeningSocket,
+               const std::optional<Tls>& tls)
     : dataDir_(dataDir),
       host_(std::move(host)),
+      secure_(tls.has_value()),
       database_(dataDir),
       router_(MakeRouter(database_)),
-      listener_(listeningSocket < 0 ? Listener(host_, port, std::bind_front(&Server::Answer, this), Refuser())
+      listener_(listeningSocket < 0 ? Listener(host_, port, std::bind_front(&Server::Answer, this), Refuser(), tls)
                                     : Listener(listeningSocket, std::bind_front(&Server::Answer, this), Refuser())) {}
 
 Listener::Refuse Server::Refuser() const {
-  return [this](int status) { return ToWire(Reply::Error(status, "the request is malformed or too large")); };
+  return [this](int status) {
+    if (status == 413) std::cerr << "backend: refused a request larger than 1 MiB\n";
+    return ToWire(Reply::Error(status, "the request is malformed or too large"));
+  };
 }
 
 Server::~Server() { faults_.Clear(); }  // Lets go of the held requests.
 
-std::string Server::Url() const { return "http://" + host_ + ":" + std::to_string(listener_.Port()); }
+std::string Server::Url() const {
+  return (secure_ ? "https://" : "http://") + host_ + ":" + std::to_string(listener_.Port());
+}
 
 std::int64_t Server::Time() const {
   if (const std::int64_t time = setTime_; time != kSystemTime) return time;

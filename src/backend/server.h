@@ -19,13 +19,15 @@ namespace zg::backend {
 /// meanwhile.
 class Server {
  public:
-  /// Keeps its state in `dataDir`. Port 0 picks a free one. Throws `std::runtime_error` when it cannot start.
-  explicit Server(const std::filesystem::path& dataDir, std::string host = "127.0.0.1", int port = 0);
+  /// Keeps its state in `dataDir`. Port 0 picks a free one; with `tls` it speaks HTTPS. Throws `std::runtime_error`
+  /// when it cannot start.
+  explicit Server(const std::filesystem::path& dataDir, std::string host = "127.0.0.1", int port = 0,
+                  const std::optional<Tls>& tls = std::nullopt);
   /// Serves on a loopback socket that is bound and listens already, which it takes over, also when it throws.
   Server(const std::filesystem::path& dataDir, int listeningSocket);
   ~Server();
 
-  /// Such as "http://127.0.0.1:40123".
+  /// Such as "http://127.0.0.1:40123", or "https://..." with TLS.
   [[nodiscard]] std::string Url() const;
   /// For an `Operator`, or a `Database` to look into.
   [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
@@ -44,7 +46,8 @@ class Server {
  private:
   static constexpr std::int64_t kSystemTime = -1;
 
-  Server(const std::filesystem::path& dataDir, std::string host, int port, int listeningSocket);
+  Server(const std::filesystem::path& dataDir, std::string host, int port, int listeningSocket,
+         const std::optional<Tls>& tls);
 
   WireReply Answer(Request request);
   [[nodiscard]] Listener::Refuse Refuser() const;
@@ -53,6 +56,7 @@ class Server {
 
   std::filesystem::path dataDir_;
   std::string host_;
+  bool secure_ = false;
   std::atomic<std::int64_t> setTime_ = kSystemTime;
   Faults faults_;
 

@@ -13,6 +13,7 @@ namespace {
 
 const std::map<std::string_view, QString Settings::*> kFields = {
     {"serverUrl", &Settings::serverUrl},
+    {"caFile", &Settings::caFile},
     {"functionsUrl", &Settings::functionsUrl},
     {"gameServerUrl", &Settings::gameServerUrl},
     {"businessUrl", &Settings::businessUrl},

@@ -22,6 +22,10 @@ struct Settings {
   QString graphUrl;          ///< The social graph: serverUrl + "/graph/".
   QString errorLogUrl;       ///< Takes the error rows: serverUrl + "/errors".
 
+  /// A PEM file with the authority that signed the server's certificate, trusted for https besides the system's: for
+  /// a backend with a certificate of its own making.
+  QString caFile;
+
   /// The publisher's Ed25519 key, in hexadecimal. Without one every hot-fix patch is refused.
   QString patchPublicKey;
 

@@ -22,14 +22,24 @@ struct AccountsBackend : testing::Test {
     return router.Answer(request).json;
   }
 
-  /// Signs a device in as the cloud client would: a custom token, then an id token.
+  /// Signs a device in as the cloud client would: a custom token for its id and secret, then an id token.
   Json SignInDevice(const std::string& device) {
-    const Json token = Call("POST", "/functions/common-getToken", {}, {}, {{"deviceId", device}});
-    return Call("POST", "/auth/signInWithCustomToken", {{"token", token["token"]}});
+    return Call("POST", "/auth/signInWithCustomToken", {{"token", CustomToken(device)}});
   }
 
+  std::string CustomToken(const std::string& device) {
+    std::map<std::string, std::string> form = {{"deviceId", device}};
+    if (secrets.contains(device)) form["secret"] = secrets[device];
+    const Json token = Call("POST", "/functions/common-getToken", {}, {}, form);
+    if (token.contains("secret")) secrets[device] = token["secret"];
+    return token["token"];
+  }
+
+  std::map<std::string, std::string> secrets;
+
   std::string SocialToken(const std::string& name) {
-    return Call("POST", "/graph/login", {}, {}, {{"name", name}})["accessToken"].get<std::string>();
+    return Call("POST", "/graph/accounts", {}, {}, {{"name", name}, {"password", "Sommer-Regen-7"}})["accessToken"]
+        .get<std::string>();
   }
 
   int StatusOf(const std::function<void()>& call) {
@@ -49,14 +59,16 @@ TEST_F(AccountsBackend, ADeviceKeepsItsAccountAndTokensAreSingleUseAndStoredHash
   EXPECT_NE(first["idToken"], again["idToken"]);
   EXPECT_NE(SignInDevice("device-b")["uid"], first["uid"]);
 
-  const Json token = Call("POST", "/functions/common-getToken", {}, {}, {{"deviceId", "device-a"}});
-  Call("POST", "/auth/signInWithCustomToken", {{"token", token["token"]}});
-  EXPECT_EQ(StatusOf([&] { Call("POST", "/auth/signInWithCustomToken", {{"token", token["token"]}}); }), 401);
+  const std::string token = CustomToken("device-a");
+  Call("POST", "/auth/signInWithCustomToken", {{"token", token}});
+  EXPECT_EQ(StatusOf([&] { Call("POST", "/auth/signInWithCustomToken", {{"token", token}}); }), 401);
 
   for (const Json& row : database.Run("SELECT hash FROM account_tokens")) {
     EXPECT_NE(row["hash"], first["idToken"]);
-    EXPECT_NE(row["hash"], token["token"]);
+    EXPECT_NE(row["hash"], first["refreshToken"]);
+    EXPECT_NE(row["hash"], token);
   }
+  for (const Json& row : database.Run("SELECT secret FROM accounts")) EXPECT_NE(row["secret"], secrets["device-a"]);
 }
 
 TEST_F(AccountsBackend, AnAccountReadsAndWritesOnlyItsOwnTree) {
@@ -80,7 +92,7 @@ TEST_F(AccountsBackend, AnAccountReadsAndWritesOnlyItsOwnTree) {
       [&] { Call("PUT", "/db/clientConfig/android", {{"value", 1}}, tokenA); },
   };
   for (std::size_t index = 0; index < refused.size(); ++index) EXPECT_GE(StatusOf(refused[index]), 400) << index;
-  EXPECT_EQ(StatusOf([&] { Call("GET", treeA); }), 403);
+  EXPECT_EQ(StatusOf([&] { Call("GET", treeA); }), 401);
   EXPECT_EQ(Call("GET", "/db/clientConfig/android")["value"], Json());
   EXPECT_EQ(Call("GET", treeA + "/UserData/Coin", {}, tokenA)["value"], 300);
 }
@@ -110,7 +122,7 @@ TEST_F(AccountsBackend, DeletingAnAccountTakesItsTreeAndTokens) {
   const std::string tree = "/db/Product/Users/" + a["uid"].get<std::string>() + "/Android";
   Call("PUT", tree + "/UserData", {{"value", {{"Coin", 5}}}}, a["idToken"]);
   Call("POST", "/auth/delete", {}, a["idToken"]);
-  EXPECT_EQ(StatusOf([&] { Call("GET", tree, {}, a["idToken"]); }), 403);
+  EXPECT_EQ(StatusOf([&] { Call("GET", tree, {}, a["idToken"]); }), 401);
   EXPECT_TRUE(database.Run("SELECT * FROM cloud_leaves WHERE path LIKE 'Product/%'").empty());
 }
 

@@ -11,6 +11,7 @@
 #include "backend/operator/operator.h"
 #include "backend/operator/patch_signer.h"
 #include "backend/state/players.h"
+#include "signed_in_devices.h"
 
 namespace zg::backend {
 namespace {
@@ -22,10 +23,10 @@ constexpr std::int64_t kNow = 1'781'000'000'123;
 struct RunningServer : testing::Test {
   RunningServer() { server.SetTime(kNow); }
 
-  /// The reply's body as JSON, and its status.
+  /// The reply's body as JSON, and its status. The call is device-1's.
   std::pair<int, Json> Post(const std::string& path, const std::string& body,
                             const std::string& type = "application/json") {
-    const httplib::Result result = client.Post(path, body, type);
+    const httplib::Result result = devices.Post("device-1", path, body, type);
     if (!result) return {0, Json()};
     return {result->status, Json::parse(result->body, nullptr, false)};
   }
@@ -33,6 +34,7 @@ struct RunningServer : testing::Test {
   QTemporaryDir folder;
   Server server{folder.path().toStdString()};
   httplib::Client client{server.Url()};
+  SignedInDevices devices{client};
 };
 
 Json Login(const std::string& device, const Json& members) {
@@ -58,6 +60,48 @@ TEST_F(RunningServer, EveryJsonReplyCarriesTheServerTimeAlsoARefusal) {
   EXPECT_EQ(replies[2].first, 404);
   EXPECT_EQ(replies[3].first, 400);
   EXPECT_EQ(replies[4].first, 400);
+}
+
+TEST(DamagedDatabase, IsSetAsideAndTheServerStartsAfresh) {
+  const QTemporaryDir folder;
+  const std::filesystem::path dataDir = folder.path().toStdString();
+  const std::string path = dataDir / "backend.db";
+  {
+    Server server(dataDir);
+    httplib::Client client(server.Url());
+    ASSERT_EQ(client.Post("/game/login", Dump(Login("device-1", Json::object())), "application/json")->status, 200);
+  }
+  std::string sound;
+  {
+    std::ifstream file(path, std::ios::binary);
+    sound.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  constexpr std::size_t kPage = 4096;
+  ASSERT_GE(sound.size(), 3 * kPage);
+  // As the disk may leave it: some garbled pages, its header, or half of it.
+  const auto garble = [&](std::size_t from, std::size_t to) {
+    std::string damaged = sound;
+    for (std::size_t at = from; at < to && at < damaged.size(); ++at) damaged[at] = static_cast<char>(at * 7);
+    return damaged;
+  };
+  const std::pair<const char*, std::string> damages[] = {
+      {"garbled pages", garble(kPage, sound.size())},
+      {"garbled header", garble(0, 100)},
+      {"cut short", sound.substr(0, sound.size() / 2)},
+  };
+  for (const auto& [name, damaged] : damages) {
+    SCOPED_TRACE(name);
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) std::filesystem::remove(entry.path());
+    std::ofstream(path, std::ios::binary) << damaged;
+
+    Server server(dataDir);
+    httplib::Client client(server.Url());
+    const auto reply = client.Post("/game/login", Dump(Login("device-1", Json::object())), "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    std::ifstream aside(path + ".damaged-1", std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(aside), {}) == damaged);  // unchanged, and not shown
+  }
 }
 
 TEST_F(RunningServer, AMalformedOrOversizedMessageGetsA4xxAndChangesNothing) {
@@ -92,7 +136,7 @@ TEST_F(RunningServer, HandsEachGiftOutOnceAlsoToAGameId) {
   EXPECT_EQ(first["count"], "100&2");
   EXPECT_EQ(first["LeveNum"], "20");
   EXPECT_EQ(Post("/functions/common-compensation", "deviceId=device-1", form).second["code"], 1);
-  EXPECT_EQ(Post("/functions/common-compensation", "deviceId=device-2", form).second["code"], 1);
+  EXPECT_EQ(Post("/functions/common-compensation", "deviceId=device-2", form).first, 403);
 }
 
 TEST_F(RunningServer, ThePublishedNameIsNewForEveryContentAndTheFileIsServedUnderIt) {
@@ -104,7 +148,7 @@ TEST_F(RunningServer, ThePublishedNameIsNewForEveryContentAndTheFileIsServedUnde
 
   EXPECT_EQ(client.Get("/storage/android/12310/" + name)->body, "first");
   EXPECT_EQ(client.Get("/db/clientConfig/android/12310")->status, 200);
-  EXPECT_EQ(client.Get("/db/players")->status, 403);  // Only the client configuration is public.
+  EXPECT_EQ(client.Get("/db/players")->status, 401);  // Only the client configuration is public.
   for (const auto& [resource, version, file] : {std::tuple{"Dynamic", "1.2.3", "a.db"},
                                                 {"StaticDB", "1.2", "../a.db"},
                                                 {"StaticDB", "1.x", "a.db"},
@@ -136,9 +180,11 @@ TEST_F(CommandLine, TheOperatorsActionsReachAServedGame) {
   Json gift;
   const int status = Run({"serve", "--data-dir", dataDir, "--port", "0"}, [&](Server& server) {
     httplib::Client client(server.Url());
+    SignedInDevices devices(client);
     const std::string form = "application/x-www-form-urlencoded";
     config = Json::parse(client.Post("/functions/server-getcommonServerConfig", "os=0&version=1.0", form)->body);
-    gift = Json::parse(client.Post("/functions/common-compensation", "deviceId=device-1", form)->body);
+    gift = Json::parse(
+        client.Post("/functions/common-compensation", devices.Bearer("device-1"), "deviceId=device-1", form)->body);
   });
   ASSERT_EQ(status, 0) << err.str();
   EXPECT_THAT(out.str(), testing::StartsWith("http://127.0.0.1:"));
@@ -171,10 +217,12 @@ TEST_F(CommandLine, RefusesWhatDoesNotFitAndChangesNothing) {
   }
   Json gift;
   Run({"serve", "--data-dir", dataDir}, [&](Server& server) {
-    gift = Json::parse(
-        httplib::Client(server.Url())
-            .Post("/functions/common-compensation", "deviceId=device-1", "application/x-www-form-urlencoded")
-            ->body);
+    httplib::Client client(server.Url());
+    SignedInDevices devices(client);
+    gift = Json::parse(client
+                           .Post("/functions/common-compensation", devices.Bearer("device-1"), "deviceId=device-1",
+                                 "application/x-www-form-urlencoded")
+                           ->body);
   });
   EXPECT_EQ(gift["code"], 1);
 }

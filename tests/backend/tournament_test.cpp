@@ -7,6 +7,7 @@
 #include "backend/operator/command_line.h"
 #include "backend/server.h"
 #include "backend/state/database.h"
+#include "signed_in_devices.h"
 
 namespace zg::backend {
 namespace {
@@ -28,7 +29,7 @@ struct Tournament : testing::Test {
             int expectedStatus = 200) {
     Json message = {{"uuid", device}, {"version", "1.0.0"}, {"os", 0}, {"platform", 1}, {"clientTime", 1}};
     message.update(members);
-    const httplib::Result result = client.Post("/game/" + function, Dump(message), "application/json");
+    const httplib::Result result = devices.Post(device, "/game/" + function, Dump(message), "application/json");
     EXPECT_TRUE(result);
     if (!result) return {};
     EXPECT_EQ(result->status, expectedStatus) << function << ' ' << result->body;
@@ -59,6 +60,7 @@ struct Tournament : testing::Test {
   QTemporaryDir folder;
   Server server{folder.path().toStdString()};
   httplib::Client client{server.Url()};
+  SignedInDevices devices{client};
 };
 
 TEST_F(Tournament, OneAlwaysRunsAndTheConfigurationListsTheComingOnesAndTheLastWhileItShows) {
@@ -278,14 +280,15 @@ TEST_F(Tournament, MalformedMessagesGetA4xxAndChangeNothing) {
     const Json reply = Call(function, "device-1", members, 400);
     EXPECT_TRUE(reply.contains("serverTime")) << function;
   }
-  Call("enterGroup", "", {{"score", 1}}, 400);
+  const Json nobody = {{"uuid", ""}, {"version", "1.0.0"}, {"os", 0}, {"platform", 1}, {"clientTime", 1}, {"score", 1}};
+  EXPECT_EQ(devices.Post("device-1", "/game/enterGroup", Dump(nobody), "application/json")->status, 400);
   EXPECT_EQ(client.Post("/game/enterGroup", "{\"uuid\":", "application/json")->status, 400);
   EXPECT_EQ(Stored(), before);
 }
 
 TEST_F(Tournament, RankListsSendOnlyWhatChangedAndShowPlayersAmongRivals) {
   Call("uploadDataByType", "device-1",
-       {{"typeValue", {{"0", "device-1"}, {"1", "3"}, {"2", "fb-1"}, {"4", "5000"}, {"7", "DE"}, {"9", "0"}}}});
+       {{"typeValue", {{"0", "device-1"}, {"1", "3"}, {"2", "fb-1"}, {"4", "1000"}, {"7", "DE"}, {"9", "90000"}}}});
   Call("uploadDataByType", "device-2",
        {{"typeValue", {{"0", "Lea"}, {"1", "2"}, {"2", "fb-2"}, {"4", "4"}, {"5", "7"}, {"7", "AT"}}}});
   // A later upload carries only what changed; the rest stays.
@@ -295,7 +298,7 @@ TEST_F(Tournament, RankListsSendOnlyWhatChangedAndShowPlayersAmongRivals) {
   ASSERT_EQ(world["resultCode"], 0);
   const Json& list = world["list"];
   EXPECT_EQ(list.size(), 42);  // Two players and the rivals.
-  EXPECT_EQ(list[0]["maxValue"], 5000);
+  EXPECT_EQ(list[0]["maxValue"], 1000);
   EXPECT_NE(list[0]["uuid"], "device-1");
   EXPECT_THAT(list[0]["name"].get<std::string>(), testing::StartsWith("Spieler "));  // Not device-1's id.
   for (std::size_t index = 1; index < list.size(); ++index) {

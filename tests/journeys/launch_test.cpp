@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/stand_ins.h"
 #include "backend/operator/operator.h"
 #include "backend/server.h"
 #include "engine/base/clock.h"
@@ -9,9 +13,11 @@
 #include "game/core/event_dispatcher.h"
 #include "game/core/g_application.h"
 #include "game/core/game_manager.h"
+#include "game/core/host/native_bridge.h"
 #include "game/core/launch/init_tasks.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/ui/messages/toast.h"
 #include "platform/host/desktop_host.h"
 #include "platform/journal.h"
 #include "support/game_driver.h"
@@ -51,6 +57,39 @@ TEST(Launch, ANewPlayerAcceptsThePrivacyNoticeOnceAndLandsInTheFirstLevel) {
   game.Quit();
   game.Start();
   game.WaitUntil(GApplication::Initialized, "a start without a question");
+}
+
+// The pixels of the toast's ink-coloured pill.
+int InkPixels(GameDriver& game) {
+  const QTemporaryDir folder;
+  game.SavePicture(folder.filePath("screen.png"));
+  const QImage picture(folder.filePath("screen.png"));
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) == qRgb(0x3B, 0x2F, 0x4A) ? 1 : 0;
+  }
+  return count;
+}
+
+TEST(Launch, APrivacyLinkThatCannotOpenSaysSoOnTheLaunchScreen) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.GetStandIns().host->SetWithoutPrograms(true);
+  game.WaitUntil([] { return OnLaunchScreen("UIPrivacyNotice/Panel/Terms").IsActiveInHierarchy(); },
+                 "the privacy notice");
+  game.Advance(1);
+  const int before = InkPixels(game);
+  game.Tap(OnLaunchScreen("UIPrivacyNotice/Panel/Terms"));
+  game.Advance(0.6);
+  EXPECT_TRUE(GameDriver::Shows(QString(NativeBridge::kLinkFailed)));
+  EXPECT_GT(InkPixels(game), before + 5000) << "the toast is drawn over the launch screen";
+
+  // The toast of the pages takes over once the panel is gone.
+  game.GetStandIns().host->SetWithoutPrograms(false);
+  game.Tap(OnLaunchScreen("UIPrivacyNotice/Panel/Enter"));
+  game.WaitForPage("UIGameMenu");
+  Toast::Instance().ShowMessage("Hallo");
+  game.Step();
+  EXPECT_TRUE(GameDriver::Shows("Hallo"));
 }
 
 TEST(Launch, AnAnnouncementHoldsTheStartUntilItIsDismissed) {

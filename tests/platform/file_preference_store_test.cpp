@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "support/full_disk.h"
+
 namespace zg {
 namespace {
 
@@ -96,6 +98,51 @@ TEST_F(FilePreferenceStoreTest, AFailedSaveIsMadeUpFor) {
   QDir().rmdir(path);
   store.Save();
   EXPECT_EQ(Stored("a"), Value(1));
+}
+
+TEST_F(FilePreferenceStoreTest, AFullDiskLeavesTheFileAsItWasAndTheChangesForLater) {
+  store.Set("kept", 1);
+  store.Save();
+  const QByteArray before = FileBytes();
+  {
+    const test::FullDisk full(before.size() + 3);  // room for part of an appended line, and not for a rewrite
+    store.Set("later", QString(200, 'x'));
+    store.Save();
+    EXPECT_TRUE(store.IsFailingToSave());
+    EXPECT_EQ(FileBytes(), before);
+    store.Set("later", QString(300, 'y'));
+    store.Save();
+    EXPECT_EQ(FileBytes(), before);
+  }
+  EXPECT_THAT(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("preferences.jsonl"));
+  store.Save();
+  EXPECT_FALSE(store.IsFailingToSave());
+  EXPECT_EQ(Stored("kept"), Value(1));
+  EXPECT_EQ(Stored("later"), Value(QString(300, 'y')));
+}
+
+TEST_F(FilePreferenceStoreTest, AHugeLineIsSkippedInLinearTimeAndTheRestIsKept) {
+  // As a foreign hand may leave it: far longer than any line of ours, with and without its end.
+  const QByteArray huge = "{\"huge\":\"" + QByteArray(16 << 20, 'h') + "\"}\n";
+  SetFileBytes("{\"before\":1}\n" + huge + "{\"after\":2}\n" + huge.chopped(5));
+  FilePreferenceStore loaded(dir.path());
+  EXPECT_TRUE(loaded.WasDamaged());
+  EXPECT_EQ(loaded.Get("before"), Value(1));
+  EXPECT_EQ(loaded.Get("after"), Value(2));
+  EXPECT_EQ(loaded.Get("huge"), std::nullopt);
+}
+
+TEST_F(FilePreferenceStoreTest, EverythingThatIsKeptCanBeReadBack) {
+  // Many large values make more than one line's worth, and a value too long for any line is refused.
+  for (int i = 0; i < 12; ++i) store.Set(QString("large %1").arg(i), QString(400'000, QChar('a' + i)));
+  store.Set("too long", QString(600'000, 'z'));
+  EXPECT_EQ(store.Get("too long"), std::nullopt);
+  store.DeleteAll();  // the next save rewrites the file
+  for (int i = 0; i < 12; ++i) store.Set(QString("large %1").arg(i), QString(400'000, QChar('a' + i)));
+  store.Save();
+  FilePreferenceStore loaded(dir.path());
+  EXPECT_FALSE(loaded.WasDamaged());
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(loaded.Get(QString("large %1").arg(i)), store.Get(QString("large %1").arg(i)));
 }
 
 }  // namespace

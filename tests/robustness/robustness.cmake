@@ -1,4 +1,4 @@
-# The short forms of the long runs in scripts/long-run: kills, fuzzing. The faulty servers and the damaged data folder
+# The short forms of the long runs in scripts/long-run: kills, full disks, fuzzing. The faulty servers and the damaged data folder
 # are tests of robustness_tests.
 
 # Five kills at random moments on one data folder, and a last run that must finish a level.
@@ -7,6 +7,12 @@ add_test(NAME robustness.FiveKills
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/kill_runs.py
                  $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/kill-runs --kills 5 --seed 3)
 set_tests_properties(robustness.FiveKills PROPERTIES TIMEOUT 300)
+
+# One full disk and a read-only folder on one data folder.
+add_test(NAME robustness.FullDiskAndReadOnlyFolder
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/robustness/full_disk_runs.py
+                 $<TARGET_FILE:zeilgrund-autoplay> ${CMAKE_CURRENT_BINARY_DIR}/full-disk-runs --rounds 1 --levels 1 --seed 2)
+set_tests_properties(robustness.FullDiskAndReadOnlyFolder PROPERTIES TIMEOUT 300)
 
 # Each fuzz target over its corpus and a fixed number of mutations. New finds of libFuzzer go to the build folder.
 set(fuzz_runs_recipe 3000)

@@ -56,7 +56,9 @@ bool BoardPlayer::IsPlayable() {
   const auto takesPress = [&](const Ref<Cell>& cell) {
     return board.node().Contains(Scene::TopmostAt(cell.node().Position()));
   };
-  return board.NextAnswer() && std::ranges::all_of(cells, rests) && std::ranges::any_of(cells, takesPress);
+  // A pop-up for the level page keeps back while the player swipes on, so the player pauses to let it come.
+  return board.NextAnswer() && std::ranges::all_of(cells, rests) && std::ranges::any_of(cells, takesPress) &&
+         !PageManager::Instance().IsPopUpWaiting();
 }
 
 GameController& BoardPlayer::Board() {

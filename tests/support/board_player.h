@@ -32,7 +32,7 @@ class BoardPlayer {
   void StartLevel(int levelId = 0);
   /// The same with any row, such as an endless level's or one that the test has made.
   void StartLevel(const LevelConfig& row);
-  /// The tiles rest, an answer is left and a press would reach them.
+  /// The tiles rest, an answer is left, a press would reach them and no pop-up waits to cover them.
   [[nodiscard]] static bool IsPlayable();
   /// Until then.
   void WaitUntilPlayable();

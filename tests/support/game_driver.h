@@ -25,6 +25,9 @@ struct StandIns;
 
 namespace zg::test {
 
+/// The password of the social test accounts that tests connect to.
+inline constexpr auto kTestPassword = "Sommer-Regen-7";
+
 /// The world in which a `GameDriver` starts the game.
 struct GameOptions {
   SavedState state;

@@ -107,6 +107,8 @@ void StageDriver::Suspend(double seconds) {
   Step();
 }
 
+QPoint StageDriver::WindowPoint(Vec2 world) { return ToWindow(world); }
+
 Vec2 StageDriver::Middle(const Node& node) {
   const Vec2 fromPivot = Vec2{0.5f, 0.5f} - node.Pivot();
   return node.ToWorld({fromPivot.x * node.Size().x, fromPivot.y * node.Size().y});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
@@ -48,6 +49,8 @@ class StageDriver : public Mortal {
   [[nodiscard]] static QString Obstacle(const Node& node);
   [[nodiscard]] static bool CanTap(const Node& node) { return Obstacle(node).isEmpty(); }
   [[nodiscard]] static Vec2 Middle(const Node& node);
+  /// Where a world position lies in the window, in its pixels.
+  [[nodiscard]] static QPoint WindowPoint(Vec2 world);
   /// Throws when the tap would not reach the node.
   void Tap(const Node& node);
   /// Waits until the node can be tapped, and taps it.

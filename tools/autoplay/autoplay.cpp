@@ -20,6 +20,7 @@
 #include "game/ui/pages/input_lock_manager.h"
 #include "platform/ads/placeholder_ads.h"
 #include "support/board_player.h"
+#include "support/full_disk.h"
 #include "support/game_driver.h"
 #include "support/saved_state.h"
 
@@ -94,6 +95,8 @@ class Player {
       game.Backend().faults().SetDelay(std::chrono::seconds(2));
     }
     game.FinishLaunch();
+    std::optional<test::FullDisk> full;
+    if (options_.fullDisk) full.emplace(*options_.fullDisk);
     board_.emplace(game);
     const int start = Progress();
     const int endlessStart = DataManager::Player().EndlessLevelIndex;
@@ -127,6 +130,7 @@ class Player {
     Note();
     board_.reset();
     game_ = nullptr;
+    if (full) game.Quit();  // on the full disk still
   }
 
  private:
@@ -313,6 +317,9 @@ std::optional<Options> ParseOptions(const QStringList& arguments, QString& error
     } else if (name == "--from-level") {
       options.fromLevel = value.toInt(&ok);
       ok = ok && options.fromLevel >= 0;
+    } else if (name == "--full-disk") {
+      options.fullDisk = value.toLongLong(&ok);
+      ok = ok && *options.fullDisk >= 0;
     } else if (name == "--fault") {
       options.fault = value;
       ok = ParseFault(value).has_value();

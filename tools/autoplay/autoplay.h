@@ -21,6 +21,8 @@ struct Options {
   int fromLevel = 0;  ///< A fresh folder starts as a player whose newest level has this number.
   /// A fault of the embedded backend, such as "server-error" or "silent@login", for the whole run.
   QString fault;
+  /// Once the game has started, no file may grow beyond this many bytes, as on a full disk.
+  std::optional<long long> fullDisk;
   /// Prints a line of JSON at the start and whenever the finished levels or the coins change, for a run that is
   /// killed and compared with the next start.
   bool report = false;

@@ -10,12 +10,13 @@ namespace {
 constexpr auto kUsage =
     "Usage: zeilgrund-autoplay --data-dir DIR [--levels N] [--random-taps N] [--seed S] [--date YYYY-MM-DD]\n"
     "                          [--offline] [--server URL] [--endless N] [--from-level N] [--fault KIND[@ENDPOINT]]\n"
-    "                          [--report]\n\n"
+    "                          [--full-disk BYTES] [--report]\n\n"
     "Plays the game through pointer events until N levels (30 by default) and N endless levels are finished.\n"
     "--from-level starts a fresh folder at that level. --fault makes the embedded backend misbehave: none, slow,\n"
     "silent, server-error, empty, no-content, garbage, wrong-type, empty-object or cut-short, on every endpoint or\n"
     "on those whose path contains ENDPOINT. --report prints a JSON line at the start and whenever the finished\n"
-    "levels or the coins change. The last line is JSON.\n";
+    "levels or the coins change. --full-disk lets no file grow beyond BYTES once the game has started, as on a full\n"
+    "disk. The last line is JSON.\n";
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
 #include "gallery/gallery.h"
 #include "game/core/local_language.h"
 #include "game/online/account/ui_data_clear_check.h"
@@ -38,11 +40,20 @@ ZG_PICTURE(ProgressSync_Connect, PlayerAtLevel(27)) {
   game.Advance(0.6);
 }
 
+// After a wrong password, so that the refusal shows too.
 ZG_PICTURE(SocialLoginSheet, PlayerAtLevel(27)) {
-  backend::Database database(game.Backend().DataDir());
-  for (const char* name : {"Anna", "Jonas"}) database.Run("INSERT INTO social_users (name) VALUES (?)", name);
   game.OpenPage(UISyncUserBaseConnectFB::kName);
   game.Tap(UISyncUserBaseConnectFB::kName, "Panel/Group/Connect");
+  game.Advance(0.6);
+  const auto sheet = [](const QString& path) { return Scene::Root().Find("SocialLoginStandIn/Panel/" + path); };
+  game.Tap(sheet("Name"));
+  game.Type("Anna");
+  game.Tap(sheet("Password"));
+  game.Type("geraten-123");
+  game.Tap(sheet("LogIn"));
+  game.WaitUntil([&] { return !Label(sheet("Error")).Text().isEmpty(); }, "the refusal");
+  game.Tap(sheet("Password"));
+  game.Type("Annas-Wort");
   game.Advance(0.6);
 }
 

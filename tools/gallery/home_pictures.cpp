@@ -1,6 +1,7 @@
 #include "gallery.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/core/event_dispatcher.h"
+#include "game/core/local_language.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
@@ -63,8 +64,7 @@ ZG_PICTURE(UITheme, PlayerAtLevel(60)) {
 }
 
 ZG_PICTURE(UIThemePreview, PlayerAtLevel(27)) {
-  ShowOverHome(game, "UIThemePreview",
-               UIThemePreviewParam{.themeID = 301, .tips = "Hol dir den Pass und dieses Thema!"});
+  ShowOverHome(game, "UIThemePreview", UIThemePreviewParam{.themeID = 301, .tips = LocalLanguage::Item(70308)});
 }
 
 ZG_PICTURE(Rate, PlayerAtLevel(27)) { ShowOverHome(game, "Rate"); }

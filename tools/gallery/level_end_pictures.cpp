@@ -41,6 +41,13 @@ ZG_PICTURE(UIGameSucceed, PlayerAtLevel(10)) {
   game.Advance(1);
 }
 
+// Level 25, on seven columns, while a tournament runs: the card shows no level number then.
+ZG_PICTURE(UIGameSucceedInATournament, PlayerAtLevel(25)) {
+  WinLevel(game);
+  ClaimRewards(game);
+  game.Advance(1);
+}
+
 ZG_PICTURE(UIGameSucceedSliders, PlayerAtLevel(14)) {
   WinLevel(game);
   game.WaitUntil([] { return GameDriver::Find("UIGameMenu").FindDescendant("UIGameSucceed").IsActiveInHierarchy(); });

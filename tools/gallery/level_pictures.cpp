@@ -4,9 +4,15 @@
 #include "game/data/config/level_tables.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/home/themes/theme_manager.h"
 #include "support/board_player.h"
 
 namespace zg::test {
+namespace {
+
+constexpr int kMorningMeadow = 2;
+
+}  // namespace
 
 ZG_PICTURE(UIGameMenu, PlayerAtLevel(27)) {
   BoardPlayer player(game);
@@ -36,6 +42,31 @@ ZG_PICTURE(UIGameMenuTall, PlayerAtLevel(27)) {
   game.Press(BoardPlayer::Board().GetCellPosition(word.Slots().front().column, word.Slots().front().row));
   game.MoveTo(BoardPlayer::Board().GetCellPosition(word.Slots().back().column, word.Slots().back().row));
   game.Step(10);
+}
+
+// The praise for two words in a row, on the palest sky.
+ZG_PICTURE(UIGameMenuPraise, PlayerAtLevel(27)) {
+  ThemeManager::Instance().UpdateTheme(kMorningMeadow);
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SwipeAnswer();
+  player.SwipeAnswer();
+  game.Advance(0.3);
+}
+
+// The same over a stack as tall as the board allows.
+ZG_PICTURE(UIGameMenuPraiseTall, PlayerAtLevel(27)) {
+  ThemeManager::Instance().UpdateTheme(kMorningMeadow);
+  BoardPlayer player(game);
+  LevelConfig row =
+      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
+  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
+  for (int i = 0; i < LevelConfig::kMaxWords; ++i) row.Word[i] = words.value(i);
+  row.MaxCols = 3;
+  player.StartLevel(row);
+  player.SwipeAnswer();
+  player.SwipeAnswer();
+  game.Advance(0.3);
 }
 
 ZG_PICTURE(ExtraWord1, PlayerAtLevel(27)) {

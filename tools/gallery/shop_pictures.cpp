@@ -23,6 +23,19 @@ ZG_PICTURE(GlyphoraShopAll, PlayerAtLevel(20)) {
   game.Advance(1);
 }
 
+// Two offers that run, each with its badge, its time left and its price.
+ZG_PICTURE(GlyphoraShopOffers, PlayerAtLevel(40)) {
+  game.Advance(2);
+  for (const char* offer : {"com.plinthop.zeilgrund.de_icebreak_2", "com.plinthop.zeilgrund.de_holiday_christmas"}) {
+    EventDispatcher::TriggerEvent(EventKey::E_ShowGift, QString(offer));
+    game.WaitForPage("UIGiftNotify");
+    PageManager::Instance().CloseCurrentPage();
+    game.WaitForPageClosed("UIGiftNotify");
+  }
+  game.OpenPage("GlyphoraShop");
+  game.Advance(1);
+}
+
 ZG_PICTURE(TestPurchaseSheet, PlayerAtLevel(20)) {
   game.Advance(0.5);
   game.OpenPage("GlyphoraShop");

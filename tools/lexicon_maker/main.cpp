@@ -1,6 +1,12 @@
 // Makes the database of accepted words from word lists, which may be compressed with gzip.
 // A line is a word. Where it is followed by more, those are its true spellings: "BAER Bär", "MASSE Masse Maße".
 // A line "-Wort" strikes a word of an earlier line, and one that starts with '#' is a comment.
+// Rules hold for the words of every list, whichever file names them; a rule line may name several words:
+//   "*Stamm"  strikes every word that contains the stem: all its forms and compounds.
+//   "!Teil"   excuses a stem that lies inside this part of a word ("!Mohrrübe" for "*Mohr").
+//   "=Name"   strikes a name and its genitive in -s.
+//   "+Wort"   keeps a word that the rule for words without a vowel (abbreviations) would strike.
+// With --struck, the words that the rules strike are listed with their reason, for review.
 
 #include <sqlite3.h>
 #include <zlib.h>
@@ -14,6 +20,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,10 +81,66 @@ std::string ReadList(const std::string& path) {
   return text;
 }
 
-void AddWords(std::string_view list, std::vector<std::string>& words) {
+/// A rule's word as the tiles show it, also in the spelling with AE, OE and UE that some lines of a list use.
+std::vector<std::string> RuleForms(std::string_view spelling, const std::string& line) {
+  const auto tiles = ToTiles(spelling);
+  if (!tiles) throw std::runtime_error("Not a word of 3 to 13 tiles: " + std::string(spelling) + " in " + line);
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPlain{
+      {{"Ä", "AE"}, {"Ö", "OE"}, {"Ü", "UE"}}};
+  std::string plain;
+  for (std::string_view rest = *tiles; !rest.empty();) {
+    const auto* umlaut = std::ranges::find_if(kPlain, [&](const auto& pair) { return rest.starts_with(pair.first); });
+    if (umlaut == kPlain.end()) {
+      plain += rest.front();
+      rest.remove_prefix(1);
+      continue;
+    }
+    plain += umlaut->second;
+    rest.remove_prefix(umlaut->first.size());
+  }
+  if (plain == *tiles) return {*tiles};
+  return {*tiles, plain};
+}
+
+struct Rules {
+  std::vector<std::string> stems;
+  std::vector<std::string> excuses;
+  std::unordered_set<std::string> names;
+  std::unordered_set<std::string> kept;
+};
+
+/// Takes a rule line ("*Neger", "=Klaus Jens" ...) into the rules; false for a line of words.
+bool AddRule(std::string_view line, Rules& rules) {
+  if (line.empty() || std::string_view("*!=+").find(line.front()) == std::string_view::npos) return false;
+  const char kind = line.front();
+  for (std::string_view rest = line.substr(1); !rest.empty();) {
+    const std::string_view word = TakeUntil(rest, ' ');
+    if (word.empty()) continue;
+    for (std::string& form : RuleForms(word, std::string(line))) {
+      switch (kind) {
+        case '*':
+          rules.stems.push_back(std::move(form));
+          break;
+        case '!':
+          rules.excuses.push_back(std::move(form));
+          break;
+        case '=':
+          rules.names.insert({form, form + 'S'});
+          break;
+        default:
+          rules.kept.insert(std::move(form));
+          break;
+      }
+    }
+  }
+  return true;
+}
+
+void AddWords(std::string_view list, std::vector<std::string>& words, Rules& rules) {
   while (!list.empty()) {
     std::string_view line = TakeUntil(list, '\n');
-    if (line.starts_with('#')) continue;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.starts_with('#') || AddRule(line, rules)) continue;
     if (line.starts_with('-')) {
       std::erase(words, ToTiles(line.substr(1)));
       continue;
@@ -86,6 +150,52 @@ void AddWords(std::string_view list, std::vector<std::string>& words) {
       if (auto word = ToTiles(TakeUntil(line, ' '))) words.push_back(std::move(*word));
     }
   }
+}
+
+/// Whether the word contains a stem that no excuse covers.
+bool HasStem(std::string_view word, const Rules& rules) {
+  for (const std::string& stem : rules.stems) {
+    for (std::size_t at = word.find(stem); at != std::string_view::npos; at = word.find(stem, at + 1)) {
+      const bool excused = std::ranges::any_of(rules.excuses, [&](const std::string& excuse) {
+        for (std::size_t from = word.find(excuse); from != std::string_view::npos && from <= at;
+             from = word.find(excuse, from + 1)) {
+          if (from + excuse.size() >= at + stem.size()) return true;
+        }
+        return false;
+      });
+      if (!excused) return true;
+    }
+  }
+  return false;
+}
+
+/// Abbreviations such as "BLZ" or "WWW"; Y counts as a vowel, as in "TYP".
+bool HasVowel(std::string_view word) {
+  return word.find_first_of("AEIOUY") != std::string_view::npos || word.find("Ä") != std::string_view::npos ||
+         word.find("Ö") != std::string_view::npos || word.find("Ü") != std::string_view::npos;
+}
+
+/// Why a rule strikes the word, or none.
+std::optional<std::string_view> StrikeReason(const std::string& word, const Rules& rules) {
+  if (HasStem(word, rules)) return "stem";
+  if (rules.names.contains(word)) return "name";
+  if (!HasVowel(word) && !rules.kept.contains(word)) return "no vowel";
+  return std::nullopt;
+}
+
+void ApplyRules(std::vector<std::string>& words, const Rules& rules, bool listStruck) {
+  for (const std::string& excuse : rules.excuses) {
+    if (!HasStem(excuse, Rules{.stems = rules.stems}))
+      throw std::runtime_error("The excuse contains no stem: " + excuse);
+  }
+  for (const std::string& word : rules.kept) {
+    if (HasVowel(word)) throw std::runtime_error("No rule strikes the kept word " + word);
+  }
+  std::erase_if(words, [&](const std::string& word) {
+    const auto reason = StrikeReason(word, rules);
+    if (reason && listStruck) std::cout << word << '\t' << *reason << '\n';
+    return reason.has_value();
+  });
 }
 
 void WriteDatabase(const std::string& path, const std::vector<std::string>& words) {
@@ -114,13 +224,18 @@ void WriteDatabase(const std::string& path, const std::vector<std::string>& word
 }  // namespace
 
 int main(int argc, char** argv) try {
-  if (argc < 3) throw std::runtime_error("Usage: lexicon_maker DATABASE WORD_LIST...");
+  const bool listStruck = argc > 1 && std::string_view(argv[1]) == "--struck";
+  const int first = listStruck ? 2 : 1;
+  if (argc < first + 2) throw std::runtime_error("Usage: lexicon_maker [--struck] DATABASE WORD_LIST...");
   std::vector<std::string> words;
-  for (int i = 2; i < argc; ++i) AddWords(ReadList(argv[i]), words);
+  Rules rules;
+  for (int i = first + 1; i < argc; ++i) AddWords(ReadList(argv[i]), words, rules);
   std::ranges::sort(words);
+  words.erase(std::ranges::unique(words).begin(), words.end());
+  ApplyRules(words, rules, listStruck);
 
   // A run that is cut short must not leave a database that the build takes for finished.
-  const std::string target = argv[1];
+  const std::string target = argv[first];
   const std::string draft = target + ".draft";
   std::filesystem::remove(draft);
   WriteDatabase(draft, words);

@@ -2,12 +2,9 @@ import QtQuick
 import Zeil
 import kit
 
-// The social network's login on the desktop: it picks one of the backend's test accounts, or makes one.
+// The social network's login on the desktop: a test account of the backend, by its name and password, or a new one.
 Item {
     id: sheet
-
-    // One name a line.
-    property string accounts
 
     anchors.fill: parent
 
@@ -19,28 +16,24 @@ Item {
         closable: false
         title: "Testanmeldung"
 
-        Paragraph { width: parent.width; size: 36; text: "Das ist keine echte Anmeldung. Wähl ein Testkonto oder leg eins an." }
-
-        Column {
-            id: list
+        Paragraph {
             width: parent.width
-            spacing: Style.smallGap
-
-            Repeater {
-                model: sheet.accounts === "" ? [] : sheet.accounts.split("\n")
-                Button {
-                    required property int index
-                    required property string modelData
-                    objectName: "Account" + index
-                    width: list.width
-                    color: Style.plum
-                    text: modelData
-                }
-            }
+            size: 36
+            text: "Das ist keine echte Anmeldung. Melde dich bei deinem Testkonto an oder leg eins an. Auf einem zweiten Gerät meldest du dich genauso an."
         }
 
-        InputField { objectName: "Name"; placeholder: "Neues Testkonto"; maximumLength: 40 }
-        Button { objectName: "Create"; anchors.horizontalCenter: parent.horizontalCenter; text: "Anlegen und anmelden" }
+        InputField { objectName: "Name"; placeholder: "Name des Testkontos"; maximumLength: 40 }
+        InputField { objectName: "Password"; placeholder: "Passwort"; maximumLength: 64; secret: true }
+        Paragraph {
+            objectName: "Error"
+            width: parent.width
+            size: 36
+            color: Style.red
+            horizontalAlignment: Text.AlignHCenter
+            visible: text !== ""
+        }
+        Button { objectName: "LogIn"; anchors.horizontalCenter: parent.horizontalCenter; text: "Anmelden" }
+        Button { objectName: "Create"; anchors.horizontalCenter: parent.horizontalCenter; color: Style.plum; text: "Neues Konto anlegen" }
         TextButton { objectName: "Cancel"; anchors.horizontalCenter: parent.horizontalCenter; text: "Abbrechen" }
     }
 }

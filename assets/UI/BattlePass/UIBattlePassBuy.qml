@@ -11,6 +11,8 @@ Page {
         frameImage: frame
         iconImage: icon
         themeImage: theme
+        themeButton: themeTouch
+        themeName: themeBadge.label
         videoText: videos
         countDown: time
         banner: bannerPicture.image
@@ -38,7 +40,13 @@ Page {
                 spacing: Style.gap
                 Prize { objectName: "FrameSlot"; Picture { id: frame; objectName: "Frame"; anchors.centerIn: parent; width: 200; height: 200 } }
                 Prize { objectName: "IconSlot"; Picture { id: icon; objectName: "Icon"; anchors.centerIn: parent; width: 180; height: 180 } }
-                Prize { objectName: "ThemeSlot"; Picture { id: theme; objectName: "Theme"; anchors.centerIn: parent; width: 210; height: 210 } }
+                // A tap previews the motif on the whole screen.
+                Prize {
+                    objectName: "ThemeSlot"
+                    Picture { id: theme; objectName: "Theme"; anchors.centerIn: parent; width: 210; height: 210 }
+                    Pressable { id: themeTouch; objectName: "ThemeButton"; anchors.fill: parent }
+                    Badge { id: themeBadge; label.objectName: "Text"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - height - 8 }
+                }
             }
             Paragraph { width: parent.width; horizontalAlignment: Text.AlignHCenter; textId: 116045 }
             Label { id: videos; objectName: "VideoText"; anchors.horizontalCenter: parent.horizontalCenter; color: Style.plum }

@@ -34,7 +34,7 @@ Item {
     component Prize: Pressable {
         id: prize
 
-        property alias emoji: picture.emoji
+        property alias source: picture.source
 
         width: 190
         height: 190
@@ -79,8 +79,9 @@ Item {
         width: 190
         height: 190
 
-        Prize { id: gift; objectName: "Gift"; emoji: "🎁" }
-        Prize { id: box; objectName: "Chest"; emoji: "🧰"; visible: false }
+        // A stage's prize and the last one are both the treasure chest, one picture wherever it shows.
+        Prize { id: gift; objectName: "Gift"; source: "UI/Chest/Art/TreasureChest" }
+        Prize { id: box; objectName: "Chest"; source: "UI/Chest/Art/TreasureChest"; visible: false }
         Item {
             id: single
             objectName: "Single"

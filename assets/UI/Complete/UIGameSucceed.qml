@@ -13,6 +13,11 @@ Item {
     anchors.fill: parent
     visible: false
 
+    // The room under the card. The level page's props stand higher over a banner, and the card then reaches down
+    // over all of them rather than cut through their counts.
+    property bool overBanner: false
+    readonly property int bottomRoom: overBanner ? 176 : 240
+
     UiGameSucceed {
         levelText: levelLabel
         themeText: themeName
@@ -49,7 +54,7 @@ Item {
         id: card
         objectName: "Card"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 240
+        y: parent.height - height - root.bottomRoom
         width: Style.dialogWidth + 60
         height: column.height + 2 * Style.margin
         radius: Style.largeRadius
@@ -63,10 +68,12 @@ Item {
             spacing: chest.visible ? Style.smallGap : Style.gap
 
             Label { textId: 105801; width: parent.width; size: Style.titleText; color: Style.plum }
+            // Empty while a tournament runs; the card then closes up.
             Label {
                 id: levelLabel
                 objectName: "LevelText"
                 width: parent.width
+                visible: text !== ""
                 size: Style.largeText
                 UILevelText { levelText: levelLabel }
             }

@@ -2,7 +2,8 @@ import QtQuick
 import Zeil
 import kit
 
-// The praise words for answers found in a row. Each shows for a moment when switched on.
+// The praise words for answers found in a row. Each shows for a moment when switched on, where the level page puts it
+// clear of the tiles.
 Item {
     anchors.fill: parent
 
@@ -11,7 +12,7 @@ Item {
 
         property alias textId: word.textId
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (parent.width - width) / 2
         y: 690
         width: 760
         height: 150

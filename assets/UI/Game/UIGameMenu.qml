@@ -16,6 +16,7 @@ Item {
         startDailyDay: cardDayText
         startDailyMonth: cardMonth
         topLevelText: levelLabel
+        topLevelLabel: levelLabelText
         topThemeText: themeLabel
         topDailyIcon: topDay
         topDailyDay: topDayText
@@ -64,6 +65,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 56
                 size: Style.largeText
+                UILevelText { id: levelLabelText; levelText: levelLabel }
             }
             Item {
                 id: answerContent

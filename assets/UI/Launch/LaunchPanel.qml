@@ -1,6 +1,7 @@
 import QtQuick
 import Zeil
 import kit
+import "../Root"
 
 // A dialog over the dimmed launch screen. It is hidden until the code shows it, and then pops in.
 Item {
@@ -20,4 +21,6 @@ Item {
     }
     Rectangle { anchors.fill: parent; color: Style.night; opacity: 0.35 }
     Dialog { id: dialog; objectName: "Panel"; anchors.verticalCenterOffset: 220; closable: false }
+    // The game's pages, and their toasts, come after these panels.
+    ToastLine { aboveLaunchScreen: true }
 }

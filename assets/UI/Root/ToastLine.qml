@@ -6,9 +6,10 @@ import kit
 Item {
     id: area
     objectName: "Toast"
+    property bool aboveLaunchScreen: false
     anchors.fill: parent
 
-    Toast { messageText: message; background: pill; animator: pill }
+    Toast { messageText: message; background: pill; animator: pill; aboveLaunchScreen: area.aboveLaunchScreen }
     Slab {
         id: pill
         objectName: "Background"

@@ -79,7 +79,9 @@ Page {
                     id: profile
                     objectName: "Profile"
                     size: 140
-                    emoji: "🦊"
+                    // The avatar that the player wears, as on the profile page.
+                    image.objectName: "Avatar"
+                    UIHead { icon: profile.image }
                     Picture { id: frame; objectName: "HeadIcon"; anchors.fill: parent; visible: false }
                 }
                 Button { id: connect; objectName: "Connect"; x: 170; width: parent.width - 170; height: 130; color: Style.plum; textId: 70266 }

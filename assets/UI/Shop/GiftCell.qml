@@ -2,9 +2,10 @@ import QtQuick
 import Zeil
 import kit
 
-// A bundle or a gift offer: title, picture, its props, the price and, for an offer, the time left.
+// A bundle or a gift offer: title, picture, its props, the price and, for an offer, the time left. An offer's time
+// left gets a line of its own, and its bonus shares the last line with the price, so that none covers another.
 ShopRow {
-    height: 310
+    height: tip.visible || limit.visible ? 400 : 310
 
     Slab {
         objectName: "Panel"
@@ -46,19 +47,29 @@ ShopRow {
             }
             Icon { objectName: "ADRoot"; anchors.verticalCenter: parent.verticalCenter; size: 60; source: "UI/Prop/10024"; visible: false }
         }
-        Item {
-            objectName: "Tip"
-            x: Style.gap; y: parent.height - height - Style.gap
-            width: 300; height: Style.touch
-            Label { objectName: "Text"; anchors.centerIn: parent; size: Style.smallText; color: Style.red }
-        }
         Label {
+            id: limit
             objectName: "LimitText"
-            x: 200; y: 190
+            x: 200; y: 184
+            width: parent.width - x - Style.gap
             size: Style.smallText
             color: Style.softInk
+            horizontalAlignment: Text.AlignLeft
             visible: text !== ""
         }
-        PriceButton { objectName: "BuyButton"; x: parent.width - width - Style.gap; y: parent.height - height - Style.smallGap - 4 }
+        Item {
+            id: tip
+            objectName: "Tip"
+            x: 200; y: buy.y
+            width: buy.x - x - Style.gap; height: Style.touch
+            Label {
+                objectName: "Text"
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                size: Style.smallText
+                color: Style.red
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        PriceButton { id: buy; objectName: "BuyButton"; x: parent.width - width - Style.gap; y: parent.height - height - Style.smallGap - 4 }
     }
 }

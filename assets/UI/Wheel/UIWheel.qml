@@ -17,6 +17,7 @@ Page {
         coinButton: coins
         freeButtonHighlight: freeGlow
         freeButtonText: free.label
+        levelButton: freeLevel
         levelAheadText: ahead
         coinButtonHighlight: coinGlow
         coinCostText: cost.label
@@ -114,7 +115,15 @@ Page {
                 height: 200
 
                 Rays { id: freeGlow; anchors.centerIn: parent; size: 420; color: Style.gold; opacity: 0.4 }
-                Button { id: free; objectName: "Free"; width: 440; height: 150; textId: 109403 }
+                Button {
+                    id: free
+                    objectName: "Free"
+                    width: 440
+                    height: 150
+                    textId: 109403
+                    UILevelText { levelText: free.label }
+                    UILevelButton { id: freeLevel; levelText: free }
+                }
             }
             Item {
                 width: 440

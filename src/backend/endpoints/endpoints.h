@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "backend/http/router.h"
+#include "backend/state/accounts.h"
 #include "backend/state/database.h"
 
 namespace zg::backend {
@@ -13,8 +14,13 @@ namespace zg::backend {
 /// Where the accounts' trees of the cloud database lie.
 inline constexpr std::string_view kUserTreeRoot = "Product/Users/";
 
+/// Whom the id token that the request carries names. Throws a `Refusal` with status 401 without a valid one.
+Accounts::Caller CallerOf(Database& database, const Request& request);
 /// The account whose id token the request carries. Throws a `Refusal` with status 401 without a valid one.
 std::string SignedInUid(Database& database, const Request& request);
+/// The device for which a call acts: the one that proved itself for the caller's session. `named`, the device that
+/// the message names, must be that one: else the call is refused with status 403, and without an id token with 401.
+std::string ActingDevice(Database& database, const Request& request, const std::string& named);
 
 /// Every endpoint of the backend, with the tables that they need.
 Router MakeRouter(Database& database);

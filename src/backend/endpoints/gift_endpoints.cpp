@@ -5,8 +5,8 @@
 namespace zg::backend {
 
 void AddGiftEndpoints(Router& router, Database& database) {
-  router.AddFunction("common-compensation", [gifts = GiftBox(database)](const Request& request) {
-    const std::string device = request.IdField("deviceId");
+  router.AddFunction("common-compensation", [gifts = GiftBox(database), &database](const Request& request) {
+    const std::string device = ActingDevice(database, request, request.IdField("deviceId"));
     const std::optional<Json> gift = gifts.Take(device);
     if (!gift) return Json{{"code", 1}};
     Json reply = {{"code", 0}, {"userID", device}};

@@ -29,13 +29,13 @@ Json ProfileMembers(const Json& message) {
 void AddPlayerEndpoints(Router& router, Database& database) {
   const Players players(database);
 
-  router.AddFunction("reg-getGameIdAndroid", [players](const Request& request) {
-    return Json{{"code", 0}, {"gameId", players.GameId(request.IdField("clientId"))}};
+  router.AddFunction("reg-getGameIdAndroid", [players, &database](const Request& request) {
+    return Json{{"code", 0}, {"gameId", players.GameId(ActingDevice(database, request, request.IdField("clientId")))}};
   });
 
-  const auto storeProfile = [players](const Request& request) {
+  const auto storeProfile = [players, &database](const Request& request) {
     const Json message = request.JsonBody();
-    players.UpdateProfile(SenderOf(message), ProfileMembers(message));
+    players.UpdateProfile(ActingDevice(database, request, SenderOf(message)), ProfileMembers(message));
     return Json{{"resultCode", 0}};
   };
   router.AddGameCall("login", [storeProfile, &database](const Request& request) {

@@ -60,7 +60,7 @@ std::string OwnAddress(const Request& request) {
   const bool plain = std::ranges::all_of(host->second, [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
   });
-  return plain ? "http://" + host->second : std::string();
+  return plain ? (request.secure ? "https://" : "http://") + host->second : std::string();
 }
 
 /// The photo's name: a number made from the rival's id, which may hold a region that the player typed.
@@ -134,9 +134,9 @@ Json PersonalList(Database& database, const std::string& viewer, const std::stri
 void AddRankListEndpoints(Router& router, Database& database) {
   const RankValues values(database);
 
-  router.AddGameCall("uploadDataByType", [values](const Request& request) {
+  router.AddGameCall("uploadDataByType", [values, &database](const Request& request) {
     const Json message = request.JsonBody();
-    const std::string device = SenderOf(message);
+    const std::string device = ActingDevice(database, request, SenderOf(message));
     const auto typeValue = message.find("typeValue");
     if (typeValue == message.end() || !typeValue->is_object()) throw Refusal("typeValue must be an object");
     RankValues::Values sent;
@@ -152,7 +152,7 @@ void AddRankListEndpoints(Router& router, Database& database) {
   const auto personalList = [&database](const std::string& list) {
     return [&database, list](const Request& request) {
       const Json message = request.JsonBody();
-      const std::string device = SenderOf(message);
+      const std::string device = ActingDevice(database, request, SenderOf(message));
       return PersonalList(database, device, list, RegionMember(message), request.now, OwnAddress(request));
     };
   };
@@ -172,9 +172,9 @@ void AddRankListEndpoints(Router& router, Database& database) {
     return Reply::File(RivalPicture(key, kPictureSize), "image/png");
   });
 
-  router.AddGameCall("getFriendData", [values](const Request& request) {
+  router.AddGameCall("getFriendData", [values, &database](const Request& request) {
     const Json message = request.JsonBody();
-    const std::string viewer = SenderOf(message);
+    const std::string viewer = ActingDevice(database, request, SenderOf(message));
     const auto fbId = message.find("fbId");
     if (fbId == message.end() || !fbId->is_array() || fbId->size() > kMaxFriends) {
       throw Refusal("fbId must be a list of at most 200 ids");

@@ -88,9 +88,9 @@ void AddTournamentEndpoints(Router& router, Database& database) {
   const Tournaments tournaments(database);
   const Players players(database);
 
-  router.AddGameCall("enterGroup", [tournaments](const Request& request) {
+  router.AddGameCall("enterGroup", [tournaments, &database](const Request& request) {
     const Json message = request.JsonBody();
-    const std::string device = SenderOf(message);
+    const std::string device = ActingDevice(database, request, SenderOf(message));
     const std::optional<Tournaments::Entry> entry = tournaments.Join(device, ScoreMember(message), request.now);
     return Json{{"resultCode", 0},
                 {"chamId", entry->chamId},
@@ -98,9 +98,9 @@ void AddTournamentEndpoints(Router& router, Database& database) {
                 {"rank", tournaments.RankOf(*entry, request.now)}};
   });
 
-  router.AddGameCall("uploadScore", [tournaments](const Request& request) {
+  router.AddGameCall("uploadScore", [tournaments, &database](const Request& request) {
     const Json message = request.JsonBody();
-    const std::string device = SenderOf(message);
+    const std::string device = ActingDevice(database, request, SenderOf(message));
     Tournaments::Entry entry;
     const ChampResultCode result =
         tournaments.UploadScore(device, IdMember(message, "roomId"), ScoreMember(message), request.now, entry);
@@ -108,9 +108,9 @@ void AddTournamentEndpoints(Router& router, Database& database) {
     return Json{{"resultCode", 0}, {"rank", tournaments.RankOf(entry, request.now)}};
   });
 
-  router.AddGameCall("getRankList", [tournaments, players](const Request& request) {
+  router.AddGameCall("getRankList", [tournaments, players, &database](const Request& request) {
     const Json message = request.JsonBody();
-    const std::string device = SenderOf(message);
+    const std::string device = ActingDevice(database, request, SenderOf(message));
     const int roomId = IdMember(message, "roomId");
     const std::optional<Tournaments::Entry> entry = tournaments.EntryOf(device, IdMember(message, "chamId"));
     if (!entry || entry->roomId != roomId) return Code(ChampResultCode::RoomIdNotRight);
@@ -122,9 +122,10 @@ void AddTournamentEndpoints(Router& router, Database& database) {
     return Json{{"resultCode", 0}, {"rankList", std::move(rows)}, {"quality", 0}};
   });
 
-  router.AddGameCall("awardAndRank", [tournaments](const Request& request) {
+  router.AddGameCall("awardAndRank", [tournaments, &database](const Request& request) {
     const Json message = request.JsonBody();
-    const std::optional<Tournaments::Entry> entry = tournaments.EntryOf(SenderOf(message), IdMember(message, "chamId"));
+    const std::optional<Tournaments::Entry> entry =
+        tournaments.EntryOf(ActingDevice(database, request, SenderOf(message)), IdMember(message, "chamId"));
     if (!entry) return Code(ChampResultCode::HaveNotEnterChamp);
     const std::optional<Tournaments::Final> final = tournaments.FinalOf(*entry, request.now);
     if (!final) return Code(ChampResultCode::NoChampion);
@@ -135,9 +136,10 @@ void AddTournamentEndpoints(Router& router, Database& database) {
                 {"winPointReward", entry->claimed ? 0 : final->winPointReward}};
   });
 
-  router.AddGameCall("award", [tournaments](const Request& request) {
+  router.AddGameCall("award", [tournaments, &database](const Request& request) {
     const Json message = request.JsonBody();
-    return Code(tournaments.Claim(SenderOf(message), IdMember(message, "chamId"), request.now));
+    return Code(tournaments.Claim(ActingDevice(database, request, SenderOf(message)), IdMember(message, "chamId"),
+                                  request.now));
   });
 }
 

@@ -16,6 +16,7 @@ struct Request {
   std::map<std::string, std::string> fields;   ///< Of the query and of a posted form.
   std::string body;
   std::int64_t now = 0;  ///< The server's clock, in milliseconds since 1970.
+  bool secure = false;   ///< Came over HTTPS.
 
   /// A field that must be there, though it may be empty.
   [[nodiscard]] const std::string& Field(const std::string& name) const;

@@ -18,7 +18,9 @@ namespace {
 
 constexpr auto kUsage = R"(Usage: zeilgrund-backend COMMAND --data-dir DIR [ARGUMENTS]
 
-  serve [--host HOST] [--port N]     Answer the games until stopped; on 127.0.0.1 and a free port by default.
+  serve [--host HOST] [--port N] [--tls-cert PEM --tls-key PEM]
+                                     Answer the games until stopped; on 127.0.0.1 and a free port by default.
+                                     With a certificate and its key it speaks HTTPS: use it beyond loopback.
   announce TEXT                      Show TEXT at launch ("" takes it back).
   require-version VERSION            Games below VERSION show the update notice ("" takes it back).
   open-rank-lists VERSION            Open the rank lists from VERSION on ("" closes them).
@@ -128,12 +130,23 @@ std::int64_t CurrentTime() {
 
 std::string FileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-int Serve(Arguments& arguments, const std::string& dataDir, std::ostream& out,
+bool IsLoopback(const std::string& host) { return host == "localhost" || host == "::1" || host.starts_with("127."); }
+
+int Serve(Arguments& arguments, const std::string& dataDir, std::ostream& out, std::ostream& err,
           const std::function<void(Server&)>& untilStopped) {
   const std::string host = arguments.Take("host").value_or("127.0.0.1");
   const int port = ToInt(arguments.Take("port").value_or("0"));
+  const std::optional<std::string> certificate = arguments.Take("tls-cert");
+  const std::optional<std::string> key = arguments.Take("tls-key");
   arguments.CheckAllTaken();
-  Server server(dataDir, host, port);
+  if (certificate.has_value() != key.has_value()) throw UsageError("--tls-cert and --tls-key go together");
+  std::optional<Tls> tls;
+  if (certificate) tls = Tls{.certificate = *certificate, .key = *key};
+  if (!tls && !IsLoopback(host)) {
+    err << "zeilgrund-backend: beyond loopback without --tls-cert and --tls-key, the players' tokens and passwords "
+           "cross the network in clear\n";
+  }
+  Server server(dataDir, host, port, tls);
   out << server.Url() << std::endl;  // NOLINT(performance-avoid-endl): a script waits for this line.
   untilStopped(server);
   return 0;
@@ -169,7 +182,7 @@ int SignPatch(Arguments& arguments, std::ostream& out) {
   return 0;
 }
 
-int Run(const std::string& command, Arguments& arguments, std::ostream& out,
+int Run(const std::string& command, Arguments& arguments, std::ostream& out, std::ostream& err,
         const std::function<void(Server&)>& untilStopped) {
   if (command == "make-key") {
     const std::string path = arguments.Require("out");
@@ -186,7 +199,7 @@ int Run(const std::string& command, Arguments& arguments, std::ostream& out,
   if (command == "sign-patch") return SignPatch(arguments, out);
 
   const std::string dataDir = arguments.Require("data-dir");
-  if (command == "serve") return Serve(arguments, dataDir, out, untilStopped);
+  if (command == "serve") return Serve(arguments, dataDir, out, err, untilStopped);
 
   Operator operation(dataDir);
   const auto finish = [&] {
@@ -245,7 +258,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
   }
   try {
     Arguments rest(std::vector(arguments.begin() + 1, arguments.end()));
-    return Run(arguments.front(), rest, out, untilStopped);
+    return Run(arguments.front(), rest, out, err, untilStopped);
   } catch (const UsageError& error) {
     err << "zeilgrund-backend: " << error.what() << "\n\n" << kUsage;
     return 2;

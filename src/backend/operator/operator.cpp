@@ -15,7 +15,6 @@
 namespace zg::backend {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 50 << 20;  // The game takes no more.
 constexpr int kDigestLength = 8;
 
 const std::map<std::string, int> kResourceIds = {{"StaticDB", 10},          {"LevelMap", 11},  {"LevelConfig", 13},
@@ -34,7 +33,8 @@ void CheckVersion(const std::string& version) {
 
 void CheckFile(const std::string& name, const std::string& bytes) {
   if (!Matches(name, R"(\w[\w.-]{0,99})")) throw Refusal("a file name may have only letters, digits and _ . -");
-  if (bytes.empty() || bytes.size() > kMaxFileBytes) throw Refusal(name + " is empty or larger than 50 MiB");
+  if (bytes.empty() || bytes.size() > FileStorage::kMaxFileBytes)
+    throw Refusal(name + " is empty or larger than 50 MiB");
 }
 
 std::string WithDigest(const std::filesystem::path& name, const std::string& bytes) {

@@ -80,4 +80,14 @@ void CloudTree::Set(const std::string& path, const Json& value) const {
   InsertLeaves(database_, stored, value);
 }
 
+std::int64_t CloudTree::Bytes(const std::string& path) const {
+  const std::string stored = StoredPath(path);
+  return database_
+      .Value(
+          "SELECT COALESCE(SUM(LENGTH(CAST(path AS BLOB)) + LENGTH(CAST(value AS BLOB))), 0) FROM cloud_leaves "
+          "WHERE path >= ? AND path < ?",
+          stored, EndOfSubtree(stored))
+      .get<std::int64_t>();
+}
+
 }  // namespace zg::backend

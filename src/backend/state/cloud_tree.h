@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "backend/state/database.h"
@@ -16,6 +17,8 @@ class CloudTree {
   [[nodiscard]] Json Get(const std::string& path) const;
   /// Replaces the node and everything below it.
   void Set(const std::string& path, const Json& value) const;
+  /// What the node and everything below it take in storage: the bytes of their paths and values.
+  [[nodiscard]] std::int64_t Bytes(const std::string& path) const;
 
  private:
   Database& database_;

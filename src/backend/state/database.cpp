@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <iostream>
 #include <stdexcept>
 
 namespace zg::backend {
@@ -38,18 +39,57 @@ Json ReadColumn(sqlite3_stmt* statement, int column) {
   }
 }
 
+bool IsDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB; }
+
+/// Whether the open file reads as a sound database. Trouble of another kind (a lock, a full disk) is no damage and
+/// throws, so that nothing of a sound file is set aside.
+bool IsSound(sqlite3* connection, const std::string& path) {
+  std::string verdict;
+  const auto keep = [](void* out, int, char** values, char**) {
+    if (values[0] && static_cast<std::string*>(out)->empty()) *static_cast<std::string*>(out) = values[0];
+    return 0;
+  };
+  const int result = sqlite3_exec(connection, "PRAGMA quick_check", keep, &verdict, nullptr);
+  if (IsDamage(result)) return false;
+  if (result != SQLITE_OK) throw std::runtime_error(path + ": " + sqlite3_errmsg(connection));
+  return verdict == "ok";
+}
+
+/// Moves a damaged file out of the way, with its journal, under the first free name "backend.db.damaged-N".
+std::string SetAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    aside = path + ".damaged-" + std::to_string(number);
+  std::error_code ignored;
+  fs::rename(path + "-wal", aside + "-wal", ignored);  // What was written last may be readable there.
+  fs::remove(path + "-shm", ignored);
+  fs::rename(path, aside);
+  return aside;
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& dataDir)
     : path_(dataDir / "backend.db"), connection_(nullptr, sqlite3_close) {
   std::filesystem::create_directories(dataDir);
+  Open();
+  if (!IsSound(connection_.get(), path_)) {
+    connection_.reset();
+    const std::string aside = SetAside(path_);
+    std::cerr << "backend: " << path_ << " is damaged; it is kept as " << aside << ", and the backend starts afresh\n";
+    Open();
+  }
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = NORMAL");
+}
+
+void Database::Open() {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(path_.c_str(), &connection);
   connection_.reset(connection);
   Check(result);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-  Run("PRAGMA journal_mode = WAL");
-  Run("PRAGMA synchronous = NORMAL");
 }
 
 void Database::Transaction(const std::function<void()>& work) {

@@ -16,7 +16,8 @@ namespace zg::backend {
 /// throws `std::runtime_error`.
 class Database {
  public:
-  /// Makes the folder and the file when they are missing.
+  /// Makes the folder and the file when they are missing. A damaged file is set aside as "backend.db.damaged-N" and
+  /// logged, and a new one takes its place.
   explicit Database(const std::filesystem::path& dataDir);
 
   /// Runs one statement with `values` in place of its question marks. A row is an object of its columns. A value is
@@ -39,6 +40,7 @@ class Database {
   void Transaction(const std::function<void()>& work);
 
  private:
+  void Open();
   std::vector<Json> RunBound(const char* sql, const std::vector<Json>& values);
   void Check(int result) const;
 

@@ -1,5 +1,9 @@
 #include "backend/state/file_storage.h"
 
+#include <iostream>
+
+#include "backend/refusal.h"
+
 namespace zg::backend {
 
 FileStorage::FileStorage(Database& database) : database_(database) {
@@ -13,6 +17,10 @@ std::optional<std::string> FileStorage::Get(const std::string& path) const {
 }
 
 void FileStorage::Put(const std::string& path, const std::string& bytes) const {
+  if (bytes.size() > kMaxFileBytes) {
+    std::cerr << "backend: refused to store " << path << ", " << bytes.size() << " bytes large\n";
+    throw Refusal(path + " is larger than 50 MiB", 413);
+  }
   database_.Run("REPLACE INTO files VALUES (?, ?)", path,
                 Json::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
 }

@@ -1,5 +1,7 @@
 #include "backend/state/social_network.h"
 
+#include "backend/refusal.h"
+#include "backend/state/passwords.h"
 #include "backend/state/tokens.h"
 
 namespace zg::backend {
@@ -11,19 +13,38 @@ constexpr std::int64_t kFirstUserId = 100'000'000'000'000;
 }  // namespace
 
 SocialNetwork::SocialNetwork(Database& database) : database_(database) {
-  database.Run("CREATE TABLE IF NOT EXISTS social_users (id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL)");
+  database.Run(
+      "CREATE TABLE IF NOT EXISTS social_users (id INTEGER PRIMARY KEY, name TEXT UNIQUE NOT NULL, password TEXT)");
+  // The accounts of an older backend keep their ids, and stay without a password.
+  if (database.Value("SELECT COUNT(*) FROM pragma_table_info('social_users') WHERE name = 'password'") == 0)
+    database.Run("ALTER TABLE social_users ADD COLUMN password TEXT");
   database.Run(
       "CREATE TABLE IF NOT EXISTS social_tokens (hash TEXT PRIMARY KEY, user INTEGER NOT NULL, expires INTEGER NOT "
       "NULL)");
 }
 
-SocialNetwork::Login SocialNetwork::LogIn(const std::string& name, std::int64_t now) const {
-  Json id = database_.Value("SELECT id FROM social_users WHERE name = ?", name);
-  if (id.is_null()) {
-    id = database_.Value(
-        "INSERT INTO social_users VALUES ((SELECT COALESCE(MAX(id) + 1, ?) FROM social_users), ?) RETURNING id",
-        kFirstUserId, name);
-  }
+SocialNetwork::Login SocialNetwork::Create(const std::string& name, const std::string& password,
+                                           std::int64_t now) const {
+  if (password.size() < kMinPasswordBytes || password.size() > kMaxPasswordBytes)
+    throw Refusal("the password must have 8 to 128 bytes");
+  if (!database_.Value("SELECT id FROM social_users WHERE name = ?", name).is_null())
+    throw Refusal("the name is taken", 409);
+  const Json id = database_.Value(
+      "INSERT INTO social_users VALUES ((SELECT COALESCE(MAX(id) + 1, ?) FROM social_users), ?, ?) RETURNING id",
+      kFirstUserId, name, PasswordHash(password));
+  return NewLogin(id, now);
+}
+
+SocialNetwork::Login SocialNetwork::LogIn(const std::string& name, const std::string& password,
+                                          std::int64_t now) const {
+  const std::vector<Json> rows = database_.Run("SELECT id, password FROM social_users WHERE name = ?", name);
+  const bool matches = !rows.empty() && rows.front()["password"].is_string() &&
+                       PasswordMatches(rows.front()["password"].get<std::string>(), password);
+  if (!matches) throw Refusal("the name or the password is wrong", 401);
+  return NewLogin(rows.front()["id"], now);
+}
+
+SocialNetwork::Login SocialNetwork::NewLogin(const Json& id, std::int64_t now) const {
   Login login{
       .userId = std::to_string(id.get<std::int64_t>()), .accessToken = NewToken(), .expires = now + kTokenMilliseconds};
   database_.Run("INSERT INTO social_tokens VALUES (?, ?, ?)", TokenHash(login.accessToken), id, login.expires);

@@ -7,9 +7,14 @@
 
 namespace zg::backend {
 
-/// The social network's test accounts, which the login dialog picks or makes, and their access tokens.
+/// The social network's test accounts, which the login dialog makes or logs in to, and their access tokens. Each
+/// account has a password, kept only as its `PasswordHash`; an account made before there were passwords has none and
+/// cannot be logged in to.
 class SocialNetwork {
  public:
+  static constexpr std::size_t kMinPasswordBytes = 8;
+  static constexpr std::size_t kMaxPasswordBytes = 128;
+
   struct Login {
     std::string userId;
     std::string accessToken;
@@ -18,8 +23,12 @@ class SocialNetwork {
 
   explicit SocialNetwork(Database& database);
 
-  /// Logs in as the test account of that name, made at its first login.
-  [[nodiscard]] Login LogIn(const std::string& name, std::int64_t now) const;
+  /// Makes the test account and logs in to it. Throws a `Refusal`: 409 when the name is taken, 400 for a password
+  /// that is too short or too long.
+  [[nodiscard]] Login Create(const std::string& name, const std::string& password, std::int64_t now) const;
+  /// Throws a `Refusal` with status 401 when there is no such account or the password is not its own; the two are
+  /// told alike.
+  [[nodiscard]] Login LogIn(const std::string& name, const std::string& password, std::int64_t now) const;
   /// The user of a valid access token.
   [[nodiscard]] std::optional<std::string> UserOf(const std::string& accessToken, std::int64_t now) const;
   /// Members "id" and "name".
@@ -30,6 +39,8 @@ class SocialNetwork {
   void Revoke(const std::string& userId) const;
 
  private:
+  [[nodiscard]] Login NewLogin(const Json& id, std::int64_t now) const;
+
   Database& database_;
 };
 

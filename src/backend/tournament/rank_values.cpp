@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "backend/refusal.h"
+#include "backend/state/launch_config.h"
 
 namespace zg::backend {
 namespace {
@@ -53,11 +54,27 @@ void RankValues::Update(const std::string& device, const Values& values) const {
 }
 
 RankValues::Values RankValues::Of(const std::string& device) const {
-  return Grouped(database_.Run("SELECT * FROM rank_values WHERE device = ?", device))[device];
+  return Bounded(Grouped(database_.Run("SELECT * FROM rank_values WHERE device = ?", device))[device]);
 }
 
 std::map<std::string, RankValues::Values> RankValues::All() const {
-  return Grouped(database_.Run("SELECT * FROM rank_values"));
+  std::map<std::string, Values> devices = Grouped(database_.Run("SELECT * FROM rank_values"));
+  for (auto& [device, values] : devices) values = Bounded(std::move(values));
+  return devices;
+}
+
+// Kept as sent and bounded when read, so that a bound that the operator raises later lets the true value show.
+RankValues::Values RankValues::Bounded(Values values) const {
+  const std::int64_t offered = LaunchConfig(database_).Get().value("maxLevel", std::int64_t{0});
+  const std::map<UploadRankID, std::int64_t> bounds = {
+      {UploadRankID::MaxLevel, std::max(kShippedMainLevels, offered)},
+      {UploadRankID::BadgePointCount, kMaxBadgePoints},
+  };
+  for (const auto& [key, bound] : bounds) {
+    const auto value = values.find(static_cast<int>(key));
+    if (value != values.end() && ToNumber(value->second).value_or(0) > bound) value->second = std::to_string(bound);
+  }
+  return values;
 }
 
 std::map<std::string, RankValues::Values> RankValues::WithFacebookIds(const std::vector<std::string>& ids) const {

@@ -27,6 +27,13 @@ enum class UploadRankID {
 class RankValues {
  public:
   static constexpr int kKeys = 10;
+  /// The main levels of the game's own level database. The operator's `set-max-level` may offer more, which a
+  /// downloaded level database brings.
+  static constexpr std::int64_t kShippedMainLevels = 1000;
+  /// Every badge point that the game's medals can pay while its calendar runs (2026 through 2036): the timed
+  /// missions' medals, 13,740 points, and the open-ended login medal, whose stages pay less than a medal a day, at most
+  /// one a day for 4,018 days at 5 points.
+  static constexpr std::int64_t kMaxBadgePoints = 13'740 + 4'018 * 5;
 
   using Values = std::map<int, std::string>;
 
@@ -36,8 +43,9 @@ class RankValues {
   /// `Refusal`.
   void Update(const std::string& device, const Values& values) const;
 
+  /// A device's values. A highest main level or a badge-point count beyond what the game can reach reads as that bound.
   [[nodiscard]] Values Of(const std::string& device) const;
-  /// Every device that has sent a value, with its values.
+  /// Every device that has sent a value, with its values, bounded as by `Of`.
   [[nodiscard]] std::map<std::string, Values> All() const;
   /// The devices whose Facebook id is one of `ids`.
   [[nodiscard]] std::map<std::string, Values> WithFacebookIds(const std::vector<std::string>& ids) const;
@@ -47,6 +55,8 @@ class RankValues {
   [[nodiscard]] static std::string Text(const Values& values, UploadRankID key);
 
  private:
+  [[nodiscard]] Values Bounded(Values values) const;
+
   Database& database_;
 };
 

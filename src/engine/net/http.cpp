@@ -2,6 +2,8 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <list>
 
 #include "engine/base/clock.h"
@@ -35,6 +37,7 @@ struct Transfer {
 };
 
 bool reachable = true;
+QList<QSslCertificate> authorities;
 std::unique_ptr<QNetworkAccessManager> network;
 std::list<Transfer> transfers;
 
@@ -46,6 +49,11 @@ std::unique_ptr<QNetworkReply> Start(const QUrl& url, const HttpRequest& request
   wire.setRawHeader("Connection", "close");
   wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   for (const auto& [name, value] : request.headers) wire.setRawHeader(name.toUtf8(), value.toUtf8());
+  if (!authorities.isEmpty() && url.scheme() == "https") {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(authorities);
+    wire.setSslConfiguration(tls);
+  }
   return std::unique_ptr<QNetworkReply>(
       request.method == "GET" ? network->get(wire) : network->sendCustomRequest(wire, request.method, request.body));
 }
@@ -76,6 +84,15 @@ void Http::Send(Owner owner, const HttpRequest& request, std::function<void(cons
   }
 }
 
+void Http::TrustAuthorities(const QString& pemFile) {
+  const QList<QSslCertificate> found =
+      QSslCertificate::fromPath(pemFile, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+  if (found.isEmpty() || std::ranges::any_of(found, &QSslCertificate::isNull)) {
+    throw std::runtime_error(("The file '" + pemFile + "' holds no certificate.").toStdString());
+  }
+  authorities += found;
+}
+
 bool Http::IsReachable() { return reachable; }
 
 void Http::SetReachable(bool isReachable) { reachable = isReachable; }
@@ -101,6 +118,7 @@ bool Http::IsWaitingForReply(const std::function<bool(const QUrl&)>& ignore) {
 
 void Http::Shutdown() {
   transfers.clear();
+  authorities.clear();
   network.reset();
 }
 

@@ -43,6 +43,10 @@ class Http {
   /// have ended by the same frame complete in the order in which they were sent.
   static void Send(Owner owner, const HttpRequest& request, std::function<void(const HttpResponse&)> done = {});
 
+  /// Trusts, besides the system's authorities, those of a PEM file for https, until `Shutdown`: for a server with a
+  /// certificate of its own making. Throws `std::runtime_error` when the file holds no certificate.
+  static void TrustAuthorities(const QString& pemFile);
+
   /// Offline, every request fails without touching the network.
   static bool IsReachable();
   static void SetReachable(bool reachable);

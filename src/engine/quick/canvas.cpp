@@ -27,7 +27,9 @@ QUrl UrlOf(const QString& file) {
 }  // namespace
 
 Canvas::Canvas(const QString& firstScene)
-    : canvas_(std::make_unique<QQuickItem>()), root_(new QQuickItem(canvas_.get())) {
+    : canvas_(std::make_unique<QQuickItem>()),
+      backdrop_(new QQuickItem(canvas_.get())),
+      root_(new QQuickItem(canvas_.get())) {
   current = this;
   engine_.addImportPath("qrc" + kAssetRoot);
   engine_.setOutputWarningsToStandardError(false);
@@ -41,7 +43,7 @@ void Canvas::Show(QQuickWindow& window) {
   window_ = &window;
   canvas_->setParentItem(window.contentItem());
   canvas_->setTransformOrigin(QQuickItem::TopLeft);
-  canvas_->setClip(true);
+  root_->setClip(true);
   FitToWindow();
   for (const auto changed : {&QWindow::widthChanged, &QWindow::heightChanged}) {
     QObject::connect(&window, changed, canvas_.get(), [this] { FitToWindow(); });
@@ -66,6 +68,9 @@ void Canvas::FitToWindow() {
   canvas_->setPosition({std::round(margin.width()), std::round(margin.height())});
   canvas_->setSize(size);
   root_->setSize(size);
+  const qreal side = std::round(margin.width() / scale);
+  backdrop_->setPosition({-side, 0});
+  backdrop_->setSize({size.width() + 2 * side, size.height()});
 }
 
 Vec2 Canvas::ToWorld(const QQuickItem* item, QPointF point) const {

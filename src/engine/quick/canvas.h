@@ -28,6 +28,8 @@ class Canvas {
   [[nodiscard]] QQuickItem* Item() const { return canvas_.get(); }
   [[nodiscard]] QQmlEngine& Engine() { return engine_; }
   [[nodiscard]] QQuickItem* Root() const { return root_; }
+  /// Behind the scene and as wide as the window, so that what it holds also fills the bars beside the scene.
+  [[nodiscard]] QQuickItem* Backdrop() const { return backdrop_; }
 
   [[nodiscard]] Vec2 ToWorld(const QQuickItem* item, QPointF point) const;
   [[nodiscard]] QPointF FromWorld(const QQuickItem* item, Vec2 world) const;
@@ -47,6 +49,8 @@ class Canvas {
   std::function<QString(int)> textLookup;
   bool quitRequested = false;
   int touchCount = 1;
+  bool pointerHeld = false;
+  double lastPointerChange = -1e9;  ///< Real time.
 
  private:
   void FitToWindow();
@@ -55,6 +59,7 @@ class Canvas {
   QQmlEngine engine_;
   std::map<QString, std::unique_ptr<QQmlComponent>> templates_;
   std::unique_ptr<QQuickItem> canvas_;
+  QQuickItem* backdrop_;
   QQuickItem* root_;
   std::vector<std::function<void()>> frameEnd_;
   std::vector<QPointer<QObject>> buried_;

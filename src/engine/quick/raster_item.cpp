@@ -10,9 +10,9 @@
 #include <QDir>
 #include <QPainter>
 #include <QSGImageNode>
-#include <QSaveFile>
 #include <QThreadPool>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/environment.h"
 #include "engine/quick/canvas.h"
 
@@ -85,10 +85,8 @@ class DiskPictures {
   /// On a thread of its own; a failure only means that the next run paints the picture again.
   void Write(const QByteArray& key, const QImage& image) const {
     QThreadPool::globalInstance()->start([path = FileOf(key), image, folder = folder_] {
-      QSaveFile file(path);
-      if (!file.open(QIODevice::WriteOnly)) return;
-      file.write(reinterpret_cast<const char*>(image.constBits()), static_cast<qint64>(image.sizeInBytes()));
-      if (!file.commit()) return;
+      const QByteArrayView bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+      if (!AtomicFile::Write(path, bytes, AtomicFile::Report::Nothing).isEmpty()) return;
       QFileInfoList kept = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
       for (qsizetype extra = kMaxFiles; extra < kept.size(); ++extra) QFile::remove(kept[extra].filePath());
     });

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/quick/asset_path.h"
 #include "engine/quick/canvas.h"
@@ -8,6 +9,8 @@
 namespace zg {
 
 Node Scene::Root() { return Node(Canvas::Get().Root()); }
+
+Node Scene::Backdrop() { return Node(Canvas::Get().Backdrop()); }
 
 bool Scene::HasTemplate(const QString& path) { return !FindAsset(path, ".qml").isEmpty(); }
 
@@ -31,14 +34,20 @@ void Scene::Load(const QString& path) {
 void Scene::Unload() {
   // What goes may call on a manager that has just gone, and so make it anew.
   constexpr int kMaxRounds = 8;
-  for (int round = 0; round == 0 || (round < kMaxRounds && Root().ChildCount() > 0); ++round) {
+  for (int round = 0; round == 0 || (round < kMaxRounds && Root().ChildCount() + Backdrop().ChildCount() > 0);
+       ++round) {
     Owner::EndScene();
     Root().DestroyChildren();
+    Backdrop().DestroyChildren();
   }
   Owner::EndScene();
 }
 
 void Scene::AtFrameEnd(std::function<void()> action) { Canvas::Get().AtFrameEnd(std::move(action)); }
+
+bool Scene::IsPointerHeld() { return Canvas::Get().pointerHeld; }
+
+double Scene::SecondsSincePointer() { return Time::Real() - Canvas::Get().lastPointerChange; }
 
 Node Scene::TopmostAt(Vec2 world) {
   QQuickItem* canvas = Canvas::Get().Item();

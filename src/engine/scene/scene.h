@@ -16,6 +16,9 @@ class Scene {
   static constexpr Vec2 kDesignSize = {1080, 1920};
 
   static Node Root();
+  /// Behind the root and as wide as the window: a wide window shows what it holds beside the scene. Its middle lies
+  /// behind the root.
+  static Node Backdrop();
   static Vec2 Size() { return Root().Size(); }
 
   static bool HasTemplate(const QString& path);
@@ -33,6 +36,10 @@ class Scene {
 
   /// The touch area that a press at this world position would meet first.
   static Node TopmostAt(Vec2 world);
+  /// Whether the player holds a press down: a tap or a swipe on its way.
+  static bool IsPointerHeld();
+  /// Real seconds since a press last began or ended.
+  static double SecondsSincePointer();
 
   /// Tells templates how to turn a `textId` into its text.
   static void SetTextLookup(std::function<QString(int)> lookup);

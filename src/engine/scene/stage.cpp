@@ -67,12 +67,36 @@ class GameWindow : public QQuickWindow {
   bool event(QEvent* event) override {
     // Headless, only the pictures that are asked for are drawn.
     if (IsHeadless(mode_) && event->type() == QEvent::UpdateRequest) return true;
+    NotePointer(*event);
     if (const auto* touch = dynamic_cast<QTouchEvent*>(event)) {
       const auto down = std::ranges::count_if(
           touch->points(), [](const QEventPoint& point) { return point.state() != QEventPoint::Released; });
       Canvas::Get().touchCount = std::max(static_cast<int>(down), 1);
     }
     return QQuickWindow::event(event);
+  }
+
+  // Whether a press is held, for code that must not cut into what the player is doing.
+  static void NotePointer(const QEvent& event) {
+    bool held = false;
+    switch (event.type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::TouchBegin:
+        held = true;
+        break;
+      case QEvent::MouseButtonRelease:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel:
+        break;
+      case QEvent::WindowDeactivate:  // a press that the window will never see end
+        Canvas::Get().pointerHeld = false;
+        return;
+      default:
+        return;
+    }
+    Canvas& canvas = Canvas::Get();
+    canvas.pointerHeld = held;
+    canvas.lastPointerChange = Time::Real();
   }
 
   Stage::Mode mode_;

@@ -11,6 +11,7 @@
 #include "game/core/launch/init_tasks.h"
 #include "game/core/launch/launch_screen.h"
 #include "game/core/local_language.h"
+#include "game/data/sql/sqlite3_factory.h"
 #include "game/data/storage_health.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/launch/ui_notice.h"
@@ -71,6 +72,7 @@ void GApplication::OnStart() { StartTask(Run()); }
 
 Task GApplication::Run() {
   co_await ExecuteInitions();
+  if (!initialized_) co_return;
   // Before a tutorial or a pop-up: what the start found damaged explains what the player sees next.
   Guarded([] { TellStorageTrouble(/*atOnce=*/true); });
   StartTask(Timer());
@@ -91,8 +93,14 @@ Task GApplication::ExecuteInitions() {
   co_await ShowPrivacyNotice();
   co_await NextFrame();
 
+  SQLite3Factory::ForgetUncopied();  // what an earlier start had no room for is tried again
   for (const InitTask& step : steps) {
     co_await step.Run();
+    if (const QStringList missing = SQLite3Factory::Uncopied(); !missing.isEmpty()) {
+      // Without its tables the game has nothing to show; it says why, and stays on the launch screen.
+      Made(notice, noticePanel).ShowCannotStart(SQLite3Factory::ShippedBytes(missing));
+      co_return;
+    }
     launchScreen->AddTargetProgress(1 / totalWeight);
     co_await NextFrame();
   }

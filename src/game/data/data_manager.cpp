@@ -116,29 +116,39 @@ const ItemConfig* DataManager::GetItemConfig(int id) const { return FindRow(item
 
 const ChestConfig* DataManager::GetChestConfig(int id) const { return FindRow(chestConfigs_, id); }
 
-void DataManager::SetInt(const QString& key, int value) { local_.UpdateOrInsert(PlayerPrefsData(key).SetInt(value)); }
+void DataManager::SetInt(const QString& key, int value) { Store(PlayerPrefsData(key).SetInt(value)); }
 
-void DataManager::SetBool(const QString& key, bool value) {
-  local_.UpdateOrInsert(PlayerPrefsData(key).SetBool(value));
-}
+void DataManager::SetBool(const QString& key, bool value) { Store(PlayerPrefsData(key).SetBool(value)); }
 
-void DataManager::SetString(const QString& key, const QString& value) {
-  local_.UpdateOrInsert(PlayerPrefsData(key).SetString(value));
-}
+void DataManager::SetString(const QString& key, const QString& value) { Store(PlayerPrefsData(key).SetString(value)); }
 
 int DataManager::GetInt(const QString& key, int defaultValue) {
-  const auto row = local_.SelectTbyId<PlayerPrefsData>(key);
+  const auto row = Stored(key);
   return row ? row->GetInt() : defaultValue;
 }
 
 bool DataManager::GetBool(const QString& key, bool defaultValue) {
-  const auto row = local_.SelectTbyId<PlayerPrefsData>(key);
+  const auto row = Stored(key);
   return row ? row->GetBool() : defaultValue;
 }
 
 QString DataManager::GetString(const QString& key, const QString& defaultValue) {
-  const auto row = local_.SelectTbyId<PlayerPrefsData>(key);
+  const auto row = Stored(key);
   return row ? row->GetString() : defaultValue;
+}
+
+void DataManager::Store(const PlayerPrefsData& row) {
+  if (!local_.UpdateOrInsert(row)) {
+    unwritten_.insert_or_assign(row.PrefsKey, row);
+    return;
+  }
+  unwritten_.erase(row.PrefsKey);
+  std::erase_if(unwritten_, [this](const auto& entry) { return local_.UpdateOrInsert(entry.second); });
+}
+
+std::optional<PlayerPrefsData> DataManager::Stored(const QString& key) {
+  if (const auto found = unwritten_.find(key); found != unwritten_.end()) return found->second;
+  return local_.SelectTbyId<PlayerPrefsData>(key);
 }
 
 }  // namespace zg

@@ -10,6 +10,7 @@
 #include "game/core/singleton.h"
 #include "game/data/config/general_tables.h"
 #include "game/data/config_pool.h"
+#include "game/data/records/player_prefs_data.h"
 #include "game/data/sql/sqlite3_operate.h"
 
 namespace zg {
@@ -82,6 +83,8 @@ class DataManager : public Singleton<DataManager> {
   void LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& connection, std::function<void()> onReplaced = {});
   void LoadPlayer();
   void OnGetServerTimeSuccess();
+  void Store(const PlayerPrefsData& row);
+  std::optional<PlayerPrefsData> Stored(const QString& key);
 
   SQLite3Operate config_;
   SQLite3Operate ads_;
@@ -93,6 +96,9 @@ class DataManager : public Singleton<DataManager> {
   std::shared_ptr<const PlayerTagOnLineData> playerTagOnLineData_;
   std::map<int, ChestConfig> chestConfigs_;
   std::map<int, ItemConfig> itemConfigs_;
+  /// Values of the key-value store that could not be written (the disk is full, mostly). They read back from here,
+  /// so that what the game has decided holds for this run, and go to the database with the next write that succeeds.
+  std::map<QString, PlayerPrefsData> unwritten_;
   ConfigPool configPool_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/base/atomic_file.h"
 #include "platform/preferences/preference_store.h"
 #include "platform/service.h"
 
@@ -12,6 +13,7 @@ std::atomic<bool> damaged{false};
 std::atomic<int> failedWrites{0};
 bool toldDamage = false;
 bool toldFailedWrites = false;
+int fileFailuresBefore = 0;  // files of this process that failed before this start of the game
 // The preference store outlives a reload of the game, and its damage is told once.
 const PreferenceStore* toldPreferences = nullptr;
 
@@ -28,7 +30,8 @@ StorageHealth::News StorageHealth::TakeNews() {
     news.damagedPreferences = true;
     toldPreferences = preferences;
   }
-  const bool failing = failedWrites > 0 || (preferences && preferences->IsFailingToSave());
+  const bool failing = failedWrites > 0 || AtomicFile::Failures() > fileFailuresBefore ||
+                       (preferences && preferences->IsFailingToSave());
   if (failing && !toldFailedWrites) news.failedWrites = toldFailedWrites = true;
   return news;
 }
@@ -36,6 +39,7 @@ StorageHealth::News StorageHealth::TakeNews() {
 void StorageHealth::Reset() {
   damaged = false;
   failedWrites = 0;
+  fileFailuresBefore = AtomicFile::Failures();
   toldDamage = false;
   toldFailedWrites = false;
 }

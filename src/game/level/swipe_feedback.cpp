@@ -1,6 +1,12 @@
 // What the level page shows while the player swipes: the selected letters, the flight of an answer into its slot,
 // the praise words, and the flight of an extra word into its button.
 
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "engine/base/text.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/board/game_controller.h"
@@ -28,6 +34,14 @@ constexpr int EndInterjectionIndex = 5;
 constexpr double ENCOURAGE_TIME = 35;
 constexpr int ENCOURAGE_INDEX = 6;
 constexpr double kPraiseSeconds = 2;
+constexpr double kPraiseWidth = 760;  ///< The praise word's own room, as the template has it.
+constexpr double kPraiseHeight = 150;
+constexpr double kPraiseLetters = 0.8;  ///< The share of that height that its letters need.
+constexpr double kPraiseNarrowest = 360;
+constexpr double kPraiseMargin = 16;
+constexpr double kPraiseStep = 40;
+constexpr double kPraiseDrop = 240;          ///< Its own spot, below the answers.
+constexpr double kPraiseSearchDepth = 1100;  ///< How far below the answers a place is looked for.
 constexpr double kBoxClearSeconds = 0.7;
 constexpr float kBoxLetterWidth = 60;
 constexpr float kBoxPadding = 40;
@@ -209,9 +223,50 @@ void UiGameMenu::ShowInterjection(int combo, double findTime) {
   if (index < 0 || index >= static_cast<int>(interjection_.size())) return;
   const Node word = interjection_[index];
   word.SetActive(false);
+  PlacePraise(word);
   word.SetActive(true);
   word.SetAsLastSibling();
   TimerTrigger::Run(kPraiseSeconds, [word] { word.SetActive(false); }, this);
+}
+
+// The praise stands clear of the tiles and the answers: of the places where it fits, the one nearest to its own spot
+// above the middle of the board, at the greatest width. Positions are the praise area's, in design pixels, y up.
+void UiGameMenu::PlacePraise(const Node& word) const {
+  const Node area = word.Parent();
+  const auto rectOf = [&area](const Node& node) {
+    const Vec2 half = node.Size() / 2;
+    const Vec2 a = area.ToLocal(node.ToWorld({-half.x, -half.y}));
+    const Vec2 b = area.ToLocal(node.ToWorld({half.x, half.y}));
+    return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
+  };
+  std::vector<QRectF> taken;
+  if (gameController_) {
+    for (const Ref<Cell>& cell : gameController_->Tiles().AllCells()) {
+      taken.push_back(rectOf(cell.node()).adjusted(-kPraiseMargin, -kPraiseMargin, kPraiseMargin, kPraiseMargin));
+    }
+  }
+  const QRectF page = rectOf(area);
+  const QRectF answers = rectOf(gameAnswerContent);
+  const double letters = kPraiseHeight * kPraiseLetters;
+  // y up: a rectangle's top() is its lower edge.
+  const double highest = answers.top() - letters / 2;
+  const Vec2 own{0, static_cast<float>(highest - kPraiseDrop)};
+
+  std::optional<QRectF> best;
+  double bestCost = 0;
+  for (double width = kPraiseWidth; width >= kPraiseNarrowest; width -= kPraiseStep) {
+    for (double y = highest; y >= highest - kPraiseSearchDepth; y -= kPraiseStep / 2) {
+      for (double x = page.left() + width / 2; x <= page.right() - width / 2; x += kPraiseStep / 2) {
+        const QRectF place(x - width / 2, y - letters / 2, width, letters);
+        if (std::ranges::any_of(taken, [&place](const QRectF& tile) { return tile.intersects(place); })) continue;
+        const double cost = std::abs(y - own.y) + std::abs(x) + (kPraiseWidth - width);
+        if (!best || cost < bestCost) best = place, bestCost = cost;
+      }
+    }
+  }
+  word.SetWidth(static_cast<float>(best ? best->width() : kPraiseWidth));
+  word.SetLocalPosition(best ? Vec2{static_cast<float>(best->center().x()), static_cast<float>(best->center().y())}
+                             : own);
 }
 
 void UiGameMenu::ShakeAnswer(const QString& word) {

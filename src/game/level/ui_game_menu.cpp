@@ -12,6 +12,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
+#include "game/home/ui_level_text.h"
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
 #include "game/level/extra/extra_word_button.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr float START_MOVE_END_TIME = 0.3f;
 constexpr float START_MOVE_END_DISY = 80;
 constexpr double kThemeCardSeconds = 2;
-constexpr int kLevelLabelText = 105701;
 
 bool IsExtraWordPage(const QString& pageName) {
   return pageName == UiName::UI_EXTRA_WORD_S || pageName == UiName::UI_EXTRA_WORD_S1;
@@ -107,7 +107,7 @@ void UiGameMenu::SetMainUIButtons(const QString& /*flags*/) {
   }
   if (!success && !CommonMethod::IsPlayDailyLevel()) {
     topLevelText.SetActive(true);
-    topLevelText.SetText(LocalLanguage::Item(kLevelLabelText, CommonMethod::GetCurrentLevelNumber()));
+    if (topLevelLabel) topLevelLabel->SetCurrentLevelText();
   }
   pages.SetMainUIButton({.back = !success, .shop = true, .medal = CommonMethod::IsShowAchiviment()});
 }

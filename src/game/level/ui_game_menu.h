@@ -25,6 +25,7 @@ class Spyglass;
 class TextBgAdapter;
 class UiAnswerNew;
 class UiPropItem;
+class UILevelText;
 
 /// The page on which levels are played: all that surrounds the board, which lies behind it. It never drives the
 /// play; the level run and the board call it.
@@ -41,6 +42,7 @@ class UiGameMenu : public PageBase {
   ZG_PART(Label, startDailyDay)
   ZG_PART(Label, startDailyMonth)
   ZG_PART(Label, topLevelText)
+  ZG_PART(Ref<zg::UILevelText>, topLevelLabel)
   ZG_PART(Label, topThemeText)
   ZG_PART(Node, topDailyIcon)
   ZG_PART(Label, topDailyDay)
@@ -164,6 +166,7 @@ class UiGameMenu : public PageBase {
 
   // Swipe feedback
   void LoadInterjection();
+  void PlacePraise(const Node& word) const;
   /// Raises the selected-letters box over a map tall enough to reach it.
   void KeepBoxClearOfTiles() const;
   void OnAnswerFind(const QString& answer, const std::vector<Ref<Cell>>& cells);

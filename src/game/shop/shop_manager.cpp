@@ -288,6 +288,10 @@ std::optional<DataShopItem> ShopManager::GetDataShopItemByProductID(const QStrin
   for (DataShopItem& item : DataShopItems()) {
     if (item.GetProduct() && item.GetProduct()->id == productId) last = std::move(item);
   }
+  // A product that the shop's pages do not list, such as the battle pass, still has the store's price.
+  if (!last) {
+    if (Product product = StoreProduct(productId)) return DataShopItem(productId, std::move(product));
+  }
   return last;
 }
 

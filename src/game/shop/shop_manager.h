@@ -54,6 +54,8 @@ class ShopManager : public Singleton<ShopManager> {
   std::vector<DataShopItem> DataShopItems();
   /// The offers, remove-ads, and two bundles and two coin products around the recommended product.
   std::vector<DataShopItem> ShrinkDataShopItems();
+  /// The item that the pages show for the product, or else one of the store's product alone; none while the store
+  /// does not sell it.
   std::optional<DataShopItem> GetDataShopItemByProductID(const QString& productId);
   /// The product of the last purchase, or the first coin product.
   QString GetXProductId() const;

@@ -110,7 +110,8 @@ void TournamentSeasonManager::CheckEndSeason() {
 }
 
 void TournamentSeasonManager::CheckStartSeason() {
-  if (cur_ && StateOf(*cur_) == SeasonState::Running) return;
+  // Only a stored running season blocks a start: a made-up one, such as the last row's before it starts, does not.
+  if (cur_ && StateOf(*cur_) == SeasonState::Running && FindRecord(cur_->SeasonId)) return;
   const QDateTime now = Now();
   for (const SeasonConfig& row : configs_) {
     if (FindRecord(row.Id) || StartOf(row) > now || EndOf(row) <= now) continue;

@@ -8,5 +8,7 @@ inline constexpr int kFlight = 500;
 inline constexpr int kToast = 900;
 inline constexpr int kInputLock = 1000;
 inline constexpr int kLaunchScreen = 1100;
+/// The toasts of the launch screen's panels.
+inline constexpr int kLaunchToast = 1101;
 
 }  // namespace zg::layer

@@ -48,6 +48,8 @@ class PageManager : public SceneSingleton<PageManager> {
                    int priority = OpenTask::kRowPriority);
   /// No queued page opens while the hold is kept.
   [[nodiscard]] PopUpHold HoldPopUps() { return popUps_.Hold(); }
+  /// Whether a queued pop-up waits for the current full page.
+  [[nodiscard]] bool IsPopUpWaiting() const { return popUps_.IsWaiting(); }
 
   /// Also closes the pages above it. Closing a full page goes back in the history.
   void ClosePage(PageBase* pageToClose);

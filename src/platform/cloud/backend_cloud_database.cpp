@@ -73,9 +73,6 @@ ScopeGuard BackendCloudDatabase::Listen(Owner owner, const QString& path, Callba
 }
 
 void BackendCloudDatabase::Enqueue(Owner owner, HttpRequest request, Callback done) {
-  const CloudAuth* auth = Service<CloudAuth>::Find();
-  if (const QString token = auth ? auth->IdToken() : QString(); !token.isEmpty())
-    request.headers.emplace_back("Authorization", "Bearer " + token);
   calls_.push_back(std::make_shared<Call>(Call{std::move(owner), std::move(request), std::move(done)}));
   SendNext();
 }
@@ -86,14 +83,35 @@ void BackendCloudDatabase::SendNext() {
     calls_.pop_front();
     if (!call->owner.IsAlive()) continue;
     sending_ = true;
-    const bool isRead = call->request.method == "GET";
-    // The database itself owns the transfer, so that a write whose owner goes still arrives.
-    Http::Send(this, call->request, [this, call, isRead](const HttpResponse& response) {
-      sending_ = false;
-      if (call->done && call->owner.IsAlive()) call->done(isRead ? ToResult(response) : ToWriteResult(response));
-      SendNext();
-    });
+    CloudAuth* auth = Service<CloudAuth>::Find();
+    if (!auth) return Send(call, {}, true);
+    auth->Authorize(this, [this, call](const QString& idToken) { Send(call, idToken, false); });
   }
+}
+
+void BackendCloudDatabase::Send(const std::shared_ptr<Call>& call, const QString& idToken, bool retried) {
+  HttpRequest request = call->request;
+  if (!idToken.isEmpty()) request.headers.emplace_back("Authorization", "Bearer " + idToken);
+  const bool isRead = request.method == "GET";
+  // The database itself owns the transfer, so that a write whose owner goes still arrives.
+  Http::Send(this, request, [this, call, isRead, idToken, retried](const HttpResponse& response) {
+    CloudAuth* auth = Service<CloudAuth>::Find();
+    if (response.status == 401 && !retried && !idToken.isEmpty() && auth) {
+      auth->Authorize(
+          this,
+          [this, call](const QString& renewed) {
+            if (!renewed.isEmpty()) return Send(call, renewed, true);
+            sending_ = false;
+            if (call->done && call->owner.IsAlive()) call->done({.error = "The cloud sign-in has ended"});
+            SendNext();
+          },
+          idToken);
+      return;
+    }
+    sending_ = false;
+    if (call->done && call->owner.IsAlive()) call->done(isRead ? ToResult(response) : ToWriteResult(response));
+    SendNext();
+  });
 }
 
 }  // namespace zg

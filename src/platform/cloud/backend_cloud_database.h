@@ -12,8 +12,9 @@ struct HttpRequest;
 
 /// The cloud database that our backend keeps. Tests make it fail through the backend's faults for "/db/".
 ///
-/// Calls go one at a time, in order. A listener reads its node again every `kListenSeconds` of real time, and hears
-/// only of a value other than the last one it heard.
+/// Calls go one at a time, in order, each with the signed-in user's id token; one that the backend refuses for its
+/// token is sent once more with a renewed one. A listener reads its node again every `kListenSeconds` of real time, and
+/// hears only of a value other than the last one it heard.
 class BackendCloudDatabase : public CloudDatabase, public Mortal {
  public:
   static constexpr double kListenSeconds = 1;
@@ -28,6 +29,7 @@ class BackendCloudDatabase : public CloudDatabase, public Mortal {
 
   void Enqueue(Owner owner, HttpRequest request, Callback done);
   void SendNext();
+  void Send(const std::shared_ptr<Call>& call, const QString& idToken, bool retried);
 
   std::deque<std::shared_ptr<Call>> calls_;
   bool sending_ = false;

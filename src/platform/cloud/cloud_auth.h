@@ -62,8 +62,18 @@ class CloudAuth {
   /// Deletes the current user's account and signs out.
   virtual void DeleteUser(Owner owner, Callback done) = 0;
 
-  /// What proves the current user to the cloud database; empty without one.
+  /// What proves the current user to the cloud database; empty without one. It may have expired: see `Authorize`.
   [[nodiscard]] virtual QString IdToken() const = 0;
+
+  /// Hands `done` an id token that the backend takes: the current one while it is fresh, else a renewed one. A
+  /// `rejected` token, one that the backend has just refused, is renewed whatever its age. Empty when nobody is signed
+  /// in or the renewal failed. A renewal that the backend refuses (the session was revoked) signs out, which the
+  /// listeners hear. `done` runs at once or in a later frame.
+  virtual void Authorize(Owner owner, std::function<void(const QString& idToken)> done,
+                         const QString& rejected = {}) = 0;
+  /// The device that this installation is, and the secret that proves it (empty before it has one): a renewal and a
+  /// credential sign-in name them, so that the session acts for this device.
+  virtual void SetDevice(const QString& deviceId, const QString& secret) = 0;
 };
 
 }  // namespace zg

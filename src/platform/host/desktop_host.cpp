@@ -5,12 +5,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
 #include <stdexcept>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/environment.h"
 #include "platform/journal.h"
 
@@ -22,8 +22,8 @@ bool HasDesktop() {
          QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal";
 }
 
-void OpenOnDesktop(const QUrl& url) {
-  if (HasDesktop() && !QDesktopServices::openUrl(url)) {
+void OpenOnDesktop(const QUrl& url, bool withoutPrograms) {
+  if (withoutPrograms || (HasDesktop() && !QDesktopServices::openUrl(url))) {
     throw std::runtime_error("The desktop has no program for " + url.scheme().toStdString() + " links");
   }
 }
@@ -35,9 +35,8 @@ QString LoadOrMakeDeviceId(const QString& path) {
   }
   // Not the game's Random: two devices must differ also when they were started with the same seed.
   QString id = QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(id.toLatin1() + '\n') < 0 || !file.commit()) {
-    throw std::runtime_error("Cannot store the device id: " + file.errorString().toStdString());
+  if (const QString failure = AtomicFile::Write(path, id.toLatin1() + '\n'); !failure.isEmpty()) {
+    throw std::runtime_error("Cannot store the device id: " + failure.toStdString());
   }
   return id;
 }
@@ -100,14 +99,15 @@ void DesktopHost::OpenUrl(const QString& url) {
     throw std::invalid_argument("Not a web address: " + url.toStdString());
   }
   Journal::Write(kLinks, {{"url", url}});
-  OpenOnDesktop(link);
+  OpenOnDesktop(link, withoutPrograms_);
 }
 
 void DesktopHost::ComposeMail(const QString& address, const QString& subject, const QString& body) {
   CheckAnswering();
   Journal::Write(kMails, {{"address", address}, {"subject", subject}, {"body", body}});
   OpenOnDesktop(QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(address, "@") + "?subject=" +
-                                  QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body)));
+                                  QUrl::toPercentEncoding(subject) + "&body=" + QUrl::toPercentEncoding(body)),
+                withoutPrograms_);
 }
 
 void DesktopHost::SetClipboard(const QString& text) {

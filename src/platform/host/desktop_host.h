@@ -22,6 +22,8 @@ class DesktopHost final : public AndroidHost {
 
   /// For tests: while set, every call throws.
   void SetFailing(bool failing) { failing_ = failing; }
+  /// For tests: while set, the desktop has no program for links and mail, as one without a browser.
+  void SetWithoutPrograms(bool withoutPrograms) { withoutPrograms_ = withoutPrograms; }
 
   int GetDeviceHeight() override;
   int GetDeviceWidth() override;
@@ -53,6 +55,7 @@ class DesktopHost final : public AndroidHost {
   }
 
   bool failing_ = false;
+  bool withoutPrograms_ = false;
 };
 
 }  // namespace zg

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/json.h"
@@ -12,6 +12,11 @@ namespace zg {
 namespace {
 
 constexpr qint64 kRewriteAboveBytes = 512 << 10;
+// What one line may hold, so that a foreign or damaged file costs no more than reading it. The game's largest values
+// (a full board's mid-level save, cached records) take some kilobytes, all its keys together tens of them; the lines
+// that the store writes stay below this, however many keys there are.
+constexpr qint64 kMaxLineBytes = 4 << 20;
+constexpr qint64 kSkipBytes = 64 << 10;
 
 bool Fail(const QFileDevice& file) {
   EngineLog::Write(LogLevel::Error, "Preferences: " + file.fileName() + ": " + file.errorString());
@@ -33,6 +38,12 @@ std::optional<PreferenceStore::Value> FilePreferenceStore::Get(const QString& ke
 
 void FilePreferenceStore::Set(const QString& key, Value value) {
   if (Get(key) == value) return;
+  if (const auto* text = std::get_if<QString>(&value); text && text->size() > kMaxLineBytes / 8) {
+    // Even as one line of its own it might not be read back, which would take other keys with it.
+    EngineLog::Write(LogLevel::Error,
+                     QString("Preferences: %1 is too long to keep (%2 letters)").arg(key).arg(text->size()));
+    return;
+  }
   values_[key] = std::move(value);
   unsaved_.insert(key);
 }
@@ -49,7 +60,8 @@ void FilePreferenceStore::DeleteAll() {
 
 void FilePreferenceStore::Save() {
   if (unsaved_.empty() || unreadable_) return;
-  const bool saved = mustRewrite_ || fileBytes_ > kRewriteAboveBytes ? Rewrite() : AppendChanges();
+  // A failed append is undone and made up for by a rewrite, which tells of the trouble if it fails too.
+  const bool saved = (!mustRewrite_ && fileBytes_ <= kRewriteAboveBytes && AppendChanges()) || Rewrite();
   mustRewrite_ = !saved;
   failing_ = !saved;
   if (saved) unsaved_.clear();
@@ -66,12 +78,16 @@ void FilePreferenceStore::Load() {
   fileBytes_ = file.size();
   bool damaged = false;
   while (!file.atEnd()) {
-    const QByteArray line = file.readLine();
-    if (!line.endsWith('\n')) {
-      mustRewrite_ = true;
-      break;
+    const QByteArray line = file.readLine(kMaxLineBytes + 1);
+    if (line.endsWith('\n')) {
+      if (!ApplyLine(line)) damaged = true;
+    } else if (file.atEnd()) {
+      mustRewrite_ = true;  // cut short by a kill
+    } else {
+      damaged = true;  // too long for a line of ours: skipped to its end
+      while (!file.atEnd() && !file.readLine(kSkipBytes).endsWith('\n')) {
+      }
     }
-    if (!ApplyLine(line)) damaged = true;
   }
   if (!damaged) return;
   damaged_ = true;
@@ -97,19 +113,33 @@ bool FilePreferenceStore::ApplyLine(const QByteArray& line) {
   return true;
 }
 
-QByteArray FilePreferenceStore::MakeLine(const std::set<QString>& keys) const {
-  Json line = Json::object();
+QByteArray FilePreferenceStore::MakeLines(const std::set<QString>& keys) const {
+  QByteArray lines;
+  QByteArray line;
   for (const QString& key : keys) {
     const auto value = Get(key);
-    line[key.toStdString()] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
+    Json member = Json::object();
+    member[key.toStdString()] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
+    const QByteArray text = DumpJson(member).toUtf8();
+    const QByteArrayView inner = QByteArrayView(text).sliced(1, text.size() - 2);
+    if (!line.isEmpty() && line.size() + inner.size() + 3 > kMaxLineBytes) {
+      lines += '{' + line + "}\n";
+      line.clear();
+    }
+    if (!line.isEmpty()) line += ',';
+    line += inner;
   }
-  return DumpJson(line).toUtf8() + '\n';
+  return lines + '{' + line + "}\n";
 }
 
 bool FilePreferenceStore::AppendChanges() {
-  const QByteArray line = MakeLine(unsaved_);
+  const QByteArray line = MakeLines(unsaved_);
   QFile file(path_);
-  if (!file.open(QIODevice::Append) || file.write(line) != line.size() || !file.flush()) return Fail(file);
+  if (!file.open(QIODevice::Append | QIODevice::Unbuffered)) return false;
+  if (file.write(line) != line.size() || !file.flush()) {
+    file.resize(fileBytes_);  // what made it to the file of the line
+    return false;
+  }
   fileBytes_ += line.size();
   return true;
 }
@@ -117,9 +147,8 @@ bool FilePreferenceStore::AppendChanges() {
 bool FilePreferenceStore::Rewrite() {
   std::set<QString> keys;
   for (const auto& [key, value] : values_) keys.insert(key);
-  const QByteArray line = MakeLine(keys);
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.commit()) return Fail(file);
+  const QByteArray line = MakeLines(keys);
+  if (!AtomicFile::Write(path_, line).isEmpty()) return false;
   fileBytes_ = line.size();
   return true;
 }

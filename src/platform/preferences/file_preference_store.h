@@ -10,7 +10,8 @@ namespace zg {
 /// Keeps the preferences in a file that a kill cannot corrupt.
 ///
 /// The game saves several times a swipe, so a save only appends one line: a JSON object of the changed keys, with null
-/// for a deleted one. A line that was cut short is ignored whole. Now and then the file is replaced by a single line.
+/// for a deleted one. A line that was cut short is ignored whole. Now and then the file is replaced by one line of all
+/// keys. A line may hold at most 4 MiB, so a text value is kept only up to half a million letters.
 class FilePreferenceStore final : public PreferenceStore {
  public:
   /// Loads "preferences.jsonl" of `folder`. Of a damaged file it uses what is readable and keeps a copy.
@@ -28,7 +29,8 @@ class FilePreferenceStore final : public PreferenceStore {
  private:
   void Load();
   bool ApplyLine(const QByteArray& line);
-  [[nodiscard]] QByteArray MakeLine(const std::set<QString>& keys) const;
+  /// One line, or several when they would be too long for one.
+  [[nodiscard]] QByteArray MakeLines(const std::set<QString>& keys) const;
   bool AppendChanges();
   bool Rewrite();
 

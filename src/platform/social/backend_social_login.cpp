@@ -5,9 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
-#include "engine/base/engine_log.h"
+#include "engine/base/atomic_file.h"
 #include "engine/base/task.h"
 #include "engine/net/http.h"
 #include "engine/scene/scene.h"
@@ -53,52 +52,67 @@ void BackendSocialLogin::LogInWithReadPermissions(Owner owner, const QStringList
   if (cancelling_ || !initialized_) {
     StartTask(owner, Later([done = std::move(done)] { done(std::nullopt); }));
   } else if (!account_.isEmpty()) {
-    LogInAs(std::move(owner), account_, std::move(done));
+    // Made at the first login; after that the name is taken, and the account is logged in to.
+    SendLogin(owner, "accounts", account_, password_, [this, owner, done](const HttpResponse& response) {
+      if (response.status != kTaken) return done(Accept(response));
+      SendLogin(owner, "login", account_, password_, [this, done](const HttpResponse& again) { done(Accept(again)); });
+    });
   } else {
     ShowSheet(std::move(owner), std::move(done));
   }
 }
 
-void BackendSocialLogin::ShowSheet(Owner owner, LoginCallback done) {
+void BackendSocialLogin::ShowSheet(Owner /*owner*/, LoginCallback done) {
   const Node sheet = Scene::Instantiate(kSheet, Scene::Root());
   auto answered = std::make_shared<bool>(false);
-  // The sheet answers once, and goes with its answer.
-  const auto answer = [this, sheet, owner, done, answered](const QString& name) {
+  auto waiting = std::make_shared<bool>(false);
+  // The sheet answers once, and goes with its answer. A refused login leaves it open, saying why.
+  const auto answer = [sheet, done, answered](const std::optional<SocialAccessToken>& token) {
     if (std::exchange(*answered, true)) return;
     sheet.Destroy();
-    if (name.isEmpty()) return done(std::nullopt);
-    LogInAs(owner, name, done);
+    done(token);
   };
-  Button(sheet.Require("Panel/Cancel")).OnClick(sheet, [answer] { answer({}); });
-  Button(sheet.Require("Panel/Create")).OnClick(sheet, [sheet, answer] {
-    if (const QString name = InputField(sheet.Require("Panel/Name")).Text().trimmed(); !name.isEmpty()) answer(name);
-  });
-  Http::Send(sheet, HttpRequest::Get(GraphUrl("accounts")), [sheet, answer](const HttpResponse& response) {
-    const Json reply = ParseJson(response.Text()).value_or(Json());
-    QStringList names;
-    for (const Json& account : JsonArray(reply, "data")) names << JsonText(account, "name");
-    sheet.Set("accounts", names.join('\n'));
-    for (int index = 0; index < names.size(); ++index) {
-      Button(sheet.Require("Panel/Account" + QString::number(index))).OnClick(sheet, [answer, name = names[index]] {
-        answer(name);
-      });
-    }
-  });
+  const auto submit = [this, sheet, answer, waiting](const QString& path) {
+    const QString name = InputField(sheet.Require("Panel/Name")).Text().trimmed();
+    const InputField passwordField(sheet.Require("Panel/Password"));
+    const QString password = passwordField.Text();
+    const auto say = [sheet](const QString& text) { Label(sheet.Require("Panel/Error")).SetText(text); };
+    if (*waiting) return;
+    if (name.isEmpty() || password.isEmpty()) return say("Gib einen Namen und ein Passwort ein.");
+    if (path == "accounts" && password.toUtf8().size() < static_cast<qsizetype>(kMinPasswordBytes))
+      return say("Das Passwort braucht mindestens 8 Zeichen.");
+    *waiting = true;
+    say({});
+    SendLogin(sheet, path, name, password, [this, answer, waiting, say, passwordField](const HttpResponse& response) {
+      *waiting = false;
+      if (std::optional<SocialAccessToken> token = Accept(response)) return answer(token);
+      passwordField.SetText({});
+      if (response.status == kWrongPassword) return say("Name oder Passwort stimmt nicht.");
+      if (response.status == kTaken) return say("Diesen Namen gibt es schon.");
+      say("Das hat nicht geklappt. Versuch es später noch einmal.");
+    });
+  };
+  Button(sheet.Require("Panel/Cancel")).OnClick(sheet, [answer] { answer(std::nullopt); });
+  Button(sheet.Require("Panel/LogIn")).OnClick(sheet, [submit] { submit("login"); });
+  Button(sheet.Require("Panel/Create")).OnClick(sheet, [submit] { submit("accounts"); });
 }
 
-void BackendSocialLogin::LogInAs(Owner owner, const QString& name, LoginCallback done) {
-  const HttpRequest request = HttpRequest::PostForm(GraphUrl("login"), {{"name", name}});
-  Http::Send(std::move(owner), request, [this, done = std::move(done)](const HttpResponse& response) {
-    const std::optional<Json> reply = ParseJson(response.Text());
-    if (!response.Ok() || !reply || JsonText(*reply, "accessToken").isEmpty()) return done(std::nullopt);
-    token_ = SocialAccessToken{
-        .userId = JsonText(*reply, "userId"),
-        .tokenString = JsonText(*reply, "accessToken"),
-        .expirationTime = QDateTime::fromMSecsSinceEpoch(JsonMember(*reply, "expires").get<qint64>(), Qt::UTC),
-        .lastRefresh = QDateTime::currentDateTimeUtc()};
-    Keep();
-    done(token_);
-  });
+void BackendSocialLogin::SendLogin(Owner owner, const QString& path, const QString& name, const QString& password,
+                                   ReplyCallback done) {
+  Http::Send(std::move(owner), HttpRequest::PostForm(GraphUrl(path), {{"name", name}, {"password", password}}),
+             std::move(done));
+}
+
+std::optional<SocialAccessToken> BackendSocialLogin::Accept(const HttpResponse& response) {
+  const std::optional<Json> reply = ParseJson(response.Text());
+  if (!response.Ok() || !reply || JsonText(*reply, "accessToken").isEmpty()) return std::nullopt;
+  token_ = SocialAccessToken{
+      .userId = JsonText(*reply, "userId"),
+      .tokenString = JsonText(*reply, "accessToken"),
+      .expirationTime = QDateTime::fromMSecsSinceEpoch(JsonMember(*reply, "expires").get<qint64>(), Qt::UTC),
+      .lastRefresh = QDateTime::currentDateTimeUtc()};
+  Keep();
+  return token_;
 }
 
 void BackendSocialLogin::LogOut() {
@@ -163,9 +177,7 @@ void BackendSocialLogin::Keep() {
                    {"tokenString", token_->tokenString.toStdString()},
                    {"expires", token_->expirationTime.toMSecsSinceEpoch()},
                    {"refreshed", token_->lastRefresh.toMSecsSinceEpoch()}};
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly) || file.write(DumpJson(saved).toUtf8()) < 0 || !file.commit())
-    EngineLog::Write(LogLevel::Error, "Social login: cannot keep the login in " + path_);
+  AtomicFile::Write(path_, DumpJson(saved).toUtf8());  // A failure is logged; the login lasts for this run.
 }
 
 }  // namespace zg

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/environment.h"
 #include "engine/base/json.h"
 #include "engine/base/task.h"
@@ -110,10 +110,7 @@ void TestStore::Load() {
 void TestStore::Save() const {
   Json owned = Json::array();
   for (const QString& id : owned_) owned.push_back(id.toStdString());
-  QSaveFile file(FilePath());
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(DumpJson(Json{{"owned", owned}}).toUtf8());
-  file.commit();
+  AtomicFile::Write(FilePath(), DumpJson(Json{{"owned", owned}}).toUtf8());
 }
 
 }  // namespace zg

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "app/stand_ins.h"
 #include "engine/base/clock.h"
 #include "game/analytics/bq_analy_report.h"
+#include "game/analytics/level_analy_data.h"
 #include "game/analytics/player_behaiver_data.h"
 #include "game/analytics/user_type_manager.h"
 #include "game/analytics/vld_sdk_manager.h"
@@ -79,6 +82,27 @@ TEST(Analytics, ALevelPlayedWithAPropSendsEntryPropUseAndPassInOrder) {
   EXPECT_THAT(answers, Contains(JsonText(pass, "WordMax1")));
   EXPECT_THAT(answers, Contains(JsonText(pass, "WordMax2")));
   EXPECT_GE(JsonInt(pass, "playTimes", -1), 0);
+}
+
+TEST(Analytics, EachPropButtonCountsItsUseAndItsPriceForTheLevel) {
+  constexpr std::array kProps = {ConfigData::HINT_ID1, ConfigData::SHUFFLE_ID, ConfigData::HINT_ID2};
+  GameDriver game(PlayerAtLevel(27).With([&] {
+    PlayerData& player = DataManager::Player();
+    for (const int id : kProps) player.AddProp(id, 1 - player.GetPropCount(id), PropFrom::Unknown);
+  }));
+  BoardPlayer player(game);
+  player.StartLevel();
+  int prices = 0;
+  for (const int id : kProps) {
+    game.Tap("UIGameMenu", "Panel/Props/Root/" + QString::number(id));
+    game.Advance(2);
+    prices += DataManager::Instance().GetItemConfig(id)->Price;
+  }
+  const LevelAnalyData& counters = LevelAnalyData::Instance();
+  EXPECT_EQ(counters.UseHint1Count(), 1);
+  EXPECT_EQ(counters.UseShuffCount(), 1);
+  EXPECT_EQ(counters.UseHint2Count(), 1);
+  EXPECT_EQ(counters.TotalSpendCoin(), prices);
 }
 
 TEST(Analytics, RowsNameTheSceneThatTheHomePageAndTheLevelStartMark) {

@@ -7,6 +7,8 @@
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/battlepass/head_icon_manager.h"
 #include "game/battlepass/pages/ui_battle_pass.h"
+#include "game/core/local_language.h"
+#include "game/data/config/theme_tables.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
@@ -90,7 +92,7 @@ TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {
   EXPECT_FALSE(GameDriver::Find("UIBattlePass", "GoldActive").IsActive());
   game.Tap("UIBattlePass", "CardButton");
   game.WaitForPage("UIBattlePassBuy");
-  EXPECT_EQ(GameDriver::TextOf("UIBattlePassBuy", "PayButton"), "Für $4.99 freischalten");
+  EXPECT_EQ(GameDriver::TextOf("UIBattlePassBuy", "PayButton"), "Für €4.99 freischalten");
 
   StandIns& standIns = game.GetStandIns();
   standIns.store->SetPurchaseFailure(InAppStore::PurchaseFailure::PaymentDeclined);
@@ -123,6 +125,26 @@ TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {
   EXPECT_EQ(GameAuthManager::Instance().GUserProfile().CustomHeadIconId(), 101);
   EXPECT_TRUE(pass.PayItemHasClaimStateList[2]);
   EXPECT_FALSE(GameDriver::Find("UIBattlePass", "Tier3").FindDescendant("PayClaim").IsActive());
+}
+
+TEST(PassPage, ThePassesMotifIsNamedAndPreviewedFromTheBuyPage) {
+  GameDriver game(PlayerAtLevel(40));
+  game.OpenPage("UIBattlePass");
+  game.Tap("UIBattlePass", "CardButton");
+  game.WaitForPage("UIBattlePassBuy");
+  const int motif = BattlePassManager::Instance().ThemeId()->toInt();
+  const ThemeConfig* row = ThemeManager::Instance().GetThemeConfigByID(motif);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(Label(GameDriver::Find("UIBattlePassBuy", "ThemeSlot").FindDescendant("Text")).Text(),
+            LocalLanguage::Item(row->ThemeName));
+
+  game.Tap("UIBattlePassBuy", "ThemeButton");
+  game.WaitForPage("UIThemePreview");
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseTheme().Id, motif);
+  EXPECT_TRUE(GameDriver::Shows("Hol dir den Gold-Pass und dieses Motiv!"));
+  game.Tap("UIThemePreview", "DoneButton");
+  game.WaitForPageClosed("UIThemePreview");
+  EXPECT_TRUE(GameDriver::IsOpen("UIBattlePassBuy"));
 }
 
 TEST(PassPage, TheInfoButtonExplainsThePassAndLeadsBack) {

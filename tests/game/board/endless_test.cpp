@@ -77,6 +77,9 @@ TEST(EndlessMode, FollowsTheLastMainLevelAfterItsIntroduction) {
 
   const LevelConfig first = EndlessLevelManager::Instance().GetLevel().value();
   player.StartLevel(first);
+  // The level label names the endless level, not a main level that the endless id is not.
+  EXPECT_TRUE(game.Shows("Endlos-Level 1"));
+  EXPECT_FALSE(game.Errors().join('\n').contains("return null")) << game.Errors().join('\n').toStdString();
   EXPECT_FALSE(player.Board().GameLevelData()->ThemeName().isEmpty());
   EXPECT_TRUE(player.Board().GameLevelData()->MapData().HasFixedSize());
   EXPECT_EQ(EndlessLevelManager::Instance().GetLevel().value().Id, first.Id);

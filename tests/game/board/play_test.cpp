@@ -142,6 +142,16 @@ TEST_F(BoardPlay, ExtraWordsCountOnceAndNonsenseShakesAndEndsTheCombo) {
   EXPECT_EQ(events.back(), "finish mode 1, 1 wrong, 1 extra");
 }
 
+TEST_F(BoardPlay, ASlurEarnsNothingInAnyFormWhileTheWordsAroundItCount) {
+  // REGEN backwards and KUSS read NEGERKUSS; MOHRRÜBE begins with MOHR.
+  player.StartLevel(CraftLevel(kLevel, {"REGEN", "KUSS", "MOHRRÜBE"}, 9, "0,1,1,0,0,0-1,0,1,0,0,5-2,0,1,0,0,0&"));
+  ASSERT_THAT(Rows(), ElementsAre("MOHRRÜBE.", "NEGERKUSS"));
+  for (const char* slur : {"NEGERKUSS", "NEGER", "MOHR"}) player.SwipeWord(slur);
+  player.SwipeWord("RÜBE");
+  player.SwipeWord("MOHRRÜBE");
+  EXPECT_THAT(events, ElementsAre("wrong 1", "wrong 2", "wrong 3", "extra RÜBE row x0", "answer MOHRRÜBE row x1"));
+}
+
 TEST_F(BoardPlay, TheFirstLevelKnowsNoExtraWordsAndAReplayKeepsNoRecord) {
   player.StartLevel(CraftLevel(ConfigData::NORAML_GAME_START_ID, {"STRAND"}, 6, "&"));
   player.SwipeWord("RAND");

@@ -68,5 +68,30 @@ TEST(MidLevelSave, TheHeightOfAGeneratedMapDoesNotMatter) {
   EXPECT_FALSE(save.IsValidFor(generated));
 }
 
+TEST(MidLevelSave, OneLargerThanAFullBoardIsRefusedUnread) {
+  const MapData map(BeachRow(), kBeachRecipe);
+  const Json good = ParseJson(NormalArchiveCache::Of(map, {}).ToString()).value();
+  ASSERT_TRUE(NormalArchiveCache::Parse(DumpJson(good)));
+  const auto grown = [&](const char* list, std::size_t entries, const Json& entry) {
+    Json save = good;
+    save[list] = Json::array();
+    for (std::size_t i = 0; i < entries; ++i) save[list].push_back(entry);
+    return DumpJson(save);
+  };
+  const Json cell = good["cellsData"][0];
+  // A full board fits; one tile more does not, nor the same in any other list, nor a save far beyond any board.
+  EXPECT_TRUE(NormalArchiveCache::Parse(grown("cellsData", kGridColumns * kGridRows, cell)));
+  const QString refused[] = {
+      grown("cellsData", kGridColumns * kGridRows + 1, cell),
+      grown("allAnswers", 131, "AST"),
+      grown("remainAnswers", 131, "AST"),
+      grown("foundAnswer", 131, "AST"),
+      grown("beeAnswers", 131, "AST"),
+      grown("hint2FindWordsList", 131, {{"wordStr", "AST"}}),
+      grown("cellsData", 20'000, cell),
+  };
+  for (const QString& save : refused) EXPECT_EQ(NormalArchiveCache::Parse(save), std::nullopt) << save.size();
+}
+
 }  // namespace
 }  // namespace zg::test

@@ -102,6 +102,12 @@ TEST_F(FilesTest, TellsEncodingsApart) {
   EXPECT_EQ(FileTool::GetEncodingType(At("wide")), QStringConverter::Utf16LE);
   FileTool::ConvertFileEncoding(At("wide"), {}, QStringConverter::Utf8);
   EXPECT_EQ(Read("wide"), "Grüße");
+
+  // A sequence cut short at the end is read in the default encoding, not thrown at the caller.
+  FileUtils::CreateFile(At("cut"), "Gr\xC3");
+  EXPECT_EQ(FileTool::GetEncodingType(At("cut")), QStringConverter::System);
+  EXPECT_NO_THROW(FileTool::ConvertFileEncoding(At("cut"), At("cut.txt"), QStringConverter::Utf8));
+  EXPECT_TRUE(Read("cut.txt").startsWith("Gr"));
 }
 
 TEST_F(FilesTest, UnzipReplacesExistingFiles) {

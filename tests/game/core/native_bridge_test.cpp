@@ -38,6 +38,19 @@ TEST(NativeBridge, AFailingHostIsLoggedAndAskedAgainLater) {
   EXPECT_NE(NativeBridge::GetUserId(), "");
 }
 
+TEST(NativeBridge, FactsThatCouldNotBeReadAreReadAtTheNextStart) {
+  GameDriver game({.offline = true, .stopAtLaunchScreen = true});
+  game.GetStandIns().host->SetFailing(true);
+  game.FinishLaunch();
+  EXPECT_FALSE(DataManager::Instance().GetBool("IsDeviceInfoLoad", false));
+  EXPECT_EQ(DataManager::Instance().GetString("ScreenSize"), "");
+
+  game.GetStandIns().host->SetFailing(false);
+  game.Restart();
+  EXPECT_TRUE(DataManager::Instance().GetBool("IsDeviceInfoLoad", false));
+  EXPECT_EQ(DataManager::Instance().GetString("ScreenSize"), "1920x1080");
+}
+
 TEST(NativeBridge, HandsNotificationsAndEventsToTheHost) {
   const GameDriver game;
   NativeBridge::SendNotification(10.9, 1, "Titel", "Text", NotifyID::Answer);

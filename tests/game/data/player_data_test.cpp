@@ -76,14 +76,16 @@ TEST(Wallet, StartsWith200CoinsAndKeepsWhatIsEarnedAndSpent) {
   EXPECT_FALSE(Player().UseProp(ConfigData::SHUFFLE_ID, 1));
 }
 
-TEST(Wallet, OnlyASilentCreditGoesBelowZeroAndNoneOverflows) {
-  const GameDriver game;
+TEST(Wallet, NoCreditGoesBelowZeroOrOverflows) {
+  GameDriver game;
   CoinListener listener;
   Player().AddProp(kCoins, -300, PropFrom::Command, false, false, /*refreshPropCount=*/false);
-  EXPECT_EQ(Player().GetBalance(), -100);
+  EXPECT_EQ(Player().GetBalance(), 0);
   EXPECT_THAT(listener.Take(), IsEmpty());
   Player().RefreshPropCount();
-  EXPECT_THAT(listener.Take(), ElementsAre("0>-100"));
+  EXPECT_THAT(listener.Take(), ElementsAre("0>0"));
+  game.Restart();
+  EXPECT_EQ(Player().GetBalance(), 0);
 
   Player().AddProp(kCoins, -1, PropFrom::Command);
   EXPECT_EQ(Player().GetBalance(), 0);

@@ -155,6 +155,19 @@ TEST(DailyPuzzles, LevelsComeFromThePoolsInTurnWithoutRepetition) {
   EXPECT_EQ(daily::GetAppearedLevels(Daily().DailyLocalData).size(), 1);
 }
 
+TEST(DailyPuzzles, ADailyLevelWithoutADayRecordMarksNoDay) {
+  GameDriver game(PlayerAtLevel(20));
+  ASSERT_TRUE(Daily().Unlocked());
+  ASSERT_FALSE(Daily().GetDayInfo(Daily().CurrentPlayDateString()));
+  Daily().FinishDailyLevel();
+  EXPECT_EQ(Daily().CompletedLevelCount(), 0);
+  EXPECT_FALSE(Daily().CurrentLevelCompleted());
+  EXPECT_THAT(game.Errors(),
+              testing::Contains("FinishDailyLevel: no record of the play date " + Daily().CurrentPlayDateString()));
+  game.Restart();
+  EXPECT_EQ(Daily().CompletedLevelCount(), 0);
+}
+
 TEST(DailyPuzzles, DayRecordsReadAndWriteTheirTextForm) {
   DailyLevelDayLocalData day;
   day.Date = "12/01/2024";

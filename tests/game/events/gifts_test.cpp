@@ -175,6 +175,23 @@ void StayAway(double hours) {
   EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, true);
 }
 
+TEST(ComeBackGift, TheNearestDueTimeIsTheSmallestPositiveOneOfTheRowsThatApply) {
+  const auto row = [](int id, int seconds) {
+    ReturnRewardConfig config;
+    config.Id = id;
+    config.offlineTime = seconds;
+    return config;
+  };
+  const auto all = [](const ReturnRewardConfig&) { return true; };
+  for (const auto& [times, least] : {std::pair{std::vector{5, 0}, 5}, {{0, 5}, 5}, {{0}, 0}, {{9, 3, 7}, 3}}) {
+    std::vector<ReturnRewardConfig> rows;
+    for (const int seconds : times) rows.push_back(row(static_cast<int>(rows.size()) + 1, seconds));
+    EXPECT_EQ(ReturnRewardManager::LeastReceiveTime(rows, all), least) << testing::PrintToString(times);
+  }
+  const auto notTheSecond = [](const ReturnRewardConfig& config) { return config.Id != 2; };
+  EXPECT_EQ(ReturnRewardManager::LeastReceiveTime({row(1, 9), row(2, 3)}, notTheSecond), 9);
+}
+
 TEST(ComeBackGift, TheLongestAbsenceReachedGivesItsGiftAndAOneTimeGiftOnlyOnce) {
   GameDriver game(PlayerAtLevel(20));
   const std::vector<Json> before = Journal::Read("notification");

@@ -6,6 +6,8 @@
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
+#include "game/data/config/level_tables.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
@@ -220,6 +222,32 @@ TEST(WheelPages, SpinForFreeThenForCoinsAndOpenTheFirstBoxOfTheTrack) {
   game.WaitForPage("UIGameMenu");
 }
 
+// After the last main level every play button leads to the endless mode, not to the last level again.
+TEST(WheelPages, AfterTheLastMainLevelTheFreeButtonAndTheChestsStartOpenTheEndlessMode) {
+  const auto allDone = [] {
+    const int last = DataManager::Instance()
+                         .LevelCfgSQL()
+                         .SelectDictT<LevelConfig>({{"Id", "<", ConfigData::DAILY_GAME_START_ID}})
+                         .rbegin()
+                         ->first;
+    DataManager::Player().SkipLevel(last, false, false);
+    DataManager::Player().CurrentLevelFinished();
+  };
+  GameDriver game(PlayerAtLevel(60).With(allDone));
+  ASSERT_TRUE(CommonMethod::AllCommonLevelFinish());
+  for (const auto& [page, button] : {std::pair{"UIWheel", "Free"}, {"UIPersonalTreasureChestDescription", "Start"}}) {
+    while (Wheel().FreeCount() > 0) Wheel().Spin(true, false);
+    game.OpenPage(page);
+    if (QString(page) == "UIWheel") EXPECT_EQ(GameDriver::TextOf("UIWheel", "Free"), "Endlos-Modus");
+    const Node start = GameDriver::Find(page, button);
+    game.WaitUntil([&] { return GameDriver::CanTap(start); }, button);
+    game.Tap(start);
+    game.WaitForPage("UIEndlessLevelBegin");
+    EXPECT_FALSE(GameDriver::IsOpen("UIGameMenu")) << page;
+    game.Restart();
+  }
+}
+
 TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
   GameDriver game;
   EXPECT_THAT(UIWheel::BoxRewards({{10010, 100}, {10003, 2}}),
@@ -276,11 +304,10 @@ TEST(WheelPages, AfterTheWheelTheMissingChipsAreBoughtForCoinsOnce) {
   game.WaitForPageClosed("GameReward");
   EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 0);
 
-  // The page stays until it is left, and sells no more; the complete frame ends the stage.
-  EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIWheelBuy", "Buy")));
-  EXPECT_EQ(Coins(), coins - 700);
-  game.Tap("UIWheelBuy", "Cancel");
+  // One purchase closes the page as bought; the complete frame ends the stage.
   game.WaitForPageClosed("UIWheelBuy");
+  EXPECT_EQ(Coins(), coins - 700);
+  EXPECT_EQ(Stored("WheelLastShownBuyPageID"), 1);
   Wheel().RefreshWheelData();
   EXPECT_FALSE(Wheel().IsBuyHeadFrameChipStage());
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QRectF>
+#include <QScopeGuard>
 
 #include "engine/base/clock.h"
 #include "engine/scene/scene.h"
@@ -337,6 +338,28 @@ TEST(ThemeChange, FadesToEachThemeInTurn) {
   ThemeManager::Instance().UpdateTheme(5);  // The one shown: nothing to do.
   game.Advance(0.05);
   EXPECT_FALSE(background->IsChanging());
+}
+
+// A wide window shows the motif's landscape beside the pages too, from edge to edge, and a theme change reaches it.
+TEST(ThemeChange, TheLandscapeFillsAWideWindow) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.ResizeWindow(960, 720);
+  const auto restore = qScopeGuard([&game] { game.ResizeWindow(540, 960); });
+  ThemeManager::Instance().UpdateTheme(3);
+  game.Advance(1);
+
+  const QRectF scene = GameDriver::ScreenRect(Scene::Root());
+  const QRectF window = GameDriver::ScreenRect(Scene::Backdrop());
+  EXPECT_NEAR(window.width() / window.height(), 960.0 / 720.0, 0.01);
+  EXPECT_GT(window.width(), scene.width() * 2);
+  const std::vector<Node> landscapes = Scene::Backdrop().Children();
+  ASSERT_EQ(landscapes.size(), 1U) << "the last theme's landscape stays behind";
+  QRectF covered;
+  for (const Node& copy : landscapes.front().Children()) {
+    if (copy.IsActiveInHierarchy() && copy.Alpha() > 0.99F) covered |= GameDriver::ScreenRect(copy);
+  }
+  EXPECT_TRUE(covered.contains(window.adjusted(0.01, 0.01, -0.01, -0.01)));
 }
 
 TEST(ThemeChange, TheLogoTakesTheTileColoursOfTheTheme) {

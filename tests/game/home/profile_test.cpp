@@ -36,6 +36,13 @@ TEST(Profile, OpenedFromTheHomePageShowsTheOwnedBadges) {
   ASSERT_NE(page, nullptr);
   ASSERT_FALSE(page->Cells().empty());
   EXPECT_FALSE(GameDriver::Find("UIInfo", "No").IsActiveInHierarchy());
+
+  // The newest badge's cell opens its detail, with the medal's name.
+  const Node cell = page->Cells().back().Cell().Find("Normal");
+  game.WaitUntil([&] { return GameDriver::CanTap(cell); }, "the badge cell");
+  game.Tap(cell);
+  game.WaitForPage("UIBadgeShow");
+  EXPECT_EQ(Label(GameDriver::Find("UIBadgeShow", "Panel/Panel/TextTitle")).Text(), "Festtagsglanz");
 }
 
 TEST(Profile, BadgesGoNewestFirstAndStayNewForADay) {

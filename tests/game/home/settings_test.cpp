@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "engine/anim/animator.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/common_method.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/local_language.h"
@@ -16,6 +18,8 @@
 #include "game/home/settings/ui_set_tips.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
+#include "game/online/account/game_auth_manager.h"
+#include "game/online/account/user_profile.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
 #include "platform/host/desktop_host.h"
@@ -56,6 +60,24 @@ TEST(Settings, SwitchesMusicAndSoundAndCopiesTheId) {
   EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(UINewSet::kCopied)));
 }
 
+TEST(Settings, ShowTheAvatarThatThePlayerWears) {
+  GameDriver game(PlayerAtLevel(12));
+  game.WaitForPage("UIHomePage");
+  const auto shown = [] { return Image(GameDriver::Find("NewSet", "Profile").Find("Avatar")).GetSprite().Source(); };
+  const int before = GameAuthManager::Instance().GUserProfile().CustomHeadIconId();
+  game.OpenPage("NewSet");
+  EXPECT_EQ(shown(), CommonMethod::LoadHeadIcon(before).Source());
+  PageManager::Instance().CloseCurrentPage();
+  game.WaitForPageClosed("NewSet");
+
+  const int chosen = before == 3 ? 4 : 3;
+  game.OpenPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", QString("Avatar%1").arg(chosen));
+  game.WaitForPageClosed("UIMedalAvatar");
+  game.OpenPage("NewSet");
+  EXPECT_EQ(shown(), CommonMethod::LoadHeadIcon(chosen).Source());
+}
+
 TEST(Settings, HelpLeadsToHowToPlayAndContactToTheSupportMail) {
   GameDriver game(PlayerAtLevel(27));
   game.WaitForPage("UIHomePage");
@@ -78,6 +100,31 @@ TEST(Settings, HelpLeadsToHowToPlayAndContactToTheSupportMail) {
   ASSERT_EQ(mails.size(), 1U);
   EXPECT_EQ(JsonText(mails[0], "address"), ConfigData::AndroidMail());
   EXPECT_TRUE(JsonText(mails[0], "body").contains("Benutzer-ID:" + NativeBridge::GetUserId()));
+}
+
+// A desktop without a browser or mail program: the tap is told, not lost in the log.
+TEST(Settings, ALinkOrMailThatCannotOpenSaysSoInAToast) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("NewSet");
+  const QString linkFailed = QString(NativeBridge::kLinkFailed);
+  const QString mailFailed = QString(NativeBridge::kMailFailed);
+  game.Tap("NewSet", "PrivacyPolicy");
+  EXPECT_FALSE(GameDriver::Shows(linkFailed));  // it opened
+
+  game.GetStandIns().host->SetWithoutPrograms(true);
+  game.Tap("NewSet", "PrivacyPolicy");
+  game.Step();
+  EXPECT_TRUE(GameDriver::Shows(linkFailed));
+  EXPECT_THAT(game.Errors(), testing::Contains("The desktop has no program for https links"));
+  game.Advance(4);
+  EXPECT_FALSE(GameDriver::Shows(linkFailed));
+
+  game.Tap("NewSet", "TalkToUs");
+  game.WaitForPage("UISetTips");
+  game.Tap("UISetTips", "ButtonTop");
+  game.Step();
+  EXPECT_TRUE(GameDriver::Shows(mailFailed));
 }
 
 TEST(Settings, TheVersionOpensTheCommandPageOnlyInADebugBuild) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "game/board/game_controller.h"
 #include "game/board/game_scene_controller.h"
 #include "game/board/view/cell.h"
@@ -349,6 +350,37 @@ TEST(LevelPage, TheSelectedLettersBoxNeverHidesATile) {
     EXPECT_LT(tile.ToWorld({0, tile.Size().y / 2}).y, boxBottom);
   }
   game.Release();
+}
+
+// The praise for answers in a row stands clear of every tile and of the answers, over a wide map and a tall one.
+TEST(LevelPage, ThePraiseNeverCoversATile) {
+  GameDriver game(PlayerAtLevel(27));
+  BoardPlayer player(game);
+  LevelConfig tall =
+      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
+  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
+  for (int i = 0; i < LevelConfig::kMaxWords; ++i) tall.Word[i] = words.value(i);
+  tall.MaxCols = 3;
+  const LevelConfig wide =
+      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
+
+  for (const LevelConfig& row : {wide, tall}) {
+    SCOPED_TRACE(row.MaxCols);
+    player.StartLevel(row);
+    player.SwipeAnswer();
+    player.SwipeAnswer();
+    game.Advance(0.2);
+    const Node praise = GameDriver::Find("UIGameMenu", "Good_DE");
+    ASSERT_TRUE(praise.IsActive());
+    // Its letters, which take the middle of its box.
+    const QRectF box = GameDriver::ScreenRect(praise);
+    const QRectF letters = box.adjusted(0, box.height() * 0.1, 0, -box.height() * 0.1);
+    EXPECT_FALSE(letters.intersects(GameDriver::ScreenRect(GameDriver::Find("UIGameMenu", "Answercontent"))));
+    for (const auto& cell : BoardPlayer::Board().Tiles().AllCells()) {
+      EXPECT_FALSE(letters.intersects(GameDriver::ScreenRect(cell->RectTrans()))) << cell->GetSlot().column;
+    }
+    EXPECT_TRUE(GameDriver::ScreenRect(Scene::Root()).contains(box));
+  }
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(CloudCopy, ConnectingTheSocialAccountLinksItAndRewardsOnce) {
   const QString uid = Sync().CurrentUserId();
   const int coins = DataManager::Player().GetPropCount(kCoin);
 
-  game.GetStandIns().socialLogin->SetAccount("Anna");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
   game.OpenPage("ProgressSync_Connect");
   game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
   game.WaitForPageClosed("ProgressSync_Connect");

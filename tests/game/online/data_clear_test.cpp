@@ -7,6 +7,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/home/settings/ui_new_set.h"
 #include "game/online/account/ui_data_clear_check.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
@@ -38,18 +39,17 @@ void ConfirmTwice(GameDriver& game) {
 
 TEST(DataClear, WipesTheDeviceAndRestartsAsANewInstallation) {
   GameDriver game(PlayerAtLevel(30));
-  QFile picture(FbManager::FbPicSavePath());
-  ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-  picture.close();
-  QFile cache(Environment::DataDir() + "/remote_config_data");
-  ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
-  cache.close();
+  const QStringList leftBehind = {FbManager::FbPicSavePath(), Environment::DataDir() + "/remote_config_data",
+                                  Environment::DataDir() + UINewSet::kFbPictureFile};
+  for (const QString& path : leftBehind) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  }
 
   ConfirmTwice(game);
   game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the deletion");
   EXPECT_FALSE(GameDriver::Find(kPage, kCancel).IsActive());
-  EXPECT_FALSE(QFile::exists(FbManager::FbPicSavePath()));
-  EXPECT_FALSE(QFile::exists(Environment::DataDir() + "/remote_config_data"));
+  for (const QString& path : leftBehind) EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
 
   game.Tap(kPage, kSure);
   game.FinishLaunch();
@@ -59,7 +59,7 @@ TEST(DataClear, WipesTheDeviceAndRestartsAsANewInstallation) {
 TEST(DataClear, WithTheSocialAccountItRevokesThatAndDeletesTheCloudAccount) {
   GameDriver game(PlayerAtLevel(30));
   game.WaitUntil([] { return FirebaseSyncManager::Instance().state() == SyncState::SyncPreparedOk; }, "sync ready");
-  game.GetStandIns().socialLogin->SetAccount("Anna");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
   FbManager::Instance().Login();
   game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
   game.Tap("GameReward", "ClaimButton");

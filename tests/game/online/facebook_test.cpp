@@ -24,7 +24,7 @@ void TapConnect(GameDriver& game) {
 
 TEST(Facebook, ALoginTakesTheNameAndPictureAndStoresTheProfile) {
   GameDriver game(PlayerAtLevel(5));
-  game.GetStandIns().socialLogin->SetAccount("Jonas");
+  game.GetStandIns().socialLogin->SetAccount("Jonas", kTestPassword);
   TapConnect(game);
   game.WaitForPageClosed(kConnect);
   game.WaitUntil([] { return Profile().PreferHeadIconType() == PreferIcon::FBIcon; }, "the picture");
@@ -43,7 +43,7 @@ TEST(Facebook, ALoginTakesTheNameAndPictureAndStoresTheProfile) {
 TEST(Facebook, AFailedProfileRequestKeepsTheChosenName) {
   GameDriver game(PlayerAtLevel(5));
   Profile().SetPreferName("Kim");
-  game.GetStandIns().socialLogin->SetAccount("Kim");
+  game.GetStandIns().socialLogin->SetAccount("Kim", kTestPassword);
   game.Backend().faults().Set(backend::Fault::ServerError, "/graph/me");
   TapConnect(game);
   game.WaitForPageClosed(kConnect);
@@ -54,26 +54,50 @@ TEST(Facebook, AFailedProfileRequestKeepsTheChosenName) {
   EXPECT_TRUE(UPlayerPrefs::GetBool("IsFbLogin")) << "the login itself stands";
 }
 
-TEST(Facebook, TheTestSheetMakesAnAccountPicksItAgainOrCancels) {
+TEST(Facebook, TheTestSheetMakesAnAccountLogsInOnlyWithItsPasswordOrCancels) {
   GameDriver game(PlayerAtLevel(5));
   const auto sheet = [](const QString& path) { return Scene::Root().Find("SocialLoginStandIn/Panel/" + path); };
+  const auto fill = [&](const QString& name, const QString& password) {
+    InputField(sheet("Name")).SetText({});
+    InputField(sheet("Password")).SetText({});
+    game.Tap(sheet("Name"));
+    game.Type(name);
+    game.Tap(sheet("Password"));
+    game.Type(password);
+  };
+  const auto refusal = [&](const char* button) {
+    const QString before = Label(sheet("Error")).Value("text").toString();
+    game.Tap(sheet(button));
+    game.WaitUntil([&] { return Label(sheet("Error")).Value("text").toString() != before; }, "the refusal");
+    return Label(sheet("Error")).Value("text").toString();
+  };
 
   TapConnect(game);
   game.WaitUntil([&] { return static_cast<bool>(sheet("Create")); }, "the sheet");
-  game.Tap(sheet("Name"));
-  game.Type("Lena");
+  fill("Lena", "kurz");
+  EXPECT_EQ(refusal("Create"), "Das Passwort braucht mindestens 8 Zeichen.");
+  fill("Lena", "Lenas-Passwort");
   game.Tap(sheet("Create"));
   game.WaitForPageClosed(kConnect);
   EXPECT_FALSE(sheet("Create"));
   game.Tap("GameReward", "ClaimButton");  // The first link's coins.
   game.WaitForPageClosed("GameReward");
   const QString id = DataManager::Instance().GetString("FbId");
+  EXPECT_FALSE(id.isEmpty());
 
+  // Another player who knows the name gets nowhere, neither by guessing nor by making the account anew.
   FbManager::Instance().LogOut();
   TapConnect(game);
-  game.WaitUntil([&] { return static_cast<bool>(sheet("Account0")); }, "the accounts");
-  EXPECT_EQ(Label(sheet("Account0")).Value("text").toString(), "Lena");
-  game.Tap(sheet("Account0"));
+  game.WaitUntil([&] { return static_cast<bool>(sheet("LogIn")); }, "the sheet");
+  fill("Lena", "geraten-123");
+  EXPECT_EQ(refusal("LogIn"), "Name oder Passwort stimmt nicht.");
+  EXPECT_TRUE(InputField(sheet("Password")).Text().isEmpty());
+  fill("Lena", "geraten-456");
+  EXPECT_EQ(refusal("Create"), "Diesen Namen gibt es schon.");
+  EXPECT_FALSE(UPlayerPrefs::GetBool("IsFbLogin"));
+
+  fill("Lena", "Lenas-Passwort");
+  game.Tap(sheet("LogIn"));
   game.WaitForPageClosed(kConnect);
   EXPECT_EQ(DataManager::Instance().GetString("FbId"), id);
 

@@ -25,7 +25,7 @@ int Coins() { return DataManager::Player().GetPropCount(kCoin); }
 GameDriver& Ready(GameDriver& game) {
   game.WaitForPage(kHome);
   game.WaitUntil([] { return Sync().state() == SyncState::SyncPreparedOk; }, "sync ready");
-  game.GetStandIns().socialLogin->SetAccount("Anna");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
   return game;
 }
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "app/stand_ins.h"
+#include "backend/operator/operator.h"
 #include "backend/state/cloud_tree.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/battlepass/head_frame_manager.h"
@@ -19,6 +20,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/tournament/championship_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
 
@@ -71,7 +73,7 @@ struct TwoDevices : testing::Test {
   }
 
   static void Connect(GameDriver& game, const QString& account) {
-    game.GetStandIns().socialLogin->SetAccount(account);
+    game.GetStandIns().socialLogin->SetAccount(account, kTestPassword);
     game.OpenPage("ProgressSync_Connect");
     game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
     game.WaitForPageClosed("ProgressSync_Connect");
@@ -217,6 +219,14 @@ TEST_F(TwoDevices, TakingTheCloudsCopyBringsMedalsDailyStarsTheChestFramesAndIco
   ConnectAndChoose(b, "Panel/EventLeft/Button");
   EXPECT_EQ(Keepsakes::Now(), onA);
 
+  // The report of the choice names the cloud's solved days and medals, which the device now holds.
+  b.Step();
+  const auto rows = backend::Operator(server.DataDir()).ListRows("OverwriteData");
+  ASSERT_FALSE(rows.empty());
+  const Json& report = rows.back().row;
+  EXPECT_EQ(JsonText(report, "fbDailyLevel"), DailyManager::Instance().GetCompleteLevelIDs());
+  EXPECT_THAT(JsonText(report, "fbBadgeId").split(' ', Qt::SkipEmptyParts), testing::Contains(ToText(kMedal)));
+
   // They are the device's own from now on.
   b.Restart();
   EXPECT_EQ(Keepsakes::Now(), onA);
@@ -298,6 +308,25 @@ TEST_F(TwoDevices, NeitherANetworkCutNorAKillLosesWhatTheDeviceHolds) {
   EXPECT_EQ(Progress::Now(), played);
   Settle(a);  // Same device and level: it goes on silently.
   EXPECT_EQ(Progress::Now(), played);
+}
+
+TEST_F(TwoDevices, MeetInOneTournamentRoomWhereEachActsOnlyForItself) {
+  const QDateTime saturday(QDate(2026, 6, 13), QTime(10, 0), Qt::UTC);  // The weekend tournament runs.
+  server.SetTime(saturday.toMSecsSinceEpoch());
+  for (const QString& name : {"a", "b"}) {
+    GameOptions options = Device(name, PlayerAtLevel(40));
+    options.date = saturday;
+    GameDriver game(options);
+    BoardPlayer(game).WinLevelInTheTournament(2);
+    game.WaitUntil([] { return ChampionshipManager::Instance().HaveJoinChampion(); }, "a room");
+  }
+  backend::Database database(server.DataDir());
+  const std::vector<backend::Json> entries = database.Run("SELECT device, roomId, score FROM tournament_entries");
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_NE(entries[0]["device"], entries[1]["device"]);
+  EXPECT_EQ(entries[0]["roomId"], entries[1]["roomId"]);
+  EXPECT_GT(entries[0]["score"].get<int>(), 0);
+  EXPECT_GT(entries[1]["score"].get<int>(), 0);
 }
 
 }  // namespace

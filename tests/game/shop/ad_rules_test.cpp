@@ -54,19 +54,35 @@ TEST(AdRules, InterstitialsKeepTheirSpacingAndTheirDailyCap) {
   }
 }
 
-TEST(AdRules, UnlockingAllowsOneAtOnceAndTheLoadingTestUsesTheDefaultLevel) {
+TEST(AdRules, UnlockingAllowsOneAtOnceAndIsDecidedWithTheFirstRow) {
   GameDriver game(PlayerAtLevel(17));
-  SetLastShow(DeviceClock::Now().addSecs(-10), 20, 0);
-  InterADLogic rule;
-  rule.Init();  // 17 is above the default 15
-  rule.interUnlockLevel = 20;
-  // Unlocked at loading, so the day's cap holds.
-  EXPECT_FALSE(rule.CanShowInter());
-
+  ADConfig row;
+  row.InterstitialBeginLevel = 20;
+  row.InterstitialWaitTime = 300;
+  row.InterstitialCompleteLevel = 5;
+  row.InterstitialMaxCount = 20;
+  // Nothing but the unlock level stands in the way.
+  SetLastShow(DeviceClock::Now().addDays(-1), 0, 9);
   InterADLogic locked;
-  locked.interUnlockLevel = 20;
-  locked.Init();
+  locked.Init();  // 17 is above the default 15, but the row comes before any level is judged
+  locked.RefreshConfig(row);
   EXPECT_FALSE(locked.CanShowInter());  // 17 is not above 20
+
+  // Unlocked with the first row, so the day's cap holds; a later row does not lock the player again.
+  SetLastShow(DeviceClock::Now().addSecs(-10), 20, 0);
+  row.InterstitialBeginLevel = 16;
+  InterADLogic unlocked;
+  unlocked.Init();
+  unlocked.RefreshConfig(row);
+  EXPECT_FALSE(unlocked.CanShowInter());
+  SetLastShow(DeviceClock::Now().addDays(-1), 0, 9);
+  InterADLogic again;
+  again.Init();
+  again.RefreshConfig(row);
+  row.InterstitialBeginLevel = 30;
+  again.RefreshConfig(row);
+  EXPECT_TRUE(again.CanShowInter());
+  EXPECT_EQ(again.Reason(), ShowInterReason::Time);
 }
 
 // The counters of the day are reset on another date, also on the same day of another month.

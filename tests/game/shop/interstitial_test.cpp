@@ -79,12 +79,14 @@ struct LevelRun {
   }
 };
 
-// Level number 15 is not past the unlock level that the rule uses at loading, so the segment's level 20 holds: the
-// first interstitial comes when the player has won level 20 and stands at level 21.
+// The segment's unlock level 20 holds from the start, also for a player past the rule's default of 15: the first
+// interstitial comes when the player has won level 20 and stands at level 21.
 TEST(Interstitials, NoneBeforeLevelTwenty) {
-  LevelRun run(15);
-  for (int level = 15; level < 20; ++level) EXPECT_FALSE(run.WinAndGoOn()) << "level " << level;
-  EXPECT_TRUE(run.WinAndGoOn()) << "level 20";
+  for (const int start : {15, 17}) {
+    LevelRun run(start);
+    for (int level = start; level < 20; ++level) EXPECT_FALSE(run.WinAndGoOn()) << "level " << level;
+    EXPECT_TRUE(run.WinAndGoOn()) << "level 20, from " << start;
+  }
 }
 
 TEST(Interstitials, TheFirstFinishedLevelShowsOneAndThenEverySixthLevel) {

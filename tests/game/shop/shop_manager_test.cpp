@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/stand_ins.h"
 #include "game/core/event_dispatcher.h"
+#include "game/data/config/shop_tables.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -42,6 +45,19 @@ TEST(ShopManager, BeforeTheStoreIsReadyAPurchaseFailsAtOnceWithCodeEight) {
   });
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(LastReportedRow(game, "UserBuyError").value("errorType", 0), 8);
+}
+
+TEST(ShopManager, TheDesktopStoreSellsEveryCatalogueProductInEuros) {
+  GameDriver game(PlayerAtLevel(30));
+  game.WaitUntil([] { return ShopManager::Instance().StoreInitialized(); }, "the store");
+  const auto rows = DataManager::Instance().SelectConfigArrayT<ShopConfig>({{"Price", ">", 0}});
+  ASSERT_TRUE(std::ranges::any_of(rows, [](const ShopConfig& row) { return row.Type == 7; }));  // the battle pass
+  for (const ShopConfig& row : rows) {
+    const std::optional<DataShopItem> item = ShopManager::Instance().GetDataShopItemByProductID(row.ProductID);
+    ASSERT_TRUE(item && item->GetProduct()) << row.ProductID.toStdString();
+    EXPECT_EQ(PriceText(item->GetProduct(), row.Price), "€" + QString::number(row.Price, 'f', 2))
+        << row.ProductID.toStdString();
+  }
 }
 
 // The offer that is being paid for may run out meanwhile: the page still pays every prop of the bundle.

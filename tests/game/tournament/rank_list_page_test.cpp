@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QTemporaryDir>
+
 #include "app/stand_ins.h"
 #include "backend/state/social_network.h"
 #include "backend/tournament/rank_values.h"
@@ -12,6 +14,7 @@
 #include "game/tournament/rank/ui_rank_item.h"
 #include "game/tournament/rank/ui_rank_list.h"
 #include "game/ui/page_manager.h"
+#include "platform/settings.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -54,8 +57,12 @@ SavedState BeforeTheTutorial() {
 TEST(UIRankList, BrowsesTheLevelAndBadgeListsFromTheHomeEntry) {
   GameDriver game(BeforeTheTutorial());
   game.Backend().RecordRequests();
+  game.WaitForPage("UIHomePage");
+  const QStringList entry =
+      GameDriver::VisibleTexts(GameDriver::Find("UIHomePage", "Panel/Bottom/Root/RankListButton"));
   game.Tap("UIHomePage", "Panel/Bottom/Root/RankListButton");
   game.WaitForPage(kPage);
+  EXPECT_THAT(entry, testing::ElementsAre(GameDriver::TextOf(kPage, "Title")));  // the page has its entry's name
   EXPECT_TRUE(Shows("Loading"));
   game.Advance(0.4);
   EXPECT_TRUE(Shows("Loading")) << "the list has come, but the notice stays a second";
@@ -145,11 +152,11 @@ TEST(UIRankList, OfflineTheNoticeReplacesTheList) {
 TEST(UIRankList, ShowsTheFriendsWhoPlayWithTheirPlainNames) {
   GameDriver game(PlayerAtLevel(60));
   backend::Database database(game.Backend().DataDir());
-  const std::string anna = backend::SocialNetwork(database).LogIn("Anna", game.Backend().Time()).userId;
+  const std::string anna = backend::SocialNetwork(database).Create("Anna", kTestPassword, game.Backend().Time()).userId;
   backend::RankValues(database).Update("anna-device",
                                        {{0, "<b>Anna</b>"}, {1, "3"}, {2, anna}, {4, "75"}, {5, "12"}, {7, "AT"}});
 
-  game.GetStandIns().socialLogin->SetAccount("Jonas");
+  game.GetStandIns().socialLogin->SetAccount("Jonas", kTestPassword);
   FbManager::Instance().Login();
   game.WaitUntil([] { return !UPlayerPrefs::GetString("FbFriendsId").isEmpty(); }, "the friends");
   game.Advance(1);  // the upload of the player's Facebook id
@@ -173,13 +180,23 @@ TEST(UIRankList, ShowsTheFriendsWhoPlayWithTheirPlainNames) {
   EXPECT_EQ(VisibleRows().front()->ItemData()->userName, "Jonas");
 }
 
-TEST(UIRankItem, FetchesPicturesFromTheWebOnly) {
+TEST(UIRankItem, FetchesPicturesFromTheGamesOwnServerOnly) {
+  const Settings before = Settings::Current();
+  Settings::Current() = Settings();
+  Settings::Current().UseServer("http://127.0.0.1:8080");
   const std::vector<std::pair<QString, QString>> cases = {
       {"", ""},
       {"http://127.0.0.1:8080/graph/42", "http://127.0.0.1:8080/graph/42/picture?g&width=120&height=120"},
-      {"https://example.org/u/7", "https://example.org/u/7/picture?g&width=120&height=120"},
+      {"HTTP://127.0.0.1:8080/ranks/rivals/1", "http://127.0.0.1:8080/ranks/rivals/1/picture?g&width=120&height=120"},
+      {"https://example.org/u/7", ""},
+      {"http://127.0.0.1:8081/graph/42", ""},
+      {"https://127.0.0.1:8080/graph/42", ""},
+      {"http://127.0.0.1/graph/42", ""},
+      {"http://127.0.0.1:8080@example.org/u/7", ""},
+      {"http://user@127.0.0.1:8080/graph/42", ""},
+      {"http://127.0.0.1.example.org:8080/u/7", ""},
       {"file:///etc/passwd", ""},
-      {"ftp://example.org/a", ""},
+      {"ftp://127.0.0.1:8080/a", ""},
       {"javascript:alert(1)", ""},
       {"qrc:/Assets/Bundles/kit/art/star.svg", ""},
       {"http:///no-host", ""},
@@ -187,6 +204,33 @@ TEST(UIRankItem, FetchesPicturesFromTheWebOnly) {
   };
   for (const auto& [address, expected] : cases)
     EXPECT_EQ(UIRankItem::PictureAddress(address), expected) << address.toStdString();
+
+  Settings::Current().graphUrl = "https://social.example:8443/graph/";
+  EXPECT_EQ(UIRankItem::PictureAddress("https://social.example:8443/graph/42"),
+            "https://social.example:8443/graph/42/picture?g&width=120&height=120");
+  Settings::Current() = before;
+}
+
+TEST(UIRankItem, AnotherPlayersPictureFromAStrangersServerLeavesTheBuiltInAvatar) {
+  QTemporaryDir elsewhere;
+  backend::Server stranger(elsewhere.path().toStdString());
+  stranger.RecordRequests();
+  GameDriver game(PlayerAtLevel(60));
+  {
+    backend::Database database(game.Backend().DataDir());
+    backend::RankValues(database).Update(
+        "lea-device", {{0, "Lea"}, {1, "4"}, {4, "2000"}, {8, stranger.Url() + "/ranks/rivals/00000000000000aa"}});
+  }
+  game.Backend().RecordRequests();
+  game.OpenPage(kPage);
+  WaitForList(game);
+  const std::vector<UIRankItem*> rows = VisibleRows();
+  const auto lea = std::ranges::find_if(rows, [](UIRankItem* row) { return row->ItemData()->userName == "Lea"; });
+  ASSERT_NE(lea, rows.end());
+  EXPECT_EQ((*lea)->ItemData()->score, 1000) << "no more than the game's levels";
+  game.WaitUntil([&] { return !game.Backend().Requests("/picture").empty(); }, "the rivals' photos");
+  game.Advance(2);
+  EXPECT_TRUE(stranger.Requests().empty()) << "nothing was fetched from the stranger's server";
 }
 
 TEST(UIRankItem, APictureThatComesLateNeverLandsOnARowFilledAnew) {

@@ -235,5 +235,68 @@ TEST(TournamentJourney, JoinsAfterAScoredLevelUploadsRanksAndClaimsTheAwardOnce)
   EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + awardCoins);
 }
 
+// A refused or failed upload keeps the points and sends them again after a pause, neither never nor on every tick.
+TEST(TournamentJourney, AnUploadRefusedOrFailedIsSentAgainAfterAPause) {
+  GameDriver game(Saturday());
+  ChampionshipManager& manager = ChampionshipManager::Instance();
+  BoardPlayer player(game);
+  player.StartLevel();
+  qint64 total = static_cast<qint64>(player.RemainingAnswers().size());
+  player.WinLevel();
+  game.WaitUntil([&] { return manager.HaveJoinChampion(); }, "the room");
+  game.Backend().RecordRequests();
+  const auto uploads = [&] { return game.Backend().Requests("/game/uploadScore").size(); };
+
+  // A wrong room: the server refuses with a result code.
+  const ChampionshipUserInfo joined = Active().User();
+  ChampionshipUserInfo wrongRoom = joined;
+  wrongRoom.roomId += 1000;
+  Active().UserEnter(wrongRoom);
+  player.StartLevel();
+  total += static_cast<qint64>(player.RemainingAnswers().size());
+  player.WinLevel();
+  game.WaitUntil([&] { return uploads() == 1; }, "the refused upload");
+  Active().UserEnter(joined);
+  game.Advance(5);
+  EXPECT_EQ(uploads(), 1U);
+  game.WaitUntil([&] { return manager.ServerScore() == total && Active().ScoreRecords().empty(); }, "the upload", 60);
+  EXPECT_EQ(uploads(), 2U);
+
+  // A failing server is asked again after the pause, not on every tick.
+  game.Backend().faults().Set(backend::Fault::ServerError, "uploadScore");
+  player.StartLevel();
+  total += static_cast<qint64>(player.RemainingAnswers().size());
+  player.WinLevel();
+  game.Advance(10);
+  EXPECT_EQ(uploads(), 3U);
+  game.Backend().faults().Clear();
+  game.WaitUntil([&] { return manager.ServerScore() == total && Active().ScoreRecords().empty(); }, "the upload", 60);
+  EXPECT_EQ(uploads(), 4U);
+}
+
+// The server accepts a claim of an award that this device has granted already: nothing is granted twice, and the
+// record goes, so that it blocks no later tournament.
+TEST(TournamentJourney, AClaimOfAnAwardGrantedAlreadyGrantsNothingAndClearsIt) {
+  GameDriver game(Saturday());
+  ChampionshipManager& manager = ChampionshipManager::Instance();
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.WinLevel();
+  game.WaitUntil([&] { return manager.HaveJoinChampion(); }, "the room");
+  game.SetBackendTime(QDateTime(QDate(2026, 6, 15), QTime(0, 0, 5), Qt::UTC));
+  game.WaitUntil([&] { return manager.HaveUnClaimedReward(); }, "the award", 60);
+
+  ChampionshipUserInfo granted = Active().User();
+  granted.isReward = 1;
+  Active().UserEnter(granted);
+  const int coins = DataManager::Player().GetPropCount(kCoins);
+  std::optional<bool> claimed;
+  manager.DoReward([&](bool result) { claimed = result; });
+  game.WaitUntil([&] { return claimed.has_value(); }, "the claim");
+  EXPECT_TRUE(*claimed);
+  EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins);
+  EXPECT_FALSE(manager.HaveUnClaimedReward());
+}
+
 }  // namespace
 }  // namespace zg::test

@@ -291,6 +291,24 @@ TEST(TournamentSeasonManager, StartsOneSeasonAtATimeAndKeepsAnEndedOneOverAGap) 
   EXPECT_EQ(CurState(), SeasonState::CommingSoon);
 }
 
+// The last row, open and not yet recorded, reads as running before it starts; that made-up record must not keep it
+// from starting.
+TEST(TournamentSeasonManager, TheLastSeasonStartsAndPromptsLikeAnyOther) {
+  GameDriver game(Spring());  // 10 June
+  WaitForSeasons(game);
+  TournamentSeasonManager& seasons = Seasons();
+  seasons.NewSeasonPrompt = false;
+  seasons.InitConfig(
+      {Row(101, "2026/3/1 00:00:00", "2026/4/1 00:00:00"), Row(102, "2026/6/1 00:00:00", "2026/7/1 00:00:00")});
+  EXPECT_EQ(seasons.CurSeasonId(), 102);
+  EXPECT_TRUE(seasons.SeasonHistory().empty());
+  seasons.Check();
+  ASSERT_EQ(seasons.SeasonHistory().size(), 1U);
+  EXPECT_EQ(seasons.SeasonHistory().front().SeasonId, 102);
+  EXPECT_EQ(seasons.NewSeasonPrompt, seasons.GetUnlockState());
+  EXPECT_TRUE(seasons.GetUnlockState());
+}
+
 TEST(TourSeasonSyncHelper, CopiesTheRecordsToTheCloudAndBack) {
   GameDriver game(PlayerAtLevel(40));
   WaitForSeasons(game);

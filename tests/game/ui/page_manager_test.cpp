@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "game/board/game_controller.h"
+#include "game/board/view/cell.h"
+#include "game/board/view/tile_grid.h"
 #include "game/core/event_dispatcher.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/messages/ui_window_tips.h"
@@ -227,6 +230,58 @@ TEST_F(PopUps, APopUpWaitsForItsFullPageToBeAloneAndCompletelyOpen) {
   Dismiss();
   game.WaitForPage(UiName::UI_WINDOW_TIPS);
   EXPECT_TRUE(GameDriver::Shows("Willkommen zurück"));
+}
+
+// A pop-up that comes while the player swipes keeps back until the swipe has ended and its word has been taken, and
+// the next swipe that follows straight on is not cut into either.
+TEST_F(PopUps, APopUpWaitsUntilThePlayersSwipesAreDone) {
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.WaitUntilPlayable();
+  const TileGrid& tiles = BoardPlayer::Board().Tiles();
+  const auto middleOf = [&](Slot slot) { return tiles.CellRoot().ToWorld(tiles.Layout().PositionOf(slot)); };
+  const auto remaining = BoardPlayer::RemainingAnswers().size();
+
+  const std::vector<Slot> word = WordAnswer(BoardPlayer::Board().NextAnswer().value()).Slots();
+  game.Press(middleOf(word.front()));
+  Manager().AddOpenTask(UiName::UI_WINDOW_TIPS, Message("Ein Angebot"));
+  for (const Slot& slot : word) {
+    game.Advance(0.4);
+    game.MoveTo(middleOf(slot));
+  }
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_WINDOW_TIPS)) << "the pop-up came in the middle of a swipe";
+  game.Release();
+  // The next word as soon as the tiles have come to rest.
+  const auto resting = [] {
+    const GameController& board = BoardPlayer::Board();
+    return std::ranges::all_of(board.Tiles().AllCells(), [&](const Ref<Cell>& cell) {
+      return (cell.node().LocalPosition() - board.MapSizeConfig().PositionOf(cell->GetSlot())).Length() < 1;
+    });
+  };
+  do game.Step();
+  while (!resting());
+  const std::vector<Slot> second = WordAnswer(BoardPlayer::Board().NextAnswer().value()).Slots();
+  game.Swipe({middleOf(second.front()), middleOf(second.back())});
+  EXPECT_EQ(BoardPlayer::RemainingAnswers().size(), remaining - 2);
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_WINDOW_TIPS));
+
+  game.WaitForPage(UiName::UI_WINDOW_TIPS);
+  EXPECT_TRUE(GameDriver::Shows("Ein Angebot"));
+}
+
+// A press that the input lock holds back is marked where it fell, and reaches nothing behind the lock.
+TEST_F(PopUps, APressHeldBackByTheLockIsShown) {
+  const Node mark = Manager().node().Parent().FindDescendant("Refused");
+  ASSERT_TRUE(mark);
+  const Node play = GameDriver::Find(UiName::UI_HOME_PAGE_S, "PlayButton");
+  Manager().OpenUI(UiName::UI_WINDOW_TIPS, Message("Gleich"));  // its opening holds the lock
+  ASSERT_TRUE(Locked());
+  game.TapAt(GameDriver::Middle(play));
+  EXPECT_GT(mark.Alpha(), 0.3F);
+  EXPECT_LT((GameDriver::Middle(mark) - GameDriver::Middle(play)).Length(), 0.05F);
+  game.Advance(1);
+  EXPECT_EQ(mark.Alpha(), 0.0F);
+  EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_GAME_MENU_S));
 }
 
 TEST_F(PopUps, APageOpenedWhileItWaitsIsNotQueuedAgainButAMessageOfItsOwnStill) {

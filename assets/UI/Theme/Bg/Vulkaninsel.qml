@@ -1,9 +1,4 @@
 import QtQuick
-import Zeil
+import ".."
 
-Picture {
-    anchors.fill: parent
-    source: "UI/Theme/Art/Vulkaninsel"
-    sizing: Picture.Crop
-    opaque: true
-}
+Landscape { source: "UI/Theme/Art/Vulkaninsel" }

@@ -9,7 +9,9 @@
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
+#include "game/data/config/theme_tables.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/home/themes/ui_theme_choose.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
@@ -24,6 +26,7 @@ constexpr int kVideoText = 116041;
 constexpr int kConfirmText = 116042;
 constexpr int kConfirmButtonText = 116043;
 constexpr auto kConfirmIcon = "HD_StarLeague_Star";
+constexpr int kThemePreviewTips = 70308;
 
 int Id(const std::optional<QString>& id) { return id ? CommonMethod::TryParseInt(*id) : 0; }
 
@@ -40,7 +43,16 @@ std::optional<DataShopItem> PassItem() {
 
 ZG_REGISTER(UIBattlePassBuy)
 
-void UIBattlePassBuy::OnAwake() { OnClick(payButton, &UIBattlePassBuy::Purchase); }
+void UIBattlePassBuy::OnAwake() {
+  OnClick(payButton, &UIBattlePassBuy::Purchase);
+  OnClick(themeButton, &UIBattlePassBuy::PreviewTheme);
+}
+
+void UIBattlePassBuy::PreviewTheme() const {
+  PageManager::Instance().OpenUI(UiName::UI_THEME_PREVIEW,
+                                 UIThemePreviewParam{.themeID = Id(BattlePassManager::Instance().ThemeId()),
+                                                     .tips = LocalLanguage::Item(kThemePreviewTips)});
+}
 
 void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
   inPurchasing_ = false;
@@ -62,6 +74,9 @@ void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
   if (CommonMethod::IsHeadFrame(frame)) frameImage.SetSprite(CommonMethod::LoadHeadFrame(frame));
   if (CommonMethod::IsHeadIcon(icon)) iconImage.SetSprite(CommonMethod::LoadHeadIcon(icon));
   if (ThemeManager::Instance().IsThemeID(theme)) themeImage.SetSprite(CommonMethod::LoadThemeIcon(theme));
+  const ThemeConfig* themeRow = ThemeManager::Instance().GetThemeConfigByID(theme);
+  themeName.SetText(themeRow ? LocalLanguage::Item(themeRow->ThemeName) : QString());
+  themeName.Parent().SetActive(themeRow != nullptr);
 
   if (const auto item = PassItem()) {
     payButton.SetText(LocalLanguage::Item(kPriceText, PriceText(item->GetProduct(), item->Config().Price)));

@@ -16,6 +16,8 @@ class UIBattlePassBuy : public PageBase {
   ZG_PART(Image, frameImage)
   ZG_PART(Image, iconImage)
   ZG_PART(Image, themeImage)
+  ZG_OPTIONAL_PART(Button, themeButton)  ///< Over the theme's picture: previews it.
+  ZG_OPTIONAL_PART(Label, themeName)
   ZG_PART(Label, videoText)
   ZG_PART(Ref<UICountDown>, countDown)
   ZG_OPTIONAL_PART(Image, banner)
@@ -26,6 +28,7 @@ class UIBattlePassBuy : public PageBase {
 
  private:
   void Purchase();
+  void PreviewTheme() const;
   void BuyFinishCallback(const std::optional<InAppStore::Product>& product);
 
   bool inPurchasing_ = false;

@@ -9,6 +9,12 @@
 namespace zg {
 namespace {
 
+// A board holds at most this many tiles, and so a level at most as many answers, hints and times. A save of more is
+// damaged, and refused before the checks that compare its lists.
+constexpr std::size_t kMaxEntries = kGridColumns * kGridRows;
+// The longest save of a full board is about 30,000 letters.
+constexpr qsizetype kMaxSaveLetters = 256 << 10;
+
 Json WordsToJson(const QStringList& words) {
   Json list = Json::array();
   for (const QString& word : words) list.push_back(word);
@@ -86,10 +92,15 @@ NormalArchiveCache NormalArchiveCache::Of(const MapData& map, LevelProgress prog
 }
 
 std::optional<NormalArchiveCache> NormalArchiveCache::Parse(const QString& text) {
+  if (text.size() > kMaxSaveLetters) return std::nullopt;
   const auto json = ParseJson(text);
   if (!json) return std::nullopt;
   for (const char* list : {"cellsData", "allAnswers", "remainAnswers", "foundAnswer"}) {
     if (!JsonMember(*json, list).is_array()) return std::nullopt;
+  }
+  for (const char* list : {"cellsData", "allAnswers", "remainAnswers", "foundAnswer", "FindAnswerTimes",
+                           "hint2FindWordsList", "topWordHintInfoList", "beeAnswers"}) {
+    if (JsonMember(*json, list).size() > kMaxEntries) return std::nullopt;
   }
   NormalArchiveCache save{.levelNumber = JsonInt(*json, "levelNumber"),
                           .tiles = {JsonInt(*json, "mapColumnCount"), JsonInt(*json, "mapRowCount")},

@@ -16,8 +16,18 @@ QByteArray ReadOrThrow(const QString& path) {
   return *bytes;
 }
 
+// A UTF-8 sequence cut short at the end is no UTF-8 text: such a file is read in the default encoding
+// instead of failing its caller.
+bool IsWholeUtf8(const QByteArray& bytes) {
+  try {
+    return FileTool::IsUTF8Bytes(bytes);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 QStringConverter::Encoding EncodingOf(const QByteArray& bytes) {
-  if (FileTool::IsUTF8Bytes(bytes)) return QStringConverter::Utf8;
+  if (IsWholeUtf8(bytes)) return QStringConverter::Utf8;
   return QStringConverter::encodingForData(bytes).value_or(QStringConverter::System);
 }
 

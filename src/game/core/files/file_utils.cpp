@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
+#include "engine/base/atomic_file.h"
 #include "game/core/files/path_utils.h"
 #include "game/core/log.h"
 
@@ -26,10 +26,8 @@ bool CopyFile(const QString& from, const QString& to, bool overwrite) {
 
 bool FileUtils::CreateFile(const QString& path, const QByteArray& bytes) {
   if (path.isEmpty()) return false;
-  QDir().mkpath(QFileInfo(path).path());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return FailWriting(path, file.errorString());
+  if (const QString failure = AtomicFile::Write(path, bytes, AtomicFile::Report::Count); !failure.isEmpty()) {
+    return FailWriting(path, failure);
   }
   EngineLog::Write(LogLevel::Info, "File written: " + path);
   return true;

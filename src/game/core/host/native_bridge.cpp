@@ -2,11 +2,13 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "game/analytics/bq_analy_report.h"
 #include "game/core/log.h"
 #include "game/core/singleton.h"
 #include "game/data/data_manager.h"
+#include "game/ui/messages/toast.h"
 #include "platform/host/android_host.h"
 #include "platform/service.h"
 
@@ -35,18 +37,26 @@ struct DeviceFacts {
 
 AndroidHost& Host() { return Service<AndroidHost>::Get(); }
 
-void TryHost(const std::function<void(AndroidHost&)>& call) {
+bool TryHost(const std::function<void(AndroidHost&)>& call) {
   try {
     call(Host());
+    return true;
   } catch (const std::exception& exception) {
     Log::Error(exception.what());
+    return false;
   }
 }
 
-// After a failure, as much as had been read.
-DeviceFacts ReadAndroidDeviceInfo() {
+// The player tapped for it and would otherwise see nothing happen. Before the first page there is a toast only on the
+// launch screen's panels.
+void TellPlayer(const QString& message) {
+  if (Toast* toast = Toast::Existing()) toast->ShowMessage(message);
+}
+
+// After a failure, as much as had been read, and not complete.
+std::pair<DeviceFacts, bool> ReadAndroidDeviceInfo() {
   DeviceFacts facts;
-  TryHost([&facts](AndroidHost& host) {
+  const bool complete = TryHost([&facts](AndroidHost& host) {
     const int height = host.GetDeviceHeight();
     facts.screenSize = Format("{0}x{1}", height, host.GetDeviceWidth());
     facts.appVersion = host.GetVersion();
@@ -57,13 +67,15 @@ DeviceFacts ReadAndroidDeviceInfo() {
     facts.userId = host.GetAndroidId();
     facts.os = host.GetBuildVersion();
   });
-  return facts;
+  return {facts, complete};
 }
 
-void SaveNativeData(const DeviceFacts& facts) {
+// Facts read only in part are kept but not marked as read, so that a later start with a working host reads them
+// again instead of keeping them empty for ever.
+void SaveNativeData(const DeviceFacts& facts, bool complete) {
   DataManager& data = DataManager::Instance();
   data.LocalSQLite3Operate().Transaction([&] {
-    data.SetBool(kDeviceInfoLoadedKey, true);
+    if (complete) data.SetBool(kDeviceInfoLoadedKey, true);
     data.SetString("User_ID", facts.userId);
     data.SetString("ScreenSize", facts.screenSize);
     data.SetString("AppVersion", facts.appVersion);
@@ -106,7 +118,9 @@ void NativeBridge::CatchException() {
 }
 
 void NativeBridge::GetNativeInfo() {
-  if (!DataManager::Instance().GetBool(kDeviceInfoLoadedKey, false)) SaveNativeData(ReadAndroidDeviceInfo());
+  if (DataManager::Instance().GetBool(kDeviceInfoLoadedKey, false)) return;
+  const auto [facts, complete] = ReadAndroidDeviceInfo();
+  SaveNativeData(facts, complete);
 }
 
 QString NativeBridge::GetUserId() {
@@ -173,11 +187,12 @@ void NativeBridge::Android_LogEventToFirebase(const QString& name, const QString
 }
 
 void NativeBridge::OpenURL(const QString& url) {
-  TryHost([&](AndroidHost& host) { host.OpenUrl(url); });
+  if (!TryHost([&](AndroidHost& host) { host.OpenUrl(url); })) TellPlayer(NativeBridge::kLinkFailed);
 }
 
 void NativeBridge::ComposeMail(const QString& address, const QString& subject, const QString& body) {
-  TryHost([&](AndroidHost& host) { host.ComposeMail(address, subject, body); });
+  if (!TryHost([&](AndroidHost& host) { host.ComposeMail(address, subject, body); }))
+    TellPlayer(NativeBridge::kMailFailed);
 }
 
 void NativeBridge::CopyToClipboard(const QString& text) {

@@ -20,6 +20,11 @@ class NativeBridge {
  public:
   using Parameters = std::map<QString, QString>;
 
+  /// What the player is told when a link or a mail cannot open. The launch screen's links come before the texts.
+  static constexpr auto kLinkFailed = "Der Link lässt sich auf diesem Gerät nicht öffnen.";
+  static constexpr auto kMailFailed =
+      "Die Mail lässt sich auf diesem Gerät nicht öffnen: Es ist kein Mailprogramm eingerichtet.";
+
   /// The state of `GetAuthAdTraceState` in which tracking needs no prompt.
   static constexpr int kTrackingAuthorised = 3;
 
@@ -46,6 +51,7 @@ class NativeBridge {
   static void Android_LogEventWithParametersToPlatform(const QString& name, int platform, const Parameters& parameters);
   static void Android_LogEventToFirebase(const QString& name, const QString& jsonData);
 
+  /// A link or mail that cannot open is logged and told to the player in a toast.
   static void OpenURL(const QString& url);
   static void ComposeMail(const QString& address, const QString& subject, const QString& body);
   static void CopyToClipboard(const QString& text);

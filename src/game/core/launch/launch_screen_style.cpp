@@ -9,10 +9,14 @@ ZG_REGISTER(LaunchScreenStyle)
 
 bool LaunchScreenStyle::AppliesAt(const QDateTime& now) const {
   const auto thisYear = [&](const QString& time) {
-    return CommonMethod::TryParseDateTime(Format("{0}/{1}", now.date().year(), time), CommonMethod::DATETIME_FORMAT);
+    return CommonMethod::ParseDateTime(Format("{0}/{1}", now.date().year(), time), CommonMethod::DATETIME_FORMAT);
   };
-  QDateTime start = thisYear(startTime);
-  QDateTime end = thisYear(endTime);
+  // A window that does not parse never applies: read as 1970 it would run from the start of every year.
+  const std::optional<QDateTime> parsedStart = thisYear(startTime);
+  const std::optional<QDateTime> parsedEnd = thisYear(endTime);
+  if (!parsedStart || !parsedEnd) return false;
+  QDateTime start = *parsedStart;
+  QDateTime end = *parsedEnd;
   if (end < start) {
     if (now < start) {
       start = start.addYears(-1);

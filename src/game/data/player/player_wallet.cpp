@@ -86,7 +86,8 @@ void PlayerData::AddProp(int propId, int amount, PropFrom from, bool reportRewar
   if (refreshPropCount) {
     SetPropCount(propId, count);
   } else {
-    wallet_.insert_or_assign(propId, PropLocalData(propId, wallet_.contains(propId) ? sum : count));
+    // Silent, but clamped like the cloud copy's count: a negative count would be stored here and 0 in the cloud.
+    wallet_.insert_or_assign(propId, PropLocalData(propId, count));
     StoreWallet();
   }
   if (propId == ConfigData::GOLD_ID && refreshGoldCount) EventDispatcher::TriggerEvent(EventKey::E_RefreshGoldCount);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -10,9 +11,12 @@
 #include "game/core/files/md5_utility.h"
 #include "game/core/log.h"
 #include "game/data/config/config_catalogue.h"
+#include "game/data/storage_health.h"
 
 namespace zg {
 namespace {
+
+QStringList uncopied;  // shipped databases that the player's folder had no room for
 
 QString ShippedPath(const QString& name) { return Environment::ShareDir() + '/' + name; }
 
@@ -25,7 +29,7 @@ QString GetMD5byName(const QString& dbName) {
 }
 
 /// Not through FileUtils, which would hold the whole lexicon in memory and wait for the disk. A copy that a power cut
-/// spoils is noticed at the next start.
+/// spoils is noticed at the next start. One that fails leaves nothing behind, and any copy before it in place.
 void CopyOut(const QString& dbName) {
   namespace fs = std::filesystem;
   const std::string target = SQLite3Factory::PathOf(dbName).toStdString();
@@ -34,7 +38,15 @@ void CopyOut(const QString& dbName) {
   fs::remove(aside, error);
   fs::copy_file(ShippedPath(dbName).toStdString(), aside, error);
   if (!error) fs::rename(aside, target, error);
-  if (error) Log::Error(Format("Cannot copy {0}: {1}", dbName, error.message().c_str()));
+  if (!error) {
+    uncopied.removeAll(dbName);
+    return;
+  }
+  std::error_code ignored;
+  fs::remove(aside, ignored);
+  Log::Error(Format("Cannot copy {0}: {1}", dbName, error.message().c_str()));
+  StorageHealth::NoteFailedWrite();
+  if (!QFile::exists(SQLite3Factory::PathOf(dbName)) && !uncopied.contains(dbName)) uncopied << dbName;
 }
 
 }  // namespace
@@ -52,6 +64,15 @@ SQLite3Operate SQLite3Factory::OpenToWrite(const QString& dbName) {
   if (database.IsOpen() && database.SelectColumn("PRAGMA journal_mode = WAL"))
     database.Exec("PRAGMA synchronous = NORMAL");
   return database;
+}
+
+QStringList SQLite3Factory::Uncopied() { return uncopied; }
+void SQLite3Factory::ForgetUncopied() { uncopied.clear(); }
+
+qint64 SQLite3Factory::ShippedBytes(const QStringList& dbNames) {
+  qint64 bytes = 0;
+  for (const QString& name : dbNames) bytes += QFileInfo(ShippedPath(name)).size();
+  return bytes;
 }
 
 QString SQLite3Factory::PathOf(const QString& dbName) { return Environment::DataDir() + '/' + dbName; }

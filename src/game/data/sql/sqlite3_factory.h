@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "game/data/sql/sqlite3_operate.h"
 
@@ -17,6 +18,12 @@ class SQLite3Factory {
   static SQLite3Operate OpenToWrite(const QString& dbName);
 
   static QString PathOf(const QString& dbName);
+
+  /// The shipped databases that could not be copied to the player's folder and have no copy there: the game cannot
+  /// start without them.
+  [[nodiscard]] static QStringList Uncopied();
+  static void ForgetUncopied();
+  [[nodiscard]] static qint64 ShippedBytes(const QStringList& dbNames);
 };
 
 }  // namespace zg

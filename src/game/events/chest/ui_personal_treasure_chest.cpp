@@ -3,13 +3,14 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/register.h"
-#include "game/board/game_scene_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
+#include "game/home/ui_level_button.h"
+#include "game/home/ui_level_text.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/pages/input_lock_manager.h"
@@ -247,9 +248,7 @@ Task UIPersonalTreasureChest::AddMissionAmount() {
 void UIPersonalTreasureChestDescription::OnAwake() {
   OnClick(startBtb, [this] {
     Close();
-    PlayerData& player = DataManager::Player();
-    player.PlayLevel = player.CurrentLevel;
-    GameSceneController::Instance().InitLevel(player.PlayLevel, true, false);
+    UILevelButton::PlayCurrentLevel(true, false, false);
   });
 }
 

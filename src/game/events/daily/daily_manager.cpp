@@ -159,16 +159,13 @@ void DailyManager::Play(const QString& date) {
 void DailyManager::FinishDailyLevel() {
   const auto found = DaysLocalData.find(CurrentPlayDateString());
   if (found == DaysLocalData.end()) {
-    // A daily level started by other means than a day of the calendar: record it under the play date.
-    DailyLevelDayLocalData day;
-    day.Date = CurrentPlayDateString();
-    day.LevelID = DataManager::Player().PlayLevel;
-    DaysLocalData.emplace(day.Date, day);
-    Log::Error("FinishDailyLevel: no record of the play date " + day.Date);
+    // A daily level started by other means than a day of the calendar: no day is marked, and nothing of it goes to
+    // the cloud copy, since no day gave it its level.
+    Log::Error("FinishDailyLevel: no record of the play date " + CurrentPlayDateString());
+  } else {
+    found->second.Completed = true;
+    daily::CompleteLevel(found->second, CompletedLevelCount());
   }
-  DailyLevelDayLocalData& day = DaysLocalData.at(CurrentPlayDateString());
-  day.Completed = true;
-  daily::CompleteLevel(day, CompletedLevelCount());
 
   const bq::BoardFacts board = bq::BoardFacts::Read();
   const BQAnalyReport::AnswerTime slowest = bq::BoardFacts::TakeSlowestAnswer();

@@ -58,9 +58,15 @@ bool ReturnRewardManager::Applies(const ReturnRewardConfig& row) const {
 }
 
 int ReturnRewardManager::GetLeastReceiveTime() const {
+  return LeastReceiveTime(mConfigs, [this](const ReturnRewardConfig& row) { return Applies(row); });
+}
+
+int ReturnRewardManager::LeastReceiveTime(const std::vector<ReturnRewardConfig>& rows,
+                                          const std::function<bool(const ReturnRewardConfig&)>& applies) {
   int least = 0;
-  for (const ReturnRewardConfig& row : mConfigs) {
-    if (!Applies(row)) continue;
+  for (const ReturnRewardConfig& row : rows) {
+    // A row due at once (0) gives no moment to notify of; it neither counts nor hides the others.
+    if (row.offlineTime <= 0 || !applies(row)) continue;
     if (least == 0 || row.offlineTime < least) least = row.offlineTime;
   }
   return least;

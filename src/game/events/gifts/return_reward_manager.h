@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,9 @@ class ReturnRewardManager : public Singleton<ReturnRewardManager> {
   void ReceiveReward(const ReturnRewardConfig* row);
   /// The shortest absence that would earn a gift still to be had; 0 for none.
   [[nodiscard]] int GetLeastReceiveTime() const;
+  /// The smallest positive `offlineTime` of the rows that apply; 0 for none.
+  static int LeastReceiveTime(const std::vector<ReturnRewardConfig>& rows,
+                              const std::function<bool(const ReturnRewardConfig&)>& applies);
   void NotifyReturnReward() const;
   void OnFocusChanged(bool focus);
   void LoadReceivedRewardIDs();

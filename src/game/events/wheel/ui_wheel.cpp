@@ -18,6 +18,8 @@
 #include "game/data/player/player_data.h"
 #include "game/events/wheel/ui_progress_rewards.h"
 #include "game/events/wheel/wheel_manager.h"
+#include "game/home/ui_level_button.h"
+#include "game/home/ui_level_text.h"
 #include "game/shop/ad_manager.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/toast.h"
@@ -34,17 +36,10 @@ namespace {
 constexpr int kTipsText = 109401;
 constexpr int kFreeSpins = 70280;
 constexpr int kLevelsAhead = 70281;
-constexpr int kLevelText = 105701;
 constexpr int kFreeSpinItem = 5000001;
 constexpr float kSlotDegrees = 45;
 
 WheelManager& Wheel() { return WheelManager::Instance(); }
-
-void PlayCurrentLevel() {
-  PlayerData& player = DataManager::Player();
-  player.PlayLevel = player.CurrentLevel;
-  GameSceneController::Instance().InitLevel(player.PlayLevel, true, false);
-}
 
 /// Previews the event's avatar item: its icon, or else its frame.
 void ShowWheelItem(const Node& frameRoot, const Image& frame, const Node& iconRoot, const Image& icon) {
@@ -207,15 +202,19 @@ void UIWheel::OnOpened(bool isBack) {
 
 void UIWheel::SetFreeButtonText() {
   const WheelManager& wheel = Wheel();
-  freeButtonText.SetText(wheel.FreeCount() > 0 ? LocalLanguage::Item(kFreeSpins, wheel.FreeCount())
-                                               : LocalLanguage::Item(kLevelText, CommonMethod::GetLatestLevelNumber()));
+  // Without a free spin the button plays, and names what it plays: the next level or the endless mode.
+  if (wheel.FreeCount() > 0) {
+    freeButtonText.SetText(LocalLanguage::Item(kFreeSpins, wheel.FreeCount()));
+  } else if (const UILevelText* label = levelButton ? levelButton->LevelText() : nullptr) {
+    label->SetLatestLevelText();
+  }
   levelAheadText.SetText(LocalLanguage::Item(kLevelsAhead, wheel.CurrentPassedLevelCount, wheel.LevelCountToFree()));
 }
 
 void UIWheel::OnclickFreeButton() {
   if (spinning_) return;
   if (Wheel().FreeCount() <= 0) {
-    PlayCurrentLevel();
+    UILevelButton::PlayCurrentLevel(true, false, false);
     return;
   }
   zg::StartTask(&PageManager::Instance(), SpinTask(true, false));
@@ -391,6 +390,13 @@ void UIWheelBuy::OnBuy() {
   BQAnalyReport::PutCoinConsumeNew("WheelEndBuy", mCost);
   CommonMethod::ShowReward(mBuyChipID, mBuyCount, PropFrom::WheelEndBuy);
   Wheel().BuyPageShowFinish(true);
+  // One purchase ends the offer: left open, its cancel button would report the offer as declined.
+  Run(CloseAfterReward());
+}
+
+Task UIWheelBuy::CloseAfterReward() {
+  co_await CommonMethod::WaitForRewardPageClose();
+  Close();
 }
 
 // The entry

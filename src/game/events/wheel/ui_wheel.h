@@ -11,6 +11,8 @@
 
 namespace zg {
 
+class UILevelButton;
+
 class AnimatedSlider;
 class UICountDown;
 class UIProgressRewards;
@@ -73,6 +75,7 @@ class UIWheel : public PageBase {
   ZG_PART(Button, coinButton)
   ZG_PART(Node, freeButtonHighlight)
   ZG_PART(Label, freeButtonText)
+  ZG_PART(Ref<zg::UILevelButton>, levelButton)
   ZG_PART(Label, levelAheadText)
   ZG_PART(Node, coinButtonHighlight)
   ZG_PART(Label, coinCostText)
@@ -141,6 +144,7 @@ class UIWheelBuy : public PageBase {
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
   void OnBuy();
+  Task CloseAfterReward();
   void Dismiss();
 
   int mBuyChipID = 0;

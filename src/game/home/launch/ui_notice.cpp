@@ -1,6 +1,7 @@
 #include "game/home/launch/ui_notice.h"
 
 #include "engine/scene/register.h"
+#include "engine/scene/scene.h"
 #include "game/core/common_method.h"
 
 namespace zg {
@@ -14,6 +15,12 @@ constexpr auto UPDATE_APP_CONTENT =
     "Liebe Spieler,\n\n"
     "Für das Spiel sind Updates verfügbar. Bitte aktualisieren Sie Ihren Browser mit der neusten version.\n\n"
     "Zeil Grund Team";
+constexpr auto CANNOT_START_TITLE = "Speicher voll";
+constexpr auto CANNOT_START_BUTTON_TEXT = "Beenden";
+constexpr auto CANNOT_START_CONTENT =
+    "Zeil Grund braucht noch %1 MB freien Speicher für seine Rätsel und Wörter. Gib auf deinem Gerät Speicher frei "
+    "und starte das Spiel dann neu.";
+constexpr qint64 kMegabyte = 1 << 20;
 
 }  // namespace
 
@@ -33,6 +40,13 @@ void UINotice::ShowAnnouncement(const QString& text) {
   Show(text, ANNOUNCEMENT_BUTTON_TEXT);
 }
 
+void UINotice::ShowCannotStart(qint64 bytes) {
+  needUpdateApp_ = false;
+  cannotStart_ = true;
+  Show(QString(CANNOT_START_CONTENT).arg((bytes + kMegabyte - 1) / kMegabyte), CANNOT_START_BUTTON_TEXT);
+  title.SetText(CANNOT_START_TITLE);
+}
+
 void UINotice::Show(const QString& text, const QString& buttonText) {
   title.SetText(TITLE_TEXT);
   content.SetText(text);
@@ -43,6 +57,8 @@ void UINotice::Show(const QString& text, const QString& buttonText) {
 void UINotice::OnclickButton() {
   if (needUpdateApp_) {
     CommonMethod::OpenAppStore();
+  } else if (cannotStart_) {
+    Scene::Quit();
   } else {
     Hide();
   }

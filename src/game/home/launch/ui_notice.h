@@ -18,6 +18,8 @@ class UINotice : public Component {
   /// This one never closes: its button leads to the store.
   void ShowUpdateAppNotice();
   void ShowAnnouncement(const QString& text);
+  /// The game has no room on the disk for its tables of `bytes`. This one never closes: its button ends the game.
+  void ShowCannotStart(qint64 bytes);
   void Hide() { node().SetActive(false); }
 
  private:
@@ -26,6 +28,7 @@ class UINotice : public Component {
   void OnclickButton();
 
   bool needUpdateApp_ = false;
+  bool cannotStart_ = false;
 };
 
 }  // namespace zg

@@ -9,6 +9,7 @@
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
 #include "game/achievements/achiviment_manager.h"
+#include "game/achievements/page_params.h"
 #include "game/achievements/ui_medal.h"
 #include "game/battlepass/avatar/ui_head.h"
 #include "game/battlepass/head_frame_manager.h"
@@ -281,8 +282,9 @@ void UIInfo::RefreshList() {
   noObj.SetActive(medals.empty());
   if (medals.empty() || !ui_cell) return;
 
-  const auto detail = [](int /*id*/, const QStringList& /*pickTime*/, const QString& /*extral*/, int /*count*/) {
-    PageManager::Instance().OpenUI(UiName::UI_BADGE_SHOW);
+  const auto detail = [](int id, const QStringList& pickTime, const QString& extral, int count) {
+    Log::Error(Format("Profile badge cell: {0}", id));
+    PageManager::Instance().OpenUI(UiName::UI_BADGE_SHOW, UIBadeDetailData{id, pickTime, extral, count, false});
   };
   const auto copy = [this] {
     const Node cell = ui_cell.Clone(ui_cell.Parent());

@@ -1,7 +1,6 @@
 #include "game/home/settings/ui_new_set.h"
 
-#include <QFile>
-
+#include "engine/base/atomic_file.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/audio_manager.h"
@@ -121,8 +120,7 @@ void UINewSet::OnClickConnect() {
     Close();
     FbManager::Instance().GetFbPicture(120, 120, [](const std::optional<QByteArray>& png) {
       if (!png) return;
-      QFile file(PathUtils::GetSpecialPath({}, SpecialPathType::Persistent) + kFbPictureFile);
-      if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(*png);
+      AtomicFile::Write(PathUtils::GetSpecialPath({}, SpecialPathType::Persistent) + kFbPictureFile, *png);
     });
   }));
 }

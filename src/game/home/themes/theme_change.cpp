@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/register.h"
+#include "engine/scene/scene.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/log.h"
 #include "game/core/widget_utility.h"
@@ -34,7 +35,8 @@ Task ThemeChange::Change(int themeId) {
     const Node oldBG = mCurrentBG;
     const Node oldEffect = mCurrentBGEffect;
 
-    const Node background = themes.IsThemeID(themeId) ? themes.GetThemeBG(themeId, node()) : Node();
+    // The landscape lies in the backdrop, which a wide window shows beside the pages too.
+    const Node background = themes.IsThemeID(themeId) ? themes.GetThemeBG(themeId, Scene::Backdrop()) : Node();
     if (background) {
       background.SetAsFirstSibling();
       background.SetTakesTouches(false);
@@ -45,7 +47,7 @@ Task ThemeChange::Change(int themeId) {
     }
     const Node effect = themes.IsThemeID(themeId) ? themes.GetThemeBGEffect(themeId, node()) : Node();
     if (effect) {
-      effect.SetSiblingIndex(1);
+      effect.SetAsFirstSibling();
       effect.SetTakesTouches(false);
       auto* alpha = effect.Add<EffectAlphaUtility>();
       alpha->Alpha = 0;
@@ -77,6 +79,11 @@ Task ThemeChange::Change(int themeId) {
     mThemeStack.pop_front();
     StartTask(Change(next));
   }
+}
+
+// The backdrop holds nothing but the landscapes.
+void ThemeChange::OnDestroy() {
+  for (const Node& background : Scene::Backdrop().Children()) background.Destroy();
 }
 
 }  // namespace zg

@@ -7,8 +7,8 @@
 
 namespace zg {
 
-/// The landscape behind the pages. It cross-fades to the theme in use at every change, one change after the other
-/// in the order in which they came.
+/// The landscape behind the pages, also beside them in a wide window. It cross-fades to the theme in use at every
+/// change, one change after the other in the order in which they came.
 class ThemeChange : public Component {
   Q_OBJECT
 
@@ -22,6 +22,7 @@ class ThemeChange : public Component {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
   Task Change(int themeId);
 
   int mCurrentThemeID = -1;

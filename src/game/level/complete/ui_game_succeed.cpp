@@ -74,6 +74,7 @@ void UiGameSucceed::Init(GameSucceedParam param) {
   mParam = std::move(param);
   const GameSucceedParam& p = *mParam;
   node().SetActive(true);
+  node().Set("overBanner", ADManager::Instance().CanShowBanner());
 
   if (CommonMethod::IsPlayDailyLevel()) {
     if (levelText) levelText->SetAsEmpty();
@@ -168,16 +169,21 @@ Task UiGameSucceed::Open() {
 
   // 8
   if (daily) co_return co_await DailyFinish();
-  levelButtonTouch.SetTakesTouches(false);
   if (!GameSceneController::GetInterstitialAdTiming() && ADManager::Instance().CanShowInter()) {
     co_await scene.ShowInter();
   }
-  co_await ShowLevelButton();             // 9
   co_await ShowTimeLimitAndBeeProp();     // 10
   co_await CheckPersonalTreasureChest();  // 11
+  // An offer that the level brought opens before the button comes, so that none covers it as the player reaches for it.
+  {
+    const InputUnlock unlock;
+    PageManager& pages = PageManager::Instance();
+    co_await WaitWhile([&pages] { return pages.IsPopUpWaiting() || !pages.IsFullPageAlone(); });
+  }
+  // 9: the button comes last, so that the sequence ends, and the caller's lock goes, in the frame that first draws it.
+  ShowLevelButton();
 
   // 12
-  levelButtonTouch.SetTakesTouches(true);
   if (p.isEndlessLevel && !CommonMethod::AllCommonLevelFinish()) {
     const Ref<UiGameSucceed> self = this;
     PageManager::Instance().OpenUI(UiName::UI_TEXT_TIPS,
@@ -243,17 +249,22 @@ Task UiGameSucceed::IncreaseLevelGiftSlider() {
                           GameRewardParam(p.levelRewardID, p.levelRewardCount, PropFrom::Chapter));
 }
 
-Task UiGameSucceed::ShowLevelButton() {
+// From its first frame the button reads the level that it leads to and takes taps; the press and the glow that
+// follow only draw the eye.
+void UiGameSucceed::ShowLevelButton() {
+  if (UILevelText* label = levelButton ? levelButton->LevelText() : nullptr) label->SetLatestLevelText();
   levelButtonTouch.SetActive(true);
+  levelButtonTouch.SetTakesTouches(true);
   levelButtonTouch.SetAlpha(0);
-  co_await Tween::Fade(levelButtonTouch, 1, kLevelButtonFadeSeconds);
-  UILevelText* label = levelButton ? levelButton->LevelText() : nullptr;
-  if (label) label->SetLastLevelText(mParam->levelConfig);
-  co_await Wait(kLevelButtonPressDelay);
+  StartTask(DrawEyeToLevelButton());
+}
 
+Task UiGameSucceed::DrawEyeToLevelButton() {
+  co_await Tween::Fade(levelButtonTouch, 1, kLevelButtonFadeSeconds);
+  co_await Wait(kLevelButtonPressDelay);
+  if (!levelButtonTouch.IsActiveInHierarchy()) co_return;
   Animator(levelButtonTouch).SetTrigger("Pressed");
   levelButtonEffect.SetActive(true);
-  if (label) label->SetLatestLevelText();
   AudioManager::Instance().PlaySound(AudioName::progress_full);
 }
 

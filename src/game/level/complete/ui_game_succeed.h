@@ -93,7 +93,8 @@ class UiGameSucceed : public Component {
   // The sequence
   Task IncreaseThemeSlider();
   Task IncreaseLevelGiftSlider();
-  Task ShowLevelButton();
+  void ShowLevelButton();
+  Task DrawEyeToLevelButton();
   Task DailyFinish();
   Task PlayDailyFinishSound();
   /// Opens the page and waits until it or another reward page has closed, with the caller's lock lifted meanwhile.

@@ -1,6 +1,7 @@
 // The hint: it reveals letters of several answers on the answer board.
 
 #include "engine/base/random.h"
+#include "game/analytics/level_analy_data.h"
 #include "game/board/game_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/log.h"
@@ -48,6 +49,7 @@ bool UiGameMenu::OnHint3Clicked() {
     return false;
   }
   board.isHint3UsedInThisLevel = 1;
+  LevelAnalyData::Instance().UseHint2();
   hint3Task_ = Run(Hint3Task(std::move(picks)));
   return true;
 }

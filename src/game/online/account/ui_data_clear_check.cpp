@@ -6,6 +6,7 @@
 #include "engine/base/environment.h"
 #include "engine/scene/register.h"
 #include "game/analytics/bq_analy_report.h"
+#include "game/core/files/path_utils.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
 #include "game/core/test_scene_change.h"
@@ -13,6 +14,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player_database.h"
 #include "game/data/u_player_prefs.h"
+#include "game/home/settings/ui_new_set.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
@@ -212,6 +214,10 @@ QString UIDataClearCheck::LocalDataClear() {
   // The cache lies in the data folder, beside the rest of the player's data.
   if (!Delete(folder + "/" + kRemoteConfigFile)) return fail("remote_config_data Delete Failed");
   if (!Delete(FbManager::FbPicSavePath())) return fail("File Delete Failed");
+  // The settings page keeps a picture of its own, which must go too.
+  if (!Delete(PathUtils::GetSpecialPath({}, SpecialPathType::Persistent) + UINewSet::kFbPictureFile)) {
+    return fail("File Delete Failed");
+  }
   Log::Error("local delete success");
   return kSuccessful;
 }

@@ -23,6 +23,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/cloud/ui_sync_user_base.h"
 #include "game/online/facebook/fb_manager.h"
+#include "game/online/net/device_session.h"
 #include "game/online/net/net_api.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/messages/ui_window_tips.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr auto kLocalVerKey = "FirebaseLocalDataVer";
 constexpr int kTitleText = 70071;
 constexpr int kSignInFailedText = 70245;
+constexpr int kPausedText = 70246;
 constexpr int kOkText = 70067;
 constexpr int kTakeoverText = 70115;
 constexpr int kChoiceText = 70083;
@@ -71,6 +73,7 @@ void FirebaseSyncManager::StartUp() {
   // Our cloud client has no dependencies to resolve: it is available at once.
   state_ = SyncState::InitOk;
   AuthInFirebase();
+  if (Service<CloudAuth>::Find()) sessionListener_ = Auth().OnStateChanged(this, [this] { OnSessionChanged(); });
   StartTask(this, Pump());
 }
 
@@ -100,21 +103,44 @@ void FirebaseSyncManager::AuthStateChanged() {
 }
 
 void FirebaseSyncManager::SignInWithCustomToken(const QString& deviceId) {
-  const HttpFields form = {{"deviceId", deviceId.isEmpty() ? localDeviceId_ : deviceId}};
-  const auto onReply = [this](const QString& reply) {
-    const Json json = ParseJson(reply).value_or(Json());
-    if (JsonInt(json, "code", -1) != 0 || JsonText(json, "token").isEmpty())
-      return Log::Error("FirebaseSyncManager GetCustomToken failed!");
-    Auth().SignInWithCustomToken(this, JsonText(json, "token"), [this](const AuthResult& result) {
-      if (!result.Ok() || !result.user) return Log::Error("FirebaseSyncManager SignInWithCustomToken: " + result.error);
-      firebaseUser_ = result.user;
-      AfterSignIn();
-    });
-  };
-  const auto onError = [](const QString& error) {
-    Log::Error("FirebaseSyncManager AuthStateChanged error = " + error);
-  };
-  StartTask(this, NetAPI::PostFormTask(ConfigData::FunctionURL("common-getToken"), form, onReply, onError));
+  DeviceSession::SignIn(
+      this,
+      [this](const DeviceSession::Outcome& outcome) {
+        switch (outcome.failure) {
+          case DeviceSession::Outcome::Failure::Transport:
+            return Log::Error("FirebaseSyncManager AuthStateChanged error = " + outcome.error);
+          case DeviceSession::Outcome::Failure::Refused:
+            return Log::Error("FirebaseSyncManager GetCustomToken failed!");
+          case DeviceSession::Outcome::Failure::SignIn:
+            return Log::Error("FirebaseSyncManager SignInWithCustomToken: " + outcome.error);
+          case DeviceSession::Outcome::Failure::None:
+            break;
+        }
+        if (firebaseUser_ && firebaseUser_->uid == outcome.user->uid) return;  // Taken already, from the notice.
+        firebaseUser_ = outcome.user;
+        AfterSignIn();
+      },
+      deviceId.isEmpty() ? localDeviceId_ : deviceId);
+}
+
+void FirebaseSyncManager::OnSessionChanged() {
+  if (!firebaseUser_ || Auth().CurrentUser()) return;
+  // The backend has ended the session (revoked, or the account's tokens taken back): sign in again, or say that the
+  // cloud copy waits, instead of writing into the void.
+  const QString lost = firebaseUser_->uid;
+  Log::Error("FirebaseSyncManager the cloud session has ended, signing in again");
+  firebaseUser_.reset();
+  deviceReference_.Reset();
+  DeviceSession::SignIn(this, [this, lost](const DeviceSession::Outcome& outcome) {
+    if (outcome.user && outcome.user->uid == lost) {
+      firebaseUser_ = outcome.user;
+      return AfterSignIn();
+    }
+    // Another account would be another tree: this run writes none.
+    if (outcome.user) Auth().SignOut();
+    Log::Error("FirebaseSyncManager the cloud copy is paused");
+    PageManager::Instance().OpenUI(UiName::UI_TEXT_TIPS, UITextTipsData(kTitleText, kPausedText, kOkText));
+  });
 }
 
 void FirebaseSyncManager::AfterSignIn() {
@@ -197,8 +223,8 @@ void FirebaseSyncManager::LogOut(LoginMethod method) {
 
 void FirebaseSyncManager::SignOut() {
   if (!firebaseUser_) return;
+  firebaseUser_.reset();  // First, so that the sign-out does not count as a lost session.
   Auth().SignOut();
-  firebaseUser_.reset();
 }
 
 void FirebaseSyncManager::FirebaseUserDelete() {
@@ -415,7 +441,11 @@ void FirebaseSyncManager::OnConfirmed(bool isLocal, bool isConfirm) {
                         .shuffle = remoteUser_.Shuffle,
                         .hint1 = remoteUser_.Hint,
                         .hint2 = remoteUser_.Spyglass,
+                        .completedDailyLevels = dailysyncHelper_.CompletedLevelIds(),
                         .themes = remoteUser_.Theme};
+  if (const AchivimentSyncHelper* achievements = achivimentSyncHelper()) {
+    cloud.medals = achievements->GetRemoteMedalIds();
+  }
   if (remoteUser_.UserType) cloud.userType = static_cast<PlayerTag>(remoteUser_.UserType->userType);
   BQAnalyReport::PutOverwriteUseData(isLocal, cloud);
   ConfirmUseUserData(isLocal);

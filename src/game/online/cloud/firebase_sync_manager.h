@@ -106,6 +106,7 @@ class FirebaseSyncManager : public Singleton<FirebaseSyncManager>, public InitWa
   void AuthInFirebase();
   void AuthStateChanged();
   void SignInWithCustomToken(const QString& deviceId);
+  void OnSessionChanged();
   void AfterSignIn();
   void OnCredentialSignedIn(const AuthResult& result, LoginMethod method);
   void BindAccount(const AuthCredential& credential, LoginMethod method);
@@ -149,6 +150,7 @@ class FirebaseSyncManager : public Singleton<FirebaseSyncManager>, public InitWa
   QString userBasePath_;
   int localVerAtStartup_ = 0;
   ScopeGuard authListener_;
+  ScopeGuard sessionListener_;  ///< For a session that the backend ends.
   ScopeGuard deviceReference_;
   TaskHandle preCheckTask_;
 };

@@ -257,6 +257,13 @@ int AchivimentSyncHelper::GetRemoteMedalCount() const {
   return medals.is_object() ? static_cast<int>(medals.size()) : 0;
 }
 
+std::vector<int> AchivimentSyncHelper::GetRemoteMedalIds() const {
+  std::vector<int> ids;
+  if (!remoteJson_) return ids;
+  for (const auto& [key, medal] : JsonMember(*remoteJson_, "MedalOwned").items()) ids.push_back(JsonInt(medal, "Id"));
+  return ids;
+}
+
 Json TourSeasonSyncHelper::GetLocalSyncData() const {
   Json seasons = Json::object();
   for (const TournamentSeasonData& record : TournamentSeasonManager::Instance().SeasonHistory()) {
@@ -345,6 +352,18 @@ void DailySyncHelper::UseRemoteData() {
     daily.CheckThemeUnlock();
   }
   daily.LoadDaysInfo();
+}
+
+std::vector<int> DailySyncHelper::CompletedLevelIds() const {
+  std::vector<int> ids;
+  const Json& dates = JsonMember(dailyData_, "Dates");
+  if (!dates.is_object()) return ids;
+  for (const auto& [key, text] : dates.items()) {
+    const std::optional<QString> value = AsText(text);
+    const std::optional<DailyLevelDayLocalData> day = value ? daily::Parse(*value) : std::nullopt;
+    if (day && day->Completed) ids.push_back(day->LevelID);
+  }
+  return ids;
 }
 
 void DailySyncHelper::UpdateDailyData(const QString& path, const Json& value) {

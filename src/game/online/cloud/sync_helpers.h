@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "engine/base/json.h"
 #include "game/online/cloud/sync_records.h"
@@ -77,6 +78,8 @@ class AchivimentSyncHelper : public SyncHelperBase {
 
   [[nodiscard]] int GetRemoteLoginDays() const;
   [[nodiscard]] int GetRemoteMedalCount() const;
+  /// In the cloud record's order.
+  [[nodiscard]] std::vector<int> GetRemoteMedalIds() const;
 };
 
 /// "TournamentSeasonData": crown levels and points of the seasons.
@@ -115,6 +118,8 @@ class DailySyncHelper {
   void SaveData(const std::optional<Json>& node);
   void InsertDB();
   void UseRemoteData();
+  /// The level ids of the days that the record marks as solved; a day that does not read is left out.
+  [[nodiscard]] std::vector<int> CompletedLevelIds() const;
 
   static void UpdateDailyData(const QString& path, const Json& value);
   /// `date` as "MM/dd/yyyy"; `text` the day's text form.

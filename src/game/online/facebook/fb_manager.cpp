@@ -1,8 +1,8 @@
 #include "game/online/facebook/fb_manager.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 
+#include "engine/base/atomic_file.h"
 #include "engine/base/clock.h"
 #include "engine/base/environment.h"
 #include "engine/base/json.h"
@@ -95,9 +95,7 @@ void FbManager::LoginFb(std::function<void(const std::optional<QString>&)> callb
         });
         GetFbPicture(kPictureSize, kPictureSize, [](const std::optional<QByteArray>& picture) {
           if (!picture) return;
-          QSaveFile file(FbPicSavePath());
-          if (!file.open(QIODevice::WriteOnly) || file.write(*picture) < 0 || !file.commit())
-            return Log::Error("FbManager cannot save the picture");
+          if (!AtomicFile::Write(FbPicSavePath(), *picture).isEmpty()) return;
           EventDispatcher::TriggerEvent(EventKey::E_FB_GET_FB_PIC);
           GameAuthManager::Instance().GUserProfile().SetPreferFbHeadIcon();
         });

@@ -1,13 +1,17 @@
 #include "game/online/net/net_api.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "engine/base/clock.h"
 #include "engine/base/environment.h"
 #include "engine/base/text.h"
 #include "game/core/host/native_bridge.h"
+#include "game/data/config_data.h"
+#include "game/online/net/device_session.h"
 #include "game/online/net/messages.h"
 
 namespace zg {
@@ -72,13 +76,43 @@ Task NetAPI::PostJSONTask(const QString& url, const QString& json, Callback onRe
   return RequestTask(HttpRequest::PostJson(url, json), ToEither(std::move(onResponse), std::move(onError)), timeout);
 }
 
+bool NetAPI::ActsForPlayer(const QString& url) {
+  const QString gameServer = ConfigData::NewFunctionURL({});
+  return (!gameServer.isEmpty() && url.startsWith(gameServer)) ||
+         url == ConfigData::FunctionURL("common-compensation") ||
+         url == ConfigData::FunctionURL("reg-getGameIdAndroid");
+}
+
+namespace {
+
+Task Transfer(HttpRequest request, QString idToken, std::shared_ptr<std::optional<HttpResponse>> response) {
+  if (!idToken.isEmpty()) request.headers.emplace_back("Authorization", "Bearer " + idToken);
+  response->reset();
+  const Mortal transfer;
+  Http::Send(&transfer, request, [response](const HttpResponse& received) { *response = received; });
+  co_await WaitUntil([response] { return response->has_value(); });
+}
+
+}  // namespace
+
 Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout) {
   request.timeoutSeconds = timeout > 0 ? timeout : std::numeric_limits<double>::infinity();
-  std::optional<HttpResponse> response;
-  const Mortal transfer;
-  Http::Send(&transfer, request, [&response](const HttpResponse& received) { response = received; });
-  co_await WaitUntil([&response] { return response.has_value(); });
-  done(*response);
+  auto response = std::make_shared<std::optional<HttpResponse>>();
+  const bool authorized = request.method == "POST" && ActsForPlayer(request.url);
+  auto idToken = std::make_shared<QString>();
+  // A call that acts for the player carries the session's id token; it is renewed once when the backend refuses it.
+  if (authorized) {
+    const double started = Time::Real();
+    co_await DeviceSession::Ready(timeout, idToken);
+    // The time-out holds for the whole call, the wait for the sign-in included.
+    if (timeout > 0) request.timeoutSeconds = std::max(1.0, timeout - (Time::Real() - started));
+  }
+  co_await Transfer(request, *idToken, response);
+  if (authorized && (*response)->status == 401 && !idToken->isEmpty()) {
+    co_await DeviceSession::Renewed(*idToken, idToken);
+    if (!idToken->isEmpty()) co_await Transfer(request, *idToken, response);
+  }
+  done(**response);
 }
 
 HttpFields NetAPI::DeviceForm(const QString& name, const QString& value) {

@@ -44,8 +44,13 @@ class NetAPI {
   static Task PostJSONTask(const QString& url, const QString& json, Callback onResponse = {}, Callback onError = {},
                            int timeout = 0);
   static Task DownLoadFileTask(const QString& url, DownloadCallback callback);
-  /// The same with the whole response, for a caller that needs its status or bytes.
+  /// The same with the whole response, for a caller that needs its status or bytes. A post that acts for the player
+  /// (`ActsForPlayer`) carries its id token, and waits for the device's sign-in when nobody is signed in.
   static Task RequestTask(HttpRequest request, std::function<void(const HttpResponse&)> done, int timeout = 0);
+
+  /// The game server's calls, the compensation and the game id: those for which the backend wants the player's id
+  /// token. No other address is sent it.
+  static bool ActsForPlayer(const QString& url);
 
   /// The fields "os", "release" and "userId", with which several forms begin, and one more.
   static HttpFields DeviceForm(const QString& name, const QString& value);

@@ -1,5 +1,7 @@
 #include "game/shop/ads/ad_rules.h"
 
+#include <utility>
+
 #include "engine/base/clock.h"
 #include "engine/widgets/widgets.h"
 #include "game/analytics/bq_analy_report.h"
@@ -70,6 +72,9 @@ void InterADLogic::Init() {
 
 void InterADLogic::RefreshConfig(const ADConfig& row) {
   interUnlockLevel = row.InterstitialBeginLevel;
+  // Decided with the segment's first row, not with the default that stood before it: a player at level 17 is not
+  // past an unlock level of 20. A later row does not lock an unlocked player again.
+  if (!std::exchange(configApplied_, true)) mIsUnlocked = interUnlockLevel < LevelNumber();
   interIntervalTime = static_cast<float>(row.InterstitialWaitTime);
   interIntervalLevel = row.InterstitialCompleteLevel;
   interMaxCount = row.InterstitialMaxCount;

@@ -56,6 +56,7 @@ class InterADLogic final : public ADLogic {
   int mCompleteLevelsSinceLastShow = 0;
   QDateTime mLastShowTime;
   bool mIsUnlocked = false;
+  bool configApplied_ = false;
 };
 
 /// The shop video that pays coins.

@@ -1,6 +1,8 @@
 #include "game/tournament/rank/ui_rank_item.h"
 
 #include <QUrl>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/scene/register.h"
@@ -8,6 +10,7 @@
 #include "game/online/net/net_api.h"
 #include "game/online/server_config_manager.h"
 #include "game/tournament/rank/rank_list_manager.h"
+#include "platform/settings.h"
 
 namespace zg {
 
@@ -58,12 +61,30 @@ void UIRankItem::Hide() {
   node().SetActive(false);
 }
 
+namespace {
+
+int PortOf(const QUrl& url) { return url.port(url.scheme().toLower() == "https" ? 443 : 80); }
+
+/// Whether `url` lies on the server of the game's own backend or of its social network: another player's address
+/// could name any server, which would then learn who views the list and when.
+bool IsOwnServer(const QUrl& url) {
+  const Settings& settings = Settings::Current();
+  return std::ranges::any_of(std::array{settings.serverUrl, settings.graphUrl}, [&](const QString& address) {
+    const QUrl own(address, QUrl::StrictMode);
+    return own.isValid() && !own.host().isEmpty() && own.scheme().toLower() == url.scheme().toLower() &&
+           own.host().toLower() == url.host().toLower() && PortOf(own) == PortOf(url);
+  });
+}
+
+}  // namespace
+
 QString UIRankItem::PictureAddress(const QString& headIconURL) {
   if (headIconURL.isEmpty()) return {};
   const QUrl url(headIconURL + "/picture?g&width=120&height=120", QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
-  // Anything else than a picture from the web (a file, a custom scheme) is not fetched.
+  // Anything else than a picture from the web (a file, a custom scheme) is not fetched, nor one from a stranger.
   if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) return {};
+  if (!url.userInfo().isEmpty() || !IsOwnServer(url)) return {};
   return url.toString();
 }
 

@@ -48,7 +48,8 @@ class UIRankItem : public Component {
   void Show(const UIRankItemData& data);
   void Hide();
   [[nodiscard]] const std::optional<UIRankItemData>& ItemData() const { return mItemData; }
-  /// The address of the picture that this filling asks for; empty for none.
+  /// The address of the picture that this filling asks for; empty for none, also for an address on another server than
+  /// the game's backend, in whose place the built-in avatar shows.
   [[nodiscard]] static QString PictureAddress(const QString& headIconURL);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/analytics/bq_analy_report.h"
@@ -237,7 +238,7 @@ void Champship::Tick() { UploadScoreTask(); }
 
 void Champship::UploadScoreTask() {
   if (champState_ != ChampionshipState::OnProgressing || user_.roomId <= 0 || scoreRecords_.empty() ||
-      isUploadingScore_)
+      isUploadingScore_ || Time::Real() < nextUploadAt_)
     return;
   const auto found = std::ranges::find_if(scoreRecords_, [this](const ScoreInLevel& record) {
     return record.isLevelFinished == 1 && record.champId == config_.chamId;
@@ -248,9 +249,15 @@ void Champship::UploadScoreTask() {
   CSUploadScore request;
   request.score = user_.score + record.score;
   request.roomId = user_.roomId;
-  const auto onReply = [this, record](const Json& json) {
+  // Every answer ends the upload. A refused or failed one leaves the record cached and is tried again after a pause,
+  // so that a refusal stops no later score and a broken server is not asked on every tick.
+  const auto retryLater = [this] {
+    isUploadingScore_ = false;
+    nextUploadAt_ = Time::Real() + kUploadRetrySeconds;
+  };
+  const auto onReply = [this, record, retryLater](const Json& json) {
     const SCUploadScore reply = SCUploadScore::FromJson(json);
-    if (reply.resultCode != 0) return;  // this run uploads no more; a later start sends the record again
+    if (reply.resultCode != 0) return retryLater();
     isUploadingScore_ = false;
     user_.score += record.score;
     user_.rank = reply.rank;
@@ -264,7 +271,7 @@ void Champship::UploadScoreTask() {
     }
     StoreRecords();
   };
-  const auto onError = [this](const QString&) { isUploadingScore_ = false; };
+  const auto onError = [retryLater](const QString&) { retryLater(); };
   NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("uploadScore"), request, onReply, onError);
 }
 
@@ -339,6 +346,10 @@ void Champship::DoReward(std::function<void(bool)> rewardCallBack) {
       EventDispatcher::TriggerEvent(EventKey::E_HeadFrameCheckTask);
       EventDispatcher::TriggerEvent(EventKey::E_TourFinish, score, reward.rank);
       BQAnalyReport::PutTournamentEnd(reward.chamId, reward.roomId, reward.rank, score, TypeName(reward.chamFly));
+      unClaimed_ = {};
+    } else if (result) {
+      // The server took a claim of an award that this device had granted already: nothing more is granted, and the
+      // record goes, or it would keep the player from joining or switching tournaments for ever.
       unClaimed_ = {};
     }
     if (rewardCallBack) rewardCallBack(result);

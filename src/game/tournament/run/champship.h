@@ -137,6 +137,8 @@ class Champship : public Mortal {
   ChampionshipUserState userState_ = ChampionshipUserState::Prepare;
   std::unique_ptr<ChampionshipLogicBase> champLogic_;
   bool isUploadingScore_ = false;
+  static constexpr double kUploadRetrySeconds = 30;
+  double nextUploadAt_ = 0;  ///< Real time before which no score is uploaded after a refusal or failure.
   std::unique_ptr<events::EventParams> scoreParams_;  ///< While the points are listened for: what they were added with.
   std::vector<ScoreInLevel> scoreRecords_;
   int curRoomQuality_ = 0;

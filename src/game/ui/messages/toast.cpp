@@ -14,7 +14,7 @@ ZG_REGISTER(Toast)
 
 void Toast::OnCreate() {
   SceneSingleton::OnCreate();
-  background.SetSortingOverride(layer::kToast);
+  background.SetSortingOverride(aboveLaunchScreen ? layer::kLaunchToast : layer::kToast);
   HideToast();
 }
 

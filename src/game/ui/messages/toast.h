@@ -16,6 +16,7 @@ class Toast : public SceneSingleton<Toast> {
   ZG_PART(Label, messageText)
   ZG_PART(Node, background)
   ZG_PART(Animator, animator)
+  ZG_SETTING(bool, aboveLaunchScreen, false)  ///< It belongs to a panel of the launch screen, which covers the pages.
 
  public:
   /// Ignored when the same text is showing or is the next to show.

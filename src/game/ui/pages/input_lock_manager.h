@@ -8,6 +8,7 @@ namespace zg {
 class InputLockManager : public SceneSingleton<InputLockManager> {
   Q_OBJECT
   ZG_PART(Node, lockPanel)
+  ZG_OPTIONAL_PART(Node, refusedMark)  ///< Animator, trigger "Refuse".
 
  public:
   [[nodiscard]] bool IsLocked() const { return lockTimes_ > 0; }
@@ -17,6 +18,8 @@ class InputLockManager : public SceneSingleton<InputLockManager> {
   friend class InputUnlock;
 
   void OnCreate() override;
+  /// The press is held back, and the player is shown so where it was.
+  void Refuse(Vec2 position) const;
   void Lock();
   void UnLock();
   void UpdateLockState() { lockPanel.SetActive(IsLocked()); }

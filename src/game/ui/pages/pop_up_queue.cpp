@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
 #include "game/core/log.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/pages/page_factory.h"
@@ -10,6 +11,13 @@ namespace zg {
 namespace {
 
 constexpr double kPollSeconds = 0.2;
+/// How long the player's last press or release keeps a pop-up back: what a tap asked for begins in that time, and a
+/// swipe that follows another is not cut into.
+constexpr double kSettleSeconds = 0.5;
+
+// A pop-up never cuts into what the player is doing: a press held down, or a tap or swipe that has just ended and
+// whose answer is under way.
+bool IsBusy() { return Scene::IsPointerHeld() || Scene::SecondsSincePointer() < kSettleSeconds; }
 
 void Refuse(const QString& reason, const OpenTask& task) {
   Log::Error(Format("AddOpenTask failed: {0} , open task name = {1}", reason, task.pageName));
@@ -58,7 +66,7 @@ Task PopUpQueue::PopTask() {
   while (Next(pages_.GetCurrentFullPage())) {
     co_await EndOfFrame();
     const OpenTask* next = Next(pages_.GetCurrentFullPage());
-    if (!next || !pages_.IsFullPageAlone() || IsHeld()) {
+    if (!next || !pages_.IsFullPageAlone() || IsHeld() || IsBusy()) {
       co_await Wait(kPollSeconds);
       continue;
     }
@@ -67,6 +75,8 @@ Task PopUpQueue::PopTask() {
     std::erase_if(waiting_, [&task](const OpenTask& other) { return other.pageName == task.pageName; });
   }
 }
+
+bool PopUpQueue::IsWaiting() const { return Next(pages_.GetCurrentFullPage()) != nullptr; }
 
 const OpenTask* PopUpQueue::Next(const PageBase* fullPage) const {
   if (!fullPage) return nullptr;

@@ -35,7 +35,8 @@ class PopUpHold {
   std::shared_ptr<const int> token_;
 };
 
-/// Opens waiting pop-ups one at a time, whenever their full page is alone on the screen and nothing holds them.
+/// Opens waiting pop-ups one at a time, whenever their full page is alone on the screen, nothing holds them and the
+/// player is not in the middle of a tap or a swipe.
 class PopUpQueue : public Mortal {
  public:
   explicit PopUpQueue(PageManager& pages) : pages_(pages) {}
@@ -45,8 +46,11 @@ class PopUpQueue : public Mortal {
   /// Looks for pop-ups of the current full page, unless it is doing so already.
   void Start();
   /// The page has been opened by other means: a pop-up of that name without a parameter of its own waits no more, or
-  /// it would open a second time once the first has closed.
+  /// it would come again right after the player has closed it (the wheel's chip offer, which the home page queues and
+  /// the wheel's entry opens).
   void Answered(const QString& pageName);
+  /// Whether a pop-up waits for the current full page.
+  [[nodiscard]] bool IsWaiting() const;
   /// The queue waits until the hold and its copies are gone.
   [[nodiscard]] PopUpHold Hold();
 

@@ -13,6 +13,7 @@
 #include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/level/complete/game_succeed_param.h"
+#include "game/shop/ad_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/pages/input_lock_manager.h"
 #include "support/board_player.h"
@@ -89,7 +90,7 @@ TEST(LevelComplete, TheEndOfAChapterUnlocksATheme) {
             Sprite::Load("UI/Theme/MapBg/Kirschbluete").Source());
 
   const Node next = GameDriver::Find("UIGameMenu", "LevelButton");
-  game.WaitUntil([&] { return GameDriver::CanTap(next); }, "the next-level button");
+  game.WaitUntil([&] { return GameDriver::CanTap(next) && next.Alpha() == 1; }, "the next-level button");
   EXPECT_FALSE(InputLockManager::Instance().IsLocked());
   EXPECT_EQ(Label(GameDriver::Find("UIGameMenu", "LevelText")).Text(), "Level 10")
       << GameDriver::VisibleTexts(Panel()).join("|").toStdString();
@@ -99,6 +100,58 @@ TEST(LevelComplete, TheEndOfAChapterUnlocksATheme) {
   player.WaitUntilPlayable();
   EXPECT_EQ(DataManager::Player().PlayLevel, 40010);
   EXPECT_FALSE(Panel().IsActiveInHierarchy());
+}
+
+// The next-level button reads the level it leads to, and takes a tap, from the first frame that draws it.
+TEST(LevelComplete, TheNextLevelButtonLeadsOnFromTheFrameThatFirstDrawsIt) {
+  GameDriver game(PlayerAtLevel(3));
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+
+  // Drawn: as soon as the button shows at all, as the driver reads the screen.
+  const auto drawn = [] {
+    const Node next =
+        GameDriver::IsOpen("UIGameMenu") ? GameDriver::Find("UIGameMenu").FindDescendant("LevelButton") : Node();
+    return next && !GameDriver::VisibleTexts(next).isEmpty() ? next : Node();
+  };
+  game.WaitUntil([&] { return bool(drawn()); }, "the next-level button", 60);
+  const Node next = drawn();
+  EXPECT_TRUE(GameDriver::VisibleTexts(next).contains("Level 4"))
+      << GameDriver::VisibleTexts(next).join("|").toStdString();
+  game.TapAt(GameDriver::Middle(next));
+  game.WaitUntil([] { return BoardPlayer::IsPlayable(); }, "the next level", 10);
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40003);
+}
+
+// Level 25 lies on seven columns and is won while a tournament runs, over a banner: the card leaves no blank where
+// the level's number would be, and covers the prop bar's counts whole or not at all.
+TEST(LevelComplete, TheCardClosesUpOverATournamentAndCutsThroughNoPropCount) {
+  GameDriver game(PlayerAtLevel(25));
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+  game.WaitUntil([] { return !GameSceneController::Instance().isOnSucceed; }, "the end of the panel's sequence", 60);
+  ASSERT_TRUE(ADManager::Instance().CanShowBanner());
+
+  const Node level = GameDriver::Find("UIGameMenu", "LevelText");
+  EXPECT_TRUE(Label(level).Text().isEmpty());
+  EXPECT_FALSE(level.IsActiveInHierarchy()) << "an empty row where the level's number was";
+
+  // A prop button with its count: hidden by the card whole, or clear of it.
+  const QRectF card = GameDriver::ScreenRect(Panel().Find("Card"));
+  int counts = 0;
+  for (const char* button : {"10002", "10011", "10003"}) {
+    const Node prop = GameDriver::Find("UIGameMenu", "Props").FindDescendant(button);
+    for (const char* badge : {"Count", "Coast"}) {
+      const Node count = prop.FindDescendant(badge);
+      if (!count || !count.IsActiveInHierarchy()) continue;
+      ++counts;
+      const QRectF rect = GameDriver::ScreenRect(prop).united(GameDriver::ScreenRect(count));
+      EXPECT_TRUE(card.contains(rect) || !card.intersects(rect)) << button << "/" << badge;
+    }
+  }
+  EXPECT_GE(counts, 3);
 }
 
 TEST(LevelComplete, ShowsTheTimedMissionThatTheLevelAdvanced) {

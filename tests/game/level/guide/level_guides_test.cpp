@@ -4,7 +4,9 @@
 #include "game/board/play_events.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/host/native_bridge.h"
+#include "game/core/local_language.h"
 #include "game/core/resources/resources_manager.h"
+#include "game/data/config/general_tables.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -34,12 +36,24 @@ void StartLevel(GameDriver& game, int levelId) {
 /// The tutorial pages that open while the player plays the level that has begun, each closed by its button.
 QStringList PlayLevel(GameDriver& game, BoardPlayer& player) {
   static const QStringList kPropGuides = {"UIGuideSpyglass", "UIGuideShuffle", "UIGuideHint", "UIGuideBee"};
+  static const std::map<QString, int> kPropOfGuide = {
+      {"UIGuideSpyglass", 10002}, {"UIGuideShuffle", 10003}, {"UIGuideHint", 10011}};
   QStringList seen;
   game.Advance(3);
   for (const QString& page : kPropGuides) {
     if (!GameDriver::IsOpen(page)) continue;
     seen << page;
     game.WaitForPage(page);
+    // A prop's tutorial calls it by the name that the shop and the rewards give it.
+    if (const auto prop = kPropOfGuide.find(page); prop != kPropOfGuide.end()) {
+      const ItemConfig* item = DataManager::Instance().GetItemConfig(prop->second);
+      EXPECT_TRUE(item);
+      if (item) {
+        EXPECT_THAT(StageDriver::VisibleTexts(GameDriver::Find(page)),
+                    testing::Contains(LocalLanguage::Item(item->NameId)))
+            << page.toStdString();
+      }
+    }
     game.Tap(page, "Panel/Button");
     game.WaitForPageClosed(page);
     // Then the prop flies into its button, and is gone after 2.4 seconds; what waits in the queue comes after it.

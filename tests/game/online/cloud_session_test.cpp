@@ -1,0 +1,193 @@
+// The device's session with the backend: its secret, the renewal of its id token, and what happens when the backend
+// ends the session.
+#include <gmock/gmock.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <filesystem>
+
+#include "backend/state/cloud_tree.h"
+#include "backend/state/database.h"
+#include "backend/state/tokens.h"
+#include "game/core/local_language.h"
+#include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
+#include "game/online/cloud/firebase_sync_manager.h"
+#include "platform/cloud/backend_cloud_auth.h"
+#include "platform/cloud/device_secret.h"
+#include "support/game_driver.h"
+
+namespace zg::test {
+namespace {
+
+constexpr int kCoin = 10010;
+constexpr int kPausedText = 70246;
+
+FirebaseSyncManager& Sync() { return FirebaseSyncManager::Instance(); }
+
+void Settle(GameDriver& game) {
+  game.WaitUntil([] { return Sync().state() == SyncState::SyncPreparedOk && Sync().CanSync(); }, "sync ready");
+  game.WaitUntil([] { return Sync().UploadQueue().empty(); }, "the queue to empty");
+  game.Advance(1);
+}
+
+backend::Json CloudCoins(GameDriver& game, const QString& uid) {
+  backend::Database database(game.Backend().DataDir());
+  return backend::CloudTree(database).Get("Product/Users/" + uid.toStdString() + "/Android/UserData/Coin");
+}
+
+/// What the backend does when a player's tokens are taken back, from another device or by the operator.
+void RevokeEverySession(GameDriver& game) {
+  backend::Database database(game.Backend().DataDir());
+  database.Run("DELETE FROM account_tokens");
+}
+
+std::filesystem::perms PermissionsOf(const QString& path) {
+  return std::filesystem::status(path.toStdString()).permissions() & std::filesystem::perms::all;
+}
+
+TEST(CloudSession, TheDevicesSecretAndTokensAreForItsOwnerOnlyAndAppearNowhereElse) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const QString secret = DeviceSecret(game.DataDir()).Read();
+  ASSERT_EQ(secret.size(), 64);
+  const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  EXPECT_EQ(PermissionsOf(game.DataDir() + "/" + DeviceSecret::kFile), ownerOnly);
+  EXPECT_EQ(PermissionsOf(game.DataDir() + "/" + BackendCloudAuth::kUserFile), ownerOnly);
+
+  game.Quit();  // So that the log and the preferences are written out.
+  QDirIterator files(game.DataDir(), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString path = files.next();
+    if (path.endsWith(DeviceSecret::kFile)) continue;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_FALSE(file.readAll().contains(secret.toUtf8())) << path.toStdString();
+  }
+}
+
+TEST(CloudSession, TheGameServersCallsCarryTheIdTokenAndNothingElseDoes) {
+  GameDriver game({.state = PlayerAtLevel(12), .stopAtLaunchScreen = true});
+  game.Backend().RecordRequests();
+  game.FinishLaunch();
+  Settle(game);
+  game.Advance(5);
+  const std::vector<backend::Request> requests = game.Backend().Requests();
+  ASSERT_FALSE(game.Backend().Requests("/game/login").empty());
+  for (const backend::Request& request : requests) {
+    const bool forPlayer = request.path.starts_with("/game/") || request.path.starts_with("/db/") ||
+                           request.path.starts_with("/auth/") || request.path.ends_with("reg-getGameIdAndroid") ||
+                           request.path.ends_with("common-compensation");
+    const bool carries = request.headers.contains("authorization");
+    if (request.path.starts_with("/game/")) EXPECT_TRUE(carries) << request.path;
+    if (!forPlayer) EXPECT_FALSE(carries) << request.path;
+  }
+}
+
+TEST(CloudSession, AnExpiredIdTokenIsRenewedWithoutANewSignIn) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const QString uid = Sync().CurrentUserId();
+  game.Backend().RecordRequests();
+  game.SetBackendTime(QDateTime::fromMSecsSinceEpoch(game.Backend().Time() + 2 * 3'600'000, QTimeZone::utc()));
+
+  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
+  Settle(game);
+  EXPECT_EQ(CloudCoins(game, uid), DataManager::Player().GetPropCount(kCoin));
+  EXPECT_EQ(game.Backend().Requests("/auth/refresh").size(), 1);
+  EXPECT_TRUE(game.Backend().Requests("common-getToken").empty());
+  EXPECT_EQ(Sync().CurrentUserId(), uid);
+}
+
+TEST(CloudSession, ARevokedSessionSignsInAgainWithTheSecretAndTheCloudCopyGoesOn) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const QString uid = Sync().CurrentUserId();
+  game.Backend().RecordRequests();
+  RevokeEverySession(game);
+
+  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
+  game.WaitUntil([&] { return !game.Backend().Requests("signInWithCustomToken").empty(); }, "a new sign-in");
+  Settle(game);
+  DataManager::Player().AddProp(kCoin, 5, PropFrom::Shop);
+  Settle(game);
+  EXPECT_EQ(Sync().CurrentUserId(), uid);
+  EXPECT_EQ(CloudCoins(game, uid), DataManager::Player().GetPropCount(kCoin));
+  EXPECT_FALSE(GameDriver::Shows(LocalLanguage::Item(kPausedText)));
+}
+
+TEST(CloudSession, ASessionRevokedWhileTheGameWasClosedSignsInAgainAtTheNextStart) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const QString uid = Sync().CurrentUserId();
+  game.Quit();
+  RevokeEverySession(game);
+  game.Start();
+  game.FinishLaunch();
+  Settle(game);
+  EXPECT_EQ(Sync().CurrentUserId(), uid);
+  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
+  Settle(game);
+  EXPECT_EQ(CloudCoins(game, uid), DataManager::Player().GetPropCount(kCoin));
+}
+
+TEST(CloudSession, ADataFolderOfAnOlderVersionKeepsItsAccountAndClaimsItsSecret) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const QString uid = Sync().CurrentUserId();
+  game.Quit();
+  // As an older version left them: no secret, and an id token that never expired, which the backend's migration has
+  // turned into a refresh token.
+  const std::string legacy(64, 'e');
+  {
+    backend::Database database(game.Backend().DataDir());
+    database.Run("UPDATE accounts SET secret = NULL");
+    database.Run("UPDATE players SET profile = '{}'");
+    database.Run("DELETE FROM account_tokens");
+    database.Run("INSERT INTO account_tokens (hash, uid, custom, expires) VALUES (?, ?, 2, NULL)",
+                 backend::TokenHash(legacy), uid.toStdString());
+  }
+  QFile::remove(game.DataDir() + "/" + DeviceSecret::kFile);
+  QFile user(game.DataDir() + "/" + BackendCloudAuth::kUserFile);
+  ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+  user.write(QString(R"({"uid": "%1", "idToken": "%2", "providers": []})").arg(uid, legacy.c_str()).toUtf8());
+  user.close();
+
+  game.Backend().RecordRequests();
+  game.Start();
+  game.FinishLaunch();
+  Settle(game);
+  EXPECT_EQ(Sync().CurrentUserId(), uid);
+  game.WaitUntil([&] { return !DeviceSecret(game.DataDir()).Read().isEmpty(); }, "the claimed secret");
+  EXPECT_TRUE(game.Backend().Requests("signInWithCustomToken").empty());
+  // The game server takes its calls: the login stored the profile.
+  backend::Database database(game.Backend().DataDir());
+  EXPECT_FALSE(database.Value("SELECT profile FROM players WHERE profile != '{}'").is_null());
+}
+
+TEST(CloudSession, WhenSigningInAgainFailsThePlayerIsToldThatTheCloudCopyIsPaused) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const QString uid = Sync().CurrentUserId();
+  const backend::Json coins = CloudCoins(game, uid);
+  RevokeEverySession(game);
+  game.Backend().faults().Set(backend::Fault::ServerError, "common-getToken");
+
+  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
+  game.WaitForPage("UITextTips");
+  EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(kPausedText)));
+  EXPECT_FALSE(Sync().CanSync());
+  DataManager::Player().AddProp(kCoin, 5, PropFrom::Shop);
+  game.Advance(3);
+  EXPECT_EQ(CloudCoins(game, uid), coins);
+
+  // The next start, with the backend well again, signs in anew and goes on.
+  game.Backend().faults().Clear();
+  game.Restart();
+  Settle(game);
+  EXPECT_EQ(Sync().CurrentUserId(), uid);
+}
+
+}  // namespace
+}  // namespace zg::test
