@@ -69,7 +69,10 @@ TEST(DamagedDatabase, IsSetAsideAndTheServerStartsAfresh) {
   {
     Server server(dataDir);
     httplib::Client client(server.Url());
-    ASSERT_EQ(client.Post("/game/login", Dump(Login("device-1", Json::object())), "application/json")->status, 200);
+    SignedInDevices devices(client);
+    ASSERT_EQ(
+        devices.Post("device-1", "/game/login", Dump(Login("device-1", Json::object())), "application/json")->status,
+        200);
   }
   std::string sound;
   {
@@ -96,7 +99,10 @@ TEST(DamagedDatabase, IsSetAsideAndTheServerStartsAfresh) {
 
     Server server(dataDir);
     httplib::Client client(server.Url());
-    const auto reply = client.Post("/game/login", Dump(Login("device-1", Json::object())), "application/json");
+    // A fresh start: the device is new to the server again, and signs in anew.
+    SignedInDevices devices(client);
+    const auto reply =
+        devices.Post("device-1", "/game/login", Dump(Login("device-1", Json::object())), "application/json");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200);
     std::ifstream aside(path + ".damaged-1", std::ios::binary);

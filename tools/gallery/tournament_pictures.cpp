@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "gallery.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/run/champship.h"
@@ -56,5 +57,19 @@ ZG_PICTURE(UITourBegin, Weekend()) { ShowPage(game, "UITourBegin"); }
 ZG_PICTURE(UITourChooseName, Weekend()) { ShowPage(game, "UITourChooseName"); }
 
 ZG_PICTURE(UITourInfo, Weekend()) { ShowPage(game, "UITourInfo"); }
+
+// The panel of a level won in a room: the tournament's entry with the rank and the time left.
+ZG_PICTURE(UIGameSucceedTournament, Weekend()) {
+  JoinRoom(game);
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+  game.WaitUntil([&] {
+    for (const Node& child : Scene::Root().Children())
+      if (const Node close = child.Find("Card/CloseButton"); close && GameDriver::CanTap(close)) game.Tap(close);
+    return GameDriver::CanTap(Scene::Root().FindDescendant("UIGameSucceed").FindDescendant("ChampEntry"));
+  });
+  game.Advance(1);
+}
 
 }  // namespace zg::test

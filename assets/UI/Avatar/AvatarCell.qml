@@ -6,6 +6,7 @@ import kit
 Pressable {
     id: cell
     default property alias art: holder.data
+    property alias choice: choiceMark
     width: 200
     height: 200
 
@@ -20,6 +21,7 @@ Pressable {
         Icon { anchors { right: parent.right; bottom: parent.bottom; margins: 10 } size: 56; emoji: "🔒" }
     }
     Dot {
+        id: choiceMark
         objectName: "Choice"
         x: parent.width - width - 10; y: 10
         color: Style.green

@@ -18,7 +18,8 @@ Page {
         iconScroll: iconView
         frameScroll: frameView
         fbCell: facebook
-        fbChoice: facebookChoice
+        fbChoice: facebook.choice
+        fbPicture: facebookPicture
         frameShopButton: shop
     }
 
@@ -55,7 +56,13 @@ Page {
                             objectName: "AvatarFB"
                             visible: false
                             Icon { anchors.centerIn: parent; size: 120; emoji: "👤" }
-                            Dot { id: facebookChoice; objectName: "Choice"; x: parent.width - width - 10; y: 10; color: Style.green; visible: false }
+                            Item {
+                                objectName: "user"
+                                anchors.centerIn: parent
+                                width: 160
+                                height: 160
+                                Picture { id: facebookPicture; objectName: "user"; anchors.fill: parent }
+                            }
                         }
                         Prototype {
                             id: iconTemplate

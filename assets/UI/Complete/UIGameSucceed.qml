@@ -196,7 +196,17 @@ Item {
         }
         RoundButton { id: ranks; objectName: "RankListButton"; emoji: "🏆" }
         MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 160; height: 160 }
-        Item { id: tournament; objectName: "ChampEntry"; width: 1; height: 160 }
+        // The tournament's entry, with the rank on it and the time left above it; the stars of a won level fly here.
+        RoundButton {
+            id: tournament
+            objectName: "ChampEntry"
+            emoji: "🏆"
+            textId: 106010
+            visible: false
+            UIChampionshipEntry { countDownText: tourTime; rankText: tourRank }
+            Badge { id: tourRank; objectName: "RankText"; x: 124; y: 40; color: Style.amber; visible: false }
+            CountdownLabel { id: tourTime; objectName: "CountDown"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -12 } }
+        }
     }
 
     Prototype {

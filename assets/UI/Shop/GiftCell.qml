@@ -13,6 +13,7 @@ ShopRow {
         radius: Style.radius
         color: "transparent"
 
+        Picture { objectName: "GiftBg"; anchors.fill: parent; sizing: Picture.Crop; radius: Style.radius; visible: source !== "" }
         Icon { objectName: "GiftIcon"; x: Style.gap; y: Style.gap + 10; size: 150; emoji: "🎁" }
         Label {
             objectName: "GiftTitle"

@@ -14,6 +14,7 @@ Page {
         priceText: buy.label
         limitText: limit
         giftImage: icon
+        giftBg: background
         originRoot: origin
         originText: originLabel
         propRoot: props
@@ -31,6 +32,7 @@ Page {
             Item {
                 width: parent.width
                 height: 240
+                Picture { id: background; objectName: "ImageBg"; anchors.fill: parent; sizing: Picture.Crop; radius: Style.radius; visible: source !== "" }
                 Icon { id: icon; objectName: "GiftIcon"; anchors.centerIn: parent; size: 220; emoji: "🎁" }
                 Badge {
                     id: origin

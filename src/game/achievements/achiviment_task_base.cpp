@@ -117,6 +117,11 @@ AchivimentTaskBase::AchivimentTaskBase(const AchievementConfig& config, PlayerAc
       progessPrompPos_.push_back(ReadInt(piece));
   }
   AddConditions();
+  // A stage completed in an earlier run stays completed until it is claimed: counting it again would move its
+  // completion time, and with it the next stage's end, and tell the player of a completion a second time.
+  if (!IsEndless() && record_.CompleteNum() > record_.CurPhase()) {
+    for (const auto& condition : conditions_) condition->SetFinished(true);
+  }
 }
 
 void AchivimentTaskBase::AddConditions() {

@@ -150,9 +150,11 @@ void PlayerPropTaskManager::UpdatePropTaskProgress(int propId, int amount) {
   if (propId != row.propID) return;
   const auto finish = FinishTime();
   if (!finish || Now().secsTo(*finish) < 0) return;
-  if (data_.CompleteMark || data_.CurrentStageProgress >= row.propNum) return;
-  data_.CurrentStageProgress = std::min(data_.CurrentStageProgress + amount, row.propNum);
-  UpdateData();
+  // A spend past the stage's target counts no further, but is reported like any other.
+  if (!data_.CompleteMark && data_.CurrentStageProgress < row.propNum) {
+    data_.CurrentStageProgress = std::min(data_.CurrentStageProgress + amount, row.propNum);
+    UpdateData();
+  }
   if (IsViewPropTaskBtn()) {
     EventDispatcher::TriggerEvent(EventKey::E_IsPlayAniPropTaskBtn, GetCurrentTaskIsComplete());
     EventDispatcher::TriggerEvent(EventKey::E_PropTaskProgress_UIView);

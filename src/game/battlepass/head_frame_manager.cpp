@@ -251,14 +251,18 @@ void HeadFrameManager::FillFireBaseData() {
     if (&task != chosen) task.taskState = State::E_Unlocked;
   }
   SaveHeadFrameArchiveCacheData();
-  if (chosen) DataManager::Instance().SetString(kWornKey, chosen->taskFrameId);
-  EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon);
-  EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameFirebaseData);
 }
 
+// Whether or not the cloud named any frame, the worn frame's key and the avatars follow the list as it now stands.
 void HeadFrameManager::OnFirebaseSyncSuccess() {
   InitData();
   FillFireBaseData();
+  const auto& tasks = HeadFrameArchiveCacheData.taskList;
+  if (const auto worn = std::ranges::find(tasks, State::E_Selected, &TaskInfoCell::taskState); worn != tasks.end()) {
+    DataManager::Instance().SetString(kWornKey, worn->taskFrameId);
+  }
+  EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon);
+  EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameFirebaseData);
 }
 
 }  // namespace zg

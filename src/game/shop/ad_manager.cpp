@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/json.h"
+#include "engine/base/text.h"
 #include "game/analytics/appsflyer_manager.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/statistics_utils.h"
@@ -32,7 +33,8 @@ constexpr int kPurchaseTarget = 100;
 constexpr float kPurchaseValue = 0.1F;
 constexpr int kMaxEventsAtOnce = 1000;
 
-QString EcpmText(double ecpm, const char* fallback) { return ecpm == 0 ? fallback : QString::number(ecpm); }
+// The whole figure, as the analytics compare it with the exact one: not cut to a few digits.
+QString EcpmText(double ecpm, const char* fallback) { return ecpm == 0 ? fallback : ToText(ecpm); }
 
 }  // namespace
 
@@ -189,7 +191,7 @@ void ADManager::OnVideoAdRewarded(const QString& platform, const QString& id, co
   StatisticsUtils::Instance().FinishedWatchRewardVideo();
   BQAnalyReport::PutAd_video_complete(AdAddressName(adAddress), platform, id, ShownAdECPM, EcpmText(ShownAdECPM, "3.3"),
                                       videoId, 0);
-  Log::Error("OnVideoAdRewarded ShownAdECPM = " + QString::number(ShownAdECPM));
+  Log::Error("OnVideoAdRewarded ShownAdECPM = " + ToText(ShownAdECPM));
   OnVideoOrInterstitialComplete();
 }
 
@@ -203,7 +205,7 @@ void ADManager::OnInterstitialAdClosed(const QString& /*adType*/, const QString&
   BQAnalyReport::PutAd_interstitial_complete("level_pass",
                                              InterShowReason() == ShowInterReason::Time ? "Time" : "Level", platform,
                                              id, ShownAdECPM, EcpmText(ShownAdECPM, "3.5"), videoId);
-  Log::Error("OnInterstitialAdShown ShownAdECPM = " + QString::number(ShownAdECPM));
+  Log::Error("OnInterstitialAdShown ShownAdECPM = " + ToText(ShownAdECPM));
   OnVideoOrInterstitialComplete();
   StatisticsUtils::Instance().FinishedWatchInterVideo();
 }

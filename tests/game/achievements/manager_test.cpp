@@ -52,6 +52,15 @@ TEST(AchivimentManager, OpensTheRoundOfTheCalendarAndCountsLoginDaysOncePerDay) 
   ASSERT_TRUE(Missions().GetAchivimentTask(kLoginTask));
 }
 
+// Days are whole dates: a first start on 1 January is a login day, and so is the same date a year later.
+TEST(AchivimentManager, CountsALoginOnTheFirstOfJanuaryAndOnTheSameDateAYearLater) {
+  GameDriver game(OnDay(QDate(2027, 1, 1), PlayerAtLevel(3)));
+  ASSERT_TRUE(Missions().GetAchivimentTask(kLoginTask));
+  EXPECT_EQ(Missions().GetAchivimentLoginDays(), 1);
+  game.Restart(365 * 24 * 3600);
+  EXPECT_EQ(Missions().GetAchivimentLoginDays(), 2);
+}
+
 TEST(AchivimentManager, CountsFlawlessLevelsKeepsThemOverARestartAndPaysTheClaimOnce) {
   GameDriver game(OnDay(QDate(2026, 4, 28), MissionsOpen()));
   std::vector<ProgressEvent> heard;
@@ -93,6 +102,39 @@ TEST(AchivimentManager, CountsFlawlessLevelsKeepsThemOverARestartAndPaysTheClaim
 
   game.Restart(60);
   EXPECT_EQ(Missions().MedalOwnedPoint(), points + AchivimentManager::MedalPoints(kFlawlessMedal));
+}
+
+// A completed stage waits for its claim also over a restart: more play neither counts into it nor completes it again.
+TEST(AchivimentManager, KeepsACompletedStageAsItWasOverARestart) {
+  GameDriver game(OnDay(QDate(2026, 4, 28), MissionsOpen()));
+  for (int level = 0; level < 2; ++level) {
+    BoardPlayer player(game);
+    player.StartLevel();
+    player.SolveLevel();
+  }
+  ASSERT_TRUE(Missions().GetAchivimentTask(kFlawlessTask)->IsHaveUnclaimReward());
+  const QString completed = Missions().GetAchivimentTask(kFlawlessTask)->Progress().CompleteTime();
+
+  game.Restart(3600);
+  std::vector<int> heard;
+  Mortal listener;
+  EventDispatcher::AddEventListener(EventKey::E_AchivimentComplete, &listener,
+                                    [&heard](int id, const QString&) { heard.push_back(id); });
+  BoardPlayer again(game);
+  again.StartLevel();
+  again.SolveLevel();
+  AchivimentTaskBase* task = Missions().GetAchivimentTask(kFlawlessTask);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->GetProgress().front().Cur, 2);
+  EXPECT_EQ(task->Progress().CompleteTime(), completed);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(Missions().HaveNewCompleteTask().empty());
+
+  // The claim opens the next stage, of two days timed from the completion an hour ago.
+  Missions().DoReward(task);
+  EXPECT_EQ(task->CurStage(), 1);
+  EXPECT_EQ(task->GetProgress().front().Cur, 0);
+  EXPECT_LT(Missions().GetAchivimentTaskCountDown(kFlawlessTask), 47 * 3600 + 1800);
 }
 
 TEST(AchivimentManager, DropsAMissionWhoseStageRanOutForGood) {

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 
+#include "engine/base/engine_log.h"
 #include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/achiviment_task_base.h"
@@ -157,8 +158,15 @@ TEST(BadgeCase, OpensAMedalAndMakesItTheFavourite) {
   const auto cell = std::ranges::find_if(page->Cells(), [](const auto& c) { return c->Id() == 26; });
   ASSERT_NE(cell, page->Cells().end());
   EXPECT_TRUE((*cell)->Ui().Find("Gemstone").IsActive());
+  QStringList log;
+  Mortal listening;
+  EngineLog::Listen(&listening, [&log](LogLevel, const QString& line) { log << line; });
   game.TapWhenReady((*cell)->Ui());
   game.WaitForPage("UIBadgeShow");
+  // The trace names the medal and its pick times, newest first.
+  EXPECT_TRUE(std::ranges::any_of(log, [](const QString& line) {
+    return line.startsWith("archivId: 26; pickTime: 20");
+  })) << log.join('\n').toStdString();
   EXPECT_EQ(GameDriver::TextOf("UIBadgeShow", "TextTitle"), "Seebär");
   game.Tap("UIBadgeShow", "ButtonFavorite");
   game.Advance(0.5);

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/widgets.h"
 #include "game/achievements/player_prop_task_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "support/game_driver.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {
@@ -41,6 +43,12 @@ TEST(PropTask, CountsOnlyTheStagesPropAndCapsIt) {
   EventDispatcher::TriggerEvent(EventKey::E_PropTaskProgress, kShuffle, 3);
   EXPECT_EQ(Tasks().PropTaskData().CurrentStageProgress, 3);
   EXPECT_TRUE(Tasks().GetCurrentTaskIsComplete());
+  const std::size_t reported = ReportedRows(game, "PropConsumeTask").size();
+  EventDispatcher::TriggerEvent(EventKey::E_PropTaskProgress, kShuffle, 1);
+  EXPECT_EQ(Tasks().PropTaskData().CurrentStageProgress, 3);
+  const std::vector<Json> rows = ReportedRows(game, "PropConsumeTask");
+  ASSERT_EQ(rows.size(), reported + 1);  // every spend of the stage's prop is reported, also one past its target
+  EXPECT_EQ(rows.back()["processDone"], 3);
 
   game.Restart(60);
   EXPECT_TRUE(Tasks().IsViewPropTaskBtn());
@@ -56,12 +64,32 @@ TEST(PropTask, ThePageClaimsTheStageAndTheChainMovesOn) {
   EXPECT_EQ(GameDriver::TextOf("UIPropConsumeTask", "PlayButton"), "Abholen");
   game.Tap("UIPropConsumeTask", "PlayButton");
   game.WaitForPage("GameReward");
+  // One claim per opening: the page stays under the reward with its button off.
+  EXPECT_FALSE(Button(GameDriver::Find("UIPropConsumeTask", "PlayButton")).IsInteractable());
   game.Tap("GameReward", "ClaimButton");
   game.WaitForPageClosed("GameReward");
   EXPECT_EQ(DataManager::Player().GetBalance(), coins + 40);
   EXPECT_EQ(Tasks().PropTaskData().CurrentStageId, 2);
   EXPECT_EQ(Tasks().PropTaskData().CurrentStageProgress, 0);
   EXPECT_TRUE(Tasks().IsViewPropTaskBtn());
+}
+
+TEST(PropTask, TheHomeButtonOpensWhatIsLeftAndThePageStartsTheLevel) {
+  GameDriver game(PlayerAtLevel(40));
+  game.WaitForPage("UIHomePage");
+  StartChain();
+  EventDispatcher::TriggerEvent(EventKey::E_PropTaskProgress, kShuffle, 2);
+  game.Advance(0.5);
+  const Node button = GameDriver::Find("UIHomePage", "PropTaskButton");
+  EXPECT_FALSE(button.FindDescendant("GiftTip").IsActive());
+  game.Tap(button);
+  game.WaitForPage("UIPropConsumeTask");
+  EXPECT_EQ(GameDriver::TextOf("UIPropConsumeTask", "Progress"), "2/3");
+  EXPECT_EQ(GameDriver::TextOf("UIPropConsumeTask", "PlayButton"), "Spielen");
+  game.Tap("UIPropConsumeTask", "PlayButton");
+  game.WaitForPageClosed("UIPropConsumeTask");
+  game.WaitForPage("UIGameMenu");
+  EXPECT_EQ(Tasks().PropTaskData().CurrentStageProgress, 2);
 }
 
 TEST(PropTask, EndsAtTheDeadlineAlsoWhileTheGameIsClosed) {

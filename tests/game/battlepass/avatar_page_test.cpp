@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
+
+#include "app/stand_ins.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/widgets.h"
 #include "game/battlepass/head_frame_manager.h"
@@ -7,8 +10,10 @@
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/u_player_prefs.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
+#include "game/online/facebook/fb_manager.h"
 #include "game/ui/page_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
@@ -52,6 +57,28 @@ TEST(AvatarPage, AReachedFrameUnlocksOnItsTabAndIsWornWhileALockedOneTellsWhatIs
   EXPECT_EQ(refreshed, 1);
 }
 
+// The profile shows the new frame also when the player closes the avatar page before it closes by itself.
+TEST(AvatarPage, AFrameChosenJustBeforeThePageIsClosedStillReachesTheProfile) {
+  GameDriver game(PlayerAtLevel(31));
+  game.WaitForPage("UIHomePage");
+  game.OpenPage("UIInfo");
+  game.Tap("UIInfo", "ModifyIconBtn");
+  game.WaitForPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", "Case2");
+  game.Advance(0.7);
+  ASSERT_EQ(FrameState("505"), State::E_Unlocked);
+  EXPECT_FALSE(GameDriver::Find("UIInfo", "HeadIcon").IsActive());
+
+  game.Tap("UIMedalAvatar", "HeadFrame_505");
+  game.Tap("UIMedalAvatar", "CloseButton");
+  game.WaitForPageClosed("UIMedalAvatar");
+  game.Advance(0.3);
+  EXPECT_EQ(FrameState("505"), State::E_Selected);
+  EXPECT_TRUE(GameDriver::Find("UIInfo", "HeadIcon").IsActive());
+  EXPECT_EQ(Image(GameDriver::Find("UIInfo", "HeadIcon")).GetSprite().Source(),
+            Sprite::Load("UI/Tournament/HeadFrame_505").Source());
+}
+
 TEST(AvatarPage, TappingAnOwnedIconWearsItAndClosesThePage) {
   GameDriver game(PlayerAtLevel(12));
   UserProfile& profile = GameAuthManager::Instance().GUserProfile();
@@ -86,6 +113,50 @@ TEST(AvatarPage, AnIconWhoseChipsAreCompleteUnlocksWhenTheIconTabShows) {
   EXPECT_EQ(icons.GetHeadIconInfo(103)->state, HeadIconState::Unlocked);
   EXPECT_FALSE(game.Find("UIMedalAvatar", "HeadTipBtn").IsActive());
   EXPECT_FALSE(game.Find("UIMedalAvatar", "Avatar103").Find("Lock_A").IsActive());
+}
+
+TEST(AvatarPage, TheFacebookCellShowsThePlayersPictureAndGoesWhenNoneComes) {
+  GameDriver game(PlayerAtLevel(5));
+  UserProfile& profile = GameAuthManager::Instance().GUserProfile();
+  game.GetStandIns().socialLogin->SetAccount("Jonas", kTestPassword);
+  game.OpenPage("ProgressSync_Connect");
+  game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
+  game.WaitForPageClosed("ProgressSync_Connect");
+  game.WaitUntil([&] { return profile.PreferHeadIconType() == PreferIcon::FBIcon; }, "the picture");
+  game.WaitForPage("GameReward");  // the gift for connecting
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  QFile file(FbManager::FbPicSavePath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString saved = Sprite::FromBytes(file.readAll()).Source();
+  file.close();
+  const auto cell = [] { return GameDriver::Find("UIMedalAvatar", "AvatarFB"); };
+  const auto picture = [&] { return Image(cell().Find("user/user")).GetSprite().Source(); };
+
+  game.OpenPage("UIMedalAvatar");
+  EXPECT_TRUE(cell().IsActive());
+  EXPECT_EQ(picture(), saved);
+  EXPECT_TRUE(cell().Find("Choice").IsActive());
+  const Image shown(cell().Find("user/user"));
+  game.Tap("UIMedalAvatar", "CloseButton");
+  game.WaitForPageClosed("UIMedalAvatar");
+
+  // Without the saved file the picture is asked of Facebook.
+  ASSERT_TRUE(QFile::remove(FbManager::FbPicSavePath()));
+  if (shown) shown.SetSprite({});  // a page kept from the last opening starts without a picture
+  game.OpenPage("UIMedalAvatar");
+  game.WaitUntil([&] { return !picture().isEmpty(); }, "the picture from Facebook");
+  EXPECT_EQ(Image(cell().Find("user/user")).GetSprite().NativeSize(), Vec2(120, 120));
+  EXPECT_TRUE(cell().IsActive());
+  game.Tap("UIMedalAvatar", "CloseButton");
+  game.WaitForPageClosed("UIMedalAvatar");
+
+  // A login that the game still remembers, but whose picture does not come: the cell goes.
+  FbManager::Instance().LogOut();
+  UPlayerPrefs::SetBool("IsFbLogin", true);
+  game.OpenPage("UIMedalAvatar");
+  game.WaitUntil([&] { return !cell().IsActive(); }, "the cell to go");
+  EXPECT_TRUE(GameDriver::IsOpen("UIMedalAvatar"));
 }
 
 QString Avatar(const QString& page) { return Image(GameDriver::Find(page, "Avatar")).GetSprite().Source(); }

@@ -109,6 +109,23 @@ TEST(HeadFrames, ARestoreLeavesOneFrameWornAndUnreadableRecordsCountAsAbsent) {
   EXPECT_EQ(FrameState("501"), State::E_NotUnlocked);
 }
 
+// A cloud copy without frames keeps the device's: its worn frame is named again and the avatars are told.
+TEST(HeadFrames, ARestoreWithoutACloudFormStillNamesTheWornFrame) {
+  GameDriver game(PlayerAtLevel(12));
+  HeadFrameManager& frames = HeadFrameManager::Instance();
+  frames.ChipTask("503", 10, PropFrom::HeadFrame);
+  frames.WearHeadFrame(503);
+  int refreshed = 0;
+  EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameIcon, &game, [&] { ++refreshed; });
+
+  DataManager::Instance().SetString(HeadFrameManager::kWornKey, {});
+  UPlayerPrefs::SetString(HeadFrameManager::kCloudFormKey, {});
+  EventDispatcher::TriggerEvent(EventKey::E_FIREBASE_SYNC_SUCCESS);
+  EXPECT_EQ(FrameState("503"), State::E_Selected);
+  EXPECT_EQ(Worn(), "503");
+  EXPECT_EQ(refreshed, 1);
+}
+
 UserProfile& Profile() { return GameAuthManager::Instance().GUserProfile(); }
 
 TEST(HeadIcons, AFreshPlayerWearsTheProfilesIconAndChipsUnlockTheOthers) {

@@ -41,5 +41,28 @@ TEST(AdRevenue, EachTargetsSumSendsAnEventPerWholeTargetAndKeepsTheRest) {
   EXPECT_DOUBLE_EQ(UPlayerPrefs::GetString("DoubleEcpmLoopSum100").toDouble(), 30.5);
 }
 
+// The eCPM text of the advertising rows is the whole figure, as exact as the number beside it; 0 has its fallback.
+TEST(AdRevenue, TheRowOfAWatchedAdvertisementCarriesItsWholeEcpm) {
+  GameDriver game(PlayerAtLevel(20));
+  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
+  struct Case {
+    double ecpm;
+    const char* text;
+  };
+  for (const auto& [ecpm, text] :
+       std::vector<Case>{{12.3456789, "12.3456789"}, {0.000123456789, "0.000123456789"}, {0, nullptr}}) {
+    SCOPED_TRACE(ecpm);
+    game.GetStandIns().ads->SetEcpm(ecpm, ecpm);
+    VideoPaid();
+    const Json video = LastReportedRow(game, "ad_video_complete");
+    EXPECT_EQ(video["ecpm_new"], text ? text : "3.3");
+    EXPECT_EQ(video["address"], "AdIcon");
+    AdEvents::Receive("onAdClosed", R"({"adType":"interstitial","platform":"p","id":"2"})");
+    const Json inter = LastReportedRow(game, "ad_interstitial_complete");
+    EXPECT_EQ(inter["ecpm_new"], text ? text : "3.5");
+    EXPECT_EQ(inter["address"], "level_pass");
+  }
+}
+
 }  // namespace
 }  // namespace zg::test

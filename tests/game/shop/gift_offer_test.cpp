@@ -1,12 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "app/stand_ins.h"
+#include "engine/base/environment.h"
+#include "engine/widgets/widgets.h"
 #include "game/analytics/user_type_manager.h"
 #include "game/core/event_dispatcher.h"
+#include "game/core/files/path_utils.h"
+#include "game/data/config/config_catalogue.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/sql/sqlite3_operate.h"
 #include "game/shop/holiday_pack_manager.h"
 #include "game/shop/ice_break_manager.h"
 #include "game/shop/loop_pack_manager.h"
@@ -142,6 +150,57 @@ TEST(GiftOffer, UnboughtLoopPacksStepThroughTheGradesAndStartAgain) {
   EXPECT_THAT(offered, testing::ElementsAre(kLoop00, "com.plinthop.zeilgrund.de_loop_0_1",
                                             "com.plinthop.zeilgrund.de_loop_0_2", kLoop00));
   EXPECT_EQ(LoopPackManager::Instance().currentHierarchyLoopNum, 1);
+}
+
+// The shop's configuration as the server hands out a newer one, with `statement` run on it.
+void PublishStaticDatabase(GameDriver& game, const QString& statement) {
+  const QString fileName = ConfigCatalogue::Static().fileName;
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(fileName);
+  QFile::copy(PathUtils::GetSpecialPath(fileName, SpecialPathType::StreamingAssets), path);
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  {
+    SQLite3Operate database(path, SQLite3OpenFlags::ReadWriteCreate);
+    ASSERT_TRUE(database.Exec(statement));
+    database.CloseDb();
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  game.Operator().Publish("StaticDB", Environment::Version().toStdString(), fileName.toStdString(),
+                          file.readAll().toStdString());
+}
+
+// An offer's row may name a background picture; a bundle's never shows one.
+TEST(GiftOffer, AnOfferShowsTheBackgroundItsRowNamesOnItsPageAndInTheShop) {
+  GameDriver game(WithCoins(8, 100));
+  PublishStaticDatabase(game, "UPDATE ShopConfig SET GiftBg = 'holiday_summer' WHERE ProductID IN ('" + kIceBreak +
+                                  "', 'com.plinthop.zeilgrund.de_bundle_small')");
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  ASSERT_EQ(ShopManager::Instance().GetDataShopItemByProductID(kIceBreak)->Config().GiftBg, "holiday_summer");
+  const Sprite background = Sprite::Load("UI/Shop/holiday_summer");
+  ASSERT_TRUE(background);
+
+  BoardPlayer player(game);
+  player.SetKeepOffers(true);
+  player.StartLevel(40008);
+  game.WaitForPage("UIGiftNotify");
+  const Image page(GameDriver::Find("UIGiftNotify", "ImageBg"));
+  EXPECT_EQ(page.GetSprite().Source(), background.Source());
+  EXPECT_TRUE(page.IsActiveInHierarchy());
+  game.Tap("UIGiftNotify", "CloseButton");
+  game.WaitForPage("UIWindowTips");
+
+  game.OpenPage("GlyphoraShop");
+  const auto& cells = PageManager::Instance().GetActivePage<UIGlyphoraShop>("GlyphoraShop")->Items();
+  const auto cellOf = [&](const QString& id) {
+    const auto found = std::ranges::find(cells, id, [](const auto& cell) { return cell->Data().ProductID(); });
+    return found == cells.end() ? Node() : (*found)->Root();
+  };
+  ASSERT_TRUE(cellOf(kIceBreak));
+  EXPECT_EQ(Image(cellOf(kIceBreak).Require("Panel/GiftBg")).GetSprite().Source(), background.Source());
+  ASSERT_TRUE(cellOf("com.plinthop.zeilgrund.de_bundle_small"));
+  EXPECT_FALSE(Image(cellOf("com.plinthop.zeilgrund.de_bundle_small").Require("Panel/GiftBg")).GetSprite());
 }
 
 TEST(GiftOffer, TagsMatchAsListsForIceBreakAndAsTextForLoopPacks) {

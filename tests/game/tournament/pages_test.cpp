@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/event_key.h"
 #include "game/data/data_manager.h"
@@ -9,6 +10,7 @@
 #include "game/tournament/pages/ui_champion_rank_item.h"
 #include "game/tournament/pages/ui_championship_rank.h"
 #include "game/tournament/run/champship.h"
+#include "game/tournament/tournament_season_manager.h"
 #include "game/ui/page_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
@@ -57,6 +59,30 @@ TEST(UIChampionshipRank, ListsTheRoomFromTheHomeEntryAndPinsTheOwnRowWhenScrolle
   EXPECT_FALSE(page->IsPinned());
 }
 
+// While the list is on its way the page takes no touches; then the own row rests a quarter down the view.
+TEST(UIChampionshipRank, HoldsTheInputUntilTheListComesAndRestsTheOwnRowAQuarterDown) {
+  GameDriver game(Weekend());
+  JoinRoom(game, 40);  // the middle of the room, so that the list can scroll both ways
+  game.Backend().faults().Set(backend::Fault::Slow, "getRankList");
+  game.OpenPage("UIChampionshipRank");
+  game.Advance(1);
+  const Node close = GameDriver::Find("UIChampionshipRank", "CloseButton");
+  EXPECT_FALSE(StageDriver::CanTap(close));
+  game.Backend().faults().Clear();
+  game.WaitUntil([] { return RankPage()->RowCount() > 0; }, "the rows");
+  game.Advance(0.5);
+  EXPECT_TRUE(StageDriver::CanTap(close));
+
+  ASSERT_NE(UIChampionshipRank::selfRankItem, nullptr);
+  const Node row = UIChampionshipRank::selfRankItem->node();
+  const ScrollView view(GameDriver::Find("UIChampionshipRank", "").FindDescendant("ScrollView"));
+  ASSERT_GT(view.Offset(), 0);
+  ASSERT_LT(view.Offset(), view.MaxOffset());
+  const float middle = row.Value("y").toFloat() + row.Value("height").toFloat() / 2;
+  EXPECT_NEAR(middle - view.Offset(), view.Value("height").toFloat() / 4, 1);
+  EXPECT_FALSE(RankPage()->IsPinned());
+}
+
 TEST(UIChampionshipRank, ShowsTheNetworkNoticeWhenTheListDoesNotCome) {
   GameDriver game(Weekend());
   JoinRoom(game, 2);
@@ -100,14 +126,36 @@ TEST(UIMedalReward, ShowsTheAwardsRankAndCoinsAndClosesOnceClaimed) {
   const int coins = DataManager::Player().GetPropCount(kCoins);
   const int won = tournament.GetUnClaimedCoinNum();
 
+  const int points = tournament.GetUnClaimedWinPoint();
+  ASSERT_GT(points, 0);
+
   game.OpenPage("UIMedalReward");
   EXPECT_EQ(GameDriver::TextOf("UIMedalReward", "Panel/Banner/RankIcon/Text"),
             "#" + QString::number(tournament.RankNo()));
   EXPECT_EQ(GameDriver::Find("UIMedalReward", "").FindDescendant("Gold").IsActive(), won > 0);
+  EXPECT_TRUE(GameDriver::Find("UIMedalReward", "Panel/Reward/Point").IsActive());  // the season runs
+  game.Tap("UIMedalReward", "CloseButton");
+  game.WaitForPageClosed("UIMedalReward");
+
+  // The season ends before the claim: its points no longer show, but it still takes them until it is completed.
+  TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
+  const int season = seasons.CurSeasonId();
+  const int before = seasons.CurSeasonData()->CrownPoint;
+  std::vector<SeasonConfig> rows = seasons.GetSeasonConfigs();
+  for (SeasonConfig& row : rows)
+    if (row.Id == season) row.EndTime = "2026/6/14 12:00:00";
+  seasons.InitConfig(rows);
+  seasons.Check();
+  ASSERT_EQ(seasons.CurSeasonId(), season);
+  ASSERT_EQ(TournamentSeasonManager::StateOf(*seasons.CurSeasonData()), SeasonState::End);
+
+  game.OpenPage("UIMedalReward");
+  EXPECT_FALSE(GameDriver::Find("UIMedalReward", "Panel/Reward/Point").IsActive());
   game.Tap("UIMedalReward", "ClaimBtn");
   game.WaitForPageClosed("UIMedalReward");
   EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + won);
   EXPECT_FALSE(tournament.HaveUnClaimedReward());
+  EXPECT_EQ(seasons.CurSeasonData()->CrownPoint, before + points);
 }
 
 TEST(UIChampionshipEntry, InvitesAPlayerWithoutARoomToPlayAndHidesBelowTheUnlockLevel) {
@@ -122,6 +170,30 @@ TEST(UIChampionshipEntry, InvitesAPlayerWithoutARoomToPlayAndHidesBelowTheUnlock
   GameDriver early(GameOptions{.state = PlayerAtLevel(10), .date = Weekend().date});
   EXPECT_FALSE(ChampionshipManager::Instance().IsSystemOpened());
   EXPECT_FALSE(GameDriver::Find("UIHomePage", "").FindDescendant("ChampionshipEntry").IsActive());
+}
+
+// The panel of a won level carries the entry too: the stars of the level fly to it, and it leads to the room.
+TEST(UIChampionshipEntry, TheLevelCompletePanelShowsTheRankAndOpensTheRoom) {
+  GameDriver game(Weekend());
+  JoinRoom(game, 5);
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+  const auto findEntry = [] { return Scene::Root().FindDescendant("UIGameSucceed").FindDescendant("ChampEntry"); };
+  // The level's interstitial comes first.
+  game.WaitUntil(
+      [&] {
+        for (const Node& child : Scene::Root().Children())
+          if (const Node close = child.Find("Card/CloseButton"); close && StageDriver::CanTap(close)) game.Tap(close);
+        return StageDriver::CanTap(findEntry());
+      },
+      "the entry");
+  const Node entry = findEntry();
+  EXPECT_EQ(Label(entry.FindDescendant("RankText")).Text(),
+            "#" + QString::number(ChampionshipManager::Instance().GetRankNo()));
+  EXPECT_TRUE(entry.FindDescendant("CountDown").IsActive());
+  game.Tap(entry);
+  game.WaitForPage("UIChampionshipRank");
 }
 
 TEST(UITourChooseName, KeepsFifteenLettersAndDigitsAndAnnouncesTheName) {

@@ -350,6 +350,10 @@ TEST(SeasonJourney, AClaimedAwardRaisesTheCrownAndItFliesHomeOnce) {
   game.WaitUntil([] { return Seasons().CrownUpgradeDataCache() == CrownUpgradeData{}; }, "the crown display", 10);
   EXPECT_TRUE(UIHomePage::FlyCrownFlag);
   EXPECT_THAT(game.Sounds().Played(), testing::Contains("victory_point"));
+  // Once the points are in, the crown list is free to scroll and label its crowns again.
+  const Node crownShow = GameDriver::Find("UIChampionshipRank", "").FindDescendant("CrownShow");
+  EXPECT_FALSE(crownShow.GetInChildren<UICrownShowComponent>()->IsUpgradeAniRunning());
+  EXPECT_FALSE(crownShow.GetInChildren<UICrownScrollView>()->Lock);
 
   game.Sounds().Clear();
   game.Tap("UIChampionshipRank", "CloseButton");

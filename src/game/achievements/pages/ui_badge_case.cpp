@@ -120,6 +120,7 @@ void UIBadgeCase::DeleteAndClearAllCells() {
 }
 
 void UIBadgeCase::ShowDetail(int id, const QStringList& pickTime, const QString& extral, int count) {
+  EngineLog::Write(LogLevel::Info, QString("archivId: %1; pickTime: %2").arg(id).arg(pickTime.join(',')));
   PageManager::Instance().OpenUI(UiName::UI_BADGE_SHOW, UIBadeDetailData{id, pickTime, extral, count, false});
 }
 

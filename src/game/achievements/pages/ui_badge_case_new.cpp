@@ -136,6 +136,7 @@ void UIBadgeCaseNew::RefreshMedal() {
         slot.Find("State/Favourite").SetActive(record->Id == favourite);
         slot.Find("State/Gemstone").SetScale(record->Count >= 2 ? 1 : 0);
         Label(slot.Find("State/Gemstone/Gemstonetext")).SetText(QString::number(record->Count));
+        Label(slot.Find("State/ExtralText")).SetText({});
       }
       slot.Find("State").SetScale(record ? 1 : 0);
       holder.SetScale(record ? 1 : 0);

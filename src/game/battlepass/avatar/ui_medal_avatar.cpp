@@ -1,5 +1,7 @@
 #include "game/battlepass/avatar/ui_medal_avatar.h"
 
+#include <QFile>
+
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
 #include "game/core/audio/audio_manager.h"
@@ -11,6 +13,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
+#include "game/online/facebook/fb_manager.h"
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
@@ -25,6 +28,7 @@ constexpr double kUnlockSeconds = 0.55;
 constexpr float kHintSeconds = 2;
 constexpr auto kIsFbLogin = "IsFbLogin";
 constexpr auto kNoChipId = "000000";
+constexpr int kFbPictureSize = 120;
 
 UserProfile& Profile() { return GameAuthManager::Instance().GUserProfile(); }
 
@@ -121,13 +125,28 @@ void UIMedalAvatar::ReSetToggle() {
 
 void UIMedalAvatar::OnBeginOpen(bool /*isBack*/) {
   ReSetToggle();
-  fbCell.SetActive(UPlayerPrefs::GetBool(kIsFbLogin, false));
+  const bool facebook = UPlayerPrefs::GetBool(kIsFbLogin, false);
+  fbCell.SetActive(facebook);
+  if (facebook) ShowFbPicture();
   InitHeadFrameUI();
   CheckHeadFrameRedPoint();
   InitHeadIconUI();
   CheckHeadIconRedPoint();
   SetScrollToTop();
   IconPlayUnlockAnimation();  // the icon tab is the one shown
+}
+
+void UIMedalAvatar::ShowFbPicture() {
+  QFile file(FbManager::FbPicSavePath());
+  if (file.open(QIODevice::ReadOnly)) {
+    if (const Sprite picture = Sprite::FromBytes(file.readAll())) return fbPicture.SetSprite(picture);
+  }
+  FbManager::Instance().GetFbPicture(kFbPictureSize, kFbPictureSize,
+                                     WhileAlive(this, [this](const std::optional<QByteArray>& png) {
+                                       const Sprite picture = png ? Sprite::FromBytes(*png) : Sprite();
+                                       if (!picture) return fbCell.SetActive(false);
+                                       fbPicture.SetSprite(picture);
+                                     }));
 }
 
 void UIMedalAvatar::CheckHeadFrameRedPoint() const {
@@ -284,13 +303,10 @@ void UIMedalAvatar::OnClickHeadFrame(UIHeadFrameCell& cell) {
   const QString frameId = cell.task.taskFrameId;
   InitHeadFrameUI();  // destroys the cell
   DataManager::Instance().SetString(HeadFrameManager::kWornKey, frameId);
+  CloseSoon();
+  // The avatars learn of the frame even when the player has closed the page first.
   TimerTrigger::Run(
-      kCloseSeconds,
-      [this] {
-        Close();
-        EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon);
-      },
-      WhileOpen());
+      kCloseSeconds, [] { EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon); }, Owner::Scene());
 }
 
 void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {

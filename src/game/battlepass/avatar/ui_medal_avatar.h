@@ -58,6 +58,7 @@ class UIMedalAvatar : public PageBase {
   ZG_PART(ScrollView, iconScroll)
   ZG_PART(Button, fbCell)
   ZG_PART(Node, fbChoice)
+  ZG_PART(Image, fbPicture)
   ZG_OPTIONAL_PART(Button, frameShopButton)
 
  public:
@@ -78,6 +79,8 @@ class UIMedalAvatar : public PageBase {
   void InitHeadFrameUI();
   void InitHeadIconUI();
   void HandleFBIcon();
+  /// Puts the player's Facebook picture on its cell: the saved one, else one asked of Facebook.
+  void ShowFbPicture();
   void ClearFrameCells();
   void ClearIconCells();
   void RefreshiconShowCellListState() const;

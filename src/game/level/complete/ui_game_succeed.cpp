@@ -24,6 +24,7 @@
 #include "game/level/guide/guide_manager.h"
 #include "game/shop/ad_manager.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/pages/ui_championship_entry.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
@@ -63,6 +64,7 @@ void UiGameSucceed::OnCreate() {
   themeButton.OnClick(this, [this] { OnClickThemeButton(); });
   infoButton.OnClick(this, [this] { OnClickInfoBtn(); });
   rankListButton.OnClick(this, [this] { OnClickRankListButton(); });
+  if (champEntry) Button(champEntry).OnClick(this, [] { UIChampionshipEntry::OnClickEntry(); });
 }
 
 // The panel shows from `Init` until the next level is bound, which ends the success state.
@@ -99,6 +101,7 @@ void UiGameSucceed::Init(GameSucceedParam param) {
   soloRewards.SetActive(false);
   themeEffect.SetActive(false);
   SetLevelSliderActive(false);
+  if (auto* tournament = champEntry ? champEntry.Get<UIChampionshipEntry>() : nullptr) tournament->Refresh();
   // The avatar may have changed since the panel last showed: a new icon worn, a crown won.
   if (uIHead) uIHead->Refresh();
   ShowPerosonalTreasureChest();

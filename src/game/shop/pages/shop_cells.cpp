@@ -61,6 +61,16 @@ void ShowSlots(const DataShopItem& item, const Node& prop0, const Node& propRoot
   }
 }
 
+void ShowOfferArt(const DataShopItem& item, const Node& icon, const Node& background) {
+  const ShopConfig& config = item.Config();
+  if (icon && !config.GiftIcon.isEmpty()) Image(icon).SetSprite(Sprite::Load("UI/Shop/" + config.GiftIcon));
+  const ShopItemType type = item.Type();
+  const bool offer = type == ShopItemType::e_Limited || type == ShopItemType::e_Loop || type == ShopItemType::e_Holiday;
+  if (background && offer && !config.GiftBg.isEmpty()) {
+    Image(background).SetSprite(Sprite::Load("UI/Shop/" + config.GiftBg));
+  }
+}
+
 UIADShopItem::UIADShopItem(Node root, DataShopItem data, BuyCallback buyCallback)
     : UIShopItem(std::move(root), std::move(data), std::move(buyCallback)) {
   SetText(root_.Find("Panel/BuyButton/Price"), PriceText(data_.GetProduct(), data_.Config().Price));
@@ -83,10 +93,7 @@ UIGiftShopItem::UIGiftShopItem(Node root, DataShopItem data, BuyCallback buyCall
   }
   SetText(root_.Find("Panel/BuyButton/Price"), PriceText(data_.GetProduct(), config.Price));
 
-  if (!config.GiftIcon.isEmpty()) {
-    if (const Node icon = root_.Find("Panel/GiftIcon"))
-      Image(icon).SetSprite(Sprite::Load("UI/Shop/" + config.GiftIcon));
-  }
+  ShowOfferArt(data_, root_.Find("Panel/GiftIcon"), root_.Find("Panel/GiftBg"));
   const Node tip = root_.Find("Panel/Tip");
   if (tip) tip.SetActive(config.OriginalPrice > 0);
   if (config.OriginalPrice > 0) SetText(tip.Find("Text"), LocalLanguage::Item(kFormerPriceText, config.OriginalPrice));

@@ -56,6 +56,10 @@ class UINormalShopItem final : public UIShopItem {
 /// empty slots are hidden.
 void ShowSlots(const DataShopItem& item, const Node& prop0, const Node& propRoot, const QString& prop0CountPath);
 
+/// The item's picture on `icon`, and, for a gift offer, its background picture on `background`; both from the
+/// assets under "UI/Shop/" that its row names. A row that names none leaves the template's.
+void ShowOfferArt(const DataShopItem& item, const Node& icon, const Node& background);
+
 /// The time left until `end`, never below zero.
 qint64 SecondsLeft(const QDateTime& end);
 

@@ -42,7 +42,7 @@ void UIGiftNotify::OnBeginOpen(bool /*isBack*/) {
   if (gift.HasConfig()) BQAnalyReport::PutPageshow(1, "Sale_" + config.ProductID);
   ShowSlots(gift, prop0, propRoot, "Count");
   adRoot.SetActive(gift.RemoveAD());
-  if (!config.GiftIcon.isEmpty()) giftImage.SetSprite(Sprite::Load("UI/Shop/" + config.GiftIcon));
+  ShowOfferArt(gift, giftImage, giftBg);
   const QString price = PriceText(gift.GetProduct(), config.Price);
   priceText.SetText(Format(DataManager::Instance().SelectDescribeById(kPriceLine), price));
   originRoot.SetActive(config.OriginalPrice > 0);

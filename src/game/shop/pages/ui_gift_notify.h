@@ -17,6 +17,7 @@ class UIGiftNotify : public PageBase {
   ZG_PART(Label, priceText)
   ZG_PART(Label, limitText)
   ZG_PART(Image, giftImage)
+  ZG_PART(Image, giftBg)
   ZG_PART(Node, originRoot)
   ZG_PART(Label, originText)
   ZG_PART(Node, propRoot)

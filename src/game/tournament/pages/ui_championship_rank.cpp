@@ -23,7 +23,7 @@ namespace zg {
 namespace {
 
 constexpr double kScrollDelay = 0.2;
-constexpr float kSelfRowPlace = 0.75F;  // the own row rests three quarters down the view
+constexpr float kSelfRowPlace = 0.25F;  // the own row rests a quarter down the view
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void UIChampionshipRank::OnBeginOpen(bool /*isBack*/) {
   headIcon.SetSprite(CommonMethod::GetSelfHeadIcon());
   champCountDown->Show(static_cast<int>(tournament.GetLeftTime2Ending()), {});
   networkError.SetActive(false);
-  waiting_ = true;
+  loading_.emplace();
   tournament.RequireRankList(
       [this, owner = WhileOpen()](const std::vector<UserRank>& list) {
         if (owner.IsAlive()) OnRankList(list);
@@ -50,7 +50,7 @@ void UIChampionshipRank::OnBeginOpen(bool /*isBack*/) {
 }
 
 void UIChampionshipRank::OnRankList(const std::vector<UserRank>& list) {
-  waiting_ = false;
+  loading_.reset();
   list_ = list;
   chosenIndex_ = ChampionshipManager::Instance().GetRankNo();
   BuildRows(list);
@@ -138,7 +138,7 @@ void UIChampionshipRank::OnCoverPageRemove(const QString& pageName) {
 }
 
 void UIChampionshipRank::OnBeginClose() {
-  waiting_ = false;
+  loading_.reset();
   selfRankItem = nullptr;
 }
 

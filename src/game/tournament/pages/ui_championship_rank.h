@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/widgets/widgets.h"
 #include "game/tournament/run/champ_messages.h"
+#include "game/ui/input_lock.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
@@ -50,8 +52,8 @@ class UIChampionshipRank : public PageBase {
 
   std::vector<UIChampionRankItem*> rows_;
   std::vector<UserRank> list_;
-  int chosenIndex_ = 0;  ///< The 1-based row to pin, 0 for none.
-  bool waiting_ = false;
+  int chosenIndex_ = 0;               ///< The 1-based row to pin, 0 for none.
+  std::optional<InputLock> loading_;  ///< Holds the input until the list has come or failed.
 };
 
 }  // namespace zg

@@ -28,7 +28,9 @@ void UIMedalReward::OnBeginOpen(bool /*isBack*/) {
   rewardNum.SetText(QString::number(coins));
   winPoitsNum.SetText(QString::number(points));
   rewardDes.SetText(LocalLanguage::Item(kRankText, rank, static_cast<int>(tournament.RankList().size())));
-  pointGO.SetActive(TournamentSeasonManager::Instance().IsShowingCrownPoints());
+  // Only a running season shows the points, although an ended one not yet completed still takes them.
+  const std::optional<TournamentSeasonData>& season = TournamentSeasonManager::Instance().CurSeasonData();
+  pointGO.SetActive(season && TournamentSeasonManager::StateOf(*season) == SeasonState::Running);
   goldGO.SetActive(coins > 0);
 }
 

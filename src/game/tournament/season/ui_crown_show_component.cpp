@@ -204,6 +204,9 @@ Task UICrownShowComponent::OpenOnTourRewarded() {
   scrollView->JumpTo(s.CrownLevel);
   UIHomePage::FlyCrownFlag = u.levelDiff > 0;
   seasons.ClearCrownUpgradeData();
+  // The list and its label are the player's again while the last moment passes.
+  scrollView->Lock = false;
+  isUpgradeAniRunning_ = false;
   co_await Wait(0.2);
 }
 
