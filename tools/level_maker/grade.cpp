@@ -10,7 +10,7 @@ namespace zg {
 namespace {
 
 // clang-format off
-constexpr std::array<Grade, 13> kGrades{{
+constexpr std::array<Grade, 14> kGrades{{
     // words, longest, tiles, answerNum, freeNum, reverseRate, freeReverseRate
     { 2,  6, 10, 3, 0,  0,  0},
     { 3,  6, 15, 3, 0,  0,  0},
@@ -25,13 +25,20 @@ constexpr std::array<Grade, 13> kGrades{{
     {12, 11, 75, 2, 3, 40, 34},
     {13, 12, 82, 1, 3, 45, 34},
     {14, 13, 88, 1, 3, 50, 67},
+    {15, 13, 94, 1, 3, 55, 67},
 }};
 // clang-format on
 
 constexpr int kMinColumns = 5;
 
 /// From each of these levels on, the usual level has one more word than `kFirstUsualWordCount`.
-constexpr std::array kStepLevels{41, 71, 111, 171, 251, 351, 501, 701};
+constexpr std::array kStepLevels{41, 71, 111, 171, 251, 351, 501, 701, 901};
+/// From each of these levels on, the answers may be longer and more of them read backwards. The board takes no more
+/// than 100 tiles, so the last levels grow harder by this more than by the number of their answers.
+constexpr std::array kLateStepLevels{801, 901};
+constexpr int kLateTiles = 6;
+constexpr int kLateReverseRate = 5;
+constexpr int kMostTiles = 100;
 constexpr int kFirstUsualWordCount = 5;
 constexpr std::array kChapterWave{-1, 0, 0, 1, -2, 0, 1, -1, 0, 1};
 
@@ -43,7 +50,13 @@ Grade Grade::ForMainLevel(int levelNumber) {
   const auto steps = std::ranges::count_if(kStepLevels, [&](int first) { return levelNumber >= first; });
   const int wordCount =
       kFirstUsualWordCount + static_cast<int>(steps) + kChapterWave.at((levelNumber - 1) % kChapterWave.size());
-  return ForWordCount(std::max(wordCount, kFirstUsualWordCount - 1));
+  Grade grade = ForWordCount(std::max(wordCount, kFirstUsualWordCount - 1));
+  const auto lateSteps =
+      static_cast<int>(std::ranges::count_if(kLateStepLevels, [&](int first) { return levelNumber >= first; }));
+  grade.maxTiles = std::min(grade.maxTiles + lateSteps * kLateTiles, kMostTiles);
+  grade.reverseRate += lateSteps * kLateReverseRate;
+  grade.freeReverseRate = std::min(grade.freeReverseRate + lateSteps * kLateReverseRate, 100);
+  return grade;
 }
 
 MapPlan Grade::Plan(const QStringList& words) const {

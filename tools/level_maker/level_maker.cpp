@@ -1,6 +1,7 @@
 #include "level_maker.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <stdexcept>
 
@@ -12,6 +13,10 @@ namespace {
 constexpr int kTopicRest = 100;  // levels
 constexpr int kAnswerRest = 50;
 constexpr int kDrawsPerTopic = 12;
+/// A main level that brings back a topic may repeat at most this share of the topic's earlier answers. A topic with
+/// few new words waits while others have more, which keeps the average low.
+constexpr std::array kMainKnownShares{0.15, 0.5};
+constexpr std::array kAnyKnownShare{1.0};
 
 // The level number keys recipes and saves, so each kind has a range of its own.
 constexpr int kFirstDailyId = 100001;
@@ -41,7 +46,10 @@ MapPlan TutorialPlan(const QStringList& words) {
 
 QSet<QString> WordsOf(const std::vector<Topic>& topics) {
   QSet<QString> words;
-  for (const Topic& topic : topics) words.unite({topic.words.begin(), topic.words.end()});
+  for (const Topic& topic : topics) {
+    words.unite({topic.words.begin(), topic.words.end()});
+    words.unite({topic.returningWords.begin(), topic.returningWords.end()});
+  }
   return words;
 }
 
@@ -69,9 +77,9 @@ std::vector<Level> LevelMaker::MakeMainLevels(const std::vector<Topic>& opening)
   std::vector levels{Finish(tutorial.title, TutorialPlan(tutorial.words), *BuildRecipe::Parse(kSwipeTutorialRecipe))};
   for (const Topic& topic : std::span(opening).subspan(1)) levels.push_back(FromWords(topic));
 
-  auto queue = ShuffledTopics();
+  auto round = ShuffledTopics();
   for (int number = static_cast<int>(levels.size()) + 1; number <= kChapterCount * kChapterLength; ++number) {
-    levels.push_back(FromNextTopic(queue, levels, Grade::ForMainLevel(number), 0));
+    levels.push_back(FromNextTopic(round, levels, Grade::ForMainLevel(number), 0, kMainKnownShares));
   }
   Number(levels, kFirstMainId, 1);
   for (Level& level : levels) level.chapterId = kFirstChapterId + (level.id - kFirstMainId) / kChapterLength;
@@ -83,11 +91,11 @@ std::vector<Level> LevelMaker::MakeDailyPuzzles() {
   std::vector levels{
       Finish(kDailyTutorialTitle, TutorialPlan(tutorialWords), *BuildRecipe::Parse(kDailyTutorialRecipe))};
 
-  auto queue = ShuffledTopics();
+  auto round = ShuffledTopics();
   for (int index = 1; index < kDailyCount; ++index) {
     // Set 0 is played first and in order, by players who may be only a dozen levels in.
     const int wordCount = index < kDailySetSize ? 6 + 3 * index / kDailySetSize : Random::Range(8, 12);
-    levels.push_back(FromNextTopic(queue, levels, Grade::ForWordCount(wordCount), kDailyExtraWords));
+    levels.push_back(FromNextTopic(round, levels, Grade::ForWordCount(wordCount), kDailyExtraWords, kAnyKnownShare));
     levels.back().chapterId = index / kDailySetSize;
   }
   Number(levels, kFirstDailyId, kFirstDailyNumber);
@@ -109,10 +117,10 @@ std::vector<Level> LevelMaker::MakeEndlessLevels() {
   return levels;
 }
 
-std::deque<Topic> LevelMaker::ShuffledTopics() const {
-  std::deque<Topic> queue(topics_.begin(), topics_.end());
-  Random::Shuffle(queue);
-  return queue;
+LevelMaker::TopicRound LevelMaker::ShuffledTopics() const {
+  TopicRound round{.waiting = {topics_.begin(), topics_.end()}};
+  Random::Shuffle(round.waiting);
+  return round;
 }
 
 int LevelMaker::NameId(const QString& title) {
@@ -133,9 +141,9 @@ Level LevelMaker::FromWords(const Topic& topic) {
 }
 
 std::optional<Level> LevelMaker::FromTopic(const Topic& topic, const Grade& grade, const QSet<QString>& resting,
-                                           int extraWords) {
+                                           int extraWords, bool reachForNewWords, double mostKnown) {
   for (int draw = 0; draw < kDrawsPerTopic; ++draw) {
-    const auto words = picker_.Pick(topic, grade, resting);
+    const auto words = picker_.Pick(topic, grade, resting, reachForNewWords, mostKnown);
     if (!words) continue;
     const MapPlan plan = judge_.Guarded(grade.Plan(*words));
     if (const auto recipe = judge_.BestBoard(plan, extraWords)) return Finish(topic.title, plan, *recipe);
@@ -143,9 +151,10 @@ std::optional<Level> LevelMaker::FromTopic(const Topic& topic, const Grade& grad
   return std::nullopt;
 }
 
-/// Takes the first topic of the queue that has rested and yields a level, and sends it to the back.
-Level LevelMaker::FromNextTopic(std::deque<Topic>& queue, const std::vector<Level>& earlier, const Grade& grade,
-                                int extraWords) {
+/// Takes the first waiting topic that has rested and yields a level, asking first for the freshest answers. When none
+/// is left, the topics come round again in a new order.
+Level LevelMaker::FromNextTopic(TopicRound& round, const std::vector<Level>& earlier, const Grade& grade,
+                                int extraWords, std::span<const double> knownShares) {
   QSet<int> restingNames;
   for (const Level& level : Latest(earlier, kTopicRest)) restingNames.insert(level.nameId);
   QSet<QString> restingWords;
@@ -153,12 +162,21 @@ Level LevelMaker::FromNextTopic(std::deque<Topic>& queue, const std::vector<Leve
     restingWords.unite({level.plan.allWords.begin(), level.plan.allWords.end()});
   }
 
-  for (auto topic = queue.begin(); topic != queue.end(); ++topic) {
-    if (restingNames.contains(NameId(topic->title))) continue;
-    if (auto level = FromTopic(*topic, grade, restingWords, extraWords)) {
-      std::rotate(topic, topic + 1, queue.end());
-      return std::move(*level);
+  for (;;) {
+    for (const double mostKnown : knownShares) {
+      for (auto topic = round.waiting.begin(); topic != round.waiting.end(); ++topic) {
+        if (restingNames.contains(NameId(topic->title))) continue;
+        if (auto level = FromTopic(*topic, grade, restingWords, extraWords, true, mostKnown)) {
+          round.done.push_back(std::move(*topic));
+          round.waiting.erase(topic);
+          return std::move(*level);
+        }
+      }
     }
+    if (round.done.empty()) break;
+    Random::Shuffle(round.done);
+    std::ranges::move(round.done, std::back_inserter(round.waiting));
+    round.done.clear();
   }
   throw std::runtime_error("The topics have run out after " + std::to_string(earlier.size()) + " levels");
 }

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <deque>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "board_judge.h"
@@ -26,12 +27,21 @@ class LevelMaker {
   [[nodiscard]] const QStringList& Titles() const { return titles_; }
 
  private:
-  [[nodiscard]] std::deque<Topic> ShuffledTopics() const;
+  /// The topics that are still to come in this round through them, and those that have had their turn in it.
+  struct TopicRound {
+    std::deque<Topic> waiting;
+    std::vector<Topic> done;
+  };
+
+  [[nodiscard]] TopicRound ShuffledTopics() const;
   int NameId(const QString& title);
   Level Finish(const QString& title, MapPlan plan, BuildRecipe recipe);
   Level FromWords(const Topic& topic);
-  std::optional<Level> FromTopic(const Topic& topic, const Grade& grade, const QSet<QString>& resting, int extraWords);
-  Level FromNextTopic(std::deque<Topic>& queue, const std::vector<Level>& earlier, const Grade& grade, int extraWords);
+  /// Endless levels stay with the head of a topic's list; the other kinds reach for the words it has not brought yet.
+  std::optional<Level> FromTopic(const Topic& topic, const Grade& grade, const QSet<QString>& resting, int extraWords,
+                                 bool reachForNewWords = false, double mostKnown = 1);
+  Level FromNextTopic(TopicRound& round, const std::vector<Level>& earlier, const Grade& grade, int extraWords,
+                      std::span<const double> knownShares);
 
   std::vector<Topic> topics_;
   QStringList titles_;

@@ -1,10 +1,12 @@
-// Makes all levels from the topics and writes them to the folder "levels" of the content. See docs/levels.md.
+// Makes all levels from the topics and writes them to the folder "levels" of the content, or with --figures shows
+// how the written main levels repeat their topics and grow harder. See docs/levels.md.
 
 #include <QDir>
 #include <iostream>
 #include <stdexcept>
 
 #include "engine/base/random.h"
+#include "level_figures.h"
 #include "level_files.h"
 #include "level_maker.h"
 
@@ -34,13 +36,22 @@ void MakeLevels(const QDir& content, std::uint64_t seed) {
   std::cout << levels.size() + endless.size() << " levels from " << topics.size() << " topics\n";
 }
 
+void ShowFigures(const QDir& content) {
+  std::cout << Figures(ReadMainLevels(content.filePath("levels/LevelConfig.tsv"))).toStdString() << '\n';
+}
+
 }  // namespace
 }  // namespace zg
 
 int main(int argc, char** argv) try {
+  if (argc == 3 && QString(argv[1]) == "--figures") {
+    zg::ShowFigures(QDir(QString::fromLocal8Bit(argv[2])));
+    return 0;
+  }
   bool seedIsNumber = true;
   const std::uint64_t seed = argc == 3 ? QString(argv[2]).toULongLong(&seedIsNumber) : zg::kShippedSeed;
-  if (argc < 2 || argc > 3 || !seedIsNumber) throw std::runtime_error("Usage: level_maker CONTENT_FOLDER [SEED]");
+  if (argc < 2 || argc > 3 || !seedIsNumber)
+    throw std::runtime_error("Usage: level_maker CONTENT_FOLDER [SEED] | --figures CONTENT_FOLDER");
   zg::MakeLevels(QDir(QString::fromLocal8Bit(argv[1])), seed);
   return 0;
 } catch (const std::exception& error) {

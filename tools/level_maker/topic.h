@@ -10,11 +10,14 @@ namespace zg {
 struct Topic {
   QString title;
   QStringList words;
+  /// Words that the topic brings only when it comes back, so that adding them leaves its first levels as they are.
+  QStringList returningWords;
 };
 
 QString Backwards(QString word);
 
-/// Reads lines of the form "Im Garten: BEET ROSE BAUM". Throws, naming file and line, when one breaks the rules.
+/// Reads lines of the form "Im Garten: BEET ROSE BAUM | KOMPOST", the returning words after the bar. Throws, naming
+/// file and line, when one breaks the rules.
 std::vector<Topic> ReadTopics(const QString& path, int minWords);
 
 }  // namespace zg

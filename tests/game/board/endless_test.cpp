@@ -6,6 +6,7 @@
 #include "game/board/game_controller.h"
 #include "game/core/common_method.h"
 #include "game/core/local_language.h"
+#include "game/data/config/endless_tables.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/home/themes/theme_manager.h"
@@ -100,6 +101,28 @@ TEST(EndlessMode, GoesOnForEverAndRemembersItsPicksOverARestart) {
     EXPECT_TRUE(seen.insert(next()).second);
   }
   for (int i = 0; i < 400; ++i) ASSERT_TRUE(CommonMethod::IsEndlessLevel(next()));
+}
+
+// A new release may give the number of an unfinished level to a level of another theme. The name picked for the old one
+// would not fit its answers, so the player gets a new pick, named after its own theme.
+TEST(EndlessMode, AnUnfinishedLevelWhoseNumberNowHasAnotherThemeIsPickedAnew) {
+  GameDriver game(PlayerAtLevel(30));
+  EndlessLevelManager& endless = EndlessLevelManager::Instance();
+  const LevelConfig first = endless.GetLevel().value();
+  ASSERT_EQ(endless.GetLevel()->Id, first.Id) << "an unfinished level comes back";
+
+  const auto names = DataManager::Instance().EndlessLevelSQL().SelectArrayT<ThemeNames>();
+  const auto other =
+      std::ranges::find_if(names, [&](const ThemeNames& row) { return QString::number(row.ThemeID) != first.Theme; });
+  ASSERT_NE(other, names.end());
+  endless.SetCurrentThemeTextID(CommonMethod::TryParseListInt(other->TextIDs, u'&').front());
+
+  const LevelConfig next = endless.GetLevel().value();
+  EXPECT_NE(next.Id, first.Id);
+  EXPECT_EQ(endless.CurrentPlayLevel(), next.Id);
+  const auto nextNames = DataManager::Instance().EndlessLevelSQL().SelectTbyId<ThemeNames>(next.Theme.toInt()).value();
+  EXPECT_THAT(CommonMethod::TryParseListInt(nextNames.TextIDs, u'&'), testing::Contains(endless.CurrentThemeTextID()));
+  EXPECT_EQ(endless.GetLevel()->Id, next.Id);
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include "game/board/game_controller.h"
 #include "game/board/game_scene_controller.h"
 #include "game/board/level_data/level_map_load_utility.h"
+#include "game/board/level_data/normal_archive_cache.h"
 #include "game/board/play_events.h"
 #include "game/board/view/flying_letters.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/data/config_data.h"
 #include "game/data/player/player_data.h"
+#include "game/data/u_player_prefs.h"
 #include "game/events/gifts/return_reward_manager.h"
 #include "game/ui/page_manager.h"
 #include "map_fixtures.h"
@@ -225,6 +227,28 @@ TEST_F(BoardPlay, ALevelResumesAsItWasAfterARestartAndADailyPuzzle) {
   player.SwipeWord("ESOR");
   player.SolveLevel();
   EXPECT_EQ(wrongSwipes, 2);
+}
+
+// A new release can give a level other answers under the same number. A player who left it in the middle starts the
+// new one from the beginning and can win it.
+TEST_F(BoardPlay, ALevelWhoseAnswersChangedSinceItWasLeftStartsAfreshAndCanBeWon) {
+  player.StartLevel(CraftLevel(kLevel));
+  QStringList rows = Rows();
+  player.SwipeWord("STRAND");
+  Board().SaveCurrentMapData();
+
+  game.Restart();
+  QStringList changedWords = kBeachWords;
+  changedWords.replace(changedWords.indexOf("HUT"), "MUT");
+  player.StartLevel(CraftLevel(kLevel, changedWords));
+
+  EXPECT_EQ(Rows(), rows.replaceInStrings("H", "M"));
+  EXPECT_TRUE(Board().FoundAnswerList().isEmpty());
+  EXPECT_EQ(NormalArchiveCache::Parse(UPlayerPrefs::GetString("NormalArchiveProgress"))->allAnswers, changedWords);
+  bool won = false;
+  EventDispatcher::AddEventListener(EventKey::FinishLevel, &game, [&](const FinishLevelParam&) { won = true; });
+  player.SolveLevel();
+  EXPECT_TRUE(won);
 }
 
 TEST_F(BoardPlay, TheDailySpyglassMarksLettersOfReadableAnswersAndEndsWithItsLevel) {

@@ -110,6 +110,60 @@ TEST_F(ShippedLevels, MainLevelsRunWithoutAGapThroughNamedChaptersAndSpaceTheirT
   }
 }
 
+/// A topic that comes back brings mostly new answers, the topics come back in a new order, and the levels grow harder
+/// to the last one.
+TEST_F(ShippedLevels, MainLevelsStayFreshAndGrowHarderToTheEnd) {
+  const std::vector<LevelConfig> levels = MainLevels();
+  ASSERT_EQ(levels.size(), kMainLevels);
+  std::map<QString, std::set<QString>> answeredByTopic;
+  std::set<std::pair<QString, QString>> neighbours;
+  double knownShares = 0;
+  int comebacks = 0;
+  struct Block {
+    double words = 0;
+    double letters = 0;
+    double reverseRate = 0;
+  };
+  std::vector<Block> blocks(kMainLevels / 100);
+  for (int i = 0; i < kMainLevels; ++i) {
+    const LevelConfig& row = levels[i];
+    SCOPED_TRACE(row.Id);
+    const QStringList answers = LevelMapConfigInfos(row).plan.allWords;
+    std::set<QString>& answered = answeredByTopic[row.Theme];
+    if (!answered.empty()) {
+      const auto known =
+          std::ranges::count_if(answers, [&](const QString& answer) { return answered.contains(answer); });
+      EXPECT_LE(2 * known, answers.size()) << "more than half of the answers are known from the topic's earlier levels";
+      knownShares += static_cast<double>(known) / static_cast<double>(answers.size());
+      ++comebacks;
+    }
+    answered.insert(answers.begin(), answers.end());
+    if (i > 0) neighbours.emplace(levels[i - 1].Theme, row.Theme);
+
+    Block& block = blocks[i / 100];
+    block.words += static_cast<double>(answers.size());
+    block.letters += static_cast<double>(answers.join(QString()).size());
+    block.reverseRate += row.ReverseRate;
+  }
+  ASSERT_GT(comebacks, 0);
+  EXPECT_LT(knownShares / comebacks, 0.15);
+  EXPECT_GE(neighbours.size(), 950) << "the topics come back in the same order";
+
+  for (std::size_t i = 1; i < blocks.size(); ++i) {
+    SCOPED_TRACE(i * 100 + 1);
+    // A chapter's wave lets the sums of two blocks on one step of the ladder differ by a little.
+    EXPECT_GE(blocks[i].words, 0.98 * blocks[i - 1].words) << "fewer answers than the levels before";
+    EXPECT_GE(blocks[i].letters, 0.98 * blocks[i - 1].letters) << "fewer letters than the levels before";
+    EXPECT_GE(blocks[i].reverseRate, blocks[i - 1].reverseRate);
+  }
+  // The last three hundred levels still grow in every respect.
+  EXPECT_GT(blocks[9].words, blocks[7].words);
+  EXPECT_GT(blocks[9].letters, blocks[8].letters);
+  EXPECT_GT(blocks[8].letters, blocks[7].letters);
+  EXPECT_GT(blocks[9].reverseRate, blocks[8].reverseRate);
+  EXPECT_GT(blocks[8].reverseRate, blocks[7].reverseRate);
+}
+
 TEST_F(ShippedLevels, DailyPuzzlesFillAYearInSetsAndEachHasExtraWordsForTheSpyglass) {
   const std::vector<LevelConfig> puzzles = DailyPuzzles();
   ASSERT_GE(puzzles.size(), 366);

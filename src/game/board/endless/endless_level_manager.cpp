@@ -1,5 +1,7 @@
 #include "game/board/endless/endless_level_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "game/core/common_method.h"
 #include "game/core/log.h"
@@ -32,10 +34,21 @@ int CurrentDifficulty() {
   return Random::Range(LEVEL_DIFFICULTY_MIN, LEVEL_DIFFICULTY_MAX + 1);
 }
 
-int PickName(int themeId) {
+std::vector<int> NamesOf(int themeId) {
   const auto names = Tables().SelectTbyId<ThemeNames>(themeId);
-  const auto ids = CommonMethod::TryParseListInt(names ? names->TextIDs : QString(), u'&');
+  return CommonMethod::TryParseListInt(names ? names->TextIDs : QString(), u'&');
+}
+
+int PickName(int themeId) {
+  const auto ids = NamesOf(themeId);
   return ids.empty() ? 0 : Random::Pick(ids);
+}
+
+/// A new release may give the number of an unfinished level to a level of another theme, which the name picked for
+/// the old one does not fit.
+bool StillFits(const LevelConfig& level, int nameId) {
+  const auto ids = NamesOf(CommonMethod::TryParseInt(level.Theme));
+  return ids.empty() || std::ranges::find(ids, nameId) != ids.end();
 }
 
 }  // namespace
@@ -60,7 +73,8 @@ void EndlessLevelManager::Init() {
 
 std::optional<LevelConfig> EndlessLevelManager::GetLevel() {
   if (CurrentPlayLevel() > 0) {
-    if (auto unfinished = Tables().SelectTbyId<LevelConfig>(CurrentPlayLevel())) return unfinished;
+    auto unfinished = Tables().SelectTbyId<LevelConfig>(CurrentPlayLevel());
+    if (unfinished && StillFits(*unfinished, CurrentThemeTextID())) return unfinished;
   }
   if (!inited_) Init();
 
