@@ -12,6 +12,7 @@
 #include "backend/operator/patch_signer.h"
 #include "backend/state/players.h"
 #include "signed_in_devices.h"
+#include "support/full_disk.h"
 
 namespace zg::backend {
 namespace {
@@ -250,6 +251,23 @@ TEST_F(CommandLine, SignsPatchesWithAKeyFromAFile) {
 
   EXPECT_NE(Run({"sign-patch", "--key-file", keyFile, "--out", dataDir + "/bad.zip", "1.0.0", keyFile}), 0);
   EXPECT_FALSE(std::filesystem::exists(dataDir + "/bad.zip"));
+
+  // On a full disk a new key and a new archive fail, and the old ones stay as they were, with nothing beside them.
+  const auto read = [](const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  const std::string oldKey = read(keyFile);
+  const std::string oldArchive = read(dataDir + "/fix.zip");
+  {
+    const test::FullDisk full;
+    EXPECT_NE(Run({"make-key", "--out", keyFile}), 0);
+    EXPECT_NE(Run({"sign-patch", "--key-file", keyFile, "--out", dataDir + "/fix.zip", "1.0.1", patch}), 0);
+  }
+  EXPECT_EQ(read(keyFile), oldKey);
+  EXPECT_EQ(read(dataDir + "/fix.zip"), oldArchive);
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+    EXPECT_EQ(entry.path().string().find(".new-"), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "backend/operator/command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -123,6 +129,40 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+/// Replaces a whole file in one step: the bytes go to a file beside it and reach the disk before it takes the name, so
+/// a full disk leaves the old file (a key, above all) as it was. `ownerOnly` keeps a secret from anyone else from the
+/// moment the file exists.
+void WriteFileAtomically(const std::string& path, const std::string& bytes, bool ownerOnly) {
+  const std::string aside = path + ".new-" + std::to_string(::getpid());
+  const int descriptor = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+  if (descriptor < 0) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+  bool written = true;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t step = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+    if (step < 0 && errno == EINTR) continue;
+    if (step <= 0) {
+      if (step == 0) errno = ENOSPC;
+      written = false;
+    } else {
+      done += static_cast<std::size_t>(step);
+    }
+  }
+  written = written && ::fsync(descriptor) == 0;
+  int error = errno;
+  if (::close(descriptor) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written && ::rename(aside.c_str(), path.c_str()) != 0) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    ::unlink(aside.c_str());
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(error));
+  }
+}
+
 std::int64_t CurrentTime() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -174,10 +214,7 @@ int SignPatch(Arguments& arguments, std::ostream& out) {
 
   while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back()))) key.pop_back();
   const std::string archive = PatchSigner(key).MakeArchive(version, patches);
-  std::ofstream file(archivePath, std::ios::binary | std::ios::trunc);
-  if (!file.write(archive.data(), std::ssize(archive)) || !file.flush()) {
-    throw std::runtime_error("cannot write " + archivePath);
-  }
+  WriteFileAtomically(archivePath, archive, /*ownerOnly=*/false);
   out << archivePath << '\n';
   return 0;
 }
@@ -188,11 +225,7 @@ int Run(const std::string& command, Arguments& arguments, std::ostream& out, std
     const std::string path = arguments.Require("out");
     arguments.CheckAllTaken();
     const std::string key = PatchSigner::MakePrivateKey();
-    {
-      std::ofstream file(path, std::ios::trunc);
-      std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-      if (!(file << key << '\n') || !file.flush()) throw std::runtime_error("cannot write " + path);
-    }
+    WriteFileAtomically(path, key + '\n', /*ownerOnly=*/true);
     out << PatchSigner(key).PublicKey() << '\n';
     return 0;
   }
