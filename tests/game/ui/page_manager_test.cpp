@@ -123,6 +123,24 @@ TEST_F(Pages, TheTopBarsBackButtonLeavesTheLevelForTheHomePage) {
   EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_GAME_MENU_S));
 }
 
+// A new total shows at once; only a drop to nothing counts down, over about a second (a small score faster, since
+// the count moves by at least one each frame).
+TEST_F(Pages, TheTournamentScoreShowsANewTotalAtOnceAndCountsDownToNothing) {
+  const Label score = TopBarButton("Cup").FindDescendant("Text");
+  const auto shown = [&score] { return score.Text().remove('.').toInt(); };
+  EventDispatcher::TriggerEvent(EventKey::E_UpdateTourPlayingScore, 12);
+  EXPECT_EQ(shown(), 12);
+  EventDispatcher::TriggerEvent(EventKey::E_UpdateTourPlayingScore, 300);
+  EXPECT_EQ(shown(), 300);
+
+  EventDispatcher::TriggerEvent(EventKey::E_UpdateTourPlayingScore, 0);
+  game.Advance(0.5);
+  EXPECT_GT(shown(), 0);
+  EXPECT_LT(shown(), 300);
+  game.Advance(0.6);
+  EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(Pages, ACoverThatIsOpenAlreadyIsReopenedWithItsNewParameter) {
   Manager().OpenUI(UiName::UI_WINDOW_TIPS, Message("Eins"));
   game.Advance(kEnter);
