@@ -15,6 +15,7 @@
 #include "game/home/ui_level_text.h"
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
+#include "game/level/complete/ui_game_succeed.h"
 #include "game/level/extra/extra_word_button.h"
 #include "game/level/props/bee_prop.h"
 #include "game/level/props/spyglass.h"
@@ -82,6 +83,11 @@ void UiGameMenu::OnBeginOpen(bool /*isBack*/) {
   Listen(EventKey::E_ApplicationFocus, &UiGameMenu::ApplicationFocus);
   SetPropsActive();
   AudioManager::Instance().PlayMusic(MusicName::game_bgm);
+  // Back on a won level (say from a full page that the panel opened): the panel's entries may have moved meanwhile.
+  const Node succeed = panel.Find("UIGameSucceed");
+  if (succeed && succeed.IsActive()) {
+    if (auto* complete = succeed.Get<UiGameSucceed>()) complete->UpdateState(0.4);
+  }
 }
 
 void UiGameMenu::OnOpened(bool /*isBack*/) {

@@ -208,8 +208,24 @@ TEST(LevelComplete, TheLevelFillsTheTreasureChestAndCountsOnTheWheelWhoseEntryLe
   const Node wheel = panel.FindDescendant("WheelEntry");
   ASSERT_TRUE(wheel.IsActiveInHierarchy());
   EXPECT_EQ(WheelManager::Instance().CurrentPassedLevelCount, stepsBefore + 1);
+  ASSERT_EQ(WheelManager::Instance().FreeCount(), 1);
+  ASSERT_TRUE(GameDriver::VisibleTexts(wheel).contains("1")) << GameDriver::VisibleTexts(wheel).join('|').toStdString();
   game.Tap(wheel.Find("Button"));
   game.WaitForPage("UIWheel");
+
+  // The day's free spin on the wheel page; back on the panel its entry no longer offers one.
+  game.Tap("UIWheel", "Free");
+  game.WaitForPage("GameReward");
+  Claim(game);
+  ASSERT_EQ(WheelManager::Instance().FreeCount(), 0);
+  const Node back = PageManager::Instance().node().FindDescendant("Back");
+  game.WaitUntil([&] { return GameDriver::CanTap(back); }, "the back button");
+  game.Tap(back);
+  game.WaitForPageClosed("UIWheel");
+  game.Advance(1);
+  EXPECT_TRUE(wheel.IsActiveInHierarchy());
+  EXPECT_FALSE(GameDriver::VisibleTexts(wheel).contains("1"))
+      << GameDriver::VisibleTexts(wheel).join('|').toStdString();
 }
 
 TEST(LevelComplete, AReplayShowsNoProgressButLeadsOn) {
