@@ -128,9 +128,11 @@ TEST_F(Reward, DoublingWithoutAVideoShowsTheToastAndAWatchedVideoDoublesOnce) {
   game.Step();
   EXPECT_THAT(CellCounts(), testing::ElementsAre("× 100"));
   EXPECT_EQ(Balance(), before) << "not before the doubled count has shown";
+  EXPECT_FALSE(InputLockManager::Instance().IsLocked()) << "only the claim itself holds the input";
   VideoClosed(AdAddress::DailyDouble, /*rewarded=*/true);  // a late second report
   game.Advance(0.5);
   EXPECT_EQ(Balance(), before + 100);
+  EXPECT_TRUE(InputLockManager::Instance().IsLocked());
   game.WaitForPageClosed(kReward);
   EXPECT_THAT(closedWithBalance, testing::ElementsAre(before + 100));
   EXPECT_EQ(daily.rewards->front().Count, 100) << "the caller sees the count that was credited";

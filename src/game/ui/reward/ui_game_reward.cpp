@@ -107,7 +107,7 @@ void UiGameReward::Claim(int multiplier) {
 }
 
 Task UiGameReward::ClaimPropsTask(int multiplier) {
-  const InputLock lock;
+  // The doubled counts show without a lock: a tap meanwhile starts no second claim, and a close credits them.
   if (multiplier > 1) {
     GameRewardParam& doubled = unclaimed_.front();
     for (PropLocalData& prop : *doubled.rewards) prop.Count *= multiplier;
@@ -116,6 +116,7 @@ Task UiGameReward::ClaimPropsTask(int multiplier) {
     co_await Wait(kDoublingSeconds);
   }
 
+  const InputLock lock;
   const GameRewardParam reward = std::move(unclaimed_.front());
   unclaimed_.pop_front();
   PlayClaimEffects(reward);
