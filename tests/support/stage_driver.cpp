@@ -9,6 +9,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/net/http.h"
+#include "engine/quick/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
 
@@ -231,5 +232,7 @@ QStringList StageDriver::TakeFaults() { return std::exchange(faults_, {}); }
 void StageDriver::ThrowOnFault() {
   if (!faults_.isEmpty()) throw DriverError(TakeFaults().join('\n'));
 }
+
+void StageDriver::SetTouchCount(int fingers) { Canvas::Get().touchCount = fingers; }
 
 }  // namespace zg::test

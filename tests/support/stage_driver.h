@@ -61,6 +61,8 @@ class StageDriver : public Mortal {
   void Press(Vec2 position);
   void MoveTo(Vec2 position);
   void Release();
+  /// As if that many fingers touched the screen, for what a second finger must not set off; the mouse is one.
+  static void SetTouchCount(int fingers);
   /// Presses at the first point, moves through the others and lets go.
   void Swipe(const std::vector<Vec2>& points, int framesPerLeg = 4);
   /// Drags the scroll view around the node until the node is in view.

@@ -49,6 +49,8 @@ bool Scene::IsPointerHeld() { return Canvas::Get().pointerHeld; }
 
 double Scene::SecondsSincePointer() { return Time::Real() - Canvas::Get().lastPointerChange; }
 
+int Scene::TouchCount() { return Canvas::Get().touchCount; }
+
 Node Scene::TopmostAt(Vec2 world) {
   QQuickItem* canvas = Canvas::Get().Item();
   return Node(TouchArea::Topmost(canvas, Canvas::Get().FromWorld(canvas, world)));

@@ -40,6 +40,8 @@ class Scene {
   static bool IsPointerHeld();
   /// Real seconds since a press last began or ended.
   static double SecondsSincePointer();
+  /// How many fingers touch the screen now; a mouse counts as one.
+  static int TouchCount();
 
   /// Tells templates how to turn a `textId` into its text.
   static void SetTextLookup(std::function<QString(int)> lookup);

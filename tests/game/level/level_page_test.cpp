@@ -89,6 +89,11 @@ TEST(LevelPage, PropsComeFromStockThenCoinsAndWhenShortTheShopIsAsked) {
     game.Advance(0.8);
   };
   PlayerData& wallet = DataManager::Player();
+  // A press while a second finger touches the screen uses nothing.
+  StageDriver::SetTouchCount(2);
+  tap();
+  StageDriver::SetTouchCount(1);
+  EXPECT_EQ(wallet.GetPropCount(ConfigData::HINT_ID1), 1);
   tap();
   EXPECT_EQ(wallet.GetPropCount(ConfigData::HINT_ID1), 0);
   EXPECT_EQ(wallet.GetBalance(), 70);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/scene.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/level_analy_data.h"
 #include "game/board/game_controller.h"
@@ -69,7 +70,10 @@ UiPropItem::UiPropItem(const Node& parent, int propId, std::function<bool()> act
   gameObj = parent.Require(QString::number(propId));
   btn = gameObj;
   btn.ClearClickListeners();
-  btn.OnClick(life_.get(), [this] { UseProp(GetUnlimitedUse(), false); });
+  // A press made while a second finger is on the screen is no use of the prop.
+  btn.OnClick(life_.get(), [this] {
+    if (Scene::TouchCount() < 2) UseProp(GetUnlimitedUse(), false);
+  });
   countGameObj = gameObj.Require("Normal/Count");
   countText = countGameObj.Require("Text");
   unlimitedUseIcon = countGameObj.Require("Image");
