@@ -78,6 +78,14 @@ TEST_F(SceneParts, ADelayedInstanceNeedsItsParentStillThere) {
   EXPECT_THAT(parents, testing::ElementsAre(stays, Node()));
 }
 
+TEST_F(SceneParts, ATemplateWithoutTheWantedComponentLeavesNothingBehind) {
+  const Node parent = Node::Create("Parent");
+  EXPECT_EQ(ResourcesManager::CreateTemplate<Clock>(kTemplate, parent), nullptr);
+  EXPECT_EQ(ResourcesManager::CreateTemplate<Clock>("kit/NoSuchTemplate", parent), nullptr);
+  EXPECT_EQ(parent.ChildCount(), 0);
+  EXPECT_TRUE(driver.Errors().join("\n").contains("kit/Logo has no "));
+}
+
 TEST_F(SceneParts, NodesKeepTheirPlaceUnderANewParentOrPivot) {
   const Node parent = Node::Create("Parent");
   parent.SetLocalPosition({96, 192});

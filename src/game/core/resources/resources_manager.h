@@ -21,12 +21,15 @@ class ResourcesManager : public Singleton<ResourcesManager> {
 
   /// None when the template is missing.
   static Node Instantiate(const QString& path, const Node& parent = {});
-  /// The component `T` of a new instance; null, with a log line, when there is none.
+  /// The component `T` of a new instance; null, with a log line, when there is none (and then no instance stays).
   template <class T>
   static T* CreateTemplate(const QString& path, const Node& parent) {
     const Node instance = Instantiate(path, parent);
     T* component = instance.Get<T>();
-    if (instance && !component) Log::Error(Format("{0} has no {1}.", path, T::staticMetaObject.className()));
+    if (instance && !component) {
+      Log::Error(Format("{0} has no {1}.", path, T::staticMetaObject.className()));
+      instance.DestroyImmediate();  // nothing is left under the parent that nobody holds
+    }
     return component;
   }
   /// Builds the instance in the next frame. `done` gets none when `parent` has gone, and is dropped when `owner` has.
