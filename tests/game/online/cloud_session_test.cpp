@@ -9,11 +9,15 @@
 #include "backend/state/cloud_tree.h"
 #include "backend/state/database.h"
 #include "backend/state/tokens.h"
+#include "engine/base/clock.h"
 #include "game/core/local_language.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/net/messages.h"
+#include "game/online/net/network_msg_helper.h"
 #include "platform/cloud/backend_cloud_auth.h"
 #include "platform/cloud/device_secret.h"
 #include "support/game_driver.h"
@@ -98,6 +102,19 @@ TEST(CloudSession, AnExpiredIdTokenIsRenewedWithoutANewSignIn) {
   EXPECT_EQ(game.Backend().Requests("/auth/refresh").size(), 1);
   EXPECT_TRUE(game.Backend().Requests("common-getToken").empty());
   EXPECT_EQ(Sync().CurrentUserId(), uid);
+}
+
+TEST(CloudSession, ACallWhoseTokenIsRefusedEndsWithinItsTimeOutWhileTheRenewalHangs) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  RevokeEverySession(game);
+  game.Backend().faults().Set(backend::Fault::Silent, "/auth/refresh");
+  bool failed = false;
+  const double before = Time::Game();
+  NetworkMsgHelper::SendMsg(
+      &game, ConfigData::NewFunctionURL("login"), CSLogin(), {}, [&](const QString&) { failed = true; }, 5);
+  game.WaitUntil([&] { return failed; }, "the time-out");
+  EXPECT_NEAR(Time::Game() - before, 5, 0.5);
 }
 
 TEST(CloudSession, ARevokedSessionSignsInAgainWithTheSecretAndTheCloudCopyGoesOn) {

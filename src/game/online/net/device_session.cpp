@@ -119,15 +119,16 @@ Task DeviceSession::Ready(double seconds, std::shared_ptr<QString> idToken) {
   if (token->has_value()) *idToken = **token;
 }
 
-Task DeviceSession::Renewed(QString rejected, std::shared_ptr<QString> idToken) {
+Task DeviceSession::Renewed(QString rejected, std::shared_ptr<QString> idToken, double seconds) {
   CloudAuth* auth = Service<CloudAuth>::Find();
   idToken->clear();
   if (!auth || !auth->CurrentUser()) co_return;
+  const double due = Time::Real() + seconds;
   auto token = std::make_shared<std::optional<QString>>();
   const Mortal waiting;
   auth->Authorize(&waiting, [token](const QString& fresh) { *token = fresh; }, rejected);
-  co_await WaitUntil([token] { return token->has_value(); });
-  *idToken = **token;
+  co_await WaitUntil([token, due, seconds] { return token->has_value() || (seconds > 0 && Time::Real() >= due); });
+  if (token->has_value()) *idToken = **token;
 }
 
 }  // namespace zg

@@ -32,7 +32,8 @@ class DeviceSession {
   /// after signing the device in when nobody is signed in. Waits at most `seconds` when that is above 0.
   static Task Ready(double seconds, std::shared_ptr<QString> idToken);
   /// Ends with a renewed id token in `idToken` after the backend refused `rejected`; empty when none could be had.
-  static Task Renewed(QString rejected, std::shared_ptr<QString> idToken);
+  /// Waits at most `seconds` when that is above 0.
+  static Task Renewed(QString rejected, std::shared_ptr<QString> idToken, double seconds = 0);
 };
 
 }  // namespace zg

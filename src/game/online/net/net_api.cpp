@@ -100,17 +100,22 @@ Task NetAPI::RequestTask(HttpRequest request, std::function<void(const HttpRespo
   auto response = std::make_shared<std::optional<HttpResponse>>();
   const bool authorized = request.method == "POST" && ActsForPlayer(request.url);
   auto idToken = std::make_shared<QString>();
+  // The time-out holds for the whole call: the wait for the sign-in, a renewal and the second attempt included.
+  const double started = Time::Real();
+  const auto left = [started, timeout] { return timeout > 0 ? timeout - (Time::Real() - started) : 0.0; };
+  const auto inTime = [timeout, left] { return timeout <= 0 || left() > 0; };
   // A call that acts for the player carries the session's id token; it is renewed once when the backend refuses it.
   if (authorized) {
-    const double started = Time::Real();
     co_await DeviceSession::Ready(timeout, idToken);
-    // The time-out holds for the whole call, the wait for the sign-in included.
-    if (timeout > 0) request.timeoutSeconds = std::max(1.0, timeout - (Time::Real() - started));
+    if (timeout > 0) request.timeoutSeconds = std::max(1.0, left());
   }
   co_await Transfer(request, *idToken, response);
-  if (authorized && (*response)->status == 401 && !idToken->isEmpty()) {
-    co_await DeviceSession::Renewed(*idToken, idToken);
-    if (!idToken->isEmpty()) co_await Transfer(request, *idToken, response);
+  if (authorized && (*response)->status == 401 && !idToken->isEmpty() && inTime()) {
+    co_await DeviceSession::Renewed(*idToken, idToken, left());
+    if (!idToken->isEmpty() && inTime()) {
+      if (timeout > 0) request.timeoutSeconds = left();
+      co_await Transfer(request, *idToken, response);
+    }
   }
   done(**response);
 }
