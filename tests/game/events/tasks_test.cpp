@@ -190,6 +190,49 @@ TEST(EventTriggers, ListenersOfOneKeyShareOneSubscriptionInTheirOrder) {
   EXPECT_TRUE(log.Has("RemoveListener: not contains eventType ——9-Z"));
 }
 
+TEST(EventTriggers, EveryKindListensOnlyWhileItHasAListener) {
+  GameDriver game(PlayerAtLevel(5));
+  EventTriggerManager& triggers = EventTriggerManager::Instance();
+  struct Case {
+    int row;
+    QString parameter;
+    int busKey;
+  };
+  // Unused parameter texts give keys of their own, apart from the triggers the game already runs.
+  const Case cases[] = {
+      {13, "t", EventKey::UnlockEndlessLevel.value},
+      {3, "t", EventKey::FinishLevel.value},
+      {4, "2", EventKey::FinishLevel.value},
+      {5, "t", EventKey::FinishLevel.value},
+      {1, "t", EventKey::FindWord.value},
+      {6, "t", EventKey::FindWord.value},
+      {7, "t", EventKey::FindWord.value},
+      {8, "A", EventKey::FindWord.value},
+      {9, "A", EventKey::FindWord.value},
+      {10, "A", EventKey::FindWord.value},
+      {kWordsOfLength, "4", EventKey::FindWord.value},
+      {kUsedProps, "10002", EventKey::E_UseProp.value},
+  };
+  int calls = 0;
+  Mortal owner;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const auto callback = TriggerCallback::Named(&owner, "count", [&calls] { ++calls; });
+    const int before = EventDispatcher::ListenerCount(c.busKey);
+    triggers.AddListener(c.row, c.parameter, callback);
+    EXPECT_EQ(EventDispatcher::ListenerCount(c.busKey), before + 1);
+    triggers.RemoveListener(c.row, c.parameter, callback);
+    EXPECT_EQ(EventDispatcher::ListenerCount(c.busKey), before);
+  }
+
+  // Nothing counts for the listeners that have left.
+  EventDispatcher::TriggerEvent(EventKey::UnlockEndlessLevel);
+  FinishLevel(3);
+  FindWord("AHNE");
+  EventDispatcher::TriggerEvent(EventKey::E_UseProp, 10002, 0);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST(EventTriggers, EachKindCountsWhatItsRowAndParameterSay) {
   GameDriver game(PlayerAtLevel(5));
   EventTriggerManager& triggers = EventTriggerManager::Instance();
