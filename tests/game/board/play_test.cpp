@@ -13,6 +13,7 @@
 #include "game/data/config_data.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/daily/daily_manager.h"
 #include "game/events/gifts/return_reward_manager.h"
 #include "game/ui/page_manager.h"
 #include "map_fixtures.h"
@@ -227,6 +228,31 @@ TEST_F(BoardPlay, ALevelResumesAsItWasAfterARestartAndADailyPuzzle) {
   player.SwipeWord("ESOR");
   player.SolveLevel();
   EXPECT_EQ(wrongSwipes, 2);
+}
+
+// A daily puzzle keeps its wrong swipes under its play date across a restart; a record of another day is dropped.
+TEST_F(BoardPlay, ADailyPuzzleKeepsItsWrongSwipesUnderItsPlayDate) {
+  constexpr auto kRecord = "DailyLevelWrongTimesInfo";
+  DailyManager::Instance().SetCurrentPlayDateAsToday();
+  const QString playDate = DailyManager::Instance().CurrentPlayDate().date().toString("yyyy-MM-dd");
+  UPlayerPrefs::SetString(kRecord, "2020-01-01&7");
+  player.StartLevel(kDailyLevel);
+  EXPECT_EQ(UPlayerPrefs::GetString(kRecord), "");
+  player.SwipeWrongWord();
+  EXPECT_EQ(UPlayerPrefs::GetString(kRecord), playDate + "&1");
+  // Earlier versions wrote the date as the daily calendar does.
+  UPlayerPrefs::SetString(kRecord, DailyManager::Instance().CurrentPlayDateString() + "&1");
+
+  game.Restart();
+  player.StartLevel(kDailyLevel);
+  player.SwipeWrongWord();
+  EXPECT_EQ(UPlayerPrefs::GetString(kRecord), playDate + "&2");
+  int wrongSwipes = 0;
+  EventDispatcher::AddEventListener(EventKey::FinishLevel, &game,
+                                    [&](const FinishLevelParam& won) { wrongSwipes = won.swipWrongTimes; });
+  player.SolveLevel();
+  EXPECT_EQ(wrongSwipes, 2);
+  EXPECT_EQ(UPlayerPrefs::GetString(kRecord), "");
 }
 
 // A new release can give a level other answers under the same number. A player who left it in the middle starts the

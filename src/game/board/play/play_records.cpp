@@ -1,5 +1,7 @@
 #include "game/board/play/play_records.h"
 
+#include <QDate>
+
 #include "game/core/common_method.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
@@ -14,13 +16,21 @@ constexpr QChar kSeparator = u'&';
 
 bool IsNewLevel() { return CommonMethod::IsPlayNewMainLevelOrMasterLevel(); }
 
-QString PlayDate() { return DailyManager::Instance().CurrentPlayDateString(); }
+constexpr auto kRecordDateFormat = "yyyy-MM-dd";
+constexpr auto kEarlierRecordDateFormat = "MM/dd/yyyy";  ///< as earlier versions wrote it
+
+QDate PlayDate() { return DailyManager::Instance().CurrentPlayDate().date(); }
+
+QDate RecordDate(const QString& text) {
+  const QDate date = QDate::fromString(text, kRecordDateFormat);
+  return date.isValid() ? date : QDate::fromString(text, kEarlierRecordDateFormat);
+}
 
 QStringList ReadList(const char* key) { return UPlayerPrefs::GetString(key).split(kSeparator, Qt::SkipEmptyParts); }
 
 int LoadDailyWrongTimes() {
   const QStringList record = ReadList(kDailyWrongTimesKey);
-  if (record.size() >= 2 && record[0] == PlayDate()) return CommonMethod::TryParseInt(record[1]);
+  if (record.size() >= 2 && RecordDate(record[0]) == PlayDate()) return CommonMethod::TryParseInt(record[1]);
   if (!record.isEmpty()) UPlayerPrefs::SetString(kDailyWrongTimesKey, {});
   return 0;
 }
@@ -51,7 +61,8 @@ void PlayRecords::CountWrongSwipe() {
   if (IsNewLevel()) {
     UPlayerPrefs::SetInt(kWrongTimesKey, ++wrongTimes_);
   } else if (CommonMethod::IsPlayDailyLevel()) {
-    UPlayerPrefs::SetString(kDailyWrongTimesKey, PlayDate() + kSeparator + QString::number(++wrongTimes_));
+    UPlayerPrefs::SetString(kDailyWrongTimesKey,
+                            PlayDate().toString(kRecordDateFormat) + kSeparator + QString::number(++wrongTimes_));
   }
 }
 
