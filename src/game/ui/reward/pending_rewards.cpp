@@ -24,6 +24,7 @@ QString PropsText(const GameRewardParam& reward) { return reward.needAddProp ? P
 
 std::vector<int> ThemeIds(const GameRewardParam& reward) {
   std::vector<int> ids;
+  ids.reserve(reward.themeRewards.size());
   for (const ThemeInfo& theme : reward.themeRewards) ids.push_back(theme.themeID);
   return ids;
 }
