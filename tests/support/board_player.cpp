@@ -6,6 +6,8 @@
 #include "game/board/game_controller.h"
 #include "game/board/game_scene_controller.h"
 #include "game/core/common_method.h"
+#include "game/data/config/level_tables.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
@@ -169,6 +171,15 @@ void BoardPlayer::DeclineTheOfferOf(int levelId) {
   game_.Tap("UIWindowTips", "Button");
   game_.WaitForPageClosed("UIWindowTips");
   keepOffers_ = keep;
+}
+
+LevelConfig BoardPlayer::TallestMap() {
+  LevelConfig row =
+      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
+  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
+  for (int i = 0; i < LevelConfig::kMaxWords; ++i) row.Word[i] = words.value(i);
+  row.MaxCols = 3;
+  return row;
 }
 
 }  // namespace zg::test

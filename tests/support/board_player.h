@@ -32,6 +32,8 @@ class BoardPlayer {
   void StartLevel(int levelId = 0);
   /// The same with any row, such as an endless level's or one that the test has made.
   void StartLevel(const LevelConfig& row);
+  /// Level 27 with three columns of long words: a map as tall as the board allows.
+  [[nodiscard]] static LevelConfig TallestMap();
   /// The tiles rest, an answer is left, a press would reach them and no pop-up waits to cover them.
   [[nodiscard]] static bool IsPlayable();
   /// Until then.

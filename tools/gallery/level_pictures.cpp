@@ -32,11 +32,7 @@ ZG_PICTURE(UIGameMenuFlight, PlayerAtLevel(27)) {
 // A swipe held over a map as tall as the board allows: the box rises into the answer board.
 ZG_PICTURE(UIGameMenuTall, PlayerAtLevel(27)) {
   BoardPlayer player(game);
-  LevelConfig row =
-      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
-  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
-  for (int i = 0; i < LevelConfig::kMaxWords; ++i) row.Word[i] = words.value(i);
-  row.MaxCols = 3;
+  const LevelConfig row = BoardPlayer::TallestMap();
   player.StartLevel(row);
   const WordAnswer word = BoardPlayer::Board().FindAllAnswer().front();
   game.Press(BoardPlayer::Board().GetCellPosition(word.Slots().front().column, word.Slots().front().row));
@@ -58,11 +54,7 @@ ZG_PICTURE(UIGameMenuPraise, PlayerAtLevel(27)) {
 ZG_PICTURE(UIGameMenuPraiseTall, PlayerAtLevel(27)) {
   ThemeManager::Instance().UpdateTheme(kMorningMeadow);
   BoardPlayer player(game);
-  LevelConfig row =
-      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
-  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
-  for (int i = 0; i < LevelConfig::kMaxWords; ++i) row.Word[i] = words.value(i);
-  row.MaxCols = 3;
+  const LevelConfig row = BoardPlayer::TallestMap();
   player.StartLevel(row);
   player.SwipeAnswer();
   player.SwipeAnswer();

@@ -345,12 +345,7 @@ TEST(LevelPage, BindingALevelStopsTheHintsShow) {
 TEST(LevelPage, TheSelectedLettersBoxNeverHidesATile) {
   GameDriver game(PlayerAtLevel(27));
   BoardPlayer player(game);
-  // Three columns of long words make a map as tall as the board allows.
-  LevelConfig row =
-      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
-  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
-  for (int i = 0; i < LevelConfig::kMaxWords; ++i) row.Word[i] = words.value(i);
-  row.MaxCols = 3;
+  const LevelConfig row = BoardPlayer::TallestMap();
   player.StartLevel(row);
   const Node box = GameDriver::Find("UIGameMenu", "Panel/Top/Select");
   const float usualBottom = box.Parent().ToWorld({0, box.Parent().Size().y / 2 - (176 + 236 + 12 + 120)}).y;
@@ -377,11 +372,7 @@ TEST(LevelPage, TheSelectedLettersBoxNeverHidesATile) {
 TEST(LevelPage, ThePraiseNeverCoversATile) {
   GameDriver game(PlayerAtLevel(27));
   BoardPlayer player(game);
-  LevelConfig tall =
-      DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
-  const QStringList words{"GARTEN", "BLUMEN", "STRAUCH", "KOHL", "ROSEN", "TULPE"};
-  for (int i = 0; i < LevelConfig::kMaxWords; ++i) tall.Word[i] = words.value(i);
-  tall.MaxCols = 3;
+  const LevelConfig tall = BoardPlayer::TallestMap();
   const LevelConfig wide =
       DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(ConfigData::NORAML_GAME_START_ID + 26).value();
 
