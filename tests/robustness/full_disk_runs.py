@@ -11,7 +11,6 @@ read-only, and the game must refuse to start, saying so; made writable again, it
 """
 
 import argparse
-import json
 import os
 import random
 import shutil
@@ -19,20 +18,15 @@ import stat
 import subprocess
 import sys
 
+from kill_runs import reports
+
 LIMITS = [0, 1, 100, 4096, 65536, 1 << 20]
 
 
 def play(args, *extra, wanted=0):
     run = subprocess.run([args.autoplay, "--data-dir", args.data_dir, "--report", *extra],
                          capture_output=True, text=True, timeout=1800)
-    found = []
-    for line in run.stdout.splitlines():
-        try:
-            value = json.loads(line)
-        except ValueError:
-            continue
-        if isinstance(value, dict) and "event" in value:
-            found.append(value)
+    found = reports(run.stdout.splitlines())
     if run.returncode != wanted:
         raise SystemExit(f"{' '.join(extra)}: status {run.returncode}\n{run.stderr[-3000:]}")
     return found, run.stderr
