@@ -12,6 +12,7 @@
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/ui/page_manager.h"
+#include "support/full_disk.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -88,6 +89,23 @@ TEST(DataClear, AFailedRevocationDeletesNothingAndCanBeRetried) {
   game.Backend().faults().Clear();
   game.Tap(kPage, kSure);
   game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the retry");
+}
+
+TEST(DataClear, PreferencesThatCouldNotBeWipedOnTheDiskAreAFailureAndARetryWipesThem) {
+  GameDriver game(PlayerAtLevel(30));
+  UPlayerPrefs::SetInt("KeptUntilTheWipe", 1);
+  game.OpenPage(kPage, UIDataClearCheckData{DataClearCheckType::check1});
+  {
+    const FullDisk full;
+    EXPECT_EQ(Page().LocalDataClear(), "Prefs Delete Failed");
+  }
+  EXPECT_EQ(Page().ErrorMsg(), "Prefs Delete Failed");
+  EXPECT_EQ(Page().LocalDataClear(), UIDataClearCheck::kSuccessful);
+
+  game.Tap(kPage, kCancel);
+  game.FinishLaunch();
+  EXPECT_FALSE(UPlayerPrefs::HasKey("KeptUntilTheWipe"));
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40000);
 }
 
 TEST(DataClear, CancelClosesBeforeTheDeletionAndRestartsAfterIt) {

@@ -19,6 +19,8 @@
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/online/net/network_msg_helper.h"
+#include "platform/preferences/preference_store.h"
+#include "platform/service.h"
 
 namespace zg {
 namespace {
@@ -211,6 +213,8 @@ QString UIDataClearCheck::LocalDataClear() {
   if (!Delete(folder + "/" + PlayerDatabase::kFileName)) return fail("File Delete Failed");
   UPlayerPrefs::DeleteAll();
   UPlayerPrefs::Save();
+  // Preferences that could not be written are still on the disk, and would be back at the restart.
+  if (Service<PreferenceStore>::Get().IsFailingToSave()) return fail("Prefs Delete Failed");
   // The cache lies in the data folder, beside the rest of the player's data.
   if (!Delete(folder + "/" + kRemoteConfigFile)) return fail("remote_config_data Delete Failed");
   if (!Delete(FbManager::FbPicSavePath())) return fail("File Delete Failed");
