@@ -77,6 +77,23 @@ TEST(DataClear, WithTheSocialAccountItRevokesThatAndDeletesTheCloudAccount) {
   EXPECT_TRUE(database.Run("SELECT * FROM cloud_leaves WHERE path LIKE ?", "Product/Users/" + uid + "/%").empty());
 }
 
+TEST(DataClear, TheDeviceSignsOutOfTheCloudAccountAlsoWhenItsDeletionFails) {
+  GameDriver game(PlayerAtLevel(30));
+  game.WaitUntil([] { return FirebaseSyncManager::Instance().state() == SyncState::SyncPreparedOk; }, "sync ready");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
+  FbManager::Instance().Login();
+  game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  game.Backend().faults().Set(backend::Fault::ServerError, "/auth/delete");
+
+  ConfirmTwice(game);
+  game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the deletion");
+  game.Advance(1);
+  EXPECT_EQ(FirebaseSyncManager::Instance().FirebaseUserId(), "");
+  EXPECT_FALSE(QFile::exists(Environment::DataDir() + "/cloud-user.json"));
+}
+
 TEST(DataClear, AFailedRevocationDeletesNothingAndCanBeRetried) {
   GameDriver game(PlayerAtLevel(30));
   game.Backend().faults().Set(backend::Fault::ServerError, "revokeTokens");

@@ -235,13 +235,16 @@ void FirebaseSyncManager::SignOut() {
 }
 
 void FirebaseSyncManager::FirebaseUserDelete() {
-  if (Service<CloudAuth>::Find() && Auth().CurrentUser()) {
+  if (!Service<CloudAuth>::Find()) return firebaseUser_.reset();
+  if (Auth().CurrentUser()) {
     Auth().DeleteUser(Owner::Scene(), [](const AuthResult& result) {
       Log::Error(result.Ok() ? QString("FirebaseSyncManager user deleted")
                              : "FirebaseSyncManager user delete failed: " + result.error);
     });
   }
+  // The device signs out whatever the deletion's outcome, so that a wiped device does not come back as the account.
   firebaseUser_.reset();
+  Auth().SignOut();
 }
 
 QString FirebaseSyncManager::FirebaseUserId() const {
