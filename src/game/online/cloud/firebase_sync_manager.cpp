@@ -406,8 +406,11 @@ void FirebaseSyncManager::RegisterDeviceListener() {
 void FirebaseSyncManager::OnDeviceChanged(const CloudResult& result) {
   if (!result.Ok()) return Log::Error("FirebaseSyncManager device listener: " + result.error);
   if (!result.value.is_string()) return;
-  curRemoteDeviceId_ = QString::fromStdString(result.value.get<std::string>());
-  if (curRemoteDeviceId_ == localDeviceId_) return;
+  const QString owner = QString::fromStdString(result.value.get<std::string>());
+  // The listener tells the value again after a failed read; only a change of the owner is news.
+  const bool changed = owner != curRemoteDeviceId_;
+  curRemoteDeviceId_ = owner;
+  if (!changed || curRemoteDeviceId_ == localDeviceId_) return;
   Log::Error("Firebase fb device changed!.");
   Takeover();
 }
