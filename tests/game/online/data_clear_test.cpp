@@ -108,6 +108,16 @@ TEST(DataClear, AFailedRevocationDeletesNothingAndCanBeRetried) {
   game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the retry");
 }
 
+TEST(DataClear, AReplyThatConfirmsNoRevocationDeletesNothing) {
+  GameDriver game(PlayerAtLevel(30));
+  game.Backend().faults().Set(backend::Fault::EmptyObject, "revokeTokens");
+  ConfirmTwice(game);
+  game.WaitUntil([] { return Page().State() == DataClearCheckType::clearFail; }, "the failure");
+  EXPECT_EQ(Page().ErrorMsg(), "Revoke Request Failed");
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40029);
+  EXPECT_TRUE(QFile::exists(Environment::DataDir() + "/Dynamic.db"));
+}
+
 TEST(DataClear, PreferencesThatCouldNotBeWipedOnTheDiskAreAFailureAndARetryWipesThem) {
   GameDriver game(PlayerAtLevel(30));
   UPlayerPrefs::SetInt("KeptUntilTheWipe", 1);

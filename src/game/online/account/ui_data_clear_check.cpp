@@ -166,8 +166,10 @@ void UIDataClearCheck::DataClear() {
   const auto onReply = WhileAlive(this, [this](const Json& reply) {
     const QString gameId = GameAuthManager::GameUserId();
     const SCBaseMsg answer = SCBaseMsg::FromJson(reply);
+    // Only a reply that says so confirms the revocation: an empty one must not wipe the device.
+    const bool answered = !JsonMember(reply, "resultCode").is_null();
     QString local;
-    if (answer.resultCode != 0) {
+    if (!answered || answer.resultCode != 0) {
       Log::Error("Apple Token Revoke: Revoke Request Failed" + DumpJson(reply));
       errorMsg_ = "Revoke Request Failed";
       GoTo(DataClearCheckType::clearFail);
@@ -182,7 +184,7 @@ void UIDataClearCheck::DataClear() {
         GoTo(DataClearCheckType::clearFail);
       }
     }
-    BQAnalyReport::PutAppleAccountDelete(gameId, {}, QString::number(answer.resultCode), local);
+    BQAnalyReport::PutAppleAccountDelete(gameId, {}, answered ? QString::number(answer.resultCode) : QString(), local);
   });
   const auto onError = WhileAlive(this, [this](const QString& error) {
     Log::Error("Apple Token Revoke: Request Post Failed:  " + error);
