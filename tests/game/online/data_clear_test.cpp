@@ -12,6 +12,7 @@
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/ui/page_manager.h"
+#include "support/full_disk.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -76,6 +77,23 @@ TEST(DataClear, WithTheSocialAccountItRevokesThatAndDeletesTheCloudAccount) {
   EXPECT_TRUE(database.Run("SELECT * FROM cloud_leaves WHERE path LIKE ?", "Product/Users/" + uid + "/%").empty());
 }
 
+TEST(DataClear, TheDeviceSignsOutOfTheCloudAccountAlsoWhenItsDeletionFails) {
+  GameDriver game(PlayerAtLevel(30));
+  game.WaitUntil([] { return FirebaseSyncManager::Instance().state() == SyncState::SyncPreparedOk; }, "sync ready");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
+  FbManager::Instance().Login();
+  game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  game.Backend().faults().Set(backend::Fault::ServerError, "/auth/delete");
+
+  ConfirmTwice(game);
+  game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the deletion");
+  game.Advance(1);
+  EXPECT_EQ(FirebaseSyncManager::Instance().FirebaseUserId(), "");
+  EXPECT_FALSE(QFile::exists(Environment::DataDir() + "/cloud-user.json"));
+}
+
 TEST(DataClear, AFailedRevocationDeletesNothingAndCanBeRetried) {
   GameDriver game(PlayerAtLevel(30));
   game.Backend().faults().Set(backend::Fault::ServerError, "revokeTokens");
@@ -88,6 +106,33 @@ TEST(DataClear, AFailedRevocationDeletesNothingAndCanBeRetried) {
   game.Backend().faults().Clear();
   game.Tap(kPage, kSure);
   game.WaitUntil([] { return Page().State() == DataClearCheckType::clearSuccess; }, "the retry");
+}
+
+TEST(DataClear, AReplyThatConfirmsNoRevocationDeletesNothing) {
+  GameDriver game(PlayerAtLevel(30));
+  game.Backend().faults().Set(backend::Fault::EmptyObject, "revokeTokens");
+  ConfirmTwice(game);
+  game.WaitUntil([] { return Page().State() == DataClearCheckType::clearFail; }, "the failure");
+  EXPECT_EQ(Page().ErrorMsg(), "Revoke Request Failed");
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40029);
+  EXPECT_TRUE(QFile::exists(Environment::DataDir() + "/Dynamic.db"));
+}
+
+TEST(DataClear, PreferencesThatCouldNotBeWipedOnTheDiskAreAFailureAndARetryWipesThem) {
+  GameDriver game(PlayerAtLevel(30));
+  UPlayerPrefs::SetInt("KeptUntilTheWipe", 1);
+  game.OpenPage(kPage, UIDataClearCheckData{DataClearCheckType::check1});
+  {
+    const FullDisk full;
+    EXPECT_EQ(Page().LocalDataClear(), "Prefs Delete Failed");
+  }
+  EXPECT_EQ(Page().ErrorMsg(), "Prefs Delete Failed");
+  EXPECT_EQ(Page().LocalDataClear(), UIDataClearCheck::kSuccessful);
+
+  game.Tap(kPage, kCancel);
+  game.FinishLaunch();
+  EXPECT_FALSE(UPlayerPrefs::HasKey("KeptUntilTheWipe"));
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40000);
 }
 
 TEST(DataClear, CancelClosesBeforeTheDeletionAndRestartsAfterIt) {

@@ -31,6 +31,8 @@
 #include "game/online/net/network_msg_helper.h"
 #include "game/online/resources/hot_patch_manager.h"
 #include "game/online/resources/net_resources.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/reward/ui_game_reward.h"
 #include "platform/hot_patch/recording_patch_runtime.h"
 #include "platform/journal.h"
 #include "support/game_driver.h"
@@ -250,6 +252,23 @@ TEST(CompensationGift, PopsUpOnTheHomePageAndTheClaimGrantsEverythingOnce) {
   game.WaitForPage("UIHomePage");
   game.Advance(2);
   EXPECT_FALSE(GameDriver::IsOpen("UICompensateGift"));
+}
+
+TEST(CompensationGift, TheRewardPageShowsTheLevelOnlyWhenThePlayerIsAdvancedToIt) {
+  // The server counts levels from 0; the player at level 30 is at the level number 30.
+  for (const auto& [gift, advanced] : {std::pair(9, false), std::pair(40, true)}) {
+    GameDriver game(PlayerAtLevel(30));
+    game.Operator().PostGift(NativeBridge::GetUserId().toStdString(), {.props = {{10003, 2}}, .level = gift});
+    game.Restart();
+    game.Tap("UICompensateGift", "Panel/Button");
+    game.WaitForPage("GameReward");
+    const auto* page = PageManager::Instance().GetActivePage<UiGameReward>("GameReward");
+    ASSERT_TRUE(page && page->Unclaimed()) << gift;
+    std::vector<PropLocalData> shown = {{10003, 2}};
+    if (advanced) shown.insert(shown.begin(), PropLocalData(5000002, gift));
+    EXPECT_EQ(*page->Unclaimed()->rewards, shown) << gift;
+    EXPECT_EQ(CommonMethod::GetLatestLevelNumber(), advanced ? gift + 1 : 30) << gift;
+  }
 }
 
 TEST(CompensationGift, ListsOfUnequalLengthGrantNothingOfTheirKind) {

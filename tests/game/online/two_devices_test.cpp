@@ -282,6 +282,25 @@ TEST_F(TwoDevices, AnotherDeviceTakingOverStopsThisOneWriting) {
   EXPECT_EQ(backend::CloudTree(database).Get("Product/Users/" + uid.toStdString() + "/Android/UserData/Coin"), coins);
 }
 
+TEST_F(TwoDevices, TheTakeoverIsToldOnceAndNotAgainAfterTheNetworkComesBack) {
+  GameDriver a(Device("a", PlayerAtLevel(12)));
+  Settle(a);
+  {
+    backend::Database database(server.DataDir());
+    backend::CloudTree(database).Set(
+        "Product/Users/" + Sync().CurrentUserId().toStdString() + "/Android/PreCheck/Device", "other-device");
+  }
+  a.WaitForPage("UIWindowTips");
+  a.Tap("UIWindowTips", "Button");
+  a.WaitForPageClosed("UIWindowTips");
+
+  a.SetOffline(true);
+  a.Advance(3);
+  a.SetOffline(false);
+  a.Advance(3);
+  EXPECT_FALSE(GameDriver::IsOpen("UIWindowTips")) << "the owning device has not changed again";
+}
+
 TEST_F(TwoDevices, ConfirmingAChoiceIsNoTakeover) {
   PlayDeviceA();
   GameDriver b(Device("b", PlayerAtLevel(3)));

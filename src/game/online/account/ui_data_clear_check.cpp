@@ -19,6 +19,8 @@
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/online/net/network_msg_helper.h"
+#include "platform/preferences/preference_store.h"
+#include "platform/service.h"
 
 namespace zg {
 namespace {
@@ -164,8 +166,10 @@ void UIDataClearCheck::DataClear() {
   const auto onReply = WhileAlive(this, [this](const Json& reply) {
     const QString gameId = GameAuthManager::GameUserId();
     const SCBaseMsg answer = SCBaseMsg::FromJson(reply);
+    // Only a reply that says so confirms the revocation: an empty one must not wipe the device.
+    const bool answered = !JsonMember(reply, "resultCode").is_null();
     QString local;
-    if (answer.resultCode != 0) {
+    if (!answered || answer.resultCode != 0) {
       Log::Error("Apple Token Revoke: Revoke Request Failed" + DumpJson(reply));
       errorMsg_ = "Revoke Request Failed";
       GoTo(DataClearCheckType::clearFail);
@@ -180,7 +184,7 @@ void UIDataClearCheck::DataClear() {
         GoTo(DataClearCheckType::clearFail);
       }
     }
-    BQAnalyReport::PutAppleAccountDelete(gameId, {}, QString::number(answer.resultCode), local);
+    BQAnalyReport::PutAppleAccountDelete(gameId, {}, answered ? QString::number(answer.resultCode) : QString(), local);
   });
   const auto onError = WhileAlive(this, [this](const QString& error) {
     Log::Error("Apple Token Revoke: Request Post Failed:  " + error);
@@ -211,6 +215,8 @@ QString UIDataClearCheck::LocalDataClear() {
   if (!Delete(folder + "/" + PlayerDatabase::kFileName)) return fail("File Delete Failed");
   UPlayerPrefs::DeleteAll();
   UPlayerPrefs::Save();
+  // Preferences that could not be written are still on the disk, and would be back at the restart.
+  if (Service<PreferenceStore>::Get().IsFailingToSave()) return fail("Prefs Delete Failed");
   // The cache lies in the data folder, beside the rest of the player's data.
   if (!Delete(folder + "/" + kRemoteConfigFile)) return fail("remote_config_data Delete Failed");
   if (!Delete(FbManager::FbPicSavePath())) return fail("File Delete Failed");

@@ -235,13 +235,16 @@ void FirebaseSyncManager::SignOut() {
 }
 
 void FirebaseSyncManager::FirebaseUserDelete() {
-  if (Service<CloudAuth>::Find() && Auth().CurrentUser()) {
+  if (!Service<CloudAuth>::Find()) return firebaseUser_.reset();
+  if (Auth().CurrentUser()) {
     Auth().DeleteUser(Owner::Scene(), [](const AuthResult& result) {
       Log::Error(result.Ok() ? QString("FirebaseSyncManager user deleted")
                              : "FirebaseSyncManager user delete failed: " + result.error);
     });
   }
+  // The device signs out whatever the deletion's outcome, so that a wiped device does not come back as the account.
   firebaseUser_.reset();
+  Auth().SignOut();
 }
 
 QString FirebaseSyncManager::FirebaseUserId() const {
@@ -403,8 +406,11 @@ void FirebaseSyncManager::RegisterDeviceListener() {
 void FirebaseSyncManager::OnDeviceChanged(const CloudResult& result) {
   if (!result.Ok()) return Log::Error("FirebaseSyncManager device listener: " + result.error);
   if (!result.value.is_string()) return;
-  curRemoteDeviceId_ = QString::fromStdString(result.value.get<std::string>());
-  if (curRemoteDeviceId_ == localDeviceId_) return;
+  const QString owner = QString::fromStdString(result.value.get<std::string>());
+  // The listener tells the value again after a failed read; only a change of the owner is news.
+  const bool changed = owner != curRemoteDeviceId_;
+  curRemoteDeviceId_ = owner;
+  if (!changed || curRemoteDeviceId_ == localDeviceId_) return;
   Log::Error("Firebase fb device changed!.");
   Takeover();
 }

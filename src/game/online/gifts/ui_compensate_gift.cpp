@@ -96,9 +96,13 @@ void UICompensateGift::OnClaimBtnClicked() {
     player.AddProp(prop.Id, prop.Count, PropFrom::Compensate, /*reportReward=*/true, /*refreshGoldCount=*/false);
   }
 
-  const int level = mCompensateConfig.LeveNum.isEmpty() ? 0 : Number(mCompensateConfig.LeveNum);
-  if (level > 0 && CommonMethod::GetLatestLevelNumber() < level) {
-    player.SkipLevel(level, /*skipByRemoteData=*/false, /*skipByCompensate=*/true);
+  // Only a level that the player is actually advanced to is shown on the reward page.
+  int level = 0;
+  if (!mCompensateConfig.LeveNum.isEmpty()) {
+    if (const int target = Number(mCompensateConfig.LeveNum); CommonMethod::GetLatestLevelNumber() < target) {
+      level = target;
+      player.SkipLevel(level, /*skipByRemoteData=*/false, /*skipByCompensate=*/true);
+    }
   }
   ThemeManager& themes = ThemeManager::Instance();
   for (const int theme : mThemeIds) {
