@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/engine_log.h"
 #include "engine/base/text.h"
 #include "game/data/config/event_tables.h"
 #include "game/data/config/level_tables.h"
@@ -153,8 +154,38 @@ TEST_F(Sql, FieldExistsComparesWholeNames) {
   for (const char* name : {"Tick", "Sample", "TEXT", "%"}) EXPECT_FALSE(database.FieldExists("Sample", name)) << name;
 }
 
+TEST_F(Sql, AColumnIsAddedOnlyToATableThatIsThere) {
+  const Column& ticks = LayoutOf<Sample>().columns[3];
+  database.DropTable("Sample");
+  EXPECT_TRUE(database.AlterAddColumn("Sample", ticks, 5)) << "nothing to migrate";
+  EXPECT_FALSE(database.TableExists("Sample"));
+
+  database.Exec("CREATE TABLE Sample(Id INTEGER)");
+  database.Exec("INSERT INTO Sample VALUES(1)");
+  EXPECT_TRUE(database.AlterAddColumn("Sample", ticks, 5));
+  EXPECT_TRUE(database.AlterAddColumn("Sample", ticks, 6));
+  EXPECT_EQ(database.SelectColumn("SELECT Ticks FROM Sample").value().value(0).toInt(), 5);
+
+  database.CloseDb();
+  EXPECT_FALSE(database.AlterAddColumn("Sample", ticks)) << "a database that cannot be asked is no missing table";
+}
+
+TEST_F(Sql, AReadOfAMissingTableSaysSo) {
+  Mortal owner;
+  QStringList lines;
+  EngineLog::Listen(&owner, [&lines](LogLevel, const QString& line) { lines << line; });
+  EXPECT_TRUE(database.SelectArrayT<Sample>({{"Id", "=", 1}}).empty());
+  EXPECT_FALSE(lines.contains("No such table : Sample"));
+
+  database.DropTable("Sample");
+  EXPECT_TRUE(database.SelectArrayT<Sample>().empty());
+  EXPECT_FALSE(database.SelectTbyId<Sample>(1));
+  EXPECT_EQ(lines.count("No such table : Sample"), 2);
+}
+
 TEST_F(Sql, AClosedConnectionFailsQuietly) {
   database.CloseDb();
+  EXPECT_TRUE(database.InsertAllT<Sample>({})) << "no rows ask nothing of the database";
   EXPECT_FALSE(database.UpdateOrInsert(Sample{}));
   EXPECT_FALSE(database.DeleteAllT<Sample>());
   EXPECT_FALSE(database.TableNames());

@@ -190,7 +190,9 @@ bool SQLite3Operate::CreateTable(const RowLayout& layout, bool overwrite) {
 bool SQLite3Operate::DropTable(const QString& table) { return Exec("DROP TABLE IF EXISTS " + QuoteName(table)); }
 
 bool SQLite3Operate::AlterAddColumn(const QString& table, const Column& column, std::optional<int> defaultValue) {
-  if (FieldExists(table, column.name)) return true;
+  const std::optional<QStringList> tables = TableNames();
+  if (!tables) return false;
+  if (!tables->contains(table) || FieldExists(table, column.name)) return true;
   const QString defaultText = defaultValue ? " DEFAULT " + ToText(*defaultValue) : QString();
   return Exec("ALTER TABLE " + QuoteName(table) + " ADD " + ColumnDefinition(column) + defaultText);
 }
@@ -243,21 +245,27 @@ void SQLite3Operate::Select(const RowLayout& layout, const Conditions& condition
     values.append(condition.value);
   }
   // Left to itself, SQLite would answer a condition on the key in the key's order.
-  connection_->Run(query + " ORDER BY rowid", values, [&](sqlite3_stmt* statement) {
+  const bool read = connection_->Run(query + " ORDER BY rowid", values, [&](sqlite3_stmt* statement) {
     ReadRow(statement, layout, sink.append(sink.rows));
     return true;
   });
+  if (!read) NoteIfMissing(layout.table);
 }
 
 bool SQLite3Operate::SelectFirst(const RowLayout& layout, const QString& column, const QVariant& value, void* row) {
   bool found = false;
-  connection_->Run("SELECT * FROM " + QuoteName(layout.table) + WhereEquals(column), {value},
-                   [&](sqlite3_stmt* statement) {
-                     ReadRow(statement, layout, row);
-                     found = true;
-                     return false;
-                   });
+  const bool read = connection_->Run("SELECT * FROM " + QuoteName(layout.table) + WhereEquals(column), {value},
+                                     [&](sqlite3_stmt* statement) {
+                                       ReadRow(statement, layout, row);
+                                       found = true;
+                                       return false;
+                                     });
+  if (!read) NoteIfMissing(layout.table);
   return found;
+}
+
+void SQLite3Operate::NoteIfMissing(const QString& table) {
+  if (const auto tables = TableNames(); tables && !tables->contains(table)) Log::Error("No such table : " + table);
 }
 
 }  // namespace zg

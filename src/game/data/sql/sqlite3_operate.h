@@ -59,7 +59,7 @@ class SQLite3Operate {
 
   bool CreateTable(const RowLayout& layout, bool overwrite);
   bool DropTable(const QString& table);
-  /// True also when the column was there already.
+  /// True also when the column was there already, or there is no such table to add it to.
   bool AlterAddColumn(const QString& table, const Column& column, std::optional<int> defaultValue = {});
 
   /// These also compact the file.
@@ -75,9 +75,10 @@ class SQLite3Operate {
   bool InsertT(const Row& row) {
     return Insert(LayoutOf<Row>(), &row);
   }
-  /// All rows or none.
+  /// All rows or none. No rows touch nothing.
   template <class Row>
   bool InsertAllT(const std::vector<Row>& rows) {
+    if (rows.empty()) return true;
     return Transaction([&] {
       for (const Row& row : rows) {
         if (!InsertT(row)) return false;
@@ -151,6 +152,8 @@ class SQLite3Operate {
   void Select(const RowLayout& layout, const Conditions& conditions, RowSink sink);
   bool SelectFirst(const RowLayout& layout, const QString& column, const QVariant& value, void* row);
   void Compact();
+  /// After a read that failed, says so in the log if it was for want of the table.
+  void NoteIfMissing(const QString& table);
 
   std::unique_ptr<Connection> connection_;
 };
