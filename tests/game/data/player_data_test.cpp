@@ -164,8 +164,8 @@ TEST(TimeLimitProp, RefusesCountedPropsAndEndsAnExpiryItCannotRead) {
   GameDriver game;
   TimeLimitPropManager& props = TimeLimitPropManager::Instance();
   DataManager& data = DataManager::Instance();
-  struct Log : Mortal {
-    Log() {
+  struct LogLines : Mortal {
+    LogLines() {
       EngineLog::Listen(this, [this](LogLevel, const QString& line) { lines << line; });
     }
     QStringList lines;
