@@ -23,6 +23,8 @@ class ConfigData {
   static constexpr int CHAPTER_COUNT_PER_GROUP = 5;
   static constexpr int CHAPTER_MAX_H = 1410;
   static constexpr int CHAPTER_MIN_H = 160;
+  static constexpr float ORIGINAL_SCENE_WIDTH_I_Old = 720.0F;
+  static constexpr float ORIGINAL_SCENE_HEIGHT_I_Old = 1280.0F;
   static constexpr int ORIGINAL_SCREEN_WIDTH_I = 1080;
   static constexpr int ORIGINAL_SCREEN_HEIGHT_I = 1920;
   static constexpr int ORIGINAL_CELL_WIDTH_I = 98;
@@ -52,6 +54,7 @@ class ConfigData {
   static constexpr auto ANIM_OFF_NAME_S = "Off";
 
   /// The folders of downloaded files, in the player's folder.
+  static constexpr auto BusinessDBFileDicName = "iapfile/";
   static constexpr auto ADBFileDicName = "adfile/";
   static constexpr auto LevelFileDirName = "levelfile/";
   static constexpr auto LevelMapDirName = "levelmap/";
@@ -63,6 +66,7 @@ class ConfigData {
   static constexpr int OFF_LINE_TIME = 5;
 
   static constexpr auto DictionaryDeSuffix = "?action=render";
+  static constexpr auto DictionaryFrSuffix = "?action=render";
 
   /// The address of a cloud function, and of an endpoint of the game server.
   static QString FunctionURL(const QString& functionName);
@@ -78,6 +82,20 @@ class ConfigData {
   static QString TERMS_OF_SERVICE_URL_S();
   static QString FAQ_URL_S();
   static QString FB_FUNPAGE_URL_S();
+};
+
+/// The separators of configuration texts.
+struct ConfigSeperator {
+  static constexpr auto SeperatorComma = ",";
+  static constexpr auto SeperatorSemicolon = ";";
+  static constexpr auto SeperatorColon = ":";
+  static constexpr auto Underline = "_";
+  static constexpr auto Slash = "/";
+  static constexpr auto And = "&";
+  static constexpr auto Star = "*";
+  static constexpr auto ATar = "@";
+  static constexpr auto VLine = "|";
+  static constexpr auto Dot = ".";
 };
 
 }  // namespace zg

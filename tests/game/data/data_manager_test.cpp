@@ -96,6 +96,21 @@ TEST(DataManager, ADownloadedConfigurationStandsInOnlyWhenItOpensWithAllItsTable
   }
 }
 
+TEST(DataManager, TheConstantsFollowAConfigurationThatArrivesWhileTheGameRuns) {
+  GameDriver game;
+  const QByteArray bytes = StaticDbWith({});
+  game.Operator().Publish("StaticDB", Environment::Version().toStdString(), "Static.db", bytes.toStdString());
+  game.Backend().faults().Set(backend::Fault::Slow, "/storage/");
+  game.Restart();
+  const ConstantData& constants = ConstantData::Instance();
+  EXPECT_EQ(constants.GetFunctionUnlockLevel(E_FunctionConfig::E_DailyLevel_Unlock_Leve), 40011);
+
+  game.Backend().faults().Clear();
+  game.WaitUntil([] { return DataManager::Instance().SelectConfigById<FunctionConfig>(8).value().Level == 12345; },
+                 "the download");
+  EXPECT_EQ(constants.GetFunctionUnlockLevel(E_FunctionConfig::E_DailyLevel_Unlock_Leve), 12345);
+}
+
 TEST(DataManager, ALostPlayerRowComesBackAndLeavesTheWalletAlone) {
   GameDriver game;
   Data().LocalSQLite3Operate().UpdateT(PropLocalData(10010, 950));

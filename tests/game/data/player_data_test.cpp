@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/engine_log.h"
 #include "engine/base/text.h"
 #include "game/board/game_controller.h"
 #include "game/board/game_scene_controller.h"
@@ -13,6 +14,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/wheel/wheel_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
 #include "support/reports.h"
@@ -95,11 +97,15 @@ TEST(Wallet, NoCreditGoesBelowZeroOrOverflows) {
 }
 
 TEST(Wallet, SomeItemsNeverEnterIt) {
-  const GameDriver game;
+  GameDriver game;
+  const int spins = WheelManager::Instance().RemainLevelFreeCount;
   for (const int id : {kTimedSpyglass, kFreeSpinId, kLevelsGainedId, kBadgePointsId, kVictoryPointsId}) {
     Player().AddProp(id, 3, PropFrom::Command);
     EXPECT_EQ(Player().GetPropCount(id), 0) << id;
   }
+  // The spyglass's minutes are reported as seconds; the free spins go to the wheel, the rest nowhere.
+  EXPECT_EQ(JsonText(LastReportedRow(game, "getreward_new"), "limitItem"), "180");
+  EXPECT_EQ(WheelManager::Instance().RemainLevelFreeCount, spins + 3);
 }
 
 TEST(Wallet, ABeeUseIsReportedWithTheBoardsAnswersAlsoWhenItIsRefused) {
@@ -152,6 +158,32 @@ TEST(TimeLimitProp, RunsOnTheDeviceClockAndGainsNothingWhenThatGoesBack) {
   EXPECT_EQ(SecondsLeft(), 0);
   DeviceClock::Set(start.addDays(-1));
   EXPECT_EQ(SecondsLeft(), 0);
+}
+
+TEST(TimeLimitProp, RefusesCountedPropsAndEndsAnExpiryItCannotRead) {
+  GameDriver game;
+  TimeLimitPropManager& props = TimeLimitPropManager::Instance();
+  DataManager& data = DataManager::Instance();
+  struct LogLines : Mortal {
+    LogLines() {
+      EngineLog::Listen(this, [this](LogLevel, const QString& line) { lines << line; });
+    }
+    QStringList lines;
+  } log;
+
+  props.AddProp(ConfigData::HINT_ID1, 30);
+  EXPECT_EQ(props.GetRemainSeconds(ConfigData::HINT_ID1), 0);
+  EXPECT_EQ(log.lines.filter("10002 is not time limit prop!").size(), 2);
+  EXPECT_EQ(data.GetInt(TimeLimitPropManager::RemainSecondsKey(ConfigData::HINT_ID1), -1), -1);
+
+  for (const char* expiry : {"morgen", "2026/2/30 10:00:00", "2026/06/10 10:00"}) {
+    SCOPED_TRACE(expiry);
+    data.SetInt(TimeLimitPropManager::RemainSecondsKey(kTimedSpyglass), 600);
+    data.SetString(TimeLimitPropManager::ExpireTimeKey(kTimedSpyglass), expiry);
+    EXPECT_FALSE(props.HasTimeLimitProp(kTimedSpyglass));
+    EXPECT_EQ(data.GetInt(TimeLimitPropManager::RemainSecondsKey(kTimedSpyglass), -1), 0);
+    EXPECT_EQ(data.GetString(TimeLimitPropManager::ExpireTimeKey(kTimedSpyglass), "none"), "");
+  }
 }
 
 TEST(Progress, OnlyTheNewestLevelMovesItOn) {
