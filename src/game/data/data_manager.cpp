@@ -111,7 +111,8 @@ bool DataManager::HasPlayer() { return Existing() && Existing()->player_; }
 
 QString DataManager::SelectDescribeById(int id) {
   const auto row = config_.SelectTbyId<ThemeTextColorConfig>(id);
-  return row ? LocalLanguage::Item(row->Describeid) : QString();
+  // A label's text writes a line break as the two characters "\n", as the themed labels read it too.
+  return row ? LocalLanguage::Item(row->Describeid).replace("\\n", "\n") : QString();
 }
 
 const ItemConfig* DataManager::GetItemConfig(int id) const { return FindRow(itemConfigs_, id); }

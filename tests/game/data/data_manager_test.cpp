@@ -7,6 +7,7 @@
 
 #include "backend/operator/operator.h"
 #include "engine/base/environment.h"
+#include "game/core/time_utility.h"
 #include "game/data/constant_data.h"
 #include "game/data/player/player_data.h"
 #include "game/data/records/player_prefs_data.h"
@@ -109,6 +110,20 @@ TEST(DataManager, TheConstantsFollowAConfigurationThatArrivesWhileTheGameRuns) {
   game.WaitUntil([] { return DataManager::Instance().SelectConfigById<FunctionConfig>(8).value().Level == 12345; },
                  "the download");
   EXPECT_EQ(constants.GetFunctionUnlockLevel(E_FunctionConfig::E_DailyLevel_Unlock_Leve), 12345);
+}
+
+// A label's text from a downloaded table may write its line break as the two characters "\n".
+TEST(DataManager, ALabelTextBreaksItsLineWhereItsTextWritesBackslashN) {
+  GameDriver game;
+  const QByteArray bytes =
+      StaticDbWith("UPDATE LanguageConfig SET German = 'Noch {0} T.\\n{1} Std. {2} Min.' WHERE Id = 113142");
+  game.Operator().Publish("StaticDB", Environment::Version().toStdString(), "Static.db", bytes.toStdString());
+  game.Restart();
+  game.Advance(3);
+  ASSERT_EQ(Data().SelectConfigById<FunctionConfig>(8).value().Level, 12345);  // the download stands in
+
+  EXPECT_EQ(TimeUtility::GetLimitTimeDesc(90061), QString("Noch 1 T.\n1 Std. 1 Min."));
+  EXPECT_EQ(Data().SelectDescribeById(999999), "");
 }
 
 TEST(DataManager, ALostPlayerRowComesBackAndLeavesTheWalletAlone) {
