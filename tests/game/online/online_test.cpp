@@ -165,6 +165,42 @@ TEST(Online, ANewStaticDatabaseArrivesOnceAndIsKeptForLaterStarts) {
   EXPECT_TRUE(QFile::exists(InPlayerFolder(name)));
 }
 
+TEST(Online, ADownloadWithoutPermissionReadsNoNameAndEndsInItsFailure) {
+  GameDriver game(PlayerAtLevel(3));
+  const QString fileName = ConfigCatalogue::Static().fileName;
+  game.Operator().Publish("StaticDB", Environment::Version().toStdString(), fileName.toStdString(),
+                          ShippedBytes(fileName).toStdString());
+  game.Backend().RecordRequests();
+  const auto download = [&](ResourceID id) {
+    std::optional<bool> succeeded;
+    NetResources::DownloadResource(id, {}, [&](const QString&) { succeeded = true; }, [&] { succeeded = false; });
+    game.WaitUntil([&] { return succeeded.has_value(); }, "the download's end");
+    return *succeeded;
+  };
+  const auto logged = [&](const QString& line) { return game.Errors().filter(line).size(); };
+
+  // Nothing published: the server refuses with "state" 0.
+  EXPECT_FALSE(download(ResourceID::LevelMapBritish));
+  const std::tuple<backend::Fault, const char*> refusals[] = {
+      {backend::Fault::EmptyObject, nullptr},  // no "state" is a refusal as well
+      {backend::Fault::NoContent, "CheckCanDownloadResource Code: 204"},
+      {backend::Fault::Garbage, "CheckCanDownloadResource JsonConvert fail: "},
+      {backend::Fault::ServerError, "CheckCanDownloadResource: "},
+  };
+  for (const auto& [fault, line] : refusals) {
+    game.Backend().faults().Set(fault, "common-download");
+    const qsizetype before = line ? logged(line) : 0;
+    EXPECT_FALSE(download(ResourceID::StaticDB));
+    if (line) EXPECT_EQ(logged(line), before + 1) << line;
+  }
+  EXPECT_THAT(game.Backend().Requests("/db/clientConfig"), IsEmpty());
+  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), "");
+
+  game.Backend().faults().Clear();
+  EXPECT_TRUE(download(ResourceID::StaticDB));
+  EXPECT_THAT(game.Backend().Requests("/db/clientConfig"), testing::SizeIs(1));
+}
+
 TEST(Online, ADownloadThatCannotBeWrittenIsNotRemembered) {
   GameDriver game(PlayerAtLevel(3));
   const QString fileName = ConfigCatalogue::Static().fileName;
