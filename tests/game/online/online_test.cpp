@@ -25,6 +25,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/online/app_version.h"
+#include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/gifts/compensate_manager.h"
 #include "game/online/gifts/ui_compensate_gift.h"
 #include "game/online/images/net_image.h"
@@ -83,6 +84,21 @@ TEST(Online, ANewPlayerGetsAGameIdAndLogsInWithTheProfile) {
   EXPECT_EQ(login["uuid"], device.toStdString());
   EXPECT_EQ(login["name"], GameAuthManager::Instance().GUserProfile().LocalName().toStdString());
   EXPECT_EQ(backend::Players(database).Profile(device.toStdString())["curLevel"], 1);
+}
+
+TEST(Online, ACloudSignInAsksForTheGameIdAgainWithItsAccount) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.Backend().RecordRequests();
+  game.FinishLaunch();
+  game.WaitUntil([] { return !FirebaseSyncManager::Instance().CurrentUserId().isEmpty(); }, "the cloud sign-in");
+  game.Advance(1);
+
+  std::vector<std::string> accounts;
+  for (const backend::Request& request : game.Backend().Requests("reg-getGameIdAndroid")) {
+    EXPECT_EQ(request.fields.at("clientId"), NativeBridge::GetUserId().toStdString());
+    accounts.push_back(request.fields.at("firebaseId"));
+  }
+  EXPECT_THAT(accounts, ElementsAre("", FirebaseSyncManager::Instance().CurrentUserId().toStdString()));
 }
 
 TEST(Online, PlaysAgainstABackendThatRunsElsewhere) {
