@@ -54,6 +54,34 @@ TEST(Facebook, AFailedProfileRequestKeepsTheChosenName) {
   EXPECT_TRUE(UPlayerPrefs::GetBool("IsFbLogin")) << "the login itself stands";
 }
 
+TEST(Facebook, ARevocationLogsTheReplyAndAnswersWhetherItWorked) {
+  GameDriver game(PlayerAtLevel(5));
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
+  FbManager::Instance().Login();
+  game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
+
+  std::vector<bool> answers;
+  const auto revoke = [&] {
+    const size_t before = answers.size();
+    FbManager::Instance().RevokePermissions([&](bool revoked) { answers.push_back(revoked); });
+    game.WaitUntil([&] { return answers.size() > before; }, "the answer");
+  };
+  revoke();
+  revoke();  // The game's permissions are gone, and its token with them.
+  EXPECT_THAT(answers, testing::ElementsAre(true, false));
+  const auto lines = [&](const char* start) {
+    std::vector<std::string> found;
+    for (const QString& line : game.Errors())
+      if (line.contains(start)) found.push_back(line.toStdString());
+    return found;
+  };
+  EXPECT_THAT(lines("Facebook Revoke Result: ResultList  "),
+              testing::ElementsAre(testing::HasSubstr("success"), testing::HasSubstr("ResultList  null")));
+  EXPECT_THAT(lines("Facebook Revoke Result: RawResult   "), testing::SizeIs(2));
+  EXPECT_THAT(lines("Revoke Permission Successful:  "), testing::SizeIs(1));
+  EXPECT_THAT(lines("Revoke Permission Error:  "), testing::SizeIs(1));
+}
+
 TEST(Facebook, TheTestSheetMakesAnAccountLogsInOnlyWithItsPasswordOrCancels) {
   GameDriver game(PlayerAtLevel(5));
   const auto sheet = [](const QString& path) { return Scene::Root().Find("SocialLoginStandIn/Panel/" + path); };

@@ -25,6 +25,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/online/app_version.h"
+#include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/gifts/compensate_manager.h"
 #include "game/online/gifts/ui_compensate_gift.h"
 #include "game/online/images/net_image.h"
@@ -85,6 +86,21 @@ TEST(Online, ANewPlayerGetsAGameIdAndLogsInWithTheProfile) {
   EXPECT_EQ(login["uuid"], device.toStdString());
   EXPECT_EQ(login["name"], GameAuthManager::Instance().GUserProfile().LocalName().toStdString());
   EXPECT_EQ(backend::Players(database).Profile(device.toStdString())["curLevel"], 1);
+}
+
+TEST(Online, ACloudSignInAsksForTheGameIdAgainWithItsAccount) {
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.Backend().RecordRequests();
+  game.FinishLaunch();
+  game.WaitUntil([] { return !FirebaseSyncManager::Instance().CurrentUserId().isEmpty(); }, "the cloud sign-in");
+  game.Advance(1);
+
+  std::vector<std::string> accounts;
+  for (const backend::Request& request : game.Backend().Requests("reg-getGameIdAndroid")) {
+    EXPECT_EQ(request.fields.at("clientId"), NativeBridge::GetUserId().toStdString());
+    accounts.push_back(request.fields.at("firebaseId"));
+  }
+  EXPECT_THAT(accounts, ElementsAre("", FirebaseSyncManager::Instance().CurrentUserId().toStdString()));
 }
 
 TEST(Online, PlaysAgainstABackendThatRunsElsewhere) {
@@ -165,6 +181,42 @@ TEST(Online, ANewStaticDatabaseArrivesOnceAndIsKeptForLaterStarts) {
   EXPECT_EQ(game.Backend().Requests("/storage/" + VersionFolder(10)).size(), 1);
   EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), name);
   EXPECT_TRUE(QFile::exists(InPlayerFolder(name)));
+}
+
+TEST(Online, ADownloadWithoutPermissionReadsNoNameAndEndsInItsFailure) {
+  GameDriver game(PlayerAtLevel(3));
+  const QString fileName = ConfigCatalogue::Static().fileName;
+  game.Operator().Publish("StaticDB", Environment::Version().toStdString(), fileName.toStdString(),
+                          ShippedBytes(fileName).toStdString());
+  game.Backend().RecordRequests();
+  const auto download = [&](ResourceID id) {
+    std::optional<bool> succeeded;
+    NetResources::DownloadResource(id, {}, [&](const QString&) { succeeded = true; }, [&] { succeeded = false; });
+    game.WaitUntil([&] { return succeeded.has_value(); }, "the download's end");
+    return *succeeded;
+  };
+  const auto logged = [&](const QString& line) { return game.Errors().filter(line).size(); };
+
+  // Nothing published: the server refuses with "state" 0.
+  EXPECT_FALSE(download(ResourceID::LevelMapBritish));
+  const std::tuple<backend::Fault, const char*> refusals[] = {
+      {backend::Fault::EmptyObject, nullptr},  // no "state" is a refusal as well
+      {backend::Fault::NoContent, "CheckCanDownloadResource Code: 204"},
+      {backend::Fault::Garbage, "CheckCanDownloadResource JsonConvert fail: "},
+      {backend::Fault::ServerError, "CheckCanDownloadResource: "},
+  };
+  for (const auto& [fault, line] : refusals) {
+    game.Backend().faults().Set(fault, "common-download");
+    const qsizetype before = line ? logged(line) : 0;
+    EXPECT_FALSE(download(ResourceID::StaticDB));
+    if (line) EXPECT_EQ(logged(line), before + 1) << line;
+  }
+  EXPECT_THAT(game.Backend().Requests("/db/clientConfig"), IsEmpty());
+  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), "");
+
+  game.Backend().faults().Clear();
+  EXPECT_TRUE(download(ResourceID::StaticDB));
+  EXPECT_THAT(game.Backend().Requests("/db/clientConfig"), testing::SizeIs(1));
 }
 
 TEST(Online, ADownloadThatCannotBeWrittenIsNotRemembered) {

@@ -166,6 +166,7 @@ void FbManager::GetFbPicture(int width, int height, std::function<void(const std
 
 void FbManager::RevokePermissions(std::function<void(bool)> callback) {
   Client()->GraphDelete(this, kRevokePath, [callback](const GraphResult& result) {
+    Log::Error("Facebook Revoke Result: ResultList  " + DumpJson(result.result));
     Log::Error("Facebook Revoke Result: RawResult   " + result.rawResult);
     if (result.Ok()) {
       Log::Error("Revoke Permission Successful:  " + result.rawResult);
