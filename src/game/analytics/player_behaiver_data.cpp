@@ -9,17 +9,11 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/records/player_login_data.h"
+#include "game/data/records/user_pay_data.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 
 namespace zg {
 namespace {
-
-/// What counts of a purchase in the table of older installations.
-struct UserPayData {
-  ZG_TABLE(UserPayData);
-  ZG_COLUMN(int, UIndex);
-  ZG_COLUMN(int, UsCents);
-};
 
 constexpr int kOrderRecorded = 1;
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <array>
 
 #include "app/stand_ins.h"
@@ -14,6 +15,9 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/player_database.h"
+#include "game/data/records/user_pay_data.h"
+#include "game/data/sql/sqlite3_operate.h"
 #include "game/data/u_player_prefs.h"
 #include "support/board_player.h"
 #include "support/reports.h"
@@ -159,6 +163,24 @@ TEST(Analytics, APurchaseMovesThePlayerToAPayBandThatSurvivesARestart) {
   EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_mid);
   game.Restart(3600);
   game.Advance(31);
+  EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_mid);
+}
+
+// An older installation kept its purchases in another table, which the game reads but never writes.
+TEST(Analytics, PurchasesOfAnOlderInstallationCountTowardsThePayBand) {
+  GameDriver game(PlayerAtLevel(6));
+  game.Quit();
+  {
+    SQLite3Operate old(QDir(game.DataDir()).filePath(PlayerDatabase::kFileName), SQLite3OpenFlags::ReadWriteCreate);
+    ASSERT_TRUE(old.CreateTable<UserPayData>(false));
+    ASSERT_TRUE(old.InsertT(UserPayData{
+        .UIndex = 1, .ProductId = "coins_medium", .PayFrom = "shop", .UsCents = 2499, .PayTime = "2025-11-02"}));
+  }
+  game.Start();
+  game.FinishLaunch();
+  game.WaitForPage("UIHomePage");
+  EXPECT_TRUE(PlayerBehaiverData::Instance().PlayerHasPay());
+  EXPECT_EQ(PlayerBehaiverData::Instance().PlayerCost(), 2499);
   EXPECT_EQ(UserTypeManager::Instance().GetUserTag(), PlayerTag::pay_mid);
 }
 
