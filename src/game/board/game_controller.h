@@ -165,6 +165,7 @@ class GameController : public Component {
   void Restore(const LevelProgress& progress);
   void OnLevelPageShown(bool shown) const;
   [[nodiscard]] double SecondsOnThisAnswer() const;
+  void StopAnswerClockForTheHomePage();
 
   void OnSwipe(const Swipe& swipe);
   /// Whether the letters were taken.
@@ -197,8 +198,9 @@ class GameController : public Component {
   int determineNum_ = 0;  ///< swipes judged since the board was made
   int correctNum_ = 0;    ///< and those of them that were words
 
-  QDateTime findAnswerBeginTime_;  ///< invalid until a level has started
-  double findAnswerUsedTim_ = 0;   ///< seconds spent on this answer before a visit to the home page
+  QDateTime findAnswerBeginTime_;  ///< invalid until a level has started, and while it is left for the home page
+  double findAnswerUsedTim_ = 0;   ///< seconds spent on this answer before the level was left for the home page
+  int findAnswerUsedLevel_ = 0;    ///< the level in which they were spent
   QDateTime pauseTime_;
   Reminder spyglassReminder_;
   Reminder giftReminder_;

@@ -339,6 +339,36 @@ TEST_F(BoardPlay, TimeAwayCountsNeitherAsFindTimeNorTowardsAReminder) {
   EXPECT_NEAR(seconds, 51, 2);
 }
 
+TEST_F(BoardPlay, TimeAtHomeAndAfterAWinCountsTowardsNoAnswer) {
+  const LevelConfig level = CraftLevel(kLevel);
+  player.StartLevel(level);
+  game.Advance(10);
+  const auto topBar = [](const char* button) { return PageManager::Instance().node().FindDescendant(button); };
+  game.Tap(topBar("Back"));
+  game.WaitForPage("UIHomePage");
+  game.Advance(20);
+  // The home page opens anew when the way back leaves the map.
+  game.Tap("UIHomePage", "Map");
+  game.WaitForPage("UIMap");
+  game.Advance(2);
+  game.Tap(topBar("Back"));
+  game.WaitForPage("UIHomePage");
+  game.Advance(20);
+  player.StartLevel(level);
+  game.Advance(5);
+  player.SwipeWord("AST");
+  EXPECT_NEAR(Board().GetMaxTime().second, 15, 2);  // ten seconds before leaving and five after coming back
+
+  // The wait on the level-complete panel and the home page belongs to no answer of the next level.
+  player.WinLevel();
+  game.Advance(40);
+  PageManager::Instance().BackToHomeUI();
+  game.WaitForPage("UIHomePage");
+  player.StartLevel();
+  player.SwipeAnswer();
+  EXPECT_LT(Board().GetMaxTime().second, 10);
+}
+
 TEST_F(BoardPlay, TheSuccessButtonWinsAtOnceAndLeavesNothingToShuffleOrFly) {
   player.StartLevel(CraftLevel(kLevel));
   const Node root = Board().Tiles().CellRoot();
