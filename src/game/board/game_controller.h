@@ -43,6 +43,16 @@ class GameController : public Component {
   /// Null before the first level.
   [[nodiscard]] LevelData* GameLevelData() const { return level_.get(); }
 
+  // Notifications
+
+  /// Reminds a player who leaves a level of its next answer: in two hours, or in the evening when that falls in the
+  /// working day. Seconds from `now`.
+  [[nodiscard]] static qint64 AnswerNotificationDelay(const QDateTime& now);
+  /// In three days, or in the evening of the third day after a pause in the working day.
+  [[nodiscard]] static qint64 RecallNotificationDelay(const QDateTime& now);
+  /// Asks the host to call the player back in three days with the next answer. This host cannot; the game never asks.
+  void NotifyReCall() const;
+
   // Tiles. A slot is named by its column from the left and its row from the bottom.
 
   [[nodiscard]] const TileGrid& Tiles() const { return *tiles; }
