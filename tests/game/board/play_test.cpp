@@ -20,6 +20,7 @@
 #include "platform/host/desktop_host.h"
 #include "platform/journal.h"
 #include "support/board_player.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {
@@ -367,6 +368,26 @@ TEST_F(BoardPlay, TimeAtHomeAndAfterAWinCountsTowardsNoAnswer) {
   player.StartLevel();
   player.SwipeAnswer();
   EXPECT_LT(Board().GetMaxTime().second, 10);
+}
+
+TEST_F(BoardPlay, APauseReportsTheWordsAndOnlyTheFirstSendsTheTestReport) {
+  player.StartLevel(CraftLevel(kLevel));
+  player.SwipeWord("AST");
+  player.SwipeWrongWord();
+  player.SwipeWord("HUT");
+  game.Pause(5);
+  EXPECT_EQ(JsonText(LastReportedRow(game, "WordSwipe"), "FoundAnswerBefore"), "HUT_AST_");
+  std::vector<Json> reports = ReportedRows(game, "TestData");
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(JsonInt(reports[0], "determineNum"), 3);
+  EXPECT_EQ(JsonInt(reports[0], "correctNum"), 2);
+  EXPECT_EQ(JsonInt(reports[0], "exitWay"), 1);
+  EXPECT_GT(JsonText(reports[0], "sessionTime").toLongLong(), 0);
+
+  game.Pause(5);
+  game.Restart();
+  game.Pause(5);
+  EXPECT_EQ(ReportedRows(game, "TestData").size(), 1U);
 }
 
 TEST_F(BoardPlay, TheSuccessButtonWinsAtOnceAndLeavesNothingToShuffleOrFly) {
