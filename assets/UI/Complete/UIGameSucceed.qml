@@ -40,6 +40,8 @@ Item {
         personalTreasureChest: chest
         themeButton: themes
         infoButton: profile
+        themeBtnPopUpAnimation: themesAttention
+        infoBtnPopUpAnimation: profileAttention
         rankListButton: ranks
         crownRoot: crown
         flyCrownObject: flyingCrown
@@ -182,14 +184,22 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: card.top; bottomMargin: Style.gap }
         spacing: Style.gap
 
-        RoundButton { id: themes; objectName: "ThemeButton"; emoji: "🎨"; textId: 105805; Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } } }
+        RoundButton {
+            id: themes
+            objectName: "ThemeButton"
+            emoji: "🎨"
+            textId: 105805
+            Attention {}
+            ButtonPopUpAnimation { id: themesAttention; animator: themes }
+        }
         RoundButton {
             id: profile
             objectName: "InfoButton"
             emoji: "👤"
             textId: 105806
             image.objectName: "Avatar"
-            Animator { Clip { trigger: "PopUp"; length: 0.6; Track { property: "scale"; values: [1, 1.2, 0.95, 1] } } }
+            Attention {}
+            ButtonPopUpAnimation { id: profileAttention; animator: profile }
             UIHead { id: head; icon: profile.image; crownRoot: crown }
             Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
             Sparks { objectName: "effect_wangguan_baodian"; anchors.centerIn: parent; visible: false }

@@ -36,10 +36,6 @@ Page {
         infoBtnPopUpAnimation: infoAttention
     }
 
-    component Attention: Animator {
-        Clip { trigger: "TanChu"; length: 0.6; Track { property: "scale"; values: [1, 1.22, 0.94, 1] } }
-        Clip { trigger: "Pressed"; length: 0.35; Track { property: "scale"; values: [1, 0.9, 1.06, 1] } }
-    }
     component Entry: RoundButton {
         anchors.horizontalCenter: parent.horizontalCenter
         size: 160

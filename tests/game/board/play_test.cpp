@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "crafted_level.h"
 #include "game/analytics/level_analy_data.h"
 #include "game/board/game_controller.h"
@@ -9,12 +12,17 @@
 #include "game/board/play_events.h"
 #include "game/board/view/flying_letters.h"
 #include "game/core/event_dispatcher.h"
+#include "game/core/files/path_utils.h"
 #include "game/core/local_language.h"
+#include "game/data/config/config_catalogue.h"
 #include "game/data/config_data.h"
+#include "game/data/constant_data.h"
 #include "game/data/player/player_data.h"
+#include "game/data/sql/sqlite3_operate.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/events/gifts/return_reward_manager.h"
+#include "game/shop/ad_manager.h"
 #include "game/ui/page_manager.h"
 #include "map_fixtures.h"
 #include "platform/host/desktop_host.h"
@@ -388,6 +396,55 @@ TEST_F(BoardPlay, APauseReportsTheWordsAndOnlyTheFirstSendsTheTestReport) {
   game.Restart();
   game.Pause(5);
   EXPECT_EQ(ReportedRows(game, "TestData").size(), 1U);
+}
+
+// The shipped constant leaves the level-pass interstitial to the complete panel, after the level is booked. A
+// downloaded configuration that sets it to 0 shows it once the answers are shown, before the booking.
+TEST(LevelRun, TheLevelPassInterstitialComesBeforeTheBookingOnlyWhenTheConstantSaysSo) {
+  GameDriver game(PlayerAtLevel(22));
+  BoardPlayer player(game);
+  const auto bookedWhenShown = [&] {
+    game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
+    player.StartLevel();
+    const int level = DataManager::Player().CurrentLevel;
+    std::vector<int> levelsWhenShown;
+    const auto watching = EventDispatcher::Subscribe(
+        EventKey::E_ADInterStartShow, [&](bool) { levelsWhenShown.push_back(DataManager::Player().CurrentLevel); });
+    player.WinLevel();
+    const Node next = GameDriver::Find("UIGameMenu", "LevelButton");
+    game.WaitUntil(
+        [&] {
+          // A chapter's gift, new medals and the treasure chest may come first.
+          for (const auto& [page, button] : {std::pair{"GameReward", "ClaimButton"},
+                                             {"UIMedalNewList", "CloseButton"},
+                                             {"UIPersonalTreasureChestDescription", "CloseButton"}}) {
+            if (GameDriver::IsOpen(page) && GameDriver::CanTap(GameDriver::Find(page, button))) game.Tap(page, button);
+          }
+          return GameDriver::CanTap(next);
+        },
+        "the next-level button");
+    EXPECT_EQ(levelsWhenShown.size(), 1);
+    return !levelsWhenShown.empty() && levelsWhenShown.front() != level;
+  };
+  EXPECT_TRUE(bookedWhenShown());
+
+  const QString fileName = ConfigCatalogue::Static().fileName;
+  const QTemporaryDir scratch;
+  const QString copy = scratch.filePath(fileName);
+  ASSERT_TRUE(QFile::copy(PathUtils::GetSpecialPath(fileName, SpecialPathType::StreamingAssets), copy));
+  QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+  {
+    SQLite3Operate database(copy, SQLite3OpenFlags::ReadWriteCreate);
+    ASSERT_TRUE(database.Exec("UPDATE ConstantConfig SET Value = ? WHERE Id = ?",
+                              {"0", static_cast<int>(ConstantID::E_Interstitial_AD_Toggle)}));
+  }
+  QFile edited(copy);
+  ASSERT_TRUE(edited.open(QIODevice::ReadOnly));
+  game.Operator().Publish("StaticDB", Environment::Version().toStdString(), fileName.toStdString(),
+                          edited.readAll().toStdString());
+  game.Restart(7 * 60 + 5);  // long enough since the last interstitial
+  ASSERT_TRUE(GameSceneController::GetInterstitialAdTiming());
+  EXPECT_FALSE(bookedWhenShown());
 }
 
 TEST_F(BoardPlay, TheSuccessButtonWinsAtOnceAndLeavesNothingToShuffleOrFly) {

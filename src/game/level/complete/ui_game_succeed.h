@@ -12,6 +12,7 @@
 namespace zg {
 
 class AnimatedSlider;
+class ButtonPopUpAnimation;
 class PageBase;
 class UICountDown;
 class UIFlyObject;
@@ -45,6 +46,8 @@ class UiGameSucceed : public Component {
   ZG_OPTIONAL_PART(Button, rankListButton)
   ZG_OPTIONAL_PART(Button, themeButton)
   ZG_OPTIONAL_PART(Button, infoButton)
+  ZG_OPTIONAL_PART(Ref<zg::ButtonPopUpAnimation>, infoBtnPopUpAnimation)
+  ZG_OPTIONAL_PART(Ref<zg::ButtonPopUpAnimation>, themeBtnPopUpAnimation)
   ZG_OPTIONAL_PART(Node, beeIcon)
   ZG_OPTIONAL_PART(Image, crownRoot)
   ZG_OPTIONAL_PART(Node, flyCrownObject)  ///< A Prototype of the flying crown, with a UIFlyObject.

@@ -15,7 +15,6 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/time_limit_prop_manager.h"
-#include "game/data/u_player_prefs.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
 #include "game/events/chest/ui_personal_treasure_chest.h"
 #include "game/events/wheel/ui_wheel.h"
@@ -28,6 +27,7 @@
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/widgets/button_pop_up_animation.h"
 #include "game/ui/widgets/ui_count_down.h"
 
 namespace zg {
@@ -40,18 +40,15 @@ constexpr Vec2 kMedalControlFactors{0.7F, 0.4F};
 constexpr float kMedalSeconds = 0.8F;
 constexpr float kTestMedalSeconds = 1.0F;
 constexpr int kTimeLimitSpyglass = 20002;
-constexpr auto kAttentionPlayed = "ButtonPopUp_";
 constexpr int kRankListTitle = 70071;
 constexpr int kRankListContent = 70331;
 constexpr int kRankListButton = 70332;
 
 UIAchivimentEntry* EntryOf(const Node& root) { return root.Get<UIAchivimentEntry>(); }
 
-// Each button's attention animation plays once for a player.
-void PlayAttentionOnce(const Node& button, const QString& name) {
-  if (!button.IsActiveInHierarchy() || UPlayerPrefs::GetInt(kAttentionPlayed + name) != 0) return;
-  UPlayerPrefs::SetInt(kAttentionPlayed + name, 1);
-  Animator(button).SetTrigger("PopUp");
+// Each attention animation plays once for a player, here or on the home page, whichever shows it first.
+void PlayAttention(ButtonPopUpAnimation* animation, ButtonPopUpAni button) {
+  if (animation && animation->node().IsActiveInHierarchy()) animation->PlayAni(button, 0);
 }
 
 }  // namespace
@@ -215,8 +212,8 @@ void UiGameSucceed::RefreshButtonAni(double delay) {
         if (!self || !self->node().IsActiveInHierarchy()) return;
         auto* page = self->node().Parent().Parent().Get<PageBase>();
         if (!page || !page->IsOpen()) return;
-        PlayAttentionOnce(self->infoButton, "InfoButton");
-        PlayAttentionOnce(self->themeButton, "ThemeBtn");
+        PlayAttention(self->infoBtnPopUpAnimation.get(), ButtonPopUpAni::InfoButton);
+        PlayAttention(self->themeBtnPopUpAnimation.get(), ButtonPopUpAni::ThemeBtn);
       },
       this);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/board/endless/endless_level_manager.h"
@@ -226,6 +228,45 @@ TEST(LevelComplete, TheLevelFillsTheTreasureChestAndCountsOnTheWheelWhoseEntryLe
   EXPECT_TRUE(wheel.IsActiveInHierarchy());
   EXPECT_FALSE(GameDriver::VisibleTexts(wheel).contains("1"))
       << GameDriver::VisibleTexts(wheel).join('|').toStdString();
+}
+
+Node NextLevelButton() { return GameDriver::Find("UIGameMenu").FindDescendant("LevelButton"); }
+
+/// The side buttons of the panel that swell from the level's last answer until the panel leads on.
+std::set<QString> SwellingSideButtons(GameDriver& game) {
+  std::set<QString> swelling;
+  for (int step = 0; step < 600 && !GameDriver::CanTap(NextLevelButton()); ++step) {
+    for (const QString& name : {"InfoButton", "ThemeButton"}) {
+      const Node panel = GameDriver::Find("UIGameMenu").FindDescendant("UIGameSucceed");
+      const Node button = panel ? panel.FindDescendant(name) : Node();
+      if (button && button.IsActiveInHierarchy() && button.Scale().x > 1.1F) swelling.insert(name);
+    }
+    game.Advance(0.05);
+  }
+  EXPECT_TRUE(GameDriver::CanTap(NextLevelButton()));
+  return swelling;
+}
+
+// The profile and theme buttons swell once for a player: on the panel or on the home page, whichever shows them first.
+TEST(LevelComplete, TheProfileAndThemeButtonsSwellOnceHereOrOnTheHomePage) {
+  GameDriver game(PlayerAtLevel(3));
+  game.WaitForPage("UIHomePage");
+  game.Advance(2);
+  ASSERT_TRUE(DataManager::Instance().GetBool("InfoButton"));
+  BoardPlayer player(game);
+  player.StartLevel();
+  player.SolveLevel();
+  EXPECT_THAT(SwellingSideButtons(game), testing::IsEmpty());
+
+  // A player who has not yet seen them.
+  DataManager::Instance().SetBool("InfoButton", false);
+  DataManager::Instance().SetBool("ThemeBtn", false);
+  game.Tap(NextLevelButton());
+  player.WaitUntilPlayable();
+  player.SolveLevel();
+  EXPECT_THAT(SwellingSideButtons(game), testing::ElementsAre("InfoButton", "ThemeButton"));
+  EXPECT_TRUE(DataManager::Instance().GetBool("InfoButton"));
+  EXPECT_TRUE(DataManager::Instance().GetBool("ThemeBtn"));
 }
 
 TEST(LevelComplete, AReplayShowsNoProgressButLeadsOn) {
