@@ -43,6 +43,16 @@ class GameController : public Component {
   /// Null before the first level.
   [[nodiscard]] LevelData* GameLevelData() const { return level_.get(); }
 
+  // Notifications
+
+  /// Reminds a player who leaves a level of its next answer: in two hours, or in the evening when that falls in the
+  /// working day. Seconds from `now`.
+  [[nodiscard]] static qint64 AnswerNotificationDelay(const QDateTime& now);
+  /// In three days, or in the evening of the third day after a pause in the working day.
+  [[nodiscard]] static qint64 RecallNotificationDelay(const QDateTime& now);
+  /// Asks the host to call the player back in three days with the next answer. This host cannot; the game never asks.
+  void NotifyReCall() const;
+
   // Tiles. A slot is named by its column from the left and its row from the bottom.
 
   [[nodiscard]] const TileGrid& Tiles() const { return *tiles; }
@@ -165,6 +175,7 @@ class GameController : public Component {
   void Restore(const LevelProgress& progress);
   void OnLevelPageShown(bool shown) const;
   [[nodiscard]] double SecondsOnThisAnswer() const;
+  void StopAnswerClockForTheHomePage();
 
   void OnSwipe(const Swipe& swipe);
   /// Whether the letters were taken.
@@ -197,8 +208,9 @@ class GameController : public Component {
   int determineNum_ = 0;  ///< swipes judged since the board was made
   int correctNum_ = 0;    ///< and those of them that were words
 
-  QDateTime findAnswerBeginTime_;  ///< invalid until a level has started
-  double findAnswerUsedTim_ = 0;   ///< seconds spent on this answer before a visit to the home page
+  QDateTime findAnswerBeginTime_;  ///< invalid until a level has started, and while it is left for the home page
+  double findAnswerUsedTim_ = 0;   ///< seconds spent on this answer before the level was left for the home page
+  int findAnswerUsedLevel_ = 0;    ///< the level in which they were spent
   QDateTime pauseTime_;
   Reminder spyglassReminder_;
   Reminder giftReminder_;

@@ -28,6 +28,7 @@
 #include "platform/host/desktop_host.h"
 #include "platform/journal.h"
 #include "support/board_player.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {
@@ -345,6 +346,56 @@ TEST_F(BoardPlay, TimeAwayCountsNeitherAsFindTimeNorTowardsAReminder) {
   const auto [index, seconds] = Board().GetMaxTime();
   EXPECT_EQ(index, 2);
   EXPECT_NEAR(seconds, 51, 2);
+}
+
+TEST_F(BoardPlay, TimeAtHomeAndAfterAWinCountsTowardsNoAnswer) {
+  const LevelConfig level = CraftLevel(kLevel);
+  player.StartLevel(level);
+  game.Advance(10);
+  const auto topBar = [](const char* button) { return PageManager::Instance().node().FindDescendant(button); };
+  game.Tap(topBar("Back"));
+  game.WaitForPage("UIHomePage");
+  game.Advance(20);
+  // The home page opens anew when the way back leaves the map.
+  game.Tap("UIHomePage", "Map");
+  game.WaitForPage("UIMap");
+  game.Advance(2);
+  game.Tap(topBar("Back"));
+  game.WaitForPage("UIHomePage");
+  game.Advance(20);
+  player.StartLevel(level);
+  game.Advance(5);
+  player.SwipeWord("AST");
+  EXPECT_NEAR(Board().GetMaxTime().second, 15, 2);  // ten seconds before leaving and five after coming back
+
+  // The wait on the level-complete panel and the home page belongs to no answer of the next level.
+  player.WinLevel();
+  game.Advance(40);
+  PageManager::Instance().BackToHomeUI();
+  game.WaitForPage("UIHomePage");
+  player.StartLevel();
+  player.SwipeAnswer();
+  EXPECT_LT(Board().GetMaxTime().second, 10);
+}
+
+TEST_F(BoardPlay, APauseReportsTheWordsAndOnlyTheFirstSendsTheTestReport) {
+  player.StartLevel(CraftLevel(kLevel));
+  player.SwipeWord("AST");
+  player.SwipeWrongWord();
+  player.SwipeWord("HUT");
+  game.Pause(5);
+  EXPECT_EQ(JsonText(LastReportedRow(game, "WordSwipe"), "FoundAnswerBefore"), "HUT_AST_");
+  std::vector<Json> reports = ReportedRows(game, "TestData");
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(JsonInt(reports[0], "determineNum"), 3);
+  EXPECT_EQ(JsonInt(reports[0], "correctNum"), 2);
+  EXPECT_EQ(JsonInt(reports[0], "exitWay"), 1);
+  EXPECT_GT(JsonText(reports[0], "sessionTime").toLongLong(), 0);
+
+  game.Pause(5);
+  game.Restart();
+  game.Pause(5);
+  EXPECT_EQ(ReportedRows(game, "TestData").size(), 1U);
 }
 
 // The shipped constant leaves the level-pass interstitial to the complete panel, after the level is booked. A

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QTimeZone>
+
+#include "game/board/game_controller.h"
 #include "game/board/level_data/find_times.h"
 #include "game/board/play/answer_rules.h"
 #include "game/board/view/map_size_config.h"
@@ -38,6 +41,27 @@ TEST(FindTimes, AreWholeBelievableSecondsAndAreTakenLongestFirst) {
   times.Store(0, 3.9);
   EXPECT_EQ(times.Sum(), 7);
   for (const FindTime expected : {FindTime{2, 3}, {0, 3}, {4, 1}, {-1, 0}}) EXPECT_EQ(times.TakeLongest(), expected);
+}
+
+TEST(Notifications, WaitForTheEveningRatherThanRingInTheWorkingDay) {
+  const auto at = [](int day, int hour, int minute) {
+    return QDateTime(QDate(2026, 6, day), QTime(hour, minute), QTimeZone::utc());
+  };
+  constexpr qint64 kHour = 3600;
+  // A pause at 05:00 is reminded at 18:00 of the same day, one at 16:00 two hours later.
+  const std::pair<QDateTime, qint64> answer[] = {{at(10, 5, 0), 13 * kHour}, {at(10, 16, 0), 2 * kHour},
+                                                 {at(10, 3, 59), 2 * kHour}, {at(10, 4, 0), 14 * kHour},
+                                                 {at(10, 15, 30), 150 * 60}, {at(10, 22, 0), 2 * kHour}};
+  for (const auto& [now, delay] : answer)
+    EXPECT_EQ(GameController::AnswerNotificationDelay(now), delay) << now.toString().toStdString();
+
+  constexpr qint64 kThreeDays = 72 * kHour;
+  const std::pair<QDateTime, qint64> recall[] = {{at(10, 5, 59), kThreeDays},
+                                                 {at(10, 6, 0), kThreeDays + 12 * kHour},
+                                                 {at(30, 17, 30), kThreeDays + 30 * 60},
+                                                 {at(10, 18, 0), kThreeDays}};
+  for (const auto& [now, delay] : recall)
+    EXPECT_EQ(GameController::RecallNotificationDelay(now), delay) << now.toString().toStdString();
 }
 
 TEST(MapSizeConfig, FitsTheMapToTheScreenAndFindsTheNearestSlot) {

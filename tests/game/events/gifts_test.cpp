@@ -57,11 +57,12 @@ TEST(DailyGift, TheCycleOf30AndTheWeightedDraw) {
   EXPECT_THAT(UIDailyReward::DayOfCycle(61), Pair(1, true));
   EXPECT_THAT(UIDailyReward::DayOfCycle(60), Pair(30, true));
 
-  // "At least r": r = 0 takes the first row whatever its weight.
+  // r runs from 0 to the sum of the weights less one, and each row takes as many of its values as it weighs.
   const std::vector<DailyGiftConfig> rows = Rows({0, 5, 5});
-  const std::vector<std::pair<int, int>> draws = {{0, 1}, {1, 2}, {5, 2}, {6, 3}, {9, 3}};
+  const std::vector<std::pair<int, int>> draws = {{0, 2}, {4, 2}, {5, 3}, {9, 3}};
   for (const auto& [r, id] : draws) EXPECT_EQ(UIDailyReward::Draw(rows, r)->id, id) << r;
-  EXPECT_EQ(UIDailyReward::Draw(Rows({0, 0}), 0)->id, 1);
+  EXPECT_EQ(UIDailyReward::Draw(Rows({1, 1}), 1)->id, 2) << "two equal weights share the draw";
+  EXPECT_EQ(UIDailyReward::Draw(Rows({0, 0}), 0)->id, 1) << "without any weight the first row is given";
 }
 
 TEST(DailyGift, EveryDayOfBothCyclesHasGifts) {

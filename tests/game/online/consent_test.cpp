@@ -40,6 +40,10 @@ TEST(Consent, APromptComesAgainOnlyPastAHigherThreshold) {
   Auth().LoadPromptRecords();  // The records outlast the run.
   EXPECT_FALSE(Auth().IsNeedPropmt(config, 40040));
 
+  config.Level = "40050&40005&40020";  // The table need not list them in order.
+  EXPECT_FALSE(Auth().IsNeedPropmt(config, 40040));
+  EXPECT_TRUE(Auth().IsNeedPropmt(config, 40055));
+
   config.UserIDGroup = group == "A" ? "B" : "A";
   EXPECT_FALSE(Auth().IsNeedPropmt(config, 40055)) << "another group's row";
 }

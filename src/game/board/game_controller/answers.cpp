@@ -55,7 +55,10 @@ void GameController::HandleAnswer(bool isHorizontal, bool isReverse, CellList ce
 }
 
 double GameController::RecordFindTime(const QString& answer) {
-  const double seconds = SecondsOnThisAnswer() + std::exchange(findAnswerUsedTim_, 0);
+  // Time spent before the player left another level counts for none of this one's answers.
+  const double before = std::exchange(findAnswerUsedLevel_, 0) == level_->LevelID() ? findAnswerUsedTim_ : 0;
+  findAnswerUsedTim_ = 0;
+  const double seconds = SecondsOnThisAnswer() + before;
   findAnswerBeginTime_ = GameManager::Instance().ServerTime();
   spyglassReminder_.StartOver();
   findAnswerTimes_.Store(static_cast<int>(level_->MapData().AllAnswers().indexOf(answer)), seconds);

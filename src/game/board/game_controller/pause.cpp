@@ -25,14 +25,11 @@ QString ListBackwards(const QStringList& words) {
   return text;
 }
 
-/// Two hours, unless that would be in the working day: then until the evening.
-qint64 NotificationDelay(const QDateTime& now) {
-  constexpr qint64 kTwoHours = 7200;
-  constexpr int kMorning = 6;
-  constexpr int kEvening = 18;
-  const int hour = now.addSecs(kTwoHours).time().hour();
-  return hour >= kMorning && hour < kEvening ? now.time().secsTo(QTime(kEvening, 0)) : kTwoHours;
-}
+constexpr int kRecallNotificationId = 10000;
+constexpr int kMorning = 6;
+constexpr int kEvening = 18;
+
+bool InTheDay(int hour) { return hour >= kMorning && hour < kEvening; }
 
 QString SecondsSinceInstallation(const QDateTime& now) {
   const QDateTime installed =
@@ -41,6 +38,19 @@ QString SecondsSinceInstallation(const QDateTime& now) {
 }
 
 }  // namespace
+
+qint64 GameController::AnswerNotificationDelay(const QDateTime& now) {
+  constexpr qint64 kTwoHours = 7200;
+  return InTheDay(now.addSecs(kTwoHours).time().hour()) ? now.time().secsTo(QTime(kEvening, 0)) : kTwoHours;
+}
+
+qint64 GameController::RecallNotificationDelay(const QDateTime& now) {
+  constexpr qint64 kThreeDays = 259200;
+  if (!InTheDay(now.time().hour())) return kThreeDays;
+  QDateTime evening = now.addDays(3);
+  evening.setTime(QTime(kEvening, 0));
+  return now.secsTo(evening);
+}
 
 void GameController::OnPause(bool paused) {
   Log::Error(Format("GameController.OnApplicationPause: {0}", paused));
@@ -74,8 +84,15 @@ void GameController::ReportPause() {
 void GameController::NotifyAnswer() const {
   if (!nextAnswer_ || CommonMethod::IsPlayDailyLevel()) return;
   NativeBridge::SendNotification(
-      static_cast<double>(NotificationDelay(pauseTime_)), kAnswerNotificationId, ConfigData::GAME_NAME,
+      static_cast<double>(AnswerNotificationDelay(pauseTime_)), kAnswerNotificationId, ConfigData::GAME_NAME,
       "Die Sache bleibt unter uns: Versuche das Wort " + nextAnswer_->Answer, NotifyID::Answer);
+}
+
+void GameController::NotifyReCall() const {
+  if (!nextAnswer_) return;
+  NativeBridge::SendNotificationReCall(
+      static_cast<double>(RecallNotificationDelay(GameManager::Instance().ServerTime())), kRecallNotificationId,
+      "Test Notify Answer", nextAnswer_->Answer);
 }
 
 }  // namespace zg

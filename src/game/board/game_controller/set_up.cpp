@@ -39,7 +39,7 @@ void GameController::OnCreate() {
 
   PageManager::RegisterUiBeginOpeneEvent(this, [this](const QString& page, PageBase*) {
     if (page == UiName::UI_GAME_MENU_S) OnLevelPageShown(true);
-    if (page == UiName::UI_HOME_PAGE_S) findAnswerUsedTim_ = SecondsOnThisAnswer();
+    if (page == UiName::UI_HOME_PAGE_S) StopAnswerClockForTheHomePage();
   });
   PageManager::RegisterUiBeginCloseEvent(this, [this](const QString& page, PageBase*) {
     if (page == UiName::UI_GAME_MENU_S) OnLevelPageShown(false);
@@ -58,6 +58,17 @@ void GameController::OnLevelPageShown(bool shown) const {
 
 double GameController::SecondsOnThisAnswer() const {
   return static_cast<double>(findAnswerBeginTime_.msecsTo(GameManager::Instance().ServerTime())) / 1000;
+}
+
+// The time on an answer of a level left unfinished counts when the player comes back to it. The clock stops until
+// the level starts again: the home page opens anew whenever a page over it closes, and a won level has no answer
+// left to count towards.
+void GameController::StopAnswerClockForTheHomePage() {
+  if (!level_ || level_->MapData().remainAnswers.isEmpty() || !findAnswerBeginTime_.isValid()) return;
+  if (findAnswerUsedLevel_ != level_->LevelID()) findAnswerUsedTim_ = 0;
+  findAnswerUsedTim_ += SecondsOnThisAnswer();
+  findAnswerUsedLevel_ = level_->LevelID();
+  findAnswerBeginTime_ = {};
 }
 
 void GameController::Reset() {

@@ -62,12 +62,13 @@ std::pair<int, bool> UIDailyReward::DayOfCycle(int totalSignCount) {
 }
 
 std::optional<DailyGiftConfig> UIDailyReward::Draw(const std::vector<DailyGiftConfig>& rows, int r) {
+  if (rows.empty()) return std::nullopt;
   int sum = 0;
   for (const DailyGiftConfig& row : rows) {
     sum += row.Probability;
-    if (sum >= r) return row;
+    if (r < sum) return row;
   }
-  return std::nullopt;
+  return rows.front();
 }
 
 void UIDailyReward::OnAwake() {

@@ -38,7 +38,8 @@ class UIDailyReward : public PageBase {
 
   /// The day of the cycle and whether it is a later cycle, for the number of the gift.
   static std::pair<int, bool> DayOfCycle(int totalSignCount);
-  /// The first row whose running sum of weights is at least `r`.
+  /// The row that `r`, drawn from 0 up to the sum of the weights, falls in: a row of weight 0 is never drawn,
+  /// unless every row has weight 0, when the first is given.
   static std::optional<DailyGiftConfig> Draw(const std::vector<DailyGiftConfig>& rows, int r);
 
   static constexpr double delayDestroyEffectTime = 5;

@@ -121,9 +121,10 @@ bool GameAuthManager::IsNeedPropmt(const ATTConfig& config, int level) const {
   if ((group == UserIDGroup::U_A && !config.UserIDGroup.contains(user_groupA)) ||
       (group == UserIDGroup::U_B && !config.UserIDGroup.contains(user_groupB)))
     return false;
+  // The highest threshold passed, wherever the table lists it.
   std::optional<int> passed;
   for (const int threshold : GetPromptLevels(config))
-    if (threshold <= level) passed = threshold;
+    if (threshold <= level && (!passed || threshold > *passed)) passed = threshold;
   if (!passed) return false;
   const auto record = records_.find(config.Id);
   return record == records_.end() || record->second.level < *passed;
