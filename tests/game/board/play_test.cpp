@@ -193,6 +193,15 @@ TEST_F(BoardPlay, AShuffleThatFailsRestartsTheLevel) {
   player.WaitUntilPlayable();
   EXPECT_EQ(player.RemainingAnswers(), kBeachWords);
   EXPECT_EQ(Rows().back(), "STRANDT");
+
+  // The map that stands in is the level's own, whole again.
+  player.SwipeWord("AST");
+  LevelData& level = *Board().GameLevelData();
+  level.MapData().mapColumnCount = 1;
+  level.ShuffleMap(0);
+  EXPECT_EQ(level.MapData().Config().Id, kLevel);
+  EXPECT_EQ(level.MapData().remainAnswers, kBeachWords);
+  EXPECT_EQ(level.MapData().cellsData.size(), kBeachWords.join(QString()).size());
 }
 
 TEST_F(BoardPlay, ALevelThatCannotBeBuiltIsNotPlayed) {
