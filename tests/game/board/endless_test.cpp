@@ -22,16 +22,16 @@ LevelsPool PoolOf(const QStringList& entries) {
   return pool;
 }
 
-TEST(LevelsPool, DrawsByWeightWithTheBoundaryGoingToTheEarlierTheme) {
-  const LevelsPool pool = PoolOf({"1|11|3", "1|21|5", "1|31|2", "1|41"});
+TEST(LevelsPool, DrawsEachThemeAsOftenAsItWeighs) {
+  const LevelsPool pool = PoolOf({"1|51|0", "1|11|3", "1|21|5", "1|31|2", "1|41"});
   Random::Seed(1);
   std::map<int, int> picks;
   EndlessHistory history;
   for (int i = 0; i < 5000; ++i) ++picks[pool.Pick(history, 0)];
   EXPECT_EQ(picks.size(), 3);
-  EXPECT_NEAR(picks[11], 2000, 150);
+  EXPECT_NEAR(picks[11], 1500, 150);
   EXPECT_NEAR(picks[21], 2500, 150);
-  EXPECT_NEAR(picks[31], 500, 150);
+  EXPECT_NEAR(picks[31], 1000, 150);
 }
 
 TEST(LevelsPool, ThemesRestAndADryPoolIsReleased) {

@@ -33,10 +33,11 @@ int PickByWeight(const std::vector<Entry>& entries, const EndlessHistory& histor
   }
   if (totalWeight <= 0) return 0;
 
+  // Each entry takes as many of the draw's values as it weighs: one of weight 0 is never drawn.
   int draw = Random::Range(0, totalWeight);
   for (const Entry* entry : eligible) {
     draw -= entry->AppearWordsCount;
-    if (draw <= 0) return Random::Pick(UnpickedLevels(*entry, history));
+    if (draw < 0) return Random::Pick(UnpickedLevels(*entry, history));
   }
   return 0;
 }
