@@ -100,6 +100,39 @@ TEST(CloudCopy, AProcessThatGoesInTheMiddleOfAWriteLosesNothingOnTheDevice) {
   EXPECT_EQ(DataManager::Player().GetPropCount(kCoin), coins);
 }
 
+// A write that fails is not tried again, so its log line is all that is left of it: it names every value it carried.
+TEST(CloudCopy, AFailedWriteOfSeveralValuesIsLoggedWithEachOfThem) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  game.Backend().faults().Set(backend::Fault::ServerError, "/db/");
+  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
+  const int coins = DataManager::Player().GetPropCount(kCoin);
+  const int version = Sync().LocalGlobalVer();
+  game.WaitUntil([] { return Sync().UploadQueue().empty(); }, "the write to leave");
+  game.Advance(1);
+  const QStringList failed = game.Errors().filter("FirebaseSyncManager update failed ");
+  ASSERT_THAT(failed, testing::SizeIs(1));
+  EXPECT_THAT(failed[0].toStdString(), testing::HasSubstr(QString("UserData/Coin_%1___").arg(coins).toStdString()));
+  EXPECT_THAT(failed[0].toStdString(), testing::HasSubstr("UserData/Date_"));
+  EXPECT_THAT(failed[0].toStdString(),
+              testing::HasSubstr(QString("PreCheck/GlobalVersion_%1___").arg(version).toStdString()));
+}
+
+// Each day of a downloaded daily record is logged as the text that it is.
+TEST(CloudCopy, ADownloadLogsEachDailyDayAsItsText) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const std::string uid = Sync().CurrentUserId().toStdString();
+  game.Quit();
+  EditTree(game, uid, "DailyData/Dates/06_09_2026", "a day");
+  EditTree(game, uid, "PreCheck/GlobalVersion", 999);
+
+  game.Start();
+  game.FinishLaunch();
+  Settle(game);
+  EXPECT_THAT(game.Errors(), testing::Contains(QString("DailySyncHelper SaveData 06_09_2026 v = a day")));
+}
+
 TEST(CloudCopy, AnIncompleteCloudCopyIsOverwrittenByTheDevicesWithoutAsking) {
   GameDriver game(PlayerAtLevel(12));
   Settle(game);

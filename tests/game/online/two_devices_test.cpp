@@ -6,6 +6,7 @@
 #include "app/stand_ins.h"
 #include "backend/operator/operator.h"
 #include "backend/state/cloud_tree.h"
+#include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
@@ -245,6 +246,68 @@ TEST_F(TwoDevices, TakingTheLocalCopyPutsItInTheCloud) {
   EXPECT_EQ(CloudValue("UserData/Level"), onB.level);
   EXPECT_EQ(CloudValue("UserData/Coin"), onB.coins);
   EXPECT_EQ(CloudValue("PreCheck/GlobalVersion"), Sync().LocalGlobalVer());
+}
+
+/// The text and the colour of one value on a choice page.
+struct Shown {
+  QString text;
+  QString colour;
+};
+
+Shown ValueOn(const QString& page, const QString& path) {
+  const Node label = GameDriver::Find(page, path);
+  return {Label(label).Text(), label.Value("color").toString()};
+}
+
+// The choice shows both copies side by side, the greater of each pair in red; choosing again writes nothing, and
+// the confirmation shows the side that was picked last.
+TEST_F(TwoDevices, TheChoicePagesShowBothCopiesAndChoosingAgainWritesNothing) {
+  const Progress onA = PlayDeviceA();
+  GameDriver b(Device("b", PlayerAtLevel(20)));
+  Settle(b);
+  ASSERT_LT(Player().GetPropCount(kCoin), onA.coins);
+
+  Connect(b, "Anna");
+  b.WaitUntil([] { return Sync().AutoShowTipsWindow; }, "the choice");
+  const backend::Json cloudDevice = CloudValue("PreCheck/Device");
+  Sync().ShowTipsWindow();
+  b.Tap("UIWindowTips", "Button");
+  b.WaitForPage("ProgressSync_Choose");
+  const auto side = [](const char* column, const char* row) {
+    return ValueOn("ProgressSync_Choose", QString("Panel/%1/Text/%2/Text").arg(column, row));
+  };
+  const QString black = side("EventLeft", "Date").colour;
+  const QString red = side("EventLeft", "Coin").colour;
+  EXPECT_NE(red, black);
+  EXPECT_EQ(side("EventRight", "Date").colour, black);
+  EXPECT_EQ(side("EventLeft", "Level").text, "12");
+  EXPECT_EQ(side("EventLeft", "Level").colour, black);
+  EXPECT_EQ(side("EventRight", "Level").text, "20");
+  EXPECT_EQ(side("EventRight", "Level").colour, red);
+  EXPECT_EQ(side("EventLeft", "Coin").text, QString::number(onA.coins));
+  EXPECT_EQ(side("EventRight", "Coin").colour, black);
+
+  const auto confirmLevel = [] { return ValueOn("ProgressSync_Confirm", "Panel/TextInfo/Level/Text"); };
+  const auto tip = [] { return Label(GameDriver::Find("ProgressSync_Confirm", "Panel/TipText")).Text(); };
+  b.Tap("ProgressSync_Choose", "Panel/EventRight/Button");
+  b.WaitForPage("ProgressSync_Confirm");
+  EXPECT_EQ(confirmLevel().text, "20");
+  EXPECT_EQ(confirmLevel().colour, red);
+  EXPECT_TRUE(tip().contains(LocalLanguage::Item(70088))) << tip().toStdString();
+  b.Tap("ProgressSync_Confirm", "Panel/ButtonRight");
+  b.WaitForPageClosed("ProgressSync_Confirm");
+  EXPECT_TRUE(GameDriver::IsOpen("ProgressSync_Choose"));
+  b.Advance(2);
+  EXPECT_EQ(CloudValue("PreCheck/Device"), cloudDevice);
+  EXPECT_EQ(CloudValue("UserData/Level"), onA.level);
+
+  b.Tap("ProgressSync_Choose", "Panel/EventLeft/Button");
+  b.WaitForPage("ProgressSync_Confirm");
+  EXPECT_EQ(confirmLevel().text, "12");
+  EXPECT_TRUE(tip().contains(LocalLanguage::Item(70087))) << tip().toStdString();
+  b.Tap("ProgressSync_Confirm", "Panel/ButtonLeft");
+  b.WaitForPageClosed("ProgressSync_Choose");
+  EXPECT_EQ(Progress::Now(), onA);
 }
 
 TEST_F(TwoDevices, AnEarlyCloudCopyTurnsTheTutorialsOnAgain) {

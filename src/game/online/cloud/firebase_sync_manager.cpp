@@ -57,6 +57,14 @@ CloudDatabase& Database() { return Service<CloudDatabase>::Get(); }
 
 bool HasProvider(const CloudUser& user, const QString& provider) { return user.providers.contains(provider); }
 
+/// "path_value___" for each entry of a multi-path update.
+QString UpdateSummary(const Json& changes) {
+  QString summary;
+  for (const auto& [path, value] : changes.items())
+    summary += QString::fromStdString(path) + "_" + AsText(value).value_or(DumpJson(value)) + "___";
+  return summary;
+}
+
 }  // namespace
 
 FirebaseSyncManager::FirebaseSyncManager() {
@@ -604,8 +612,10 @@ void FirebaseSyncManager::Upload(const UploadData& data, bool ignoreVersion) {
         changes[data.key.toStdString()] = data.data;
       }
       if (!ignoreVersion) changes[versionPath] = data.version;
-      Database().UpdateChildren(this, userBasePath_, changes, [key = data.key](const CloudResult& result) {
-        if (!result.Ok()) Log::Error("FirebaseSyncManager update failed " + key + " " + result.error);
+      // A failed update of several values names each of them, as they would be lost otherwise.
+      const QString what = data.type == UploadDataType::Dictionary ? UpdateSummary(changes) : data.key;
+      Database().UpdateChildren(this, userBasePath_, changes, [what](const CloudResult& result) {
+        if (!result.Ok()) Log::Error("FirebaseSyncManager update failed " + what + " " + result.error);
       });
       return;
     }

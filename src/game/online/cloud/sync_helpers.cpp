@@ -311,7 +311,8 @@ void DailySyncHelper::SaveData(const std::optional<Json>& node) {
   if (!node) return InsertDB();
   dailyData_ = *node;
   for (const auto& [key, text] : JsonMember(dailyData_, "Dates").items())
-    Log::Error("DailySyncHelper SaveData " + QString::fromStdString(key) + " v = " + DumpJson(text));
+    Log::Error("DailySyncHelper SaveData " + QString::fromStdString(key) +
+               " v = " + AsText(text).value_or(DumpJson(text)));
 }
 
 void DailySyncHelper::InsertDB() {
