@@ -29,6 +29,8 @@ Item {
         singleReward: single
         singleRewardNum: singleCount
         inDescription: widget.inDescription
+        symbolDefault: "🗝️"
+        symbolSEA: "🐚"
     }
 
     component Prize: Pressable {
@@ -55,11 +57,12 @@ Item {
         width: 110
         height: 110
 
-        Icon { anchors.fill: parent; emoji: "🗝️" }
+        Icon { objectName: "Icon"; anchors.fill: parent }
     }
     Prototype {
         id: flying
-        Icon { objectName: "symbol"; size: 60; emoji: "🗝️" }
+        objectName: "Flying"
+        Icon { size: 60 }
     }
     CountingBar {
         id: bar

@@ -258,6 +258,25 @@ TEST(TreasureChestPages, ALevelThatAChestCountsShowsItsGainOnTheLevelCompletePan
   }
 }
 
+TEST(TreasureChestPages, TheSymbolsOfAGainAreTheChestsOwn) {
+  GameDriver game(PlayerAtLevel(13).Without("chest"));
+  game.WaitForPage("UIPersonalTreasureChestDescription");
+  auto* widget = GameDriver::Find("UIPersonalTreasureChestDescription", "Chest").Get<UIPersonalTreasureChest>();
+  ASSERT_NE(widget, nullptr);
+  // The chest of level 40012 counts answers of any kind: its mission has no parameter.
+  const QString symbol = "🗝️";
+  EXPECT_EQ(widget->Symbol(), symbol);
+  EXPECT_EQ(widget->node().Find("Symbol/Icon").Value("emoji").toString(), symbol);
+
+  widget->StartTask(widget->FlyPersonalTreasureChestSymbol(widget->node().Position(), 1));
+  game.Advance(0.1);
+  std::vector<QString> flying;
+  for (const Node& child : widget->node().Children()) {
+    if (child.Name() == "Flying" && child.IsActiveInHierarchy()) flying.push_back(child.Value("emoji").toString());
+  }
+  EXPECT_THAT(flying, ElementsAre(symbol, symbol, symbol));
+}
+
 TEST(TreasureChestPages, ChestTypesAndTimeTexts) {
   GameDriver game;
   EXPECT_EQ(UIPersonalTreasureChest::TypeOf("-1"), ChestType::Single);

@@ -253,6 +253,19 @@ TEST(DailyCalendar, ShowsTheMonthAndBuysAnEarlierDayWithCoins) {
   EXPECT_EQ(Daily().CurrentPlayDateString(), "06/04/2026");
 }
 
+TEST(DailyCalendar, ATapOnTheMonthsThemeShowsItWithWhatEarnsIt) {
+  constexpr int kJuneTheme = 206;
+  GameDriver game(PlayerAtLevel(30));
+  game.OpenPage("DailyCalendar");
+  game.Tap("DailyCalendar", "Panel/Months/Month/Milestones/Milestone3/Theme");
+  game.WaitForPage("UIThemePreview");
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseTheme().Id, kJuneTheme);
+  EXPECT_EQ(GameDriver::TextOf("UIThemePreview", "Tips"), "Löse alle Tagesrätsel im Juni und hol dir dieses Motiv!");
+  game.Tap("UIThemePreview", "DoneButton");
+  game.WaitForPageClosed("UIThemePreview");
+  EXPECT_FALSE(ThemeManager::Instance().IsThemeOwned(kJuneTheme));
+}
+
 }  // namespace
 }  // namespace zg::test
 

@@ -125,8 +125,14 @@ bool UIPersonalTreasureChest::Refresh(bool needRefreshConfig, bool isFromGameSuc
       node().SetActive(false);
     });
   }
+  symbolIcon.Find("Icon").Set("emoji", Symbol());
   if (started && manager.IsNeedWindow()) QueueDescription();
   return started;
+}
+
+QString UIPersonalTreasureChest::Symbol() const {
+  const PersonalTreasureChestConfig* row = Manager().CurrentConfig();
+  return !row || row->missionPara == "-1" ? symbolDefault : symbolSEA;
 }
 
 void UIPersonalTreasureChest::ShowPrize(int progressId) {
@@ -167,8 +173,10 @@ void UIPersonalTreasureChest::FillRewards(int progressId) {
 
 Task UIPersonalTreasureChest::FlyPersonalTreasureChestSymbol(Vec2 bornPos, int num) {
   const int n = FlightCount(num);
+  const QString art = Symbol();
   for (int i = 0; i < n; ++i) {
     const Node symbol = personalChestFlyPrefab.Clone(node());
+    symbol.Set("emoji", art);
     symbol.SetPosition(bornPos);
     symbol.SetLocalPosition(symbol.LocalPosition() - Vec2{0, 150});
     symbol.SetScale(2);

@@ -31,7 +31,9 @@ class UIPersonalTreasureChest : public Component {
   ZG_PART(Label, addAmount)
   ZG_PART(Node, singleReward)
   ZG_PART(Label, singleRewardNum)
-  ZG_SETTING(bool, inDescription, false)  ///< Inside the description page: no countdown, no description button.
+  ZG_SETTING(bool, inDescription, false)         ///< Inside the description page: no countdown, no description button.
+  ZG_SETTING(QString, symbolDefault, QString())  ///< The symbol of a chest whose mission has no parameter.
+  ZG_SETTING(QString, symbolSEA, QString())      ///< The symbol of a chest whose mission has one.
 
  public:
   /// The type of a stage by its icon name: "-1" a single reward, a name with "Chest" a chest, else a gift.
@@ -49,6 +51,8 @@ class UIPersonalTreasureChest : public Component {
   [[nodiscard]] ChestType CurrentChestType() const { return currentChestType; }
   [[nodiscard]] bool IsShowingChestReward() const { return isShowingChestReward; }
   [[nodiscard]] static int FlightCount(int num) { return std::clamp(num, 3, 10); }
+  /// The symbol of the current chest, on the widget and on each flying symbol.
+  [[nodiscard]] QString Symbol() const;
 
  protected:
   void OnCreate() override;

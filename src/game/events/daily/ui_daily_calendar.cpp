@@ -12,6 +12,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/home/themes/ui_theme_choose.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
@@ -28,6 +29,7 @@ constexpr int kFirstTipText = 109022;
 constexpr int kTipButton = 70065;
 constexpr int kCompletedTipTitle = 109020;
 constexpr int kCompletedTipText = 109021;
+constexpr int kThemePreviewTips = 70140;
 constexpr auto kGuideShown = "GuideDailyLevelTipsShowed";
 constexpr double kSequenceSeconds = 3;
 constexpr double kClaimSeconds = 2.2;
@@ -108,6 +110,17 @@ void UIDailyCalendarDay::SetAsEmpty() {
 }
 
 // Milestone cell
+
+void UIDailyCalendarReward::OnCreate() {
+  if (themeButton) themeButton.OnClick(this, [this] { OnClickTheme(); });
+}
+
+void UIDailyCalendarReward::OnClickTheme() const {
+  const QString monthName = LocalLanguage::Item(kMonthNames + mData.month);
+  PageManager::Instance().OpenUI(
+      UiName::UI_THEME_PREVIEW,
+      UIThemePreviewParam{.themeID = mData.rewardID, .tips = LocalLanguage::Item(kThemePreviewTips, monthName)});
+}
 
 void UIDailyCalendarReward::SetData(const UIDailyCalendarRewardData& reward) {
   mData = reward;
