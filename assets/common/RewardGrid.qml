@@ -10,6 +10,7 @@ Grid {
     property real cellWidth: 232
     property color cellColor: Style.sand
     property color textColor: Style.ink
+    property string countFormat: "× {0}"
     readonly property alias count: list.count
 
     // Even rows: four rewards in three columns stand two and two.
@@ -30,6 +31,7 @@ Grid {
             width: grid.cellWidth
             color: grid.cellColor
             textColor: grid.textColor
+            countFormat: grid.countFormat
             transform: Translate { x: cell.gaps * (cell.width + grid.spacing) / 2 }
         }
     }

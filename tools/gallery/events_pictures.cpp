@@ -60,6 +60,14 @@ ZG_PICTURE(UIPersonalTreasureChestDescription, PlayerAtLevel(13).Without("chest"
   game.Advance(1);
 }
 
+// A tap on the chest's gift shows what it holds.
+ZG_PICTURE(UIPersonalTreasureChestRewards, PlayerAtLevel(13).Without("chest")) {
+  game.WaitForPage("UIPersonalTreasureChestDescription");
+  game.Advance(1);
+  game.Tap("UIPersonalTreasureChestDescription", "Panel/Chest/Gift");
+  game.Advance(0.5);
+}
+
 }  // namespace zg::test
 
 #include "game/battlepass/head_frame_manager.h"

@@ -108,7 +108,7 @@ Item {
         color: Style.cream
         visible: false
 
-        RewardGrid { id: rewards; x: Style.gap; y: Style.gap; cellWidth: 170 }
+        RewardGrid { id: rewards; x: Style.gap; y: Style.gap; cellWidth: 170; countFormat: "x{0}" }
         Pressable { id: tipsClose; anchors.fill: parent }
     }
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include "engine/base/clock.h"
 #include "game/board/game_scene_controller.h"
 #include "game/board/play_events.h"
@@ -200,6 +202,16 @@ TEST(TreasureChestPages, TheDescriptionOfANewChestPlaysOnAndAStageOpensItsReward
   auto* widget = GameDriver::Find("UIPersonalTreasureChestDescription", "Chest").Get<UIPersonalTreasureChest>();
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->CurrentChestType(), ChestType::Gift);
+
+  // A tap on the gift shows what it holds, each prize counted as "x" and its count.
+  const Node gift = widget->node().FindDescendant("Gift");
+  game.WaitUntil([&] { return GameDriver::CanTap(gift); }, "the gift");
+  game.Tap(gift);
+  const QStringList counts = GameDriver::VisibleTexts(widget->node().FindDescendant("Rewards"));
+  EXPECT_FALSE(counts.isEmpty());
+  for (const QString& count : counts)
+    EXPECT_TRUE(QRegularExpression("^x[1-9][0-9]*$").match(count).hasMatch()) << count.toStdString();
+  game.Tap(gift);
 
   // A level that completes two stages: their reward pages come one after the other and credit nothing more.
   FindAnswers(22);

@@ -147,7 +147,7 @@ void UIPersonalTreasureChest::ShowPrize(int progressId) {
     if (stage && !stage->rewardIdToCounts.empty()) {
       const auto [id, count] = stage->rewardIdToCounts.back();
       singleReward.Set("itemId", id);
-      singleRewardNum.SetText(id == kTimedProp ? TimeText(count) : Format("×{0}", count));
+      singleRewardNum.SetText(id == kTimedProp ? TimeText(count) : ToText(count));
     }
     return;
   }
