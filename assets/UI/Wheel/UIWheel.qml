@@ -41,11 +41,23 @@ Page {
             height: 110
             visible: false
 
-            UIWheelChipProgress { slider: chipBar; headFrameRoot: frameRoot; headFrameIcon: frameIcon; headIconRoot: iconRoot; headIcon: iconPicture; completeRoot: chipDone }
+            UIWheelChipProgress { slider: chipBar; headFrameRoot: frameRoot; headFrameIcon: frameIcon; headIconRoot: iconRoot; headIcon: iconPicture; completeRoot: chipDone; flyObject: chipFlight }
             Item { id: frameRoot; width: 110; height: 110; Picture { id: frameIcon; anchors.fill: parent } }
             Item { id: iconRoot; width: 110; height: 110; Picture { id: iconPicture; anchors.fill: parent } }
             CountingBar { id: chipBar; x: 130; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 130; height: 48 }
             Icon { id: chipDone; anchors.right: parent.right; size: 64; glyph: "check"; color: Style.green; visible: false }
+
+            Prototype {
+                id: chipFlight
+                Item {
+                    x: 55
+                    y: 55
+                    UIFlyObject { obj: flyingItem; target: flightEnd; flyTime: 2.0 }
+                    Picture { id: flyingItem; x: -55; y: -55; width: 110; height: 110 }
+                }
+            }
+            // Where the home page shows the avatar, when no avatar is to be found.
+            Item { id: flightEnd; x: 55; y: 1900 }
         }
 
         RoundButton {

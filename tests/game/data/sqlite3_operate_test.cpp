@@ -123,6 +123,13 @@ TEST_F(Sql, KeepsTheStoredOrderEvenWithAnIndexOnTheKey) {
               ElementsAre(HasId(5), HasId(2), HasId(5)));
   EXPECT_EQ(database.SelectDictT<Sample>().at(5).Name, "first");
   EXPECT_THAT(database.SelectTByIndex<Sample>(1), testing::Optional(HasId(2)));
+
+  // Positions count the rows that are there, not the row ids that deleted rows used.
+  database.Exec("DELETE FROM Sample WHERE Id = 5");
+  EXPECT_THAT(database.SelectTByIndex<Sample>(0), testing::Optional(HasId(2)));
+  EXPECT_THAT(database.SelectTByIndex<Sample>(1), testing::Optional(HasId(9)));
+  EXPECT_FALSE(database.SelectTByIndex<Sample>(2));
+  EXPECT_FALSE(database.SelectTByIndex<Sample>(-1));
 }
 
 TEST_F(Sql, UpdatesInsertsAndDeletesByKey) {

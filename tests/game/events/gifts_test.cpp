@@ -229,9 +229,19 @@ TEST(ComeBackGift, AfterDaysAwayTheBoxCreditsOnceWhetherOpenedOrClosed) {
 
   PlayerData& player = DataManager::Player();
   const int coins = player.GetPropCount(10010);
-  game.OpenPage("UIRewardBox", *gift);
+  const Node box = game.OpenPage("UIRewardBox", *gift);
+  // The box stays open for as long as its opening clip runs, whatever length the clip has.
+  QObject* opening = nullptr;
+  for (QObject* child : box.Object()->findChildren<QObject*>()) {
+    if (child->property("name") == "DailyRewardBOXGift") opening = child;
+  }
+  ASSERT_TRUE(opening);
+  opening->setProperty("length", 2.5);
   game.Tap("UIRewardBox", "Box");
   EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIRewardBox", "Box")));
+  game.Advance(2.2);
+  EXPECT_TRUE(GameDriver::IsOpen("UIRewardBox"));
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
   game.WaitForPage("GameReward");
   game.Tap("GameReward", "ClaimButton");
   game.WaitForPageClosed("GameReward");

@@ -264,6 +264,30 @@ TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
   EXPECT_EQ(UIWheel::GetCurrentIndex(-315), 1);
 }
 
+// The last chip of the event's frame, won on the wheel, flies to the avatar on the home page and is worn there.
+TEST(WheelPages, ACompletedFrameFliesToTheAvatarAndIsWornOnArrival) {
+  GameOptions options{
+      .state = PlayerAtLevel(40).With([] { HeadFrameManager::Instance().ChipTask("503", 9, PropFrom::WheelFree); })};
+  options.date = QDateTime(QDate(2026, 1, 8), QTime(10, 0), Qt::UTC);
+  GameDriver game(std::move(options));
+  ASSERT_EQ(Wheel().ChipID(), 31503);
+  Wheel().WelfarePoolItems = {WheelPoolItem(31503, 1, 1)};  // the day's free spin draws the last chip
+  int flights = 0;
+  Mortal listening;
+  EventDispatcher::AddEventListener(EventKey::E_HeadFrameFlyFinish, &listening, [&flights] { ++flights; });
+
+  game.OpenPage("UIWheel");
+  SpinAndClaim(game, "Free");
+  game.WaitForPage("UIHomePage");
+  EXPECT_FALSE(GameDriver::IsOpen("UIWheel"));
+  EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), 0);
+  EXPECT_NE(DataManager::Instance().GetString("HeadFrameIcon"), "503");  // still on its way
+  EXPECT_EQ(flights, 0);
+  game.WaitUntil([&flights] { return flights == 1; }, "the flight's arrival");
+  EXPECT_EQ(DataManager::Instance().GetString("HeadFrameIcon"), "503");
+  EXPECT_TRUE(StageDriver::CanTap(GameDriver::Find("UIHomePage", "Panel/Bottom/Root/Info")));  // input is free again
+}
+
 // The first wheel of 2026 ran from 5 to 12 January and offered the chips of frame 503; on the 13th, a day later,
 // its buy-chip stage still runs for a player who took part with 3 of its 10 chips.
 GameOptions AfterTheFirstWheel() {

@@ -264,6 +264,19 @@ bool SQLite3Operate::SelectFirst(const RowLayout& layout, const QString& column,
   return found;
 }
 
+bool SQLite3Operate::SelectAt(const RowLayout& layout, int position, void* row) {
+  if (position < 0) return false;
+  bool found = false;
+  const bool read = connection_->Run("SELECT * FROM " + QuoteName(layout.table) + " ORDER BY rowid LIMIT 1 OFFSET ?",
+                                     {position}, [&](sqlite3_stmt* statement) {
+                                       ReadRow(statement, layout, row);
+                                       found = true;
+                                       return false;
+                                     });
+  if (!read) NoteIfMissing(layout.table);
+  return found;
+}
+
 void SQLite3Operate::NoteIfMissing(const QString& table) {
   if (const auto tables = TableNames(); tables && !tables->contains(table)) Log::Error("No such table : " + table);
 }

@@ -132,10 +132,12 @@ class SQLite3Operate {
   std::optional<Row> SelectTbyId(const QVariant& key) {
     return SelectTByKeyValue<Row>(LayoutOf<Row>().columns.front().name, key);
   }
-  /// The row stored at `position`, from 0.
+  /// The row stored at `position`, from 0, counted in the stored order: row ids of deleted rows leave no gap.
   template <class Row>
   std::optional<Row> SelectTByIndex(int position) {
-    return SelectTByKeyValue<Row>("rowid", position + 1);
+    std::optional<Row> row(std::in_place);
+    if (!SelectAt(LayoutOf<Row>(), position, &*row)) row.reset();
+    return row;
   }
 
  private:
@@ -151,6 +153,7 @@ class SQLite3Operate {
   bool UpdateOrInsert(const RowLayout& layout, const void* row);
   void Select(const RowLayout& layout, const Conditions& conditions, RowSink sink);
   bool SelectFirst(const RowLayout& layout, const QString& column, const QVariant& value, void* row);
+  bool SelectAt(const RowLayout& layout, int position, void* row);
   void Compact();
   /// After a read that failed, says so in the log if it was for want of the table.
   void NoteIfMissing(const QString& table);

@@ -14,6 +14,8 @@ namespace zg {
 ZG_REGISTER(UIRewardBox)
 ZG_REGISTER(UICommonGiftBox)
 
+float UIRewardBox::GetAnimTime() const { return Animator(box).ClipLength("DailyRewardBOXGift").value_or(0); }
+
 void UIRewardBox::OnAwake() {
   OnClick(openButton, [this] { Run(OpenBox()); });
 }

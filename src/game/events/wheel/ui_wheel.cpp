@@ -21,6 +21,7 @@
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
 #include "game/shop/ad_manager.h"
+#include "game/ui/effects/ui_fly_object.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"
@@ -135,12 +136,40 @@ Task UIWheelChipProgress::TryAddProgress() {
 
 void UIWheelChipProgress::AutoWear(PropFrom propFrom) {
   needAutoWear_ = false;
-  if (Wheel().ChipType() == WheelBuyItemType::HeadIconChip) {
-    HeadIconManager::Instance().WearHeadIcon(mIntactPropID, propFrom);
-  } else {
-    HeadFrameManager::Instance().WearHeadFrame(mIntactPropID);
-  }
-  EventDispatcher::TriggerEvent(EventKey::E_HeadFrameFlyFinish);
+  const bool icon = Wheel().ChipType() == WheelBuyItemType::HeadIconChip;
+  const int id = mIntactPropID;
+  auto wear = [icon, id, propFrom] {
+    if (icon) {
+      HeadIconManager::Instance().WearHeadIcon(id, propFrom);
+    } else {
+      HeadFrameManager::Instance().WearHeadFrame(id);
+    }
+    EventDispatcher::TriggerEvent(EventKey::E_HeadFrameFlyFinish);
+  };
+  // The copy lives under the page root, so that it outlasts this page.
+  const Node copy = flyObject ? flyObject.Clone() : Node();
+  auto* fly = copy ? copy.GetInChildren<UIFlyObject>() : nullptr;
+  node().SetActive(false);
+  if (!fly) return wear();
+  copy.SetParent(PageManager::Instance().PageRoot(), Node::Keep::Screen);
+  copy.SetActive(true);
+  fly->SetSprite(icon ? headIcon.GetSprite() : headFrameIcon.GetSprite());
+  zg::StartTask(fly, FlyToAvatar(copy, fly, scaleUpTime, scaleDownTime, std::move(wear)));
+}
+
+Task UIWheelChipProgress::FlyToAvatar(Node copy, UIFlyObject* fly, float upSeconds, float downSeconds,
+                                      std::function<void()> wear) {
+  auto lock = std::make_shared<std::optional<InputLock>>(std::in_place);
+  // The page that shows the avatar opens in the same frame as this starts.
+  co_await NextFrame();
+  const PageBase* home = PageManager::Instance().GetActivePage(UiName::UI_HOME_PAGE_S);
+  const Node avatar = home ? home->node().Find("Panel/Bottom/Root/Info") : Node();
+  fly->DoFly(avatar, [lock, wear = std::move(wear)] {
+    lock->reset();
+    wear();
+  });
+  co_await Tween::Scale(copy, 2, upSeconds);
+  co_await Tween::Scale(copy, 1, downSeconds);
 }
 
 // The wheel page

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ class UICountDown;
 class UIProgressRewards;
 class UIProgressRewardsBox;
 class UIProp;
+class UIFlyObject;
 
 /// One slot of the wheel.
 class UIWheelPropItem : public Component {
@@ -46,16 +48,22 @@ class UIWheelChipProgress : public Component {
   ZG_PART(Node, headIconRoot)
   ZG_PART(Image, headIcon)
   ZG_PART(Node, completeRoot)
+  ZG_OPTIONAL_PART(Node, flyObject)  ///< A Prototype of the flying item, with a UIFlyObject.
+  ZG_SETTING(float, scaleUpTime, 1.3F)
+  ZG_SETTING(float, scaleDownTime, 0.7F)
 
  public:
   void Init();
   Task TryAddProgress();
+  /// The completed item flies to the avatar, over whatever page comes next, and is worn when it arrives.
   void AutoWear(PropFrom propFrom);
   [[nodiscard]] bool Completed() const { return completed_; }
   [[nodiscard]] bool NeedAutoWear() const { return needAutoWear_; }
 
  private:
   [[nodiscard]] int CollectedChips() const;
+  /// Owned by the flying copy: this page may be gone before the copy arrives.
+  static Task FlyToAvatar(Node copy, UIFlyObject* fly, float upSeconds, float downSeconds, std::function<void()> wear);
 
   bool completed_ = false;
   bool needAutoWear_ = false;
