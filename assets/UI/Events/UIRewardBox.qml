@@ -5,7 +5,7 @@ import common
 
 // Welcome back: a box with a gift for the time away.
 Page {
-    UIRewardBox { box: chest; openButton: open; closeButton: dialog.closeButton; animTime: 1.0 }
+    UIRewardBox { box: chest; openButton: open; closeButton: dialog.closeButton }
 
     Panel {
         Rays { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y - size / 2; size: 900; opacity: 0.5 }

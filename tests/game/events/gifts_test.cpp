@@ -10,6 +10,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/gifts/ui_daily_reward.h"
+#include "game/events/gifts/ui_reward_box.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -229,8 +230,12 @@ TEST(ComeBackGift, AfterDaysAwayTheBoxCreditsOnceWhetherOpenedOrClosed) {
   PlayerData& player = DataManager::Player();
   const int coins = player.GetPropCount(10010);
   game.OpenPage("UIRewardBox", *gift);
+  const float opening = GameDriver::Find("UIRewardBox").Get<UIRewardBox>()->GetAnimTime();
+  EXPECT_GT(opening, 0);  // the box's opening clip
   game.Tap("UIRewardBox", "Box");
   EXPECT_FALSE(StageDriver::CanTap(GameDriver::Find("UIRewardBox", "Box")));
+  game.Advance(opening - 0.2);
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward")) << "the box closes when it has opened";
   game.WaitForPage("GameReward");
   game.Tap("GameReward", "ClaimButton");
   game.WaitForPageClosed("GameReward");

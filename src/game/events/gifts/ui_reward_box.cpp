@@ -14,6 +14,14 @@ namespace zg {
 ZG_REGISTER(UIRewardBox)
 ZG_REGISTER(UICommonGiftBox)
 
+namespace {
+
+constexpr auto kOpenClip = "DailyRewardBOXGift";
+
+}  // namespace
+
+float UIRewardBox::GetAnimTime() const { return Animator(box).ClipLength(kOpenClip).value_or(0); }
+
 void UIRewardBox::OnAwake() {
   OnClick(openButton, [this] { Run(OpenBox()); });
 }

@@ -13,12 +13,12 @@ namespace zg {
 /// The page "UIRewardBox": the come-back gift, in a box that the player opens.
 class UIRewardBox : public PageBase {
   Q_OBJECT
-  ZG_PART(Node, box)  ///< Its bool "Open" plays the opening.
+  ZG_PART(Node, box)  ///< Its bool "Open" plays the opening, the clip "DailyRewardBOXGift".
   ZG_PART(Button, openButton)
-  ZG_SETTING(float, animTime, 1.0F)  ///< The length of the opening.
 
  public:
-  [[nodiscard]] float GetAnimTime() const { return animTime; }
+  /// The length of the box's opening clip; 0 when the box has none.
+  [[nodiscard]] float GetAnimTime() const;
 
  private:
   void OnAwake() override;
