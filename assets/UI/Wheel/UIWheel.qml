@@ -41,9 +41,31 @@ Page {
             height: 110
             visible: false
 
-            UIWheelChipProgress { slider: chipBar; headFrameRoot: frameRoot; headFrameIcon: frameIcon; headIconRoot: iconRoot; headIcon: iconPicture; completeRoot: chipDone }
-            Item { id: frameRoot; width: 110; height: 110; Picture { id: frameIcon; anchors.fill: parent } }
-            Item { id: iconRoot; width: 110; height: 110; Picture { id: iconPicture; anchors.fill: parent } }
+            UIWheelChipProgress {
+                slider: chipBar; headFrameRoot: frameRoot; headFrameIcon: frameIcon; headIconRoot: iconRoot; headIcon: iconPicture
+                completeRoot: chipDone; animator: chips; flyObject: flight; scaleUpTime: 1.3; scaleDownTime: 0.7
+            }
+            Animator {
+                Clip { trigger: "Play"; length: 0.4; Track { target: itemPicture; property: "scale"; values: [1, 1.2, 1] } }
+            }
+            Item {
+                id: itemPicture
+                width: 110
+                height: 110
+                Item { id: frameRoot; anchors.fill: parent; Picture { id: frameIcon; anchors.fill: parent } }
+                Item { id: iconRoot; anchors.fill: parent; Picture { id: iconPicture; anchors.fill: parent } }
+            }
+            // The completed item, on its way to the avatar on the home page.
+            Prototype {
+                id: flight
+                Item {
+                    objectName: "Flight"
+                    width: 110
+                    height: 110
+                    UIFlyObject { obj: flightPicture; target: flightTarget; flyTime: 2.0 }
+                    Picture { id: flightPicture; anchors.fill: parent }
+                }
+            }
             CountingBar { id: chipBar; x: 130; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 130; height: 48 }
             Icon { id: chipDone; anchors.right: parent.right; size: 64; glyph: "check"; color: Style.green; visible: false }
         }
@@ -142,6 +164,9 @@ Page {
                 }
             }
         }
+
+        // Where the avatar stands on the home page, first in its lower row.
+        Item { id: flightTarget; objectName: "FlightTarget"; x: 190; anchors.bottom: parent.bottom; anchors.bottomMargin: 145 }
 
         // Under both buttons, so that the longest line keeps the smallest text size.
         Label { id: ahead; objectName: "Ahead"; anchors.horizontalCenter: parent.horizontalCenter; y: buttons.y + 160; width: 900; height: 50; size: Style.smallText; color: Style.white }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "engine/base/clock.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/board/play_events.h"
@@ -13,6 +14,10 @@
 #include "game/data/player/prop_from.h"
 #include "game/events/wheel/ui_wheel.h"
 #include "game/events/wheel/wheel_manager.h"
+#include "game/shop/ad_manager.h"
+#include "game/ui/effects/ui_fly_object.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/pages/input_lock_manager.h"
 #include "support/game_driver.h"
 #include "support/reports.h"
 
@@ -113,7 +118,7 @@ TEST(LuckyWheel, TheDailyFreeSpinComesFirstThenEarnedSpinsTakeFourFromTheFreePoo
   EXPECT_EQ(WheelManager::Instance().FreeCount(), 1);
 }
 
-TEST(LuckyWheel, ARespinTakesNoFurtherFreeSpinAndCountsNothing) {
+TEST(LuckyWheel, ARespinCountsAsNoNewSpinAndAFreeOneTakesNoFurtherFreeSpin) {
   GameDriver game(PlayerAtLevel(25));
   Wheel().AddLevelFreeCount(1);
   Wheel().Spin(true, false);  // the day's own
@@ -123,6 +128,15 @@ TEST(LuckyWheel, ARespinTakesNoFurtherFreeSpinAndCountsNothing) {
   EXPECT_EQ(Stored("WheelRemainLevelFreeCount"), 0);
   EXPECT_EQ(Stored("WheelCurrentTakeFreePoolTimes"), 1);
   EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), progress);
+
+  // A coin respin is a coin draw all the same: it counts towards the welfare draw, with no coins and no progress.
+  const std::vector<WheelPoolItem> welfarePool = Wheel().WelfarePoolItems;
+  for (int spin = 0; spin < 4; ++spin) Wheel().Spin(false, false);
+  EXPECT_TRUE(InPool(Wheel().CoinPoolItems, *Wheel().Spin(false, true)));
+  EXPECT_EQ(Stored("WheelCurrentTakeCoinPoolTimes"), 5);
+  EXPECT_TRUE(InPool(welfarePool, *Wheel().Spin(false, true)));
+  EXPECT_EQ(Stored("WheelCurrentTakeCoinPoolTimes"), 0);
+  EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), progress + 4);
 }
 
 TEST(LuckyWheel, NewLevelsEarnFreeSpinsAndANewEventStartsAfresh) {
@@ -222,6 +236,42 @@ TEST(WheelPages, SpinForFreeThenForCoinsAndOpenTheFirstBoxOfTheTrack) {
   game.WaitForPage("UIGameMenu");
 }
 
+// With four levels counted the entry offers a video for the fifth step instead of the wheel; a watched video earns the
+// free spin and opens the wheel. A video skipped leaves the offer waiting for the next reward the game hears, and only
+// a reward for the wheel's own placement counts.
+TEST(WheelPages, WithFourLevelsCountedTheEntryTradesAVideoForTheFifth) {
+  GameDriver game(PlayerAtLevel(25));
+  for (int i = 0; i < 4; ++i) EventDispatcher::TriggerEvent(EventKey::FinishLevel, FinishLevelParam{});
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library to start", 15);
+  const Node entry = GameDriver::Find("UIHomePage", "WheelEntry");
+  EXPECT_TRUE(entry.FindDescendant("Video").IsActive());
+  EXPECT_FLOAT_EQ(Image(entry.FindDescendant("Steps")).FillAmount(), 0.8F);
+  const int spins = Wheel().FreeCount();
+  PlaceholderAds& ads = *game.GetStandIns().ads.operator->();
+
+  game.TapWhenReady(entry.Find("Button"));
+  ASSERT_TRUE(ads.Card());
+  game.Advance(1);
+  game.Tap(ads.Card().Find("Card/CloseButton"));  // skipped
+  game.Step(2);
+  EventDispatcher::TriggerEvent(EventKey::E_ADVideoGetReward, AdAddress::DailyDouble);  // a video elsewhere
+  EventDispatcher::TriggerEvent(EventKey::E_ADVideoGetReward, AdAddress::LevelPass);    // and one more
+  game.Step(2);
+  EXPECT_EQ(Stored("WheelCurrentPassedLevelCount"), 4);
+  EXPECT_EQ(Wheel().FreeCount(), spins);
+  EXPECT_FALSE(GameDriver::IsOpen("UIWheel"));
+
+  game.TapWhenReady(entry.Find("Button"));
+  ASSERT_TRUE(ads.Card());
+  game.Advance(PlaceholderAds::kVideoSeconds + 0.2);
+  game.TapWhenReady(ads.Card().Find("Card/CloseButton"));
+  game.WaitForPage("UIWheel");
+  EXPECT_EQ(Stored("WheelCurrentPassedLevelCount"), 0);
+  EXPECT_EQ(Wheel().FreeCount(), spins + 1);
+}
+
 // After the last main level every play button leads to the endless mode, not to the last level again.
 TEST(WheelPages, AfterTheLastMainLevelTheFreeButtonAndTheChestsStartOpenTheEndlessMode) {
   const auto allDone = [] {
@@ -246,6 +296,33 @@ TEST(WheelPages, AfterTheLastMainLevelTheFreeButtonAndTheChestsStartOpenTheEndle
     EXPECT_FALSE(GameDriver::IsOpen("UIGameMenu")) << page;
     game.Restart();
   }
+}
+
+// The chip that completes the event's frame: the frame flies from the wheel to the avatar, is worn when it arrives, and
+// the game goes on from the home page.
+TEST(WheelPages, TheLastChipFliesTheFrameToTheAvatarAndWearsIt) {
+  GameDriver game(PlayerAtLevel(25));
+  const int chip = Wheel().ChipID();
+  const QString frame = QString::number(CommonMethod::GetFrameIDByChipID(chip));
+  HeadFrameManager& frames = HeadFrameManager::Instance();
+  frames.ChipTask(frame, frames.GetLeftNumByFrameID(frame) - 1, PropFrom::WheelFree);
+  DataManager::Instance().SetString("WheelCoinPoolItems", QString("%1,1,1").arg(chip));  // the coin spin draws it
+  Wheel().RefreshWheelData();
+  const QString worn = DataManager::Instance().GetString(HeadFrameManager::kWornKey);
+  ASSERT_NE(worn, frame);
+
+  game.OpenPage("UIWheel");
+  SpinAndClaim(game, "Coins");
+  EXPECT_EQ(frames.GetLeftNumByFrameID(frame), 0);
+  game.WaitUntil([] { return !PageManager::Instance().node().GetAllInChildren<UIFlyObject>().empty(); }, "the flight");
+  EXPECT_EQ(DataManager::Instance().GetString(HeadFrameManager::kWornKey), worn);  // not before it arrives
+  game.WaitForPage("UIHomePage");
+  EXPECT_FALSE(GameDriver::IsOpen("UIWheel"));
+  game.WaitUntil([&] { return DataManager::Instance().GetString(HeadFrameManager::kWornKey) == frame; },
+                 "the frame worn");
+  game.WaitUntil([] { return !InputLockManager::Instance().IsLocked(); }, "the input free");
+  game.Advance(5);
+  EXPECT_TRUE(PageManager::Instance().node().GetAllInChildren<UIFlyObject>().empty());
 }
 
 TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {

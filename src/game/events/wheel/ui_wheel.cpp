@@ -1,5 +1,6 @@
 #include "game/events/wheel/ui_wheel.h"
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -21,7 +22,9 @@
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
 #include "game/shop/ad_manager.h"
+#include "game/ui/effects/ui_fly_object.h"
 #include "game/ui/input_lock.h"
+#include "game/ui/layers.h"
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
@@ -125,6 +128,7 @@ Task UIWheelChipProgress::TryAddProgress() {
   if (completed_) co_return;
   const int count = CollectedChips();
   if (count == slider->CurrentTarget()) co_return;
+  Animator(animator).SetTrigger("Play");
   co_await slider->ChangeProgress(count, AudioName::mission_progress);
   if (WheelManager::MissingChips(Wheel().ChipID(), Wheel().ChipType()) <= 0) {
     completed_ = true;
@@ -135,12 +139,40 @@ Task UIWheelChipProgress::TryAddProgress() {
 
 void UIWheelChipProgress::AutoWear(PropFrom propFrom) {
   needAutoWear_ = false;
-  if (Wheel().ChipType() == WheelBuyItemType::HeadIconChip) {
-    HeadIconManager::Instance().WearHeadIcon(mIntactPropID, propFrom);
-  } else {
-    HeadFrameManager::Instance().WearHeadFrame(mIntactPropID);
+  const bool icon = Wheel().ChipType() == WheelBuyItemType::HeadIconChip;
+  const int item = mIntactPropID;
+  // The item is worn when it arrives; the flight outlives the wheel page, which makes way for the home page.
+  auto lock = std::make_shared<std::optional<InputLock>>(std::in_place);
+  auto wear = [icon, item, propFrom, lock] {
+    if (!lock->has_value()) return;
+    if (icon) {
+      HeadIconManager::Instance().WearHeadIcon(item, propFrom);
+    } else {
+      HeadFrameManager::Instance().WearHeadFrame(item);
+    }
+    lock->reset();
+    EventDispatcher::TriggerEvent(EventKey::E_HeadFrameFlyFinish);
+  };
+  const Node copy = flyObject ? flyObject.Clone() : Node();
+  auto* fly = copy ? copy.GetInChildren<UIFlyObject>() : nullptr;
+  node().SetActive(false);
+  if (!fly) {
+    wear();
+    return;
   }
-  EventDispatcher::TriggerEvent(EventKey::E_HeadFrameFlyFinish);
+  copy.SetParent(PageManager::Instance().node(), Node::Keep::Screen);
+  copy.SetSortingOverride(layer::kFlight);
+  copy.SetActive(true);
+  fly->SetSprite(icon ? CommonMethod::LoadHeadIcon(item) : CommonMethod::LoadHeadFrame(item));
+  const Node flying = fly->node();
+  const float up = scaleUpTime;
+  const float down = scaleDownTime;
+  Tween::Scale(flying, 2.0F, up).OnComplete([flying, down] { Tween::Scale(flying, 1.0F, down); });
+  // The copy goes when the flight ends; an item still on its way is worn then all the same.
+  fly->DoFly({}, wear, [wear, copy] {
+    wear();
+    copy.Destroy();
+  });
 }
 
 // The wheel page
@@ -459,10 +491,11 @@ void UIWheelEntry::OnclickWheelButton() {
 }
 
 void UIWheelEntry::DoAdRadio() {
-  // One video counts one level step: the listener ends with the first reward it hears.
+  // One video counts one level step: the listener ends with the first reward it hears, and only the wheel's own
+  // placement counts.
   videoListener_ = EventDispatcher::Subscribe(EventKey::E_ADVideoGetReward, [this](AdAddress address) {
-    if (address != AdAddress::LevelPass) return;
     videoListener_.Reset();
+    if (address != AdAddress::LevelPass) return;
     Wheel().AdToAddRemainLevelFreeCount();
     PageManager::Instance().OpenUI(UiName::UI_WHEEL);
   });
