@@ -272,6 +272,34 @@ TEST(WheelPages, WithFourLevelsCountedTheEntryTradesAVideoForTheFifth) {
   EXPECT_EQ(Wheel().FreeCount(), spins + 1);
 }
 
+// The boxes stand along the track at their thresholds. A box not yet reached shows what it holds and how many spins it
+// still is away, in a bubble kept on the screen; a box that is claimed does nothing.
+TEST(WheelPages, TheTrackPlacesItsBoxesAndAnUnreachedOneTellsHowFarItIs) {
+  GameDriver game(PlayerAtLevel(25));
+  for (int spin = 0; spin < 12; ++spin) Wheel().Spin(false, false);
+  Wheel().ClaimBox(0);
+  game.OpenPage("UIWheel");
+  const Node track = GameDriver::Find("UIWheel", "Track");
+  const Node boxes = track.Require("Boxes");
+  const float width = boxes.Size().x;
+  for (const auto& [name, condition] : {std::pair{"Box0", 5}, {"Box1", 15}, {"Box2", 30}}) {
+    const float along = -width / 2 + width * static_cast<float>(condition) / 30.0F;
+    EXPECT_NEAR(boxes.Find(name).Position().x, boxes.ToWorld({along, 0}).x, 0.01) << name;
+  }
+  const Node tips = track.Require("Tips");
+  EXPECT_FALSE(tips.IsActive());
+
+  game.TapWhenReady(boxes.Require("Box2/Button"));
+  EXPECT_FALSE(GameDriver::CanTap(boxes.Require("Box0/Button")));  // claimed
+  EXPECT_TRUE(tips.IsActive());
+  EXPECT_TRUE(GameDriver::Shows("Noch 18 Drehs"));
+  const Node page = PageManager::Instance().node();
+  const float right = page.ToWorld({page.Size().x / 2, 0}).x;
+  EXPECT_LE(tips.ToWorld({tips.Size().x / 2, 0}).x, right + 0.01F) << "inside the screen";
+  EXPECT_NEAR(tips.ToWorld({tips.Size().x / 2, 0}).x, right, 0.01) << "pushed in just so far";
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
+}
+
 // After the last main level every play button leads to the endless mode, not to the last level again.
 TEST(WheelPages, AfterTheLastMainLevelTheFreeButtonAndTheChestsStartOpenTheEndlessMode) {
   const auto allDone = [] {
