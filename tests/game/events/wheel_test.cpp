@@ -353,6 +353,37 @@ TEST(WheelPages, TheLastChipFliesTheFrameToTheAvatarAndWearsIt) {
   EXPECT_TRUE(PageManager::Instance().node().GetAllInChildren<UIFlyObject>().empty());
 }
 
+// A spin that lands on the chip of a frame completed since the event began turns again at once, for no more coins:
+// only the second prize is paid, and the track moves on by one.
+TEST(WheelPages, AChipNoLongerNeededSpinsAgainForNothing) {
+  GameDriver game(PlayerAtLevel(25));
+  const int chip = Wheel().ChipID();
+  const QString frame = QString::number(CommonMethod::GetFrameIDByChipID(chip));
+  HeadFrameManager& frames = HeadFrameManager::Instance();
+  frames.ChipTask(frame, frames.GetLeftNumByFrameID(frame), PropFrom::WheelFree);
+  DataManager::Instance().SetString("WheelCoinPoolItems", QString("%1,1,1").arg(chip));  // the first draw
+  Wheel().RefreshWheelData();
+  const int progress = Wheel().RewardBoxesCurrentProgress;
+  const int chips = frames.GetCompleteNumByFrameID(frame);
+
+  game.OpenPage("UIWheel");
+  const int coins = Coins();
+  const int coinDraws = Stored("WheelCurrentTakeCoinPoolTimes");
+  const double start = Time::Real();
+  game.Tap("UIWheel", "Coins");
+  game.WaitForPage("GameReward");
+  EXPECT_GE(Time::Real() - start, 2 * (UIWheel::SPIN_TIME + UIWheel::SPIN_FINISH_SOUND_TIME)) << "two turns";
+  const int atReward = Coins();
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(atReward, coins - 60);
+  EXPECT_EQ(frames.GetCompleteNumByFrameID(frame), chips);
+  EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), progress + 1);
+  EXPECT_EQ(Stored("WheelCurrentTakeCoinPoolTimes"), coinDraws + 2);
+  game.Advance(2);
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward")) << "one reward page";
+}
+
 TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
   GameDriver game;
   EXPECT_THAT(UIWheel::BoxRewards({{10010, 100}, {10003, 2}}),
