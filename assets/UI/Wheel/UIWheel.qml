@@ -41,9 +41,17 @@ Page {
             height: 110
             visible: false
 
-            UIWheelChipProgress { slider: chipBar; headFrameRoot: frameRoot; headFrameIcon: frameIcon; headIconRoot: iconRoot; headIcon: iconPicture; completeRoot: chipDone; flyObject: chipFlight }
-            Item { id: frameRoot; width: 110; height: 110; Picture { id: frameIcon; anchors.fill: parent } }
-            Item { id: iconRoot; width: 110; height: 110; Picture { id: iconPicture; anchors.fill: parent } }
+            UIWheelChipProgress { slider: chipBar; headFrameRoot: frameRoot; headFrameIcon: frameIcon; headIconRoot: iconRoot; headIcon: iconPicture; completeRoot: chipDone; animator: chips; flyObject: chipFlight }
+            Animator {
+                Clip { trigger: "Play"; length: 0.4; Track { target: itemPicture; property: "scale"; values: [1, 1.2, 1] } }
+            }
+            Item {
+                id: itemPicture
+                width: 110
+                height: 110
+                Item { id: frameRoot; anchors.fill: parent; Picture { id: frameIcon; anchors.fill: parent } }
+                Item { id: iconRoot; anchors.fill: parent; Picture { id: iconPicture; anchors.fill: parent } }
+            }
             CountingBar { id: chipBar; x: 130; anchors.verticalCenter: parent.verticalCenter; width: parent.width - 130; height: 48 }
             Icon { id: chipDone; anchors.right: parent.right; size: 64; glyph: "check"; color: Style.green; visible: false }
 
@@ -154,6 +162,8 @@ Page {
                 }
             }
         }
+
+        // Where the avatar stands on the home page, first in its lower row.
 
         // Under both buttons, so that the longest line keeps the smallest text size.
         Label { id: ahead; objectName: "Ahead"; anchors.horizontalCenter: parent.horizontalCenter; y: buttons.y + 160; width: 900; height: 50; size: Style.smallText; color: Style.white }

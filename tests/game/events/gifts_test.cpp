@@ -257,5 +257,29 @@ TEST(ComeBackGift, AfterDaysAwayTheBoxCreditsOnceWhetherOpenedOrClosed) {
   EXPECT_EQ(player.GetPropCount(10010), coins + 300);
 }
 
+// A row whose ids and counts do not pair up shows an empty box and credits nothing; it is taken all the same. A row
+// at the player's own level is not due yet.
+TEST(ComeBackGift, ABrokenRowGivesNothingButIsTakenAndTheLevelMustBePassed) {
+  GameDriver game(PlayerAtLevel(20));
+  ReturnRewardConfig broken;
+  broken.Id = 9;
+  broken.level = 40010;
+  broken.rewardIDs = "10010&10003";
+  broken.rewardCounts = "50";
+  PlayerData& player = DataManager::Player();
+  const int coins = player.GetPropCount(10010);
+  game.OpenPage("UIRewardBox", broken);
+  game.Tap("UIRewardBox", "Box");
+  game.WaitForPageClosed("UIRewardBox");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(player.GetPropCount(10010), coins);
+  EXPECT_THAT(ComeBack().ReceivedRewardIDs(), testing::Contains(9));
+
+  player.CurrentLevel = 40010;
+  StayAway(24 * 8);
+  EXPECT_FALSE(ComeBack().GetCanReceiveConfig());
+}
+
 }  // namespace
 }  // namespace zg::test

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/stand_ins.h"
 #include "engine/base/clock.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/board/play_events.h"
@@ -13,6 +14,10 @@
 #include "game/data/player/prop_from.h"
 #include "game/events/wheel/ui_wheel.h"
 #include "game/events/wheel/wheel_manager.h"
+#include "game/shop/ad_manager.h"
+#include "game/ui/effects/ui_fly_object.h"
+#include "game/ui/page_manager.h"
+#include "game/ui/pages/input_lock_manager.h"
 #include "support/game_driver.h"
 #include "support/reports.h"
 
@@ -113,7 +118,7 @@ TEST(LuckyWheel, TheDailyFreeSpinComesFirstThenEarnedSpinsTakeFourFromTheFreePoo
   EXPECT_EQ(WheelManager::Instance().FreeCount(), 1);
 }
 
-TEST(LuckyWheel, ARespinTakesNoFurtherFreeSpinAndCountsNothing) {
+TEST(LuckyWheel, ARespinCountsAsNoNewSpinAndAFreeOneTakesNoFurtherFreeSpin) {
   GameDriver game(PlayerAtLevel(25));
   Wheel().AddLevelFreeCount(1);
   Wheel().Spin(true, false);  // the day's own
@@ -123,6 +128,15 @@ TEST(LuckyWheel, ARespinTakesNoFurtherFreeSpinAndCountsNothing) {
   EXPECT_EQ(Stored("WheelRemainLevelFreeCount"), 0);
   EXPECT_EQ(Stored("WheelCurrentTakeFreePoolTimes"), 1);
   EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), progress);
+
+  // A coin respin is a coin draw all the same: it counts towards the welfare draw, with no coins and no progress.
+  const std::vector<WheelPoolItem> welfarePool = Wheel().WelfarePoolItems;
+  for (int spin = 0; spin < 4; ++spin) Wheel().Spin(false, false);
+  EXPECT_TRUE(InPool(Wheel().CoinPoolItems, *Wheel().Spin(false, true)));
+  EXPECT_EQ(Stored("WheelCurrentTakeCoinPoolTimes"), 5);
+  EXPECT_TRUE(InPool(welfarePool, *Wheel().Spin(false, true)));
+  EXPECT_EQ(Stored("WheelCurrentTakeCoinPoolTimes"), 0);
+  EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), progress + 4);
 }
 
 TEST(LuckyWheel, NewLevelsEarnFreeSpinsAndANewEventStartsAfresh) {
@@ -222,6 +236,70 @@ TEST(WheelPages, SpinForFreeThenForCoinsAndOpenTheFirstBoxOfTheTrack) {
   game.WaitForPage("UIGameMenu");
 }
 
+// With four levels counted the entry offers a video for the fifth step instead of the wheel; a watched video earns the
+// free spin and opens the wheel. A video skipped leaves the offer waiting for the next reward the game hears, and only
+// a reward for the wheel's own placement counts.
+TEST(WheelPages, WithFourLevelsCountedTheEntryTradesAVideoForTheFifth) {
+  GameDriver game(PlayerAtLevel(25));
+  for (int i = 0; i < 4; ++i) EventDispatcher::TriggerEvent(EventKey::FinishLevel, FinishLevelParam{});
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library to start", 15);
+  const Node entry = GameDriver::Find("UIHomePage", "WheelEntry");
+  EXPECT_TRUE(entry.FindDescendant("Video").IsActive());
+  EXPECT_FLOAT_EQ(Image(entry.FindDescendant("Steps")).FillAmount(), 0.8F);
+  const int spins = Wheel().FreeCount();
+  PlaceholderAds& ads = *game.GetStandIns().ads.operator->();
+
+  game.TapWhenReady(entry.Find("Button"));
+  ASSERT_TRUE(ads.Card());
+  game.Advance(1);
+  game.Tap(ads.Card().Find("Card/CloseButton"));  // skipped
+  game.Step(2);
+  EventDispatcher::TriggerEvent(EventKey::E_ADVideoGetReward, AdAddress::DailyDouble);  // a video elsewhere
+  EventDispatcher::TriggerEvent(EventKey::E_ADVideoGetReward, AdAddress::LevelPass);    // and one more
+  game.Step(2);
+  EXPECT_EQ(Stored("WheelCurrentPassedLevelCount"), 4);
+  EXPECT_EQ(Wheel().FreeCount(), spins);
+  EXPECT_FALSE(GameDriver::IsOpen("UIWheel"));
+
+  game.TapWhenReady(entry.Find("Button"));
+  ASSERT_TRUE(ads.Card());
+  game.Advance(PlaceholderAds::kVideoSeconds + 0.2);
+  game.TapWhenReady(ads.Card().Find("Card/CloseButton"));
+  game.WaitForPage("UIWheel");
+  EXPECT_EQ(Stored("WheelCurrentPassedLevelCount"), 0);
+  EXPECT_EQ(Wheel().FreeCount(), spins + 1);
+}
+
+// The boxes stand along the track at their thresholds. A box not yet reached shows what it holds and how many spins it
+// still is away, in a bubble kept on the screen; a box that is claimed does nothing.
+TEST(WheelPages, TheTrackPlacesItsBoxesAndAnUnreachedOneTellsHowFarItIs) {
+  GameDriver game(PlayerAtLevel(25));
+  for (int spin = 0; spin < 12; ++spin) Wheel().Spin(false, false);
+  Wheel().ClaimBox(0);
+  game.OpenPage("UIWheel");
+  const Node track = GameDriver::Find("UIWheel", "Track");
+  const Node boxes = track.Require("Boxes");
+  const float width = boxes.Size().x;
+  for (const auto& [name, condition] : {std::pair{"Box0", 5}, {"Box1", 15}, {"Box2", 30}}) {
+    const float along = -width / 2 + width * static_cast<float>(condition) / 30.0F;
+    EXPECT_NEAR(boxes.Find(name).Position().x, boxes.ToWorld({along, 0}).x, 0.01) << name;
+  }
+  const Node tips = track.Require("Tips");
+  EXPECT_FALSE(tips.IsActive());
+
+  game.TapWhenReady(boxes.Require("Box2/Button"));
+  EXPECT_FALSE(GameDriver::CanTap(boxes.Require("Box0/Button")));  // claimed
+  EXPECT_TRUE(tips.IsActive());
+  EXPECT_TRUE(GameDriver::Shows("Noch 18 Drehs"));
+  const Node page = PageManager::Instance().node();
+  const float right = page.ToWorld({page.Size().x / 2, 0}).x;
+  EXPECT_LE(tips.ToWorld({tips.Size().x / 2, 0}).x, right + 0.01F) << "inside the screen";
+  EXPECT_NEAR(tips.ToWorld({tips.Size().x / 2, 0}).x, right, 0.01) << "pushed in just so far";
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward"));
+}
+
 // After the last main level every play button leads to the endless mode, not to the last level again.
 TEST(WheelPages, AfterTheLastMainLevelTheFreeButtonAndTheChestsStartOpenTheEndlessMode) {
   const auto allDone = [] {
@@ -246,6 +324,37 @@ TEST(WheelPages, AfterTheLastMainLevelTheFreeButtonAndTheChestsStartOpenTheEndle
     EXPECT_FALSE(GameDriver::IsOpen("UIGameMenu")) << page;
     game.Restart();
   }
+}
+
+// A spin that lands on the chip of a frame completed since the event began turns again at once, for no more coins:
+// only the second prize is paid, and the track moves on by one.
+TEST(WheelPages, AChipNoLongerNeededSpinsAgainForNothing) {
+  GameDriver game(PlayerAtLevel(25));
+  const int chip = Wheel().ChipID();
+  const QString frame = QString::number(CommonMethod::GetFrameIDByChipID(chip));
+  HeadFrameManager& frames = HeadFrameManager::Instance();
+  frames.ChipTask(frame, frames.GetLeftNumByFrameID(frame), PropFrom::WheelFree);
+  DataManager::Instance().SetString("WheelCoinPoolItems", QString("%1,1,1").arg(chip));  // the first draw
+  Wheel().RefreshWheelData();
+  const int progress = Wheel().RewardBoxesCurrentProgress;
+  const int chips = frames.GetCompleteNumByFrameID(frame);
+
+  game.OpenPage("UIWheel");
+  const int coins = Coins();
+  const int coinDraws = Stored("WheelCurrentTakeCoinPoolTimes");
+  const double start = Time::Real();
+  game.Tap("UIWheel", "Coins");
+  game.WaitForPage("GameReward");
+  EXPECT_GE(Time::Real() - start, 2 * (UIWheel::SPIN_TIME + UIWheel::SPIN_FINISH_SOUND_TIME)) << "two turns";
+  const int atReward = Coins();
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  EXPECT_EQ(atReward, coins - 60);
+  EXPECT_EQ(frames.GetCompleteNumByFrameID(frame), chips);
+  EXPECT_EQ(Stored("WheelRewardBoxesCurrentProgress"), progress + 1);
+  EXPECT_EQ(Stored("WheelCurrentTakeCoinPoolTimes"), coinDraws + 2);
+  game.Advance(2);
+  EXPECT_FALSE(GameDriver::IsOpen("GameReward")) << "one reward page";
 }
 
 TEST(WheelPages, ABoxGivesFreeSpinsForChipsTheItemNoLongerNeeds) {
@@ -286,6 +395,8 @@ TEST(WheelPages, ACompletedFrameFliesToTheAvatarAndIsWornOnArrival) {
   game.WaitUntil([&flights] { return flights == 1; }, "the flight's arrival");
   EXPECT_EQ(DataManager::Instance().GetString("HeadFrameIcon"), "503");
   EXPECT_TRUE(StageDriver::CanTap(GameDriver::Find("UIHomePage", "Panel/Bottom/Root/Info")));  // input is free again
+  game.Advance(5);
+  EXPECT_TRUE(PageManager::Instance().node().GetAllInChildren<UIFlyObject>().empty()) << "the flying copy is gone";
 }
 
 // The first wheel of 2026 ran from 5 to 12 January and offered the chips of frame 503; on the 13th, a day later,

@@ -83,7 +83,7 @@ void ExchangeManager::Load() {
   }
   tournamentNoOfCurExchange = id;
   exchangeTimes = times;
-  const qint64 tick = pieces[2].toLongLong();
+  const qint64 tick = CommonMethod::TryParseLong(pieces[2]);
   activeTick = tick == 0 ? NowSeconds() : tick;
 }
 

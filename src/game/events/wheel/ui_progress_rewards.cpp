@@ -37,18 +37,20 @@ void UIProgressRewardsTips::SetProps(const std::vector<PropLocalData>& rewards) 
 
 void UIProgressRewardsTips::SetPosition(float worldX) {
   node().SetPosition({worldX, node().Position().y});
-  const Node root = node().Parent();
-  if (!root) return;
-  // Kept inside the page: the parent's width stands for the page's rectangle, which holds the track.
+  if (!node().Parent()) return;
+  // Kept inside the page's rectangle. Both are measured in world units, as the position is: the bubble's own size is
+  // in design pixels.
   const Node page = PageManager::Instance().node();
+  const float pageLeft = page.ToWorld({-page.Size().x / 2, 0}).x;
+  const float pageRight = page.ToWorld({page.Size().x / 2, 0}).x;
   const float half = node().Size().x / 2;
-  const float left = page.ToWorld({-page.Size().x / 2, 0}).x;
-  const float right = page.ToWorld({page.Size().x / 2, 0}).x;
-  const float x = node().Position().x;
-  if (left > x - half) {
-    node().SetPosition({left + half, node().Position().y});
-  } else if (right < x + half) {
-    node().SetPosition({right - half, node().Position().y});
+  const float left = node().ToWorld({-half, 0}).x;
+  const float right = node().ToWorld({half, 0}).x;
+  const Vec2 at = node().Position();
+  if (pageLeft > left) {
+    node().SetPosition({at.x + pageLeft - left, at.y});
+  } else if (pageRight < right) {
+    node().SetPosition({at.x - (right - pageRight), at.y});
   }
 }
 

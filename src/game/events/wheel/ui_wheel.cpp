@@ -1,5 +1,6 @@
 #include "game/events/wheel/ui_wheel.h"
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
@@ -126,6 +127,7 @@ Task UIWheelChipProgress::TryAddProgress() {
   if (completed_) co_return;
   const int count = CollectedChips();
   if (count == slider->CurrentTarget()) co_return;
+  Animator(animator).SetTrigger("Play");
   co_await slider->ChangeProgress(count, AudioName::mission_progress);
   if (WheelManager::MissingChips(Wheel().ChipID(), Wheel().ChipType()) <= 0) {
     completed_ = true;
@@ -488,10 +490,11 @@ void UIWheelEntry::OnclickWheelButton() {
 }
 
 void UIWheelEntry::DoAdRadio() {
-  // One video counts one level step: the listener ends with the first reward it hears.
+  // One video counts one level step: the listener ends with the first reward it hears, and only the wheel's own
+  // placement counts.
   videoListener_ = EventDispatcher::Subscribe(EventKey::E_ADVideoGetReward, [this](AdAddress address) {
-    if (address != AdAddress::LevelPass) return;
     videoListener_.Reset();
+    if (address != AdAddress::LevelPass) return;
     Wheel().AdToAddRemainLevelFreeCount();
     PageManager::Instance().OpenUI(UiName::UI_WHEEL);
   });

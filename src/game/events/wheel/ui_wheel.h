@@ -48,6 +48,7 @@ class UIWheelChipProgress : public Component {
   ZG_PART(Node, headIconRoot)
   ZG_PART(Image, headIcon)
   ZG_PART(Node, completeRoot)
+  ZG_OPTIONAL_PART(Node, animator)   ///< Its trigger "Play" greets new chips.
   ZG_OPTIONAL_PART(Node, flyObject)  ///< A Prototype of the flying item, with a UIFlyObject.
   ZG_SETTING(float, scaleUpTime, 1.3F)
   ZG_SETTING(float, scaleDownTime, 0.7F)

@@ -257,11 +257,14 @@ std::optional<WheelPoolItem> WheelManager::Take(Pool which) {
 
 std::optional<WheelPoolItem> WheelManager::Spin(bool isFree, bool isRespin) {
   if (!IsOpenStage()) return std::nullopt;
-  // A respin replaces a prize that could not be paid; it is no new spin, so it counts nothing and takes no further
-  // free spin, and draws again from the pool of the spin it replaces.
-  if (isRespin) return Take(lastPool_);
-  if (!isFree) BQAnalyReport::PutCoinConsumeNew("Wheel", WheelPrice());
-  Store().SetInt(kProgress, ++RewardBoxesCurrentProgress);
+  // A respin replaces a prize that could not be paid. It is no new spin: no coins, no track progress. A coin respin
+  // is a coin draw like any other and counts towards the welfare draw; a free one takes no further free spin and
+  // draws again from the pool of the spin it replaces.
+  if (isRespin && isFree) return Take(lastPool_);
+  if (!isRespin) {
+    if (!isFree) BQAnalyReport::PutCoinConsumeNew("Wheel", WheelPrice());
+    Store().SetInt(kProgress, ++RewardBoxesCurrentProgress);
+  }
   if (!isFree) {
     if (CurrentTakeCoinPoolTimes < COIN_POOL_TIME_TO_WELFARE_POOL) {
       Store().SetInt(kCoinTimes, ++CurrentTakeCoinPoolTimes);
