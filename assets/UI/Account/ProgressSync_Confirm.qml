@@ -20,7 +20,7 @@ Page {
 
                 Repeater {
                     model: [["Level", 70090], ["Daily", 70091], ["Coin", 70092], ["Themes", 70093],
-                            ["BadgeNumber", 70112], ["TotalLogins", 70111]]
+                            ["BadgeNumber", 107010], ["TotalLogins", 107015]]
                     Row {
                         required property var modelData
                         objectName: modelData[0]
@@ -42,8 +42,8 @@ Page {
                 Paragraph { objectName: "Text"; width: parent.width; size: 36 }
             }
 
-            Button { objectName: "ButtonLeft"; anchors.horizontalCenter: parent.horizontalCenter; textId: 70096 }
-            TextButton { objectName: "ButtonRight"; anchors.horizontalCenter: parent.horizontalCenter; textId: 70097 }
+            Button { objectName: "ButtonLeft"; anchors.horizontalCenter: parent.horizontalCenter; textId: 107013 }
+            TextButton { objectName: "ButtonRight"; anchors.horizontalCenter: parent.horizontalCenter; textId: 107014 }
         }
     }
 }

@@ -9,9 +9,9 @@ Page {
     Panel {
         Dialog {
             id: dialog
-            titleId: 70113
+            titleId: 107011
 
-            Paragraph { width: parent.width; textId: 70114; size: 44 }
+            Paragraph { width: parent.width; textId: 107012; size: 44 }
 
             Column {
                 objectName: "Group"

@@ -18,8 +18,8 @@ Column {
         spacing: 4
 
         Repeater {
-            model: [["Level", 70090], ["Daily", 70091], ["Coin", 70092], ["Themes", 70093], ["TotalLogins", 70111],
-                    ["BadgeNumber", 70112], ["Date", 70110]]
+            model: [["Level", 70090], ["Daily", 70091], ["Coin", 70092], ["Themes", 70093], ["TotalLogins", 107015],
+                    ["BadgeNumber", 107010], ["Date", 70110]]
             Column {
                 required property var modelData
                 objectName: modelData[0]

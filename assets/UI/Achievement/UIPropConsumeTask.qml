@@ -43,7 +43,7 @@ Page {
                 spacing: Style.gap
                 Prototype { id: rewardTemplate; objectName: "Reward"; RewardCell { width: 200 } }
             }
-            Button { id: play; objectName: "PlayButton"; anchors.horizontalCenter: parent.horizontalCenter; textId: 108416 }
+            Button { id: play; objectName: "PlayButton"; anchors.horizontalCenter: parent.horizontalCenter; textId: 70111 }
         }
     }
 }

@@ -18,8 +18,8 @@
 namespace zg {
 namespace {
 
-constexpr int kClaimText = 108415;
-constexpr int kPlayText = 108416;
+constexpr int kClaimText = 70096;
+constexpr int kPlayText = 70111;
 constexpr int kDescriptionText = 108401;
 
 }  // namespace

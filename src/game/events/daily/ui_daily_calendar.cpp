@@ -25,10 +25,10 @@ namespace {
 
 constexpr int kMonthNames = 70097;
 constexpr int kFirstTipTitle = 70015;
-constexpr int kFirstTipText = 109022;
+constexpr int kFirstTipText = 70114;
 constexpr int kTipButton = 70065;
-constexpr int kCompletedTipTitle = 109020;
-constexpr int kCompletedTipText = 109021;
+constexpr int kCompletedTipTitle = 70112;
+constexpr int kCompletedTipText = 70113;
 constexpr int kThemePreviewTips = 70140;
 constexpr auto kGuideShown = "GuideDailyLevelTipsShowed";
 constexpr double kSequenceSeconds = 3;
