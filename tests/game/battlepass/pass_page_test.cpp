@@ -92,7 +92,7 @@ TEST(PassPage, APurchaseThatFailsCanBeRetriedAndThePaidTiersAreThenClaimed) {
   EXPECT_FALSE(GameDriver::Find("UIBattlePass", "GoldActive").IsActive());
   game.Tap("UIBattlePass", "CardButton");
   game.WaitForPage("UIBattlePassBuy");
-  EXPECT_EQ(GameDriver::TextOf("UIBattlePassBuy", "PayButton"), "Für €4.99 freischalten");
+  EXPECT_EQ(GameDriver::TextOf("UIBattlePassBuy", "PayButton"), "Nur €4.99");
 
   StandIns& standIns = game.GetStandIns();
   standIns.store->SetPurchaseFailure(InAppStore::PurchaseFailure::PaymentDeclined);

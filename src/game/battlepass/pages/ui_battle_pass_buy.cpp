@@ -10,6 +10,7 @@
 #include "game/core/local_language.h"
 #include "game/core/log.h"
 #include "game/data/config/theme_tables.h"
+#include "game/data/data_manager.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/themes/ui_theme_choose.h"
 #include "game/shop/shop_manager.h"
@@ -21,10 +22,10 @@ namespace zg {
 namespace {
 
 constexpr int kTitleText = 70071;
-constexpr int kPriceText = 116040;
+constexpr int kPriceText = 20030;  // a describe entry, as on the gift offer
 constexpr int kVideoText = 116041;
-constexpr int kConfirmText = 116042;
-constexpr int kConfirmButtonText = 116043;
+constexpr int kConfirmText = 70309;
+constexpr int kConfirmButtonText = 70310;
 constexpr auto kConfirmIcon = "HD_StarLeague_Star";
 constexpr int kThemePreviewTips = 70308;
 
@@ -79,7 +80,8 @@ void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
   themeName.Parent().SetActive(themeRow != nullptr);
 
   if (const auto item = PassItem()) {
-    payButton.SetText(LocalLanguage::Item(kPriceText, PriceText(item->GetProduct(), item->Config().Price)));
+    payButton.SetText(Format(DataManager::Instance().SelectDescribeById(kPriceText),
+                             PriceText(item->GetProduct(), item->Config().Price)));
   }
   payButton.SetActive(pass.BuyState == BattlePassBuyState::E_NotBuy);
   videoText.SetText(LocalLanguage::Item(kVideoText, pass.BattlePassAdTargetNum()));
