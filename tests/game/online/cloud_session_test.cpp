@@ -17,6 +17,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/u_player_prefs.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/net/messages.h"
 #include "game/online/net/network_msg_helper.h"
@@ -283,6 +284,42 @@ TEST(CloudSession, SigningInAgainAfterARevokedSessionGivesWayToAFacebookLoginMad
   game.WaitForPageClosed("GameReward");
   Settle(game);
   EXPECT_EQ(CloudCoins(game, facebook), DataManager::Player().GetPropCount(kCoin));
+}
+
+TEST(CloudSession, AFacebookSignInBegunLaterWinsEvenWhenTheDevicesAnswersFirstAndKeepsItWhenItFails) {
+  constexpr int kSignInFailedText = 70245;
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the Facebook sign-in fails" : "the Facebook sign-in succeeds");
+    GameDriver game({.stopAtLaunchScreen = true});
+    game.Backend().RecordRequests();
+    game.Backend().faults().Set(backend::Fault::Slow, "signInWithCustomToken");
+    // Silent fails the request when it is lifted.
+    game.Backend().faults().Set(fails ? backend::Fault::Silent : backend::Fault::Slow, "signInWithCredential");
+    game.FinishLaunch();
+    game.WaitUntil([&] { return !game.Backend().Requests("signInWithCustomToken").empty(); }, "the device's sign-in");
+    game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
+    game.OpenPage("ProgressSync_Connect");
+    game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
+    PlayInRealTime(
+        game, [&] { return !game.Backend().Requests("signInWithCredential").empty(); }, "the Facebook sign-in");
+
+    game.Backend().faults().Set(backend::Fault::None, "signInWithCustomToken");
+    PlayInRealTime(game, [] { return !Sync().CurrentUserId().isEmpty(); }, "the device's account");
+    const QString device = Sync().CurrentUserId();
+    game.Backend().faults().Clear();
+    game.Advance(1);
+    if (fails) {
+      EXPECT_EQ(Sync().CurrentUserId(), device);
+      EXPECT_EQ(SignedIn().uid, device);
+      EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(kSignInFailedText)));
+      EXPECT_FALSE(UPlayerPrefs::GetBool("IsFbLogin"));
+    } else {
+      EXPECT_NE(Sync().CurrentUserId(), device);
+      EXPECT_EQ(SignedIn().uid, Sync().CurrentUserId());
+      EXPECT_TRUE(SignedIn().providers.contains(kFacebookProvider));
+      EXPECT_EQ(Sync().UserBasePath(), "Product/Users/" + Sync().CurrentUserId() + "/Android");
+    }
+  }
 }
 
 }  // namespace
