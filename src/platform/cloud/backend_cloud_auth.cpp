@@ -85,12 +85,19 @@ void BackendCloudAuth::SignInWithCredential(Owner owner, const AuthCredential& c
 }
 
 void BackendCloudAuth::SignIn(Owner owner, const QString& endpoint, const Json& body, Callback done) {
-  Http::Send(std::move(owner), PostTo(endpoint, body), [this, done](const HttpResponse& response) {
+  const int signIn = ++signInsBegun_;
+  Http::Send(std::move(owner), PostTo(endpoint, body), [this, done, signIn](const HttpResponse& response) {
     const std::optional<Json> reply = ParseJson(response.Text());
     if (!response.Ok() || !reply || JsonText(*reply, "idToken").isEmpty()) {
       if (done) done({.error = ErrorOf(response).isEmpty() ? "The sign-in's reply is unreadable" : ErrorOf(response)});
       return;
     }
+    if (signIn < signedInBy_) {
+      // A sign-in that began later has its user already: the answers came in the other order.
+      if (done) done({.cancelled = true, .error = "A later sign-in has taken its place"});
+      return;
+    }
+    signedInBy_ = signIn;
     SetUser(UserOf(*reply), {.idToken = JsonText(*reply, "idToken"),
                              .refreshToken = JsonText(*reply, "refreshToken"),
                              .expires = Now() + JsonLong(*reply, "expiresIn", 0) * 1000});

@@ -56,6 +56,8 @@ class BackendCloudAuth : public CloudAuth {
   Mortal life_;                                               ///< Owns the renewals.
   std::vector<Listener> listeners_;
   int nextListener_ = 0;
+  int signInsBegun_ = 0;  ///< Numbers each sign-in as it begins.
+  int signedInBy_ = 0;    ///< The number of the sign-in whose user holds.
 };
 
 }  // namespace zg

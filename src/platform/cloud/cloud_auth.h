@@ -44,6 +44,9 @@ struct AuthResult {
 };
 
 /// The cloud sign-in. It remembers its user across runs. Callbacks run on the main thread, in a later frame.
+///
+/// The newest sign-in wins: one that answers after a sign-in that began later has signed in changes nothing and ends
+/// cancelled, so that a slow answer never takes the account of a sign-in that the player made since.
 class CloudAuth {
  public:
   using Callback = std::function<void(const AuthResult&)>;

@@ -4,8 +4,10 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QThread>
 #include <filesystem>
 
+#include "app/stand_ins.h"
 #include "backend/state/cloud_tree.h"
 #include "backend/state/database.h"
 #include "backend/state/tokens.h"
@@ -15,11 +17,13 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/u_player_prefs.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/net/messages.h"
 #include "game/online/net/network_msg_helper.h"
 #include "platform/cloud/backend_cloud_auth.h"
 #include "platform/cloud/device_secret.h"
+#include "platform/service.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -49,6 +53,38 @@ void RevokeEverySession(GameDriver& game) {
 
 std::filesystem::perms PermissionsOf(const QString& path) {
   return std::filesystem::status(path.toStdString()).permissions() & std::filesystem::perms::all;
+}
+
+/// Plays until the condition holds, each frame taking its time on the clock of the wall as on a phone. While the
+/// backend holds a request back the driver does not wait for the others, and on the stepped clock alone the time-outs
+/// of the game would run out before the backend's real work is done.
+void PlayInRealTime(GameDriver& game, const std::function<bool()>& condition, const QString& what) {
+  for (int frame = 0; !condition(); ++frame) {
+    if (frame > 30 * 60) throw DriverError("Played 30 s in vain for " + what);
+    QThread::msleep(16);
+    game.Step();
+  }
+}
+
+CloudUser SignedIn() { return Service<CloudAuth>::Get().CurrentUser().value_or(CloudUser()); }
+
+/// Connects the social account "Anna" while the backend holds the device's own sign-in back, and lets the device's
+/// sign-in answer only after the Facebook sign-in. Gives the Facebook account.
+QString ConnectBeforeTheDevicesSignInAnswers(GameDriver& game) {
+  game.WaitUntil([&] { return !game.Backend().Requests("signInWithCustomToken").empty(); }, "the device's sign-in");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
+  game.OpenPage("ProgressSync_Connect");
+  game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
+  PlayInRealTime(game, [] { return GameDriver::IsOpen("GameReward"); }, "the first link's reward");
+  const QString facebook = Sync().CurrentUserId();
+  EXPECT_EQ(SignedIn().uid, facebook);
+  EXPECT_TRUE(SignedIn().providers.contains(kFacebookProvider));
+
+  game.Backend().faults().Clear();
+  game.Advance(1);
+  backend::Database database(game.Backend().DataDir());
+  EXPECT_EQ(database.Value("SELECT COUNT(DISTINCT uid) FROM account_tokens"), 2) << "the device's sign-in answered";
+  return facebook;
 }
 
 TEST(CloudSession, TheDevicesSecretAndTokensAreForItsOwnerOnlyAndAppearNowhereElse) {
@@ -204,6 +240,86 @@ TEST(CloudSession, WhenSigningInAgainFailsThePlayerIsToldThatTheCloudCopyIsPause
   game.Restart();
   Settle(game);
   EXPECT_EQ(Sync().CurrentUserId(), uid);
+}
+
+TEST(CloudSession, TheDevicesSignInAnsweringAfterAFacebookLoginLeavesTheFacebookAccount) {
+  // The first start, on a slow network: the device's own sign-in is still on its way when the player logs in.
+  GameDriver game({.stopAtLaunchScreen = true});
+  game.Backend().RecordRequests();
+  game.Backend().faults().Set(backend::Fault::Slow, "signInWithCustomToken");
+  game.FinishLaunch();
+  const QString facebook = ConnectBeforeTheDevicesSignInAnswers(game);
+  EXPECT_EQ(Sync().CurrentUserId(), facebook);
+  EXPECT_EQ(SignedIn().uid, facebook);
+  EXPECT_EQ(Sync().UserBasePath(), "Product/Users/" + facebook + "/Android");
+
+  // The player's progress goes on into the Facebook account's copy, also after the next start.
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  Settle(game);
+  EXPECT_EQ(CloudCoins(game, facebook), DataManager::Player().GetPropCount(kCoin));
+  game.Restart();
+  Settle(game);
+  EXPECT_EQ(Sync().CurrentUserId(), facebook);
+  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
+  Settle(game);
+  EXPECT_EQ(CloudCoins(game, facebook), DataManager::Player().GetPropCount(kCoin));
+}
+
+TEST(CloudSession, SigningInAgainAfterARevokedSessionGivesWayToAFacebookLoginMadeMeanwhile) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+  const QString device = Sync().CurrentUserId();
+  game.Backend().RecordRequests();
+  game.Backend().faults().Set(backend::Fault::Slow, "signInWithCustomToken");
+  RevokeEverySession(game);
+  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);  // Its write finds the session ended.
+  const QString facebook = ConnectBeforeTheDevicesSignInAnswers(game);
+  ASSERT_NE(facebook, device);
+  EXPECT_EQ(Sync().CurrentUserId(), facebook);
+  EXPECT_EQ(SignedIn().uid, facebook);
+  EXPECT_FALSE(GameDriver::Shows(LocalLanguage::Item(kPausedText)));
+
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+  Settle(game);
+  EXPECT_EQ(CloudCoins(game, facebook), DataManager::Player().GetPropCount(kCoin));
+}
+
+TEST(CloudSession, AFacebookSignInBegunLaterWinsEvenWhenTheDevicesAnswersFirstAndKeepsItWhenItFails) {
+  constexpr int kSignInFailedText = 70245;
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the Facebook sign-in fails" : "the Facebook sign-in succeeds");
+    GameDriver game({.stopAtLaunchScreen = true});
+    game.Backend().RecordRequests();
+    game.Backend().faults().Set(backend::Fault::Slow, "signInWithCustomToken");
+    // Silent fails the request when it is lifted.
+    game.Backend().faults().Set(fails ? backend::Fault::Silent : backend::Fault::Slow, "signInWithCredential");
+    game.FinishLaunch();
+    game.WaitUntil([&] { return !game.Backend().Requests("signInWithCustomToken").empty(); }, "the device's sign-in");
+    game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
+    game.OpenPage("ProgressSync_Connect");
+    game.Tap("ProgressSync_Connect", "Panel/Group/Connect");
+    PlayInRealTime(
+        game, [&] { return !game.Backend().Requests("signInWithCredential").empty(); }, "the Facebook sign-in");
+
+    game.Backend().faults().Set(backend::Fault::None, "signInWithCustomToken");
+    PlayInRealTime(game, [] { return !Sync().CurrentUserId().isEmpty(); }, "the device's account");
+    const QString device = Sync().CurrentUserId();
+    game.Backend().faults().Clear();
+    game.Advance(1);
+    if (fails) {
+      EXPECT_EQ(Sync().CurrentUserId(), device);
+      EXPECT_EQ(SignedIn().uid, device);
+      EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(kSignInFailedText)));
+      EXPECT_FALSE(UPlayerPrefs::GetBool("IsFbLogin"));
+    } else {
+      EXPECT_NE(Sync().CurrentUserId(), device);
+      EXPECT_EQ(SignedIn().uid, Sync().CurrentUserId());
+      EXPECT_TRUE(SignedIn().providers.contains(kFacebookProvider));
+      EXPECT_EQ(Sync().UserBasePath(), "Product/Users/" + Sync().CurrentUserId() + "/Android");
+    }
+  }
 }
 
 }  // namespace

@@ -118,9 +118,11 @@ void FirebaseSyncManager::AuthStateChanged() {
 }
 
 void FirebaseSyncManager::SignInWithCustomToken(const QString& deviceId) {
+  const int signIn = ++signInsBegun_;
   DeviceSession::SignIn(
       this,
-      [this](const DeviceSession::Outcome& outcome) {
+      [this, signIn](const DeviceSession::Outcome& outcome) {
+        if (Superseded(signIn)) return;
         switch (outcome.failure) {
           case DeviceSession::Outcome::Failure::Transport:
             return Log::Error("FirebaseSyncManager AuthStateChanged error = " + outcome.error);
@@ -132,6 +134,7 @@ void FirebaseSyncManager::SignInWithCustomToken(const QString& deviceId) {
             break;
         }
         if (firebaseUser_ && firebaseUser_->uid == outcome.user->uid) return;  // Taken already, from the notice.
+        signedInBy_ = signIn;
         firebaseUser_ = outcome.user;
         AfterSignIn();
       },
@@ -146,8 +149,11 @@ void FirebaseSyncManager::OnSessionChanged() {
   Log::Error("FirebaseSyncManager the cloud session has ended, signing in again");
   firebaseUser_.reset();
   deviceReference_.Reset();
-  DeviceSession::SignIn(this, [this, lost](const DeviceSession::Outcome& outcome) {
+  const int signIn = ++signInsBegun_;
+  DeviceSession::SignIn(this, [this, lost, signIn](const DeviceSession::Outcome& outcome) {
+    if (Superseded(signIn)) return;
     if (outcome.user && outcome.user->uid == lost) {
+      signedInBy_ = signIn;
       firebaseUser_ = outcome.user;
       return AfterSignIn();
     }
@@ -174,13 +180,26 @@ void FirebaseSyncManager::LoginOrBind(const AuthCredential& credential, LoginMet
   const QString provider = method == LoginMethod::Apple ? kAppleProvider : kFacebookProvider;
   if (firebaseUser_ && !HasProvider(*firebaseUser_, provider)) return BindAccount(credential, method);
 
-  authListener_.Reset();
-  if (!credential.IsValid()) return;
-  Auth().SignInWithCredential(this, credential,
-                              [this, method](const AuthResult& result) { OnCredentialSignedIn(result, method); });
+  SignInWithCredential(credential, method);
 }
 
-void FirebaseSyncManager::OnCredentialSignedIn(const AuthResult& result, LoginMethod method) {
+void FirebaseSyncManager::SignInWithCredential(const AuthCredential& credential, LoginMethod method) {
+  authListener_.Reset();
+  if (!credential.IsValid()) return;
+  const int signIn = ++signInsBegun_;
+  Auth().SignInWithCredential(this, credential, [this, method, signIn](const AuthResult& result) {
+    OnCredentialSignedIn(result, method, signIn);
+  });
+}
+
+bool FirebaseSyncManager::Superseded(int signIn) const {
+  if (signIn >= signedInBy_) return false;
+  Log::Error("FirebaseSyncManager a sign-in answered after a later one had signed in: its answer is dropped");
+  return true;
+}
+
+void FirebaseSyncManager::OnCredentialSignedIn(const AuthResult& result, LoginMethod method, int signIn) {
+  if (Superseded(signIn)) return;
   if (!result.Ok() || !result.user) {
     Log::Error("FirebaseSyncManager SignInWithCredential failed: " + result.error);
     return HandleFailedSignIn(method);
@@ -189,6 +208,7 @@ void FirebaseSyncManager::OnCredentialSignedIn(const AuthResult& result, LoginMe
   localVerAtStartup_ = 0;
   uploadQueue_.clear();
   deviceReference_.Reset();
+  signedInBy_ = signIn;
   firebaseUser_ = result.user;
   AfterSignIn();
   if (method == LoginMethod::Apple) LogOut(LoginMethod::FB);
@@ -208,9 +228,7 @@ void FirebaseSyncManager::BindAccount(const AuthCredential& credential, LoginMet
         refreshed = credential;
       if (!refreshed || !refreshed->IsValid()) return HandleFailedSignIn(method);
       Log::Error("FirebaseSyncManager Bind Error: So Use refreshCredential to Login!");
-      authListener_.Reset();
-      Auth().SignInWithCredential(
-          this, *refreshed, [this, method](const AuthResult& signedIn) { OnCredentialSignedIn(signedIn, method); });
+      SignInWithCredential(*refreshed, method);
       return;
     }
     if (method == LoginMethod::Apple) LogOut(LoginMethod::FB);

@@ -108,7 +108,10 @@ class FirebaseSyncManager : public Singleton<FirebaseSyncManager>, public InitWa
   void SignInWithCustomToken(const QString& deviceId);
   void OnSessionChanged();
   void AfterSignIn();
-  void OnCredentialSignedIn(const AuthResult& result, LoginMethod method);
+  void SignInWithCredential(const AuthCredential& credential, LoginMethod method);
+  void OnCredentialSignedIn(const AuthResult& result, LoginMethod method, int signIn);
+  /// Whether the answer of this sign-in comes after that of one that began later, and so counts for nothing.
+  [[nodiscard]] bool Superseded(int signIn) const;
   void BindAccount(const AuthCredential& credential, LoginMethod method);
   void LogOut(LoginMethod method);
   void CheckFirstLinkReward(LoginMethod method) const;
@@ -149,6 +152,8 @@ class FirebaseSyncManager : public Singleton<FirebaseSyncManager>, public InitWa
   std::deque<UploadData> uploadQueue_;
   QString userBasePath_;
   int localVerAtStartup_ = 0;
+  int signInsBegun_ = 0;  ///< Numbers each sign-in as it begins, so that the newest one wins.
+  int signedInBy_ = 0;    ///< The number of the sign-in whose account `firebaseUser_` is.
   ScopeGuard authListener_;
   ScopeGuard sessionListener_;  ///< For a session that the backend ends.
   ScopeGuard deviceReference_;
