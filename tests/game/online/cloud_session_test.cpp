@@ -87,6 +87,13 @@ QString ConnectBeforeTheDevicesSignInAnswers(GameDriver& game) {
   return facebook;
 }
 
+/// A change of the wallet reaches the cloud copy of this account.
+void ExpectCoinsToReachTheCloudCopyOf(GameDriver& game, const QString& uid) {
+  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
+  Settle(game);
+  EXPECT_EQ(CloudCoins(game, uid), DataManager::Player().GetPropCount(kCoin));
+}
+
 TEST(CloudSession, TheDevicesSecretAndTokensAreForItsOwnerOnlyAndAppearNowhereElse) {
   GameDriver game(PlayerAtLevel(12));
   Settle(game);
@@ -132,9 +139,7 @@ TEST(CloudSession, AnExpiredIdTokenIsRenewedWithoutANewSignIn) {
   game.Backend().RecordRequests();
   game.SetBackendTime(QDateTime::fromMSecsSinceEpoch(game.Backend().Time() + 2 * 3'600'000, QTimeZone::utc()));
 
-  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
-  Settle(game);
-  EXPECT_EQ(CloudCoins(game, uid), DataManager::Player().GetPropCount(kCoin));
+  ExpectCoinsToReachTheCloudCopyOf(game, uid);
   EXPECT_EQ(game.Backend().Requests("/auth/refresh").size(), 1);
   EXPECT_TRUE(game.Backend().Requests("common-getToken").empty());
   EXPECT_EQ(Sync().CurrentUserId(), uid);
@@ -180,9 +185,7 @@ TEST(CloudSession, ASessionRevokedWhileTheGameWasClosedSignsInAgainAtTheNextStar
   game.FinishLaunch();
   Settle(game);
   EXPECT_EQ(Sync().CurrentUserId(), uid);
-  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
-  Settle(game);
-  EXPECT_EQ(CloudCoins(game, uid), DataManager::Player().GetPropCount(kCoin));
+  ExpectCoinsToReachTheCloudCopyOf(game, uid);
 }
 
 TEST(CloudSession, ADataFolderOfAnOlderVersionKeepsItsAccountAndClaimsItsSecret) {
@@ -261,9 +264,7 @@ TEST(CloudSession, TheDevicesSignInAnsweringAfterAFacebookLoginLeavesTheFacebook
   game.Restart();
   Settle(game);
   EXPECT_EQ(Sync().CurrentUserId(), facebook);
-  DataManager::Player().AddProp(kCoin, 10, PropFrom::Shop);
-  Settle(game);
-  EXPECT_EQ(CloudCoins(game, facebook), DataManager::Player().GetPropCount(kCoin));
+  ExpectCoinsToReachTheCloudCopyOf(game, facebook);
 }
 
 TEST(CloudSession, SigningInAgainAfterARevokedSessionGivesWayToAFacebookLoginMadeMeanwhile) {

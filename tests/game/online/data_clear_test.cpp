@@ -38,6 +38,16 @@ void ConfirmTwice(GameDriver& game) {
   game.Tap(kPage, kSure);
 }
 
+/// Connects the social account once the cloud copy is ready, and takes the first link's reward.
+void LogInWithTheSocialAccount(GameDriver& game) {
+  game.WaitUntil([] { return FirebaseSyncManager::Instance().state() == SyncState::SyncPreparedOk; }, "sync ready");
+  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
+  FbManager::Instance().Login();
+  game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
+  game.Tap("GameReward", "ClaimButton");
+  game.WaitForPageClosed("GameReward");
+}
+
 TEST(DataClear, WipesTheDeviceAndRestartsAsANewInstallation) {
   GameDriver game(PlayerAtLevel(30));
   const QStringList leftBehind = {FbManager::FbPicSavePath(), Environment::DataDir() + "/remote_config_data",
@@ -59,12 +69,7 @@ TEST(DataClear, WipesTheDeviceAndRestartsAsANewInstallation) {
 
 TEST(DataClear, WithTheSocialAccountItRevokesThatAndDeletesTheCloudAccount) {
   GameDriver game(PlayerAtLevel(30));
-  game.WaitUntil([] { return FirebaseSyncManager::Instance().state() == SyncState::SyncPreparedOk; }, "sync ready");
-  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
-  FbManager::Instance().Login();
-  game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
-  game.Tap("GameReward", "ClaimButton");
-  game.WaitForPageClosed("GameReward");
+  LogInWithTheSocialAccount(game);
   const std::string uid = FirebaseSyncManager::Instance().CurrentUserId().toStdString();
 
   ConfirmTwice(game);
@@ -79,12 +84,7 @@ TEST(DataClear, WithTheSocialAccountItRevokesThatAndDeletesTheCloudAccount) {
 
 TEST(DataClear, TheDeviceSignsOutOfTheCloudAccountAlsoWhenItsDeletionFails) {
   GameDriver game(PlayerAtLevel(30));
-  game.WaitUntil([] { return FirebaseSyncManager::Instance().state() == SyncState::SyncPreparedOk; }, "sync ready");
-  game.GetStandIns().socialLogin->SetAccount("Anna", kTestPassword);
-  FbManager::Instance().Login();
-  game.WaitUntil([] { return FbManager::Instance().IsFbLogin(); }, "the login");
-  game.Tap("GameReward", "ClaimButton");
-  game.WaitForPageClosed("GameReward");
+  LogInWithTheSocialAccount(game);
   game.Backend().faults().Set(backend::Fault::ServerError, "/auth/delete");
 
   ConfirmTwice(game);

@@ -35,11 +35,16 @@ void PlayVideoToTheEnd(GameDriver& game) {
   game.Step(2);
 }
 
+/// Once the advertising library is ready, the player starts the current level.
+void StartALevelWithAdsReady(GameDriver& game, BoardPlayer& player) {
+  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
+  player.StartLevel();
+}
+
 TEST(AdProp, APlayerShortOfCoinsUsesTheSpyglassForAVideo) {
   GameDriver game(ShortOfEverything());
-  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
   BoardPlayer player(game);
-  player.StartLevel();
+  StartALevelWithAdsReady(game, player);
   game.Tap("UIGameMenu", "Panel/Props/Root/10002");
   game.WaitForPage("UIAdFreeProp");
   game.Tap("UIAdFreeProp", "FreeButton");
@@ -52,9 +57,8 @@ TEST(AdProp, APlayerShortOfCoinsUsesTheSpyglassForAVideo) {
 
 TEST(AdProp, TheFlyIconComesAfterWrongSwipesAndItsVideoGivesTheProp) {
   GameDriver game(ShortOfEverything());
-  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
   BoardPlayer player(game);
-  player.StartLevel();
+  StartALevelWithAdsReady(game, player);
   FlyIconADLogic& rule = *ADManager::Instance().FlyIcon();
   for (int wrong = 0; wrong < 3; ++wrong) player.SwipeWrongWord();
   game.Step();
@@ -79,9 +83,8 @@ TEST(AdProp, TheFlyIconComesAfterWrongSwipesAndItsVideoGivesTheProp) {
 TEST(AdProp, AFoundAnswerEndsTheRunOfWrongSwipesThatBringsTheFlyIcon) {
   GameDriver game(
       ShortOfEverything().With([] { DataManager::Player().AddProp(ConfigData::HINT_ID1, 1, PropFrom::Unknown); }));
-  game.WaitUntil([] { return ADManager::Instance().Initialized(); }, "the advertising library", 15);
   BoardPlayer player(game);
-  player.StartLevel();
+  StartALevelWithAdsReady(game, player);
   FlyIconADLogic& rule = *ADManager::Instance().FlyIcon();
   // Holding a spyglass, the player is not offered one.
   for (int wrong = 0; wrong < 3; ++wrong) player.SwipeWrongWord();
