@@ -256,6 +256,7 @@ TEST(DailyCalendar, ShowsTheMonthAndBuysAnEarlierDayWithCoins) {
 TEST(DailyCalendar, ATapOnTheMonthsThemeShowsItWithWhatEarnsIt) {
   constexpr int kJuneTheme = 206;
   GameDriver game(PlayerAtLevel(30));
+  const int worn = ThemeManager::Instance().CurrentUseThemeID();
   game.OpenPage("DailyCalendar");
   game.Tap("DailyCalendar", "Panel/Months/Month/Milestones/Milestone3/Theme");
   game.WaitForPage("UIThemePreview");
@@ -263,6 +264,7 @@ TEST(DailyCalendar, ATapOnTheMonthsThemeShowsItWithWhatEarnsIt) {
   EXPECT_EQ(GameDriver::TextOf("UIThemePreview", "Tips"), "Löse alle Tagesrätsel im Juni und hol dir dieses Motiv!");
   game.Tap("UIThemePreview", "DoneButton");
   game.WaitForPageClosed("UIThemePreview");
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseThemeID(), worn);  // the player's own theme comes back
   EXPECT_FALSE(ThemeManager::Instance().IsThemeOwned(kJuneTheme));
 }
 
