@@ -22,6 +22,7 @@ Item {
         themeRoot: theme
         themeImage: themePicture
         themeCompleted: done
+        themeButton: themeTouch
     }
 
     Item {
@@ -55,6 +56,7 @@ Item {
     }
     Item {
         id: theme
+        objectName: "Theme"
         anchors.fill: parent
         visible: false
 
@@ -62,5 +64,6 @@ Item {
         Slab { anchors.fill: parent; radius: Style.radius; color: "transparent"; borderColor: Style.gold; borderWidth: 6 }
         Icon { id: done; anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: -12; size: 64; glyph: "check"; color: Style.green; visible: false }
         Icon { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.top; anchors.bottomMargin: 6; size: 44; emoji: "🏆" }
+        Pressable { id: themeTouch; objectName: "Button"; anchors.fill: parent }
     }
 }

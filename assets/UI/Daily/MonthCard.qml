@@ -48,10 +48,10 @@ Slab {
         width: bar.width - 12
         height: 150
 
-        Milestone { itemId: 10010 }
-        Milestone { itemId: 10003 }
-        Milestone { itemId: 10002 }
-        Milestone { itemId: 10010 }
+        Milestone { objectName: "Milestone0"; itemId: 10010 }
+        Milestone { objectName: "Milestone1"; itemId: 10003 }
+        Milestone { objectName: "Milestone2"; itemId: 10002 }
+        Milestone { objectName: "Milestone3"; itemId: 10010 }
     }
 
     Row {

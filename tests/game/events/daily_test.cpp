@@ -229,6 +229,21 @@ TEST(DailyCalendar, TheFirstMilestoneOfAMonthIsPaidOnceAfterTheDayIsSolved) {
   EXPECT_EQ(player.GetPropCount(kCoins), coins + 50);
 }
 
+TEST(DailyCalendar, TheMonthsThemeMilestoneOpensItsPreview) {
+  GameDriver game(PlayerAtLevel(30));
+  constexpr int kJuneTheme = 206;
+  const int worn = ThemeManager::Instance().CurrentUseThemeID();
+  game.OpenPage("DailyCalendar");
+  game.Tap("DailyCalendar", "Panel/Months/Month/Milestones/Milestone3/Theme/Button");
+  game.WaitForPage("UIThemePreview");
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseTheme().Id, kJuneTheme);
+  EXPECT_TRUE(GameDriver::Shows("Löse alle Tagesrätsel im Juni und hol dir dieses Motiv!"));
+  game.Tap("UIThemePreview", "DoneButton");
+  game.WaitForPageClosed("UIThemePreview");
+  EXPECT_EQ(ThemeManager::Instance().CurrentUseThemeID(), worn);
+  EXPECT_FALSE(ThemeManager::Instance().IsThemeOwned(kJuneTheme));
+}
+
 TEST(DailyCalendar, ShowsTheMonthAndBuysAnEarlierDayWithCoins) {
   GameDriver game(PlayerAtLevel(30).With([] { SolveDays(2026, 6, {2}); }));
   PlayerData& player = DataManager::Player();

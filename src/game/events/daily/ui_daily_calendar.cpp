@@ -12,6 +12,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/home/themes/ui_theme_choose.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
@@ -23,6 +24,7 @@ namespace zg {
 namespace {
 
 constexpr int kMonthNames = 70097;
+constexpr int kThemePreviewTips = 70140;
 constexpr int kFirstTipTitle = 70015;
 constexpr int kFirstTipText = 109022;
 constexpr int kTipButton = 70065;
@@ -108,6 +110,17 @@ void UIDailyCalendarDay::SetAsEmpty() {
 }
 
 // Milestone cell
+
+void UIDailyCalendarReward::OnCreate() {
+  if (themeButton) themeButton.OnClick(this, [this] { OnClickTheme(); });
+}
+
+void UIDailyCalendarReward::OnClickTheme() const {
+  PageManager::Instance().OpenUI(UiName::UI_THEME_PREVIEW,
+                                 UIThemePreviewParam{.themeID = mData.rewardID,
+                                                     .tips = Format(LocalLanguage::Item(kThemePreviewTips),
+                                                                    LocalLanguage::Item(kMonthNames + mData.month))});
+}
 
 void UIDailyCalendarReward::SetData(const UIDailyCalendarRewardData& reward) {
   mData = reward;

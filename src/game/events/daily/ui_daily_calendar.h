@@ -79,10 +79,16 @@ class UIDailyCalendarReward : public Component {
   ZG_PART(Node, themeRoot)
   ZG_PART(Image, themeImage)
   ZG_PART(Node, themeCompleted)
+  ZG_OPTIONAL_PART(Button, themeButton)
 
  public:
   void SetData(const UIDailyCalendarRewardData& reward);
+  /// Shows the month's theme on the whole screen, with what it takes to earn it.
+  void OnClickTheme() const;
   [[nodiscard]] const UIDailyCalendarRewardData& Data() const { return mData; }
+
+ protected:
+  void OnCreate() override;
 
  private:
   UIDailyCalendarRewardData mData;
