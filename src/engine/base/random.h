@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace zg {
@@ -20,6 +21,17 @@ class Random {
 
   /// One element of a list that is not empty.
   static const auto& Pick(const auto& list) { return list[Range(0, static_cast<int>(std::size(list)))]; }
+
+  /// The position of the entry that `draw` (from 0 up to the sum of the weights) falls in, each entry taking as many
+  /// values as it weighs: one of weight 0 is never the answer. None when the draw lies past them all.
+  static std::optional<int> IndexByWeight(const auto& list, auto weightOf, int draw) {
+    int sum = 0;
+    for (int i = 0; i < static_cast<int>(std::size(list)); ++i) {
+      sum += weightOf(list[i]);
+      if (draw < sum) return i;
+    }
+    return std::nullopt;
+  }
 
   static void Shuffle(auto& list) {
     for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);

@@ -33,13 +33,9 @@ int PickByWeight(const std::vector<Entry>& entries, const EndlessHistory& histor
   }
   if (totalWeight <= 0) return 0;
 
-  // Each entry takes as many of the draw's values as it weighs: one of weight 0 is never drawn.
-  int draw = Random::Range(0, totalWeight);
-  for (const Entry* entry : eligible) {
-    draw -= entry->AppearWordsCount;
-    if (draw < 0) return Random::Pick(UnpickedLevels(*entry, history));
-  }
-  return 0;
+  const auto drawn = Random::IndexByWeight(
+      eligible, [](const Entry* entry) { return entry->AppearWordsCount; }, Random::Range(0, totalWeight));
+  return drawn ? Random::Pick(UnpickedLevels(*eligible[*drawn], history)) : 0;
 }
 
 /// From the theme that has rested longest, if it was picked at `latestPick` or before; else 0.

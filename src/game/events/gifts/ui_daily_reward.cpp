@@ -63,12 +63,8 @@ std::pair<int, bool> UIDailyReward::DayOfCycle(int totalSignCount) {
 
 std::optional<DailyGiftConfig> UIDailyReward::Draw(const std::vector<DailyGiftConfig>& rows, int r) {
   if (rows.empty()) return std::nullopt;
-  int sum = 0;
-  for (const DailyGiftConfig& row : rows) {
-    sum += row.Probability;
-    if (r < sum) return row;
-  }
-  return rows.front();
+  const auto drawn = Random::IndexByWeight(rows, [](const DailyGiftConfig& row) { return row.Probability; }, r);
+  return rows[drawn.value_or(0)];
 }
 
 void UIDailyReward::OnAwake() {

@@ -225,16 +225,14 @@ std::optional<WheelPoolItem> WheelManager::TakePool(std::vector<WheelPoolItem>& 
   int total = 0;
   for (const WheelPoolItem& item : pool) total += item.weight;
   const int r = total > 0 ? Random::Range(0, total) : 0;
-  int sum = 0;
-  for (WheelPoolItem& item : pool) {
-    sum += item.weight;
-    if (r < sum) {
-      --item.weight;
-      return item;
-    }
+  const auto drawn = Random::IndexByWeight(pool, [](const WheelPoolItem& item) { return item.weight; }, r);
+  if (!drawn) {
+    Log::Error("Unexpected!");
+    return std::nullopt;
   }
-  Log::Error("Unexpected!");
-  return std::nullopt;
+  WheelPoolItem& item = pool[*drawn];
+  --item.weight;
+  return item;
 }
 
 std::optional<WheelPoolItem> WheelManager::Take(Pool which) {
