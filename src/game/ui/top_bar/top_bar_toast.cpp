@@ -11,7 +11,7 @@
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/core/progress_event.h"
-#include "game/home/themes/theme_text.h"
+#include "game/ui/widgets/theme_text.h"
 
 namespace zg {
 namespace {
