@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/achievements/achiviment_task_base.h"
+#include "game/achievements/mission_looks.h"
 #include "game/achievements/model/achiviment_tasks.h"
 #include "game/achievements/model/achiviment_time.h"
 #include "game/achievements/model/medal_records.h"
@@ -72,6 +73,7 @@ AchivimentManager::~AchivimentManager() = default;
 // Starting and stopping
 
 void AchivimentManager::Init() {
+  MissionLooks::Register();
   LoadMedals();
   if (UPlayerPrefs::GetInt(kGuideMedalShowed) == 1) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &AchivimentManager::OnGetServerTime);

@@ -14,6 +14,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/ui/reward/ui_prop.h"
 
 namespace zg {
 namespace {
@@ -102,6 +103,11 @@ TaskInfoCell TaskInfoCell::FromRow(const HeadFrameConfig& row) {
 }
 
 void HeadFrameManager::Init() {
+  UIProp::SetChipCounter(ItemType::HeadFrame, [](int frameId) {
+    HeadFrameManager& frames = Instance();
+    const int needed = frames.GetTargetNumByFrameID(ToText(frameId));
+    return ChipProgress{.collected = needed - frames.GetLeftNumByFrameID(ToText(frameId)), .needed = needed};
+  });
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &HeadFrameManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_HeadFrameCheckTask, this, &HeadFrameManager::CheckTask);
   EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, &HeadFrameManager::OnFirebaseSyncSuccess);

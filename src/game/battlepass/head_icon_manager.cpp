@@ -13,11 +13,15 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/ui/reward/ui_prop.h"
 
 namespace zg {
 namespace {
 
 using State = HeadIconState;
+
+/// What a reward cell counts towards an icon that has no row.
+constexpr int kChipsOfUnknownIcon = 99;
 
 bool IsBuiltIn(int id) { return id >= 1 && id <= HeadIconManager::kBuiltInIcons; }
 
@@ -38,6 +42,11 @@ void ReadMap(const char* key, Apply apply) {
 }  // namespace
 
 void HeadIconManager::Init() {
+  UIProp::SetChipCounter(ItemType::HeadIcon, [](int iconId) {
+    const HeadIconInfo* icon = Instance().GetHeadIconInfo(iconId);
+    return icon ? ChipProgress{.collected = icon->CurrentChipCount(), .needed = icon->needChipCount}
+                : ChipProgress{.collected = 0, .needed = kChipsOfUnknownIcon};
+  });
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &HeadIconManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, &HeadIconManager::InitData);
   InitData();
