@@ -117,7 +117,10 @@ inline constexpr Event<bool> E_IsShowPropTaskBtn{94};     ///< show
 inline constexpr Event<bool> E_IsPlayAniPropTaskBtn{95};  ///< task completed
 inline constexpr Event<> E_RefreshHomeUI{96};
 
-inline constexpr int kCount = 97;
+// What the top bar tells of the player's taps.
+inline constexpr Event<bool> E_ShopChosenInTopBar{97};  ///< on the shop button, else on the gift tip
+
+inline constexpr int kCount = 98;
 
 }  // namespace EventKey
 }  // namespace zg
