@@ -19,6 +19,7 @@
 #include "game/core/timer.h"
 #include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/item_type.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/cloud/firebase_sync_manager.h"
@@ -72,6 +73,8 @@ AchivimentManager::~AchivimentManager() = default;
 // Starting and stopping
 
 void AchivimentManager::Init() {
+  DataManager::Player().SetItemOwner([](int id) { return CommonMethod::GetItemType(id) == ItemType::Medal; },
+                                     [](int id, int amount, PropFrom) { Instance().AddMedal(id, amount); });
   LoadMedals();
   if (UPlayerPrefs::GetInt(kGuideMedalShowed) == 1) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &AchivimentManager::OnGetServerTime);

@@ -1,8 +1,10 @@
 #include "game/analytics/statistics_utils.h"
 
 #include "game/analytics/hub/user_event.h"
+#include "game/analytics/level_analy_data.h"
 #include "game/analytics/quietly.h"
 #include "game/analytics/vld_sdk_manager.h"
+#include "game/analytics/wallet_reports.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
@@ -71,6 +73,8 @@ void StatisticsUtils::Init() {
     UPlayerPrefs::SetLong(kInstallKey, installTick_);
   }
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &StatisticsUtils::LoadTable);
+  LevelAnalyData::Instance().Init();
+  ReportWallet(this);
 }
 
 void StatisticsUtils::StartTrack() {

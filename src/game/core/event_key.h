@@ -117,7 +117,14 @@ inline constexpr Event<bool> E_IsShowPropTaskBtn{94};     ///< show
 inline constexpr Event<bool> E_IsPlayAniPropTaskBtn{95};  ///< task completed
 inline constexpr Event<> E_RefreshHomeUI{96};
 
-inline constexpr int kCount = 97;
+// What the player's record (game/data) tells the features that own the rest.
+inline constexpr Event<bool, bool> LevelBooked{140};  ///< a daily level, a new main or endless level
+inline constexpr Event<> EndlessLevelBooked{141};     ///< raised before `LevelBooked`
+inline constexpr Event<> LevelSkipped{142};           ///< raised after `MaxMainLevelChange`
+inline constexpr Event<> NoMoney{143};                ///< a payment in coins or frame coins was refused
+inline constexpr Event<> BeesUsed{144};               ///< also when there were too few
+
+inline constexpr int kCount = 145;
 
 }  // namespace EventKey
 }  // namespace zg

@@ -29,6 +29,7 @@ std::vector<int> LoadOwnedThemes() { return UPlayerPrefs::GetObject(ThemeManager
 }  // namespace
 
 void ThemeManager::Init() {
+  EventDispatcher::AddEventListener(EventKey::LevelSkipped, this, [this] { TryUnlockTheme(/*isJump=*/true); });
   std::vector<ThemeConfig> normalThemes;
   for (const ThemeConfig& theme : DataManager::Instance().SelectConfigArrayT<ThemeConfig>()) {
     configs_.emplace(theme.Id, theme);
