@@ -2,6 +2,7 @@
 
 #include "game/analytics/hub/user_event.h"
 #include "game/analytics/level_analy_data.h"
+#include "game/analytics/player_tag_on_line_data.h"
 #include "game/analytics/quietly.h"
 #include "game/analytics/vld_sdk_manager.h"
 #include "game/analytics/wallet_reports.h"
@@ -66,6 +67,7 @@ void SendToFacebook(const QString& name, std::optional<float> valueToSum, const 
 }  // namespace
 
 void StatisticsUtils::Init() {
+  PlayerTagOnLineData::Refresh();
   constexpr auto kInstallKey = "InstallAppLocalTick";
   installTick_ = UPlayerPrefs::GetLong(kInstallKey);
   if (installTick_ == 0) {
