@@ -69,7 +69,7 @@ class PlayerData : public SyncBase {
   /// Opens the shop when the coins run short.
   bool DebitBalance(int amount);
   bool DebitBalanceFrameGold(int amount);
-  /// Reports the use even when there were too few bees.
+  /// Raises `BeesUsed` even when there were too few bees, so that the use is reported.
   void UseBeeProp(int amount);
 
   /// Watchers end with their owner.
