@@ -71,6 +71,7 @@ void StatisticsUtils::Init() {
     UPlayerPrefs::SetLong(kInstallKey, installTick_);
   }
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &StatisticsUtils::LoadTable);
+  EventDispatcher::AddEventListener(EventKey::E_ApplicationTick, this, &StatisticsUtils::OnTimer);
 }
 
 void StatisticsUtils::StartTrack() {

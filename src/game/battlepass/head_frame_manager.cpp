@@ -102,6 +102,10 @@ TaskInfoCell TaskInfoCell::FromRow(const HeadFrameConfig& row) {
 }
 
 void HeadFrameManager::Init() {
+  CommonMethod::SetHeadFrameRows([] {
+    HeadFrameManager* frames = Existing();
+    return frames ? frames->HeadFrameTaskConfigs() : std::span<const HeadFrameConfig>();
+  });
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &HeadFrameManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_HeadFrameCheckTask, this, &HeadFrameManager::CheckTask);
   EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, &HeadFrameManager::OnFirebaseSyncSuccess);

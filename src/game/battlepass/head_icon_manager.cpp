@@ -5,6 +5,7 @@
 #include "engine/base/json.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/bq_get_reward_report_data.h"
+#include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/log.h"
 #include "game/data/data_manager.h"
@@ -38,6 +39,10 @@ void ReadMap(const char* key, Apply apply) {
 }  // namespace
 
 void HeadIconManager::Init() {
+  CommonMethod::SetHeadIconRows([] {
+    HeadIconManager* icons = Existing();
+    return icons ? icons->Configs() : std::span<const HeadIconConfig>();
+  });
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &HeadIconManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, &HeadIconManager::InitData);
   InitData();

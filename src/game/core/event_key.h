@@ -117,7 +117,12 @@ inline constexpr Event<bool> E_IsShowPropTaskBtn{94};     ///< show
 inline constexpr Event<bool> E_IsPlayAniPropTaskBtn{95};  ///< task completed
 inline constexpr Event<> E_RefreshHomeUI{96};
 
-inline constexpr int kCount = 97;
+// The game's life, which the shared layer tells and the features hear.
+inline constexpr Event<int> E_ApplicationTick{97};  ///< seconds since the last tick; every few seconds once started
+inline constexpr Event<> E_ApplicationReload{98};   ///< back after so long a pause that the game reloads
+inline constexpr Event<> E_ApplicationResume{99};   ///< back after a pause short enough for the game to go on
+
+inline constexpr int kCount = 100;
 
 }  // namespace EventKey
 }  // namespace zg
