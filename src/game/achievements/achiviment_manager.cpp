@@ -79,6 +79,7 @@ void AchivimentManager::Init() {
   if (UPlayerPrefs::GetInt(kGuideMedalShowed) == 1) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &AchivimentManager::OnGetServerTime);
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &AchivimentManager::OnLoadedOnlineDb);
+  EventDispatcher::AddEventListener(EventKey::E_ApplicationTick, this, &AchivimentManager::OnTimer);
 }
 
 void AchivimentManager::OnGetServerTime() {
@@ -91,6 +92,13 @@ void AchivimentManager::OnLoadedOnlineDb() {
   if (!serverTimeKnown_) return;
   ShutDown();
   StartUp();
+}
+
+bool AchivimentManager::IsShowAchiviment() {
+  constexpr int kNotInTime = 0;
+  constexpr int kDone = 3;
+  const auto state = static_cast<int>(GetCurLimitTimeState());
+  return IsSuccessStartUp() && IsOpenModule() && state != kNotInTime && state != kDone;
 }
 
 bool AchivimentManager::IsGuideLive() const { return UPlayerPrefs::GetInt(kGuideMedalShowed) == kGuideLive; }

@@ -77,6 +77,7 @@ void StatisticsUtils::Init() {
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &StatisticsUtils::LoadTable);
   LevelAnalyData::Instance().Init();
   ReportWallet(this);
+  EventDispatcher::AddEventListener(EventKey::E_ApplicationTick, this, &StatisticsUtils::OnTimer);
 }
 
 void StatisticsUtils::StartTrack() {

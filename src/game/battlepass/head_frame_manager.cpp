@@ -103,6 +103,10 @@ TaskInfoCell TaskInfoCell::FromRow(const HeadFrameConfig& row) {
 }
 
 void HeadFrameManager::Init() {
+  CommonMethod::SetHeadFrameRows([] {
+    HeadFrameManager* frames = Existing();
+    return frames ? frames->HeadFrameTaskConfigs() : std::span<const HeadFrameConfig>();
+  });
   DataManager::Player().SetItemOwner(&CommonMethod::IsHeadFrameChip, [](int id, int amount, PropFrom from) {
     Instance().ChipTask(ToText(CommonMethod::GetFrameIDByChipID(id)), amount, from);
   });

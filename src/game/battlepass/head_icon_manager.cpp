@@ -40,6 +40,10 @@ void ReadMap(const char* key, Apply apply) {
 }  // namespace
 
 void HeadIconManager::Init() {
+  CommonMethod::SetHeadIconRows([] {
+    HeadIconManager* icons = Existing();
+    return icons ? icons->Configs() : std::span<const HeadIconConfig>();
+  });
   DataManager::Player().SetItemOwner(&CommonMethod::IsHeadIconChip, [](int id, int amount, PropFrom from) {
     Instance().GetHeadIconChip(CommonMethod::GetHeadIconIDByChipID(id), amount, from);
   });
