@@ -70,7 +70,9 @@ void UIAchivimentEntry::RefreshAchiviment(int /*id*/) {
 
 Task UIAchivimentEntry::Refresh() {
   co_await NextFrame();
-  if (!CommonMethod::IsShowAchiviment() || UPlayerPrefs::GetInt(AchivimentManager::kGuideMedalShowed) <= 1) co_return;
+  if (!AchivimentManager::Instance().IsShowAchiviment() ||
+      UPlayerPrefs::GetInt(AchivimentManager::kGuideMedalShowed) <= 1)
+    co_return;
   AchivimentManager& missions = AchivimentManager::Instance();
   qint64 countdown = 0;
   const int id = missions.GetNewestEntryAchivimentInfo(countdown);

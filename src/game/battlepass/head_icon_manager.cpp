@@ -5,9 +5,11 @@
 #include "engine/base/json.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/bq_get_reward_report_data.h"
+#include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/log.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/account/game_auth_manager.h"
@@ -42,6 +44,13 @@ void ReadMap(const char* key, Apply apply) {
 }  // namespace
 
 void HeadIconManager::Init() {
+  CommonMethod::SetHeadIconRows([] {
+    HeadIconManager* icons = Existing();
+    return icons ? icons->Configs() : std::span<const HeadIconConfig>();
+  });
+  DataManager::Player().SetItemOwner(&CommonMethod::IsHeadIconChip, [](int id, int amount, PropFrom from) {
+    Instance().GetHeadIconChip(CommonMethod::GetHeadIconIDByChipID(id), amount, from);
+  });
   UIProp::SetChipCounter(ItemType::HeadIcon, [](int iconId) {
     const HeadIconInfo* icon = Instance().GetHeadIconInfo(iconId);
     return icon ? ChipProgress{.collected = icon->CurrentChipCount(), .needed = icon->needChipCount}

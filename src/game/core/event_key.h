@@ -117,10 +117,22 @@ inline constexpr Event<bool> E_IsShowPropTaskBtn{94};     ///< show
 inline constexpr Event<bool> E_IsPlayAniPropTaskBtn{95};  ///< task completed
 inline constexpr Event<> E_RefreshHomeUI{96};
 
-// What the top bar tells of the player's taps.
-inline constexpr Event<bool> E_ShopChosenInTopBar{97};  ///< on the shop button, else on the gift tip
+// The game's life, which the shared layer tells and the features hear.
+inline constexpr Event<int> E_ApplicationTick{97};  ///< seconds since the last tick; every few seconds once started
+inline constexpr Event<> E_ApplicationReload{98};   ///< back after so long a pause that the game reloads
+inline constexpr Event<> E_ApplicationResume{99};   ///< back after a pause short enough for the game to go on
 
-inline constexpr int kCount = 98;
+// What the player's record (game/data) tells the features that own the rest.
+inline constexpr Event<bool, bool> LevelBooked{100};  ///< a daily level, a new main or endless level
+inline constexpr Event<> EndlessLevelBooked{101};     ///< raised before `LevelBooked`
+inline constexpr Event<> LevelSkipped{102};           ///< raised after `MaxMainLevelChange`
+inline constexpr Event<> NoMoney{103};                ///< a payment in coins or frame coins was refused
+inline constexpr Event<> BeesUsed{104};               ///< also when there were too few
+
+// What the top bar tells of the player's taps.
+inline constexpr Event<bool> E_ShopChosenInTopBar{105};  ///< on the shop button, else on the gift tip
+
+inline constexpr int kCount = 106;
 
 }  // namespace EventKey
 }  // namespace zg

@@ -61,6 +61,7 @@ ADManager::ADManager() = default;
 ADManager::~ADManager() { Unsubscribe(); }
 
 void ADManager::Init() {
+  EventDispatcher::AddEventListener(EventKey::E_ApplicationReload, this, &ADManager::HideBanner);
   OfferDoublingVideo();
   StartTask(this, InitTask());
 }

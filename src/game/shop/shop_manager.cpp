@@ -63,6 +63,10 @@ void OpenReward(std::vector<PropLocalData> rewards) {
 }  // namespace
 
 void ShopManager::Init() {
+  DataManager::Player().SetCoinShop([] {
+    Instance().BuyFrom = ShopEntry::OutOfCoins;
+    PageManager::Instance().OpenUI(UiName::UI_SHOP_S);
+  });
   UiMain::SetGiftOffer([] { return Instance().IsExistGiftData(); });
   EventDispatcher::AddEventListener(EventKey::E_ShopChosenInTopBar, this, [this](bool /*onShopButton*/) {
     ADManager::Instance().adAddress = AdAddress::BuyCoin;

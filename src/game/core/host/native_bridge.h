@@ -28,7 +28,7 @@ class NativeBridge {
   /// The state of `GetAuthAdTraceState` in which tracking needs no prompt.
   static constexpr int kTrackingAuthorised = 3;
 
-  /// Needs the player's database.
+  /// Reads the device's facts once into the player's database, which it needs.
   static void Init();
 
   static QString GetUserId();
@@ -64,7 +64,6 @@ class NativeBridge {
   static void SendNotificationReCall(double delaySeconds, int id, const QString& title, const QString& content);
 
  private:
-  static void CatchException();
   static void GetNativeInfo();
 };
 
