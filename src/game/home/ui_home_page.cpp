@@ -29,7 +29,7 @@
 #include "game/events/daily/ui_daily_calendar.h"
 #include "game/events/exchange/exchange_manager.h"
 #include "game/events/gifts/return_reward_manager.h"
-#include "game/events/wheel/ui_wheel.h"
+#include "game/events/wheel/ui_wheel_entry.h"
 #include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_level_button.h"
