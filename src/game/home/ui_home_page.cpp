@@ -26,7 +26,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/chest/ui_personal_treasure_chest.h"
 #include "game/events/daily/daily_manager.h"
-#include "game/events/daily/ui_daily_calendar.h"
+#include "game/events/daily/ui_daily_calendar_day.h"
 #include "game/events/exchange/exchange_manager.h"
 #include "game/events/gifts/return_reward_manager.h"
 #include "game/events/wheel/ui_wheel_entry.h"
