@@ -18,7 +18,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/shop/ad_manager.h"
-#include "game/shop/pages/ad_pages.h"
+#include "game/shop/pages/ui_ad_fly_icon_panel.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
