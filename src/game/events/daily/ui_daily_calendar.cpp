@@ -16,7 +16,7 @@
 #include "game/events/daily/ui_daily_calendar_reward.h"
 #include "game/events/daily/ui_daily_calendar_scroll_view.h"
 #include "game/home/themes/theme_manager.h"
-#include "game/home/themes/ui_theme_choose.h"
+#include "game/home/themes/ui_theme_preview.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
