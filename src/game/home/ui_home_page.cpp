@@ -9,7 +9,7 @@
 #include "game/analytics/statistics_utils.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
-#include "game/battlepass/pages/ui_battle_pass.h"
+#include "game/battlepass/pages/ui_battle_pass_entry.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
