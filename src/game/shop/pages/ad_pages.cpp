@@ -11,6 +11,7 @@
 #include "game/core/log.h"
 #include "game/data/config_data.h"
 #include "game/shop/ad_manager.h"
+#include "game/shop/pages/shop_display.h"
 #include "game/shop/pages/ui_ad_fly_icon_panel.h"
 #include "game/shop/pages/ui_ad_free_prop.h"
 #include "game/shop/pages/ui_ad_tv_free_gift.h"

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/data/records/shop_gift_data.h"
-#include "game/shop/pages/shop_cells.h"
+#include "game/shop/pages/own_purchases.h"
+#include "game/shop/pages/ui_shop_item.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
