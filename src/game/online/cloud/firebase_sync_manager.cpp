@@ -21,6 +21,8 @@
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/online/account/game_auth_manager.h"
+#include "game/online/cloud/personal_treasure_chest_sync_helper.h"
+#include "game/online/cloud/tour_season_sync_helper.h"
 #include "game/online/cloud/ui_sync_user_base.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/online/net/device_session.h"
