@@ -18,6 +18,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/events/wheel/ui_progress_rewards.h"
+#include "game/events/wheel/ui_progress_rewards_box.h"
 #include "game/events/wheel/ui_wheel_begin.h"
 #include "game/events/wheel/ui_wheel_buy.h"
 #include "game/events/wheel/ui_wheel_chip_progress.h"
