@@ -26,6 +26,7 @@
 #include "game/shop/ads/inter_ad_logic.h"
 #include "game/shop/ads/shop_video_ad_logic.h"
 #include "game/shop/ads/tv_video_ad_logic.h"
+#include "game/ui/reward/ui_game_reward.h"
 #include "platform/attribution/attribution.h"
 #include "platform/service.h"
 
@@ -41,6 +42,18 @@ constexpr int kMaxEventsAtOnce = 1000;
 // The whole figure, as the analytics compare it with the exact one: not cut to a few digits.
 QString EcpmText(double ecpm, const char* fallback) { return ecpm == 0 ? fallback : ToText(ecpm); }
 
+void OfferDoublingVideo() {
+  UiGameReward::SetDoublingVideo({.play =
+                                      [] {
+                                        ADManager& ads = ADManager::Instance();
+                                        if (!ads.IsRewardedVideoReady()) return false;
+                                        ads.adAddress = AdAddress::DailyDouble;
+                                        ads.ShowRewardVideo();
+                                        return true;
+                                      },
+                                  .isDoubling = [](AdAddress address) { return address == AdAddress::DailyDouble; }});
+}
+
 }  // namespace
 
 QString AdAddressName(AdAddress address) {
@@ -54,6 +67,7 @@ ADManager::~ADManager() { Unsubscribe(); }
 
 void ADManager::Init() {
   EventDispatcher::AddEventListener(EventKey::E_ApplicationReload, this, &ADManager::HideBanner);
+  OfferDoublingVideo();
   StartTask(this, InitTask());
 }
 
