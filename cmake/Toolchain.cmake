@@ -16,6 +16,9 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-mismatche
 add_compile_definitions(QT_NO_KEYWORDS)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp") # lets ccache keep the precompiled header
+  # A local that hides another local, a member or a global. Clang's form lets a parameter share its member's name,
+  # as a constructor's often does; GCC's does not, so GCC builds without it.
+  add_compile_options(-Wshadow)
 endif()
 
 if(ZG_FUZZ)

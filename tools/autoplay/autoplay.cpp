@@ -16,7 +16,7 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
-#include "game/online/cloud/ui_sync_user_base.h"
+#include "game/online/cloud/ui_sync_user_base_choose.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/pages/input_lock_manager.h"

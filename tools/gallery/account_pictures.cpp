@@ -4,7 +4,9 @@
 #include "game/core/local_language.h"
 #include "game/online/account/ui_data_clear_check.h"
 #include "game/online/cloud/sync_records.h"
-#include "game/online/cloud/ui_sync_user_base.h"
+#include "game/online/cloud/ui_sync_user_base_choose.h"
+#include "game/online/cloud/ui_sync_user_base_confirm.h"
+#include "game/online/cloud/ui_sync_user_base_connect_fb.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
 

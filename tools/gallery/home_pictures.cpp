@@ -7,8 +7,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/home/settings/ui_set_tips.h"
 #include "game/home/themes/theme_manager.h"
-#include "game/home/themes/ui_theme_choose.h"
-
+#include "game/home/themes/ui_theme_preview.h"
 namespace zg::test {
 namespace {
 

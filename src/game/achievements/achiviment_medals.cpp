@@ -8,7 +8,7 @@
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
-#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/achiviment_sync_helper.h"
 #include "game/online/cloud/sync_records.h"
 
 // The medals the player owns and their points.

@@ -13,7 +13,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
-#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/achiviment_sync_helper.h"
 #include "game/online/cloud/sync_records.h"
 
 namespace zg {

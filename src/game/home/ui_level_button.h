@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/home/ui_level_text.h"
 
 namespace zg {
 
-class UILevelText;
 struct LevelConfig;
 
 /// Decides what "play" means now: the endless introduction, the next endless level, the rating prompt before the

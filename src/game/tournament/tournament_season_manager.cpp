@@ -17,7 +17,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/cloud/firebase_sync_manager.h"
-#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/tour_season_sync_helper.h"
 #include "game/tournament/championship_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"

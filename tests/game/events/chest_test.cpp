@@ -13,7 +13,6 @@
 #include "game/events/chest/personal_treasure_chest_manager.h"
 #include "game/events/chest/ui_personal_treasure_chest.h"
 #include "game/events/tasks/task_manager.h"
-#include "game/online/cloud/sync_helpers.h"
 #include "game/online/cloud/sync_records.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"

@@ -271,8 +271,7 @@ TEST(DailyCalendar, ATapOnTheMonthsThemeShowsItWithWhatEarnsIt) {
 }  // namespace
 }  // namespace zg::test
 
-#include "game/online/cloud/sync_helpers.h"
-
+#include "game/online/cloud/daily_sync_helper.h"
 namespace zg::test {
 namespace {
 

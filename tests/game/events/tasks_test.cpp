@@ -5,9 +5,11 @@
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
-#include "game/events/tasks/event_trigger.h"
+#include "game/events/tasks/event_trigger_base.h"
+#include "game/events/tasks/event_trigger_manager.h"
 #include "game/events/tasks/task_description_tool.h"
 #include "game/events/tasks/task_manager.h"
+#include "game/events/tasks/trigger_callback.h"
 #include "support/game_driver.h"
 
 namespace zg::test {

@@ -6,6 +6,8 @@
 #include "game/data/player/player_data.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/themes/ui_theme_choose.h"
+#include "game/home/themes/ui_theme_item.h"
+#include "game/home/themes/ui_theme_preview.h"
 #include "game/ui/page_manager.h"
 #include "support/game_driver.h"
 

@@ -15,7 +15,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/shop/ad_manager.h"
-#include "game/shop/ads/ad_rules.h"
+#include "game/shop/ads/ad_time.h"
 #include "game/tournament/championship_manager.h"
 #include "game/ui/page_manager.h"
 #include "support/board_player.h"

@@ -7,7 +7,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/shop/ad_manager.h"
-#include "game/shop/ads/ad_rules.h"
+#include "game/shop/ads/fly_icon_ad_logic.h"
 #include "support/board_player.h"
 
 namespace zg::test {

@@ -1,5 +1,3 @@
-#include "game/shop/ads/ad_rules.h"
-
 #include <gmock/gmock.h>
 
 #include "app/stand_ins.h"
@@ -11,6 +9,9 @@
 #include "game/data/player/prop_from.h"
 #include "game/data/player/prop_ids.h"
 #include "game/shop/ad_manager.h"
+#include "game/shop/ads/ad_time.h"
+#include "game/shop/ads/free_prop_ad_logic.h"
+#include "game/shop/ads/inter_ad_logic.h"
 #include "game/shop/pages/ui_glyphora_shop.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/page_manager.h"

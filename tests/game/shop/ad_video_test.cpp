@@ -7,7 +7,6 @@
 #include "game/data/player/prop_ids.h"
 #include "game/data/records/shop_gift_data.h"
 #include "game/shop/ad_manager.h"
-#include "game/shop/ads/ad_rules.h"
 #include "game/ui/page_manager.h"
 #include "support/board_player.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/shop/ad_manager.h"
-#include "game/shop/ads/ad_rules.h"
+#include "game/shop/ads/ad_time.h"
 #include "support/board_player.h"
 
 namespace zg::test {

@@ -12,7 +12,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/player/prop_ids.h"
-#include "game/shop/pages/shop_cells.h"
+#include "game/shop/pages/shop_display.h"
 #include "support/reports.h"
 
 namespace zg::test {

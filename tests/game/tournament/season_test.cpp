@@ -8,7 +8,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/ui_home_page.h"
-#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/tour_season_sync_helper.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/run/champship.h"
 #include "game/tournament/season/ui_crown_scroll_view.h"

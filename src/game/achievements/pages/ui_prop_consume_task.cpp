@@ -1,6 +1,8 @@
 #include "game/achievements/pages/ui_prop_consume_task.h"
 
 #include "engine/scene/register.h"
+#include "game/achievements/pages/ui_consume_prop.h"
+#include "game/achievements/pages/ui_prop_task_button.h"
 #include "game/achievements/player_prop_task_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/widgets/widgets.h"
+#include "game/achievements/pages/ui_consume_prop.h"
 #include "game/data/player/prop_local_data.h"
 #include "game/ui/page_base.h"
 
@@ -11,35 +11,6 @@ namespace zg {
 
 class AnimatedSlider;
 class UICountDown;
-
-/// The icon and name of the prop that a prop task asks for.
-class UIConsumeProp : public Component {
-  Q_OBJECT
-  ZG_PART(Node, propIcon)
-  ZG_OPTIONAL_PART(Label, txt)
-
- public:
-  void ShowTargetProp(int propId);
-};
-
-/// The home page's button of the prop task: the time left, the progress, and a mark when the reward is ready.
-class UIPropTaskButton : public Component {
-  Q_OBJECT
-  ZG_PART(Button, propTaskBtnObj)
-  ZG_PART(Ref<UICountDown>, counDown)
-  ZG_PART(Node, giftTipObj)
-  ZG_PART(Ref<AnimatedSlider>, animatedSlider)
-
- public:
-  void IsShowPropTaskBtn(bool show);
-  void IsPlayAniPropTask(bool ready);
-  void UpdatePropTaskProgress();
-
- protected:
-  void OnCreate() override;
-  void OnStart() override;
-  void OnEnable() override;
-};
 
 /// The page "UIPropConsumeTask": the prop to spend, the progress, the time left and the stage's rewards, with one
 /// button that claims the reward or starts the player's level.

@@ -4,6 +4,8 @@
 
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
+#include "game/battlepass/avatar/ui_head_frame_cell.h"
+#include "game/battlepass/avatar/ui_head_icon_cell.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"

@@ -1,47 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/widgets/widgets.h"
-#include "game/battlepass/head_frame_manager.h"
-#include "game/battlepass/head_icon_manager.h"
+#include "game/battlepass/avatar/ui_head_frame_cell.h"
+#include "game/battlepass/avatar/ui_head_icon_cell.h"
 #include "game/ui/page_base.h"
 
 namespace zg {
-
-/// One frame's cell on the avatar page: its art and its lock, chosen and unlock marks.
-class UIHeadFrameCell {
- public:
-  UIHeadFrameCell(Node ui, const TaskInfoCell& task, std::function<void(UIHeadFrameCell&)> clickCallback);
-  void RefreshBtnState() const;
-  void PlayUnlockAnimation() const;
-
-  Node ui;
-  TaskInfoCell task;
-  Node choiceGO;
-  Node lockGO;
-  Node lock_AGO;  ///< The unlock effect.
-};
-
-/// One icon's cell on the avatar page.
-class UIHeadIconCell {
- public:
-  UIHeadIconCell(Node ui, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> clickCallback);
-  void RefreshBtnState() const;
-  void PlayUnlockAnimation() const;
-
-  Node ui;
-  Node choiceGO;
-  Node lockGO;
-  Node lock_AGO;
-  int iconId = 0;
-  HeadIconState taskState = HeadIconState::Locked;
-  int completeXnum = 0;
-  int targetXNum = 0;
-  int unlockDes = 0;
-};
 
 /// The page "UIMedalAvatar": chooses the avatar's head icon, or the Facebook picture, and its head frame.
 class UIMedalAvatar : public PageBase {

@@ -12,7 +12,7 @@
 #include "game/data/config/theme_tables.h"
 #include "game/data/data_manager.h"
 #include "game/home/themes/theme_manager.h"
-#include "game/home/themes/ui_theme_choose.h"
+#include "game/home/themes/ui_theme_preview.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"

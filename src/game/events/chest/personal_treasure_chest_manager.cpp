@@ -18,7 +18,8 @@
 #include "game/data/records/medal_owned.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/tasks/task_manager.h"
-#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/achiviment_sync_helper.h"
+#include "game/online/cloud/personal_treasure_chest_sync_helper.h"
 #include "game/online/cloud/sync_records.h"
 
 namespace zg {

@@ -19,7 +19,7 @@
 #include "game/data/player/player_data.h"
 #include "game/events/daily/daily_records.h"
 #include "game/home/themes/theme_manager.h"
-#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/daily_sync_helper.h"
 #include "game/online/cloud/sync_records.h"
 
 namespace zg {

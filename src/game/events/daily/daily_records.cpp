@@ -8,8 +8,8 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/online/cloud/daily_sync_helper.h"
 #include "game/online/cloud/firebase_sync_manager.h"
-#include "game/online/cloud/sync_helpers.h"
 #include "game/online/cloud/sync_records.h"
 
 namespace zg::daily {

@@ -11,8 +11,12 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
+#include "game/events/daily/ui_daily_calendar_day.h"
+#include "game/events/daily/ui_daily_calendar_month.h"
+#include "game/events/daily/ui_daily_calendar_reward.h"
+#include "game/events/daily/ui_daily_calendar_scroll_view.h"
 #include "game/home/themes/theme_manager.h"
-#include "game/home/themes/ui_theme_choose.h"
+#include "game/home/themes/ui_theme_preview.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
@@ -204,14 +208,14 @@ void UIDailyCalendarMonth::OnUpdateContent(UIDailyCalendarMonthData& month) {
 
 void UIDailyCalendarMonth::SetDayItems() {
   const QDate first(mData.date.year(), mData.date.month(), 1);
-  const int days = first.daysInMonth();
+  const int dayCount = first.daysInMonth();
   const int weekday = first.dayOfWeek() % 7;  // Sunday 0 .. Saturday 6
   const QDate today = DailyManager::TodayDate().date();
   mCompletedCount = 0;
   bool selectedOne = false;
   for (int cell = 0; cell < std::ssize(mUIDayItems); ++cell) {
     UIDailyCalendarDay& item = *mUIDayItems[cell];
-    if (cell < weekday || cell > weekday + days - 1) {
+    if (cell < weekday || cell > weekday + dayCount - 1) {
       item.SetAsEmpty();
       continue;
     }
@@ -224,13 +228,13 @@ void UIDailyCalendarMonth::SetDayItems() {
 }
 
 void UIDailyCalendarMonth::SetRewards(int completed, bool claim) {
-  const int year = mData.date.year();
+  const int shownYear = mData.date.year();
   const int month = mData.date.month();
-  const int days = mData.date.daysInMonth();
-  slider.Set("value", CommonMethod::GetPercent(completed, days));
+  const int dayCount = mData.date.daysInMonth();
+  slider.Set("value", CommonMethod::GetPercent(completed, dayCount));
 
   DailyManager& daily = DailyManager::Instance();
-  std::optional<DailyLevelRewardConfig> row = daily.GetRewardConfig(year, month);
+  std::optional<DailyLevelRewardConfig> row = daily.GetRewardConfig(shownYear, month);
   if (!row) {
     if (const DailyLevelRewardConfig* last = daily.LastDailyLevelRewardConfig()) row = *last;
   }
@@ -239,7 +243,7 @@ void UIDailyCalendarMonth::SetRewards(int completed, bool claim) {
   std::vector<int> counts;
   if (row) {
     milestones = CommonMethod::TryParseListInt(row->StarCounts, '&');
-    milestones.push_back(days);
+    milestones.push_back(dayCount);
     ids = CommonMethod::TryParseListInt(row->RewardIDs, '&');
     counts = CommonMethod::TryParseListInt(row->RewardCounts, '&');
   }
@@ -250,7 +254,7 @@ void UIDailyCalendarMonth::SetRewards(int completed, bool claim) {
 
   // The month's theme, for a player who already owned it before completing the month, is replaced by a prop.
   const QString replacedKey = MonthKey(mData.date);
-  if (completed < days) {
+  if (completed < dayCount) {
     if (ThemeManager::Instance().IsThemeOwned(ids.back())) UPlayerPrefs::SetInt(replacedKey, 1);
   }
   if (UPlayerPrefs::GetInt(replacedKey) == 1) {
@@ -267,26 +271,26 @@ void UIDailyCalendarMonth::SetRewards(int completed, bool claim) {
     }
     UIDailyCalendarRewardData data{
         .month = month,
-        .starCount = std::min(milestones[i], days),
+        .starCount = std::min(milestones[i], dayCount),
         .rewardID = ids[i],
         .rewardCount = counts[i],
     };
     data.claimed = completed >= data.starCount;
     // A milestone is paid once, and only by a completion in its own month.
-    data.needClaim = claim && data.starCount == completed && !IsClaimed(year, month, data.starCount);
+    data.needClaim = claim && data.starCount == completed && !IsClaimed(shownYear, month, data.starCount);
     if (data.needClaim) {
       // The reward is kept and the milestone marked paid in one go, so a kill can neither lose nor repeat it.
       GameRewardParam reward = CommonMethod::RewardOf(data.rewardID, data.rewardCount, PropFrom::DailyGame);
       DataManager::Instance().LocalSQLite3Operate().Transaction([&] {
         PendingRewards::Keep(reward);
-        MarkClaimed(year, month, data.starCount);
+        MarkClaimed(shownYear, month, data.starCount);
         return true;
       });
       data.pendingId = reward.pendingId;
     }
     cell.SetData(data);
     cell.node().SetLocalPosition(
-        {width * static_cast<float>(data.starCount) / static_cast<float>(days) - width / 2, 0});
+        {width * static_cast<float>(data.starCount) / static_cast<float>(dayCount) - width / 2, 0});
   }
 }
 

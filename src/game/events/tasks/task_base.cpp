@@ -6,8 +6,9 @@
 #include "game/core/common_method.h"
 #include "game/core/log.h"
 #include "game/data/data_manager.h"
-#include "game/events/tasks/event_trigger.h"
+#include "game/events/tasks/event_trigger_manager.h"
 #include "game/events/tasks/task_description_tool.h"
+#include "game/events/tasks/trigger_callback.h"
 
 namespace zg::events {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/local_language.h"
 #include "game/core/log.h"
-#include "game/events/tasks/event_trigger.h"
+#include "game/events/tasks/event_trigger_manager.h"
 #include "game/events/tasks/task_params.h"
 
 namespace zg::events {

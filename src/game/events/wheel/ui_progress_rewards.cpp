@@ -4,6 +4,8 @@
 #include "engine/scene/register.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/local_language.h"
+#include "game/events/wheel/ui_progress_rewards_box.h"
+#include "game/events/wheel/ui_progress_rewards_tips.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/reward_list.h"

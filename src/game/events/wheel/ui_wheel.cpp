@@ -18,6 +18,12 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/events/wheel/ui_progress_rewards.h"
+#include "game/events/wheel/ui_progress_rewards_box.h"
+#include "game/events/wheel/ui_wheel_begin.h"
+#include "game/events/wheel/ui_wheel_buy.h"
+#include "game/events/wheel/ui_wheel_chip_progress.h"
+#include "game/events/wheel/ui_wheel_entry.h"
+#include "game/events/wheel/ui_wheel_prop_item.h"
 #include "game/events/wheel/wheel_manager.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
@@ -215,16 +221,16 @@ void UIWheel::OnBeginOpen(bool isBack) {
     SetFreeButtonText();
     return;
   }
-  WheelManager& wheel = Wheel();
-  tipsText.SetText(LocalLanguage::Item(kTipsText, wheel.LevelCountToFree(), wheel.WheelPrice()));
-  for (std::size_t i = 0; i < wheelItems.size() && i < wheel.ShowItems.size(); ++i)
-    wheelItems[i]->SetData(wheel.ShowItems[i]);
-  remainTimeCountdown->Show(wheel.FinishTime(), [] { Wheel().RefreshWheelData(); });
+  WheelManager& manager = Wheel();
+  tipsText.SetText(LocalLanguage::Item(kTipsText, manager.LevelCountToFree(), manager.WheelPrice()));
+  for (std::size_t i = 0; i < wheelItems.size() && i < manager.ShowItems.size(); ++i)
+    wheelItems[i]->SetData(manager.ShowItems[i]);
+  remainTimeCountdown->Show(manager.FinishTime(), [] { Wheel().RefreshWheelData(); });
   chipProgress->Init();
-  rewardsProgress->SetProgress(wheel.RewardBoxesCurrentProgress, wheel.RewardBoxMaxCondition, wheel.RewardBoxes);
+  rewardsProgress->SetProgress(manager.RewardBoxesCurrentProgress, manager.RewardBoxMaxCondition, manager.RewardBoxes);
   rewardsProgress->SetBoxClaimCallback([this](UIProgressRewardsBox& box) { OnClaimRewardBox(box); });
   SetFreeButtonText();
-  coinCostText.SetText(QString::number(wheel.WheelPrice()));
+  coinCostText.SetText(QString::number(manager.WheelPrice()));
   spinEffect.SetActive(false);
 }
 
@@ -233,14 +239,15 @@ void UIWheel::OnOpened(bool isBack) {
 }
 
 void UIWheel::SetFreeButtonText() {
-  const WheelManager& wheel = Wheel();
+  const WheelManager& manager = Wheel();
   // Without a free spin the button plays, and names what it plays: the next level or the endless mode.
-  if (wheel.FreeCount() > 0) {
-    freeButtonText.SetText(LocalLanguage::Item(kFreeSpins, wheel.FreeCount()));
+  if (manager.FreeCount() > 0) {
+    freeButtonText.SetText(LocalLanguage::Item(kFreeSpins, manager.FreeCount()));
   } else if (const UILevelText* label = levelButton ? levelButton->LevelText() : nullptr) {
     label->SetLatestLevelText();
   }
-  levelAheadText.SetText(LocalLanguage::Item(kLevelsAhead, wheel.CurrentPassedLevelCount, wheel.LevelCountToFree()));
+  levelAheadText.SetText(
+      LocalLanguage::Item(kLevelsAhead, manager.CurrentPassedLevelCount, manager.LevelCountToFree()));
 }
 
 void UIWheel::OnclickFreeButton() {

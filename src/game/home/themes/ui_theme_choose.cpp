@@ -10,6 +10,8 @@
 #include "game/data/player/player_data.h"
 #include "game/home/themes/logo_theme.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/home/themes/ui_theme_item.h"
+#include "game/home/themes/ui_theme_preview.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/widgets/animated_slider.h"
 

@@ -22,7 +22,6 @@ constexpr int kBlackSpotOnSucceedPanel = 3;
 
 // Runs under the success sequence's input lock, which it lifts only while the consent prompt may ask the player.
 Task UiGameMenu::GameSucceed(bool isNewMainLevel) {
-  const Node& panel = Panel();
   Node succeed = panel.Find(kPanelName);
   if (!succeed) succeed = ResourcesManager::Instantiate(kPanelPath, panel);
   const Ref<UiGameSucceed> complete = succeed.Get<UiGameSucceed>();

@@ -17,7 +17,7 @@
 #include "game/events/chest/personal_treasure_chest_manager.h"
 #include "game/events/chest/ui_personal_treasure_chest.h"
 #include "game/events/daily/daily_manager.h"
-#include "game/events/daily/ui_daily_calendar.h"
+#include "game/events/daily/ui_daily_calendar_day.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"

@@ -17,7 +17,7 @@
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
 #include "game/events/chest/ui_personal_treasure_chest.h"
-#include "game/events/wheel/ui_wheel.h"
+#include "game/events/wheel/ui_wheel_entry.h"
 #include "game/home/ui_home_page.h"
 #include "game/level/complete/ui_game_succeed.h"
 #include "game/online/server_config_manager.h"

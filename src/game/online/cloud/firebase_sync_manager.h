@@ -11,8 +11,11 @@
 #include "engine/base/task.h"
 #include "game/core/init_waitting_interface.h"
 #include "game/core/singleton.h"
-#include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/achiviment_sync_helper.h"
+#include "game/online/cloud/daily_sync_helper.h"
+#include "game/online/cloud/sync_helper_base.h"
 #include "game/online/cloud/sync_records.h"
+#include "game/online/cloud/user_base_sync_helper.h"
 #include "platform/cloud/cloud_auth.h"
 
 namespace zg {

@@ -1,5 +1,3 @@
-#include "game/online/cloud/sync_helpers.h"
-
 #include <QDateTime>
 
 #include "engine/base/clock.h"
@@ -17,7 +15,13 @@
 #include "game/events/daily/daily_manager.h"
 #include "game/events/daily/daily_records.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/online/cloud/achiviment_sync_helper.h"
+#include "game/online/cloud/daily_sync_helper.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/personal_treasure_chest_sync_helper.h"
+#include "game/online/cloud/sync_helper_base.h"
+#include "game/online/cloud/tour_season_sync_helper.h"
+#include "game/online/cloud/user_base_sync_helper.h"
 #include "game/shop/ice_break_manager.h"
 #include "game/tournament/tournament_season_manager.h"
 

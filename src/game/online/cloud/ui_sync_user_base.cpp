@@ -1,5 +1,3 @@
-#include "game/online/cloud/ui_sync_user_base.h"
-
 #include <QDateTime>
 
 #include "engine/base/clock.h"
@@ -11,6 +9,9 @@
 #include "game/data/player/player_data.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/ui_sync_user_base_choose.h"
+#include "game/online/cloud/ui_sync_user_base_confirm.h"
+#include "game/online/cloud/ui_sync_user_base_connect_fb.h"
 #include "game/online/facebook/fb_manager.h"
 
 namespace zg {

@@ -1,5 +1,3 @@
-#include "game/shop/ads/ad_rules.h"
-
 #include <utility>
 
 #include "engine/base/clock.h"
@@ -18,7 +16,14 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/shop/ad_manager.h"
-#include "game/shop/pages/ad_pages.h"
+#include "game/shop/ads/ad_time.h"
+#include "game/shop/ads/banner_ad_logic.h"
+#include "game/shop/ads/fly_icon_ad_logic.h"
+#include "game/shop/ads/free_prop_ad_logic.h"
+#include "game/shop/ads/inter_ad_logic.h"
+#include "game/shop/ads/shop_video_ad_logic.h"
+#include "game/shop/ads/tv_video_ad_logic.h"
+#include "game/shop/pages/ui_ad_fly_icon_panel.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"

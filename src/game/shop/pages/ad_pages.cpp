@@ -1,5 +1,3 @@
-#include "game/shop/pages/ad_pages.h"
-
 #include "engine/scene/register.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/level_analy_data.h"
@@ -13,6 +11,11 @@
 #include "game/core/log.h"
 #include "game/data/config_data.h"
 #include "game/shop/ad_manager.h"
+#include "game/shop/pages/shop_display.h"
+#include "game/shop/pages/ui_ad_fly_icon_panel.h"
+#include "game/shop/pages/ui_ad_free_prop.h"
+#include "game/shop/pages/ui_ad_tv_free_gift.h"
+#include "game/shop/pages/ui_watch_ads.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"

@@ -1,5 +1,3 @@
-#include "game/shop/pages/shop_cells.h"
-
 #include "engine/widgets/widgets.h"
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/core/common_method.h"
@@ -12,6 +10,12 @@
 #include "game/data/player/prop_from.h"
 #include "game/data/player/prop_ids.h"
 #include "game/shop/ad_manager.h"
+#include "game/shop/pages/own_purchases.h"
+#include "game/shop/pages/shop_display.h"
+#include "game/shop/pages/ui_ad_shop_item.h"
+#include "game/shop/pages/ui_gift_shop_item.h"
+#include "game/shop/pages/ui_normal_shop_item.h"
+#include "game/shop/pages/ui_shop_item.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"

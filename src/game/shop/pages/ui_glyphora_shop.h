@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/shop/pages/shop_cells.h"
+#include "game/shop/pages/own_purchases.h"
+#include "game/shop/pages/ui_shop_item.h"
 #include "game/ui/page_base.h"
 
 namespace zg {

@@ -1,5 +1,3 @@
-#include "game/tournament/pages/ui_tour_pages.h"
-
 #include "engine/scene/register.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/event_key.h"
@@ -7,6 +5,9 @@
 #include "game/home/ui_level_text.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/pages/ui_tour_begin.h"
+#include "game/tournament/pages/ui_tour_choose_name.h"
+#include "game/tournament/pages/ui_tour_info.h"
 #include "game/ui/widgets/ui_count_down.h"
 
 namespace zg {

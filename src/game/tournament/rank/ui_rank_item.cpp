@@ -10,6 +10,7 @@
 #include "game/online/net/net_api.h"
 #include "game/online/server_config_manager.h"
 #include "game/tournament/rank/rank_list_manager.h"
+#include "game/tournament/rank/ui_rank_type_item.h"
 #include "platform/settings.h"
 
 namespace zg {

@@ -38,27 +38,4 @@ class UITournamentSeason : public PageBase {
   Node curSeasonCell_;
 };
 
-/// The page "UITourSeasonHelpTips": how seasons work. Its "Button" closes it.
-class UITourSeasonHelpTips : public PageBase {
-  Q_OBJECT
-  ZG_PART(Button, button)
-
- protected:
-  void OnAwake() override;
-};
-
-/// The page "UITourNewSeasonPrompt": a new season has begun. Its "Panel/Button" closes it.
-class UITourNewSeasonPrompt : public PageBase {
-  Q_OBJECT
-  ZG_PART(Button, button)
-
- protected:
-  void OnAwake() override;
-};
-
-/// The page "UITourSeasonGuide", the season guide that the profile queues; its close button is all it does.
-class UITourSeasonGuide : public PageBase {
-  Q_OBJECT
-};
-
 }  // namespace zg

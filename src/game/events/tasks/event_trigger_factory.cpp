@@ -1,6 +1,9 @@
-#include "game/events/tasks/event_trigger.h"
+#include "game/events/tasks/event_trigger_factory.h"
 
+#include <QString>
+#include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/text.h"
 #include "game/board/play_events.h"
@@ -12,44 +15,100 @@
 #include "game/events/tasks/task_description_tool.h"
 
 namespace zg::events {
+namespace {
 
-EventTriggerBase::EventTriggerBase(EventParams params) : mParams(std::move(params)) {}
+// The kinds of trigger, one for each event type of the table. Only the factory makes them.
 
-QString EventTriggerBase::GetSpecificParamsDescription() {
-  if (mParams.specificParams.isEmpty()) return {};
-  return TaskDescriptionTool::ConnectStrings(mParams.specificParams.split(EventParams::SPECIFIC_PARAM_SEPARATOR));
-}
+class EventTrigger_MasterTimes : public EventTriggerBase {
+ public:
+  using EventTriggerBase::EventTriggerBase;
+  void OnStart() override;
+  void OnStop() override { subscription_.Reset(); }
+};
 
-void EventTriggerBase::AddListener(const TriggerCallback& callback) {
-  if (!callback) return;
-  mOnEventTriggered.push_back(callback);
-  if (!mStarted) {
-    mStarted = true;
-    OnStart();
-  }
-}
+class EventTrigger_PassLevel : public EventTriggerBase {
+ public:
+  using EventTriggerBase::EventTriggerBase;
+  void OnStart() override;
+  void OnStop() override { subscription_.Reset(); }
+  virtual bool CanTrigger(const FinishLevelParam& param);
+};
 
-void EventTriggerBase::RemoveListener(const TriggerCallback& callback) {
-  if (!callback) return;
-  const auto found = std::find(mOnEventTriggered.rbegin(), mOnEventTriggered.rend(), callback);
-  if (found != mOnEventTriggered.rend()) mOnEventTriggered.erase(std::next(found).base());
-  if (mStarted && mOnEventTriggered.empty()) {
-    mStarted = false;
-    mOnEventTriggered.clear();
-    OnStop();
-  }
-}
+class EventTrigger_PassLevelWithBonus : public EventTrigger_PassLevel {
+ public:
+  explicit EventTrigger_PassLevelWithBonus(EventParams params);
+  bool CanTrigger(const FinishLevelParam& param) override;
+  int mBonusCount = 0;
+};
 
-void EventTriggerBase::Trigger() {
-  const std::vector<TriggerCallback> listeners = mOnEventTriggered;
-  for (const TriggerCallback& listener : listeners) listener.call();
-}
+class EventTrigger_PassLevelZeroFault : public EventTrigger_PassLevel {
+ public:
+  using EventTrigger_PassLevel::EventTrigger_PassLevel;
+  bool CanTrigger(const FinishLevelParam& param) override;
+};
 
-bool EventTriggerBase::IsLevelModeValid() const {
-  return (mParams.levelMode & static_cast<int>(CommonMethod::GetCurrentPlayLevelMode())) != 0;
-}
+class EventTrigger_FindWord : public EventTriggerBase {
+ public:
+  using EventTriggerBase::EventTriggerBase;
+  void OnStart() override;
+  void OnStop() override { subscription_.Reset(); }
+  virtual bool CanTrigger(const FindWordParam& param);
+};
 
-bool EventTriggerBase::IsWordTypeValid(WordType type) const { return (mParams.wordType & static_cast<int>(type)) != 0; }
+class EventTrigger_FindHorizonWord : public EventTrigger_FindWord {
+ public:
+  using EventTrigger_FindWord::EventTrigger_FindWord;
+  bool CanTrigger(const FindWordParam& param) override;
+};
+
+class EventTrigger_FindReverseWord : public EventTrigger_FindWord {
+ public:
+  using EventTrigger_FindWord::EventTrigger_FindWord;
+  bool CanTrigger(const FindWordParam& param) override;
+};
+
+class EventTrigger_FindWordWithLength : public EventTrigger_FindWord {
+ public:
+  explicit EventTrigger_FindWordWithLength(EventParams params);
+  bool CanTrigger(const FindWordParam& param) override;
+  int mLength = 0;
+};
+
+class EventTrigger_FindWordWithLetter : public EventTrigger_FindWord {
+ public:
+  explicit EventTrigger_FindWordWithLetter(EventParams params);
+  bool CanTrigger(const FindWordParam& param) override;
+  QStringList mLetters;
+
+ protected:
+  /// The test of this class, which the start and end variants replace.
+  virtual bool Matches(const QString& word, const QString& letters) const { return word.contains(letters); }
+};
+
+class EventTrigger_FindWordStartWith : public EventTrigger_FindWordWithLetter {
+ public:
+  using EventTrigger_FindWordWithLetter::EventTrigger_FindWordWithLetter;
+
+ protected:
+  bool Matches(const QString& word, const QString& letters) const override { return word.startsWith(letters); }
+};
+
+class EventTrigger_FindWordEndWith : public EventTrigger_FindWordWithLetter {
+ public:
+  using EventTrigger_FindWordWithLetter::EventTrigger_FindWordWithLetter;
+
+ protected:
+  bool Matches(const QString& word, const QString& letters) const override { return word.endsWith(letters); }
+};
+
+class EventTrigger_UseProp : public EventTriggerBase {
+ public:
+  explicit EventTrigger_UseProp(EventParams params);
+  QString GetSpecificParamsDescription() override;
+  void OnStart() override;
+  void OnStop() override { subscription_.Reset(); }
+  std::vector<int> mPropIDs;
+};
 
 void EventTrigger_MasterTimes::OnStart() {
   subscription_ = EventDispatcher::Subscribe(EventKey::UnlockEndlessLevel, [this] { Trigger(); });
@@ -148,6 +207,8 @@ void EventTrigger_UseProp::OnStart() {
   });
 }
 
+}  // namespace
+
 std::unique_ptr<EventTriggerBase> EventTriggerFactory::CreateEventTrigger(const EventParams& params) {
   std::unique_ptr<EventTriggerBase> trigger;
   switch (params.eventType) {
@@ -193,61 +254,6 @@ std::unique_ptr<EventTriggerBase> EventTriggerFactory::CreateEventTrigger(const 
   }
   trigger->InitDescription();
   return trigger;
-}
-
-void EventTriggerManager::AddListener(int eventConfigId, const QString& parameterText,
-                                      const TriggerCallback& callback) {
-  const EventParams params(eventConfigId, parameterText);
-  AddListener(&params, callback);
-}
-
-void EventTriggerManager::AddListener(const EventParams* params, const TriggerCallback& callback) {
-  if (!params) {
-    Log::Error("EventTriggerManager.AddListener param is null!");
-    return;
-  }
-  auto& trigger = mEventTriggers[params->Serialize()];
-  if (!trigger) trigger = EventTriggerFactory::CreateEventTrigger(*params);
-  trigger->AddListener(callback);
-}
-
-void EventTriggerManager::RemoveListener(int eventConfigId, const QString& parameterText,
-                                         const TriggerCallback& callback) {
-  const EventParams params(eventConfigId, parameterText);
-  RemoveListener(&params, callback);
-}
-
-void EventTriggerManager::RemoveListener(const EventParams* params, const TriggerCallback& callback) {
-  if (!params) {
-    Log::Error("EventTriggerManager.RemoveListener param is null!");
-    return;
-  }
-  const QString key = params->Serialize();
-  const auto found = mEventTriggers.find(key);
-  if (found == mEventTriggers.end()) {
-    Log::Error("EventTriggerManager.RemoveListener: not contains eventType ——" + key);
-    return;
-  }
-  found->second->RemoveListener(callback);
-}
-
-QString EventTriggerManager::GetEventSpecificParamsDescription(const EventParams* params) {
-  if (!params) {
-    Log::Error("EventTriggerManager.GetEventSpecificParamsDescription param is null!");
-    return {};
-  }
-  const QString key = params->Serialize();
-  const auto found = mEventTriggers.find(key);
-  if (found == mEventTriggers.end()) {
-    Log::Error("EventTriggerManager.GetEventSpecificParamsDescription not contains event:  " + key);
-    return {};
-  }
-  return found->second->specificParamsDescription;
-}
-
-EventTriggerBase* EventTriggerManager::FindTrigger(const QString& key) const {
-  const auto found = mEventTriggers.find(key);
-  return found == mEventTriggers.end() ? nullptr : found->second.get();
 }
 
 }  // namespace zg::events

@@ -20,27 +20,4 @@ class UITourBegin : public PageBase {
   void OnBeginOpen(bool isBack) override;
 };
 
-/// The page "UITourChooseName": the name that the rank lists show.
-class UITourChooseName : public PageBase {
-  Q_OBJECT
-  ZG_PART(InputField, inputName)
-  ZG_PART(Button, inputClose)
-  ZG_PART(Button, okButton)
-
- public:
-  static constexpr int kMaxLetters = 15;
-
- protected:
-  void OnAwake() override;
-  void OnBeginOpen(bool isBack) override;
-
- private:
-  void OnOKBtnClicked();
-};
-
-/// The page "UITourInfo": the rules of the tournaments.
-class UITourInfo : public PageBase {
-  Q_OBJECT
-};
-
 }  // namespace zg

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/json.h"
+#include "game/online/cloud/sync_helper_base.h"
+#include "game/online/cloud/sync_records.h"
+
+namespace zg {
+
+/// "TournamentSeasonData": crown levels and points of the seasons.
+class TourSeasonSyncHelper : public SyncHelperBase {
+ public:
+  static constexpr auto kModule = "TournamentSeasonData";
+
+  TourSeasonSyncHelper() : SyncHelperBase(kModule, 1) {}
+
+  static void UpdateTournameSeasonProgressData(const SeasonSyncData& season);
+
+  void OnComfirmUseRemoteData() override;
+  [[nodiscard]] Json GetLocalSyncData() const override;
+};
+
+}  // namespace zg

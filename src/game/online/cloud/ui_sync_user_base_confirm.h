@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "game/ui/page_base.h"
+
+namespace zg {
+
+/// "ProgressSync_Confirm": the picked side once more. Opened with six ints: level id, daily puzzles, coins, themes,
+/// medals and login days.
+class UISyncUserBaseConfirm : public PageBase {
+  Q_OBJECT
+
+ public:
+  static constexpr auto kName = "ProgressSync_Confirm";
+
+  /// Hears true for the confirmation and false for choosing again.
+  void Init(std::function<void(bool isConfirm)> action, bool isSlectedCloud);
+
+ private:
+  void OnAwake() override;
+  void OnBeginOpen(bool isBack) override;
+
+  std::function<void(bool)> action_;
+};
+
+}  // namespace zg

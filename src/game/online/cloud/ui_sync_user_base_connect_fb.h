@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/ui/page_base.h"
+
+namespace zg {
+
+/// "ProgressSync_Connect": the offer to connect a social account, so that the progress can move between devices.
+class UISyncUserBaseConnectFB : public PageBase {
+  Q_OBJECT
+
+ public:
+  static constexpr auto kName = "ProgressSync_Connect";
+
+ private:
+  void OnAwake() override;
+  void OnBeginOpen(bool isBack) override;
+};
+
+}  // namespace zg
