@@ -21,6 +21,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/cloud/sync_helpers.h"
 #include "game/online/cloud/sync_records.h"
@@ -73,7 +74,8 @@ AchivimentManager::~AchivimentManager() = default;
 
 void AchivimentManager::Init() {
   LoadMedals();
-  if (UPlayerPrefs::GetInt(kGuideMedalShowed) == 1) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
+  if (UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == 1)
+    UPlayerPrefs::SetInt(GuideManager::kMedalShowed, kGuideLive);
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &AchivimentManager::OnGetServerTime);
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &AchivimentManager::OnLoadedOnlineDb);
 }
@@ -90,7 +92,7 @@ void AchivimentManager::OnLoadedOnlineDb() {
   StartUp();
 }
 
-bool AchivimentManager::IsGuideLive() const { return UPlayerPrefs::GetInt(kGuideMedalShowed) == kGuideLive; }
+bool AchivimentManager::IsGuideLive() const { return UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == kGuideLive; }
 
 void AchivimentManager::StartUp() {
   for (int type = 1; type < static_cast<int>(Type::condition_end); ++type) pending_[static_cast<Type>(type)];
@@ -116,7 +118,7 @@ void AchivimentManager::StartUp() {
                                     [this](int id, const QString& title, float p) { OnFirstDoing(id, title, p); });
   EventDispatcher::AddEventListener(EventKey::E_LevelStartAnimFinish, owner, [this] { OnLevelStartAnimFinish(); });
   EventDispatcher::AddEventListener(EventKey::E_PageBeginOpen, owner, [this](const QString& name, PageBase*) {
-    if (name == kHomePage && UPlayerPrefs::GetInt(kGuideMedalShowed) > 1) OpenDueRows();
+    if (name == kHomePage && UPlayerPrefs::GetInt(GuideManager::kMedalShowed) > 1) OpenDueRows();
   });
   EventDispatcher::AddEventListener(EventKey::E_PageOpened, owner, [this](const QString& name, PageBase*) {
     if (name == kGuidePage) OpenDueRows();
@@ -282,7 +284,7 @@ void AchivimentManager::OnFindWord(const FindWordParam& param) {
 }
 
 void AchivimentManager::OnFinishLevel(const FinishLevelParam& param) {
-  if (UPlayerPrefs::GetInt(kGuideMedalShowed) > 1) OpenDueRows();
+  if (UPlayerPrefs::GetInt(GuideManager::kMedalShowed) > 1) OpenDueRows();
   if (!IsPlayCountedLevel()) return;
   AchivimentCheckArgument argument;
   argument.CompleteLevelType =
@@ -528,7 +530,7 @@ void AchivimentManager::LoadAchivimentSyncData(const std::vector<AchivimentProgr
     record.Store();
   }
   if (progresses.empty()) UPlayerPrefs::SetString(kCurrentDay, "");
-  if (!medals.empty()) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
+  if (!medals.empty()) UPlayerPrefs::SetInt(GuideManager::kMedalShowed, kGuideLive);
   StartUp();
 }
 

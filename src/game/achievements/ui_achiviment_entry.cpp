@@ -12,6 +12,7 @@
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_tools.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
@@ -64,7 +65,7 @@ void UIAchivimentEntry::RefreshAchiviment(int /*id*/) {
 
 Task UIAchivimentEntry::Refresh() {
   co_await NextFrame();
-  if (!CommonMethod::IsShowAchiviment() || UPlayerPrefs::GetInt(AchivimentManager::kGuideMedalShowed) <= 1) co_return;
+  if (!CommonMethod::IsShowAchiviment() || UPlayerPrefs::GetInt(GuideManager::kMedalShowed) <= 1) co_return;
   AchivimentManager& missions = AchivimentManager::Instance();
   qint64 countdown = 0;
   const int id = missions.GetNewestEntryAchivimentInfo(countdown);

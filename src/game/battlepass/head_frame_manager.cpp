@@ -14,15 +14,14 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/tournament/run/champship.h"
+#include "game/tournament/tournament_season_manager.h"
 
 namespace zg {
 namespace {
 
 using State = HeadFrameTaskState;
 using Kind = HeadFrameTaskType;
-
-constexpr auto kCrownCount = "TotalCrownCount";
-constexpr auto kHighestScore = "TournamentHighestScore";
 
 Json ToJson(const TaskInfoCell& task) {
   return Json{{"taskFrameId", task.taskFrameId},
@@ -128,12 +127,13 @@ TaskInfoCell* HeadFrameManager::Task(const QString& frameId) {
 
 void HeadFrameManager::CheckTask() {
   const AchivimentManager& achievements = AchivimentManager::Instance();
-  const std::array<std::pair<Kind, int>, 6> counters{{{Kind::E_LEVELNUM, CommonMethod::GetLatestLevelNumber() - 1},
-                                                      {Kind::E_LOGINDAYS, achievements.GetAchivimentLoginDays()},
-                                                      {Kind::E_DAILYCOMPLETEDAYS, CompletedDailyLevels()},
-                                                      {Kind::E_MEDALNUM, achievements.MedalOwnedPoint()},
-                                                      {Kind::E_TROPHYNUM, UPlayerPrefs::GetInt(kCrownCount)},
-                                                      {Kind::E_TOURSCORE, UPlayerPrefs::GetInt(kHighestScore)}}};
+  const std::array<std::pair<Kind, int>, 6> counters{
+      {{Kind::E_LEVELNUM, CommonMethod::GetLatestLevelNumber() - 1},
+       {Kind::E_LOGINDAYS, achievements.GetAchivimentLoginDays()},
+       {Kind::E_DAILYCOMPLETEDAYS, CompletedDailyLevels()},
+       {Kind::E_MEDALNUM, achievements.MedalOwnedPoint()},
+       {Kind::E_TROPHYNUM, UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount)},
+       {Kind::E_TOURSCORE, UPlayerPrefs::GetInt(Champship::kHighestScore)}}};
   const auto met = [](int counter, int target) { return target == -1 || counter >= target; };
   bool changed = false;
   for (TaskInfoCell& task : HeadFrameArchiveCacheData.taskList) {

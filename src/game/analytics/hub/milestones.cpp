@@ -89,7 +89,8 @@ void StatisticsUtils::OnEnterLevel() {
 }
 
 void StatisticsUtils::OnFinshedLevel(int level) {
-  const int levelsAhead = level - ConfigData::NORAML_GAME_START_ID - UPlayerPrefs::GetInt("CompleteNormalTotal");
+  const int levelsAhead =
+      level - ConfigData::NORAML_GAME_START_ID - UPlayerPrefs::GetInt(PlayerData::kCompleteNormalTotalKey);
   if (CommonMethod::IsPlayNewMainLevel() && levelsAhead <= kLevelMaxDiff) {
     UserEvent finished = UserEvent::Read(UserEventType::FinishLevel);
     if (finished.Int("level") != level) {

@@ -26,7 +26,6 @@ using FrameState = HeadFrameTaskState;
 constexpr double kCloseSeconds = 0.15;
 constexpr double kUnlockSeconds = 0.55;
 constexpr float kHintSeconds = 2;
-constexpr auto kIsFbLogin = "IsFbLogin";
 constexpr auto kNoChipId = "000000";
 constexpr int kFbPictureSize = 120;
 
@@ -125,7 +124,7 @@ void UIMedalAvatar::ReSetToggle() {
 
 void UIMedalAvatar::OnBeginOpen(bool /*isBack*/) {
   ReSetToggle();
-  const bool facebook = UPlayerPrefs::GetBool(kIsFbLogin, false);
+  const bool facebook = UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey, false);
   fbCell.SetActive(facebook);
   if (facebook) ShowFbPicture();
   InitHeadFrameUI();

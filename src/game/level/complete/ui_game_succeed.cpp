@@ -36,7 +36,6 @@
 namespace zg {
 namespace {
 
-constexpr auto kGuideMedalShowed = "GuideMedalShowed";
 constexpr int kThemeRewardTips = 70045;
 constexpr int kEndlessTipTitle = 70071;
 constexpr int kEndlessTipContent = 70438;
@@ -135,9 +134,9 @@ Task UiGameSucceed::Open() {
   if (daily) StartTask(PlayDailyFinishSound());
   bool showBadgeMissions = false;
   if (p.isNewMainLevel && AchivimentManager::Instance().IsSuccessStartUp() &&
-      UPlayerPrefs::GetInt(kGuideMedalShowed) == 1) {
+      UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == 1) {
     showBadgeMissions = true;
-    UPlayerPrefs::SetInt(kGuideMedalShowed, 2);
+    UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2);
     AchivimentManager::Instance().CheckOpenNewTaskOnUIAchiviment();
   }
   co_await SetAchivimentState();

@@ -14,6 +14,7 @@
 #include "game/online/facebook/fb_manager.h"
 #include "game/online/net/network_msg_helper.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/tournament_season_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
 
@@ -64,10 +65,10 @@ void GameAuthManager::StartLogin2() {
   CSLogin login;
   GUserProfile().Describe(login);
   login.curMedal = AchivimentManager::Instance().MedalOwnedPoint();
-  login.curTrophy = UPlayerPrefs::GetInt("TotalCrownCount");
+  login.curTrophy = UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount);
   login.curLevel = CommonMethod::GetCurrentLevelNumber();
   login.masterLevel = DataManager::Player().EndlessLevelIndex;
-  login.region = DataManager::Instance().GetString("UserCountry");
+  login.region = DataManager::Instance().GetString(NativeBridge::kCountryKey);
   login.facebookId = FbManager::Instance().FbId();
 
   const auto onReply = [this](const Json& json) {

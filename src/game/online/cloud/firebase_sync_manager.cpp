@@ -72,7 +72,7 @@ FirebaseSyncManager::FirebaseSyncManager() {
 }
 
 void FirebaseSyncManager::Init() {
-  QString deviceId = DataManager::Instance().GetString("User_ID");
+  QString deviceId = DataManager::Instance().GetString(NativeBridge::kUserIdKey);
   if (deviceId.isEmpty()) deviceId = NativeBridge::GetUserId();
   curRemoteDeviceId_ = localDeviceId_ = deviceId;
   if (DataManager::Instance().PlayerDatabaseMadeAnew()) UPlayerPrefs::SetBool(kLocalCopyIsNewKey, true);
@@ -448,7 +448,7 @@ void FirebaseSyncManager::Takeover() {
                        .iconStr = "HD_ProgressSync_Icon",
                        .callBack = [] { PageManager::Instance().BackToHomeUI(); }};
   PageManager::Instance().OpenUI(UiName::UI_WINDOW_TIPS, tips);
-  if (UPlayerPrefs::GetBool("IsFbLogin")) FbManager::Instance().LogOut();
+  if (UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey)) FbManager::Instance().LogOut();
   firebaseUser_.reset();
 }
 

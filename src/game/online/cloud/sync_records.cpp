@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "game/data/config_data.h"
+
 namespace zg {
 namespace {
 
-constexpr int kFirstLevel = 40000;
 constexpr int kNewPlayerCoins = 200;
 
 int IntOr(const Json& json, const char* key, int fallback) {
@@ -149,7 +150,7 @@ Json UserBase::ToJson() const {
 
 UserBase UserBase::FromJson(const Json& json) {
   UserBase user;
-  user.Level = IntOr(json, KEY_LEVEL, kFirstLevel);
+  user.Level = IntOr(json, KEY_LEVEL, ConfigData::NORAML_GAME_START_ID);
   user.Daily = IntOr(json, KEY_DAILY, 0);
   user.Hint = IntOr(json, KEY_HINT, 0);
   user.Shuffle = IntOr(json, KEY_SHUFFLE, 0);

@@ -17,6 +17,8 @@ class UIAppAdTrace : public PageBase {
   static constexpr auto kName = "UIAppAdTrace";
   /// The name under which the analytics tables know this page.
   static constexpr auto kPageName = "ATTPrompt";
+  /// Preference key: the prompt was answered and the platform's own question is awaited.
+  static constexpr auto kWaitingKey = "AppAdTraceWaittingAuthState";
 
   [[nodiscard]] bool IsOpen() const { return isOpen_; }
   /// `allow`: the player wants to allow tracking.

@@ -6,6 +6,7 @@
 
 #include "engine/scene/node.h"
 #include "game/data/config/ad_tables.h"
+#include "game/data/config_data.h"
 #include "game/data/player/prop_local_data.h"
 
 namespace zg {
@@ -111,7 +112,7 @@ class FlyIconADLogic final : public ADLogic {
   [[nodiscard]] int AppearedToday() const { return mAppearedTimesToday; }
   [[nodiscard]] const Node& Icon() const { return mFlyIcon; }
 
-  int propID = 10002;
+  int propID = ConfigData::HINT_ID1;
   int conditionPropCount = 0;
   int conditionGoldCount = 100;
   int conditionSwipeWrongCount = 3;

@@ -1,14 +1,11 @@
 #include "game/tournament/run/champ_messages.h"
 
 #include "game/core/common_method.h"
+#include "game/data/config_data.h"
 #include "game/data/constant_data.h"
 
 namespace zg {
-namespace {
-
-constexpr int kCoinId = 10010;
-
-}  // namespace
+namespace {}  // namespace
 
 UserRank UserRank::FromJson(const Json& json) {
   return {.uuid = JsonText(json, "uuid"),
@@ -129,7 +126,7 @@ int Rank2VictoryPointReward(const QString& winPoints, int rank) {
 
 int CoinsOf(const std::vector<PropLocalData>& props) {
   for (const PropLocalData& prop : props)
-    if (prop.Id == kCoinId) return prop.Count;
+    if (prop.Id == ConfigData::GOLD_ID) return prop.Count;
   return 0;
 }
 

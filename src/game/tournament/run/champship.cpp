@@ -340,8 +340,8 @@ void Champship::DoReward(std::function<void(bool)> rewardCallBack) {
         player.AddProp(prop.Id, prop.Count, SourceOf(reward.chamFly), true, true, true);
       user_.isReward = 1;
       const int score = static_cast<int>(user_.score);
-      const int best = std::max(UPlayerPrefs::GetInt("TournamentHighestScore"), score);
-      UPlayerPrefs::SetInt("TournamentHighestScore", best);
+      const int best = std::max(UPlayerPrefs::GetInt(kHighestScore), score);
+      UPlayerPrefs::SetInt(kHighestScore, best);
       FirebaseSyncManager::Instance().UploadLocalUserBaseData("TourHighestScore", best);
       EventDispatcher::TriggerEvent(EventKey::E_HeadFrameCheckTask);
       EventDispatcher::TriggerEvent(EventKey::E_TourFinish, score, reward.rank);

@@ -66,6 +66,8 @@ class Champship : public Mortal {
     PendingReward = 3,
     RewardSuccess = 4
   };
+  /// Preference key: the player's best tournament score ever.
+  static constexpr auto kHighestScore = "TournamentHighestScore";
 
   explicit Champship(ChampionshipConfig inConfig);
   ~Champship();
