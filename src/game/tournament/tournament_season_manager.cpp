@@ -241,10 +241,7 @@ int TournamentSeasonManager::TotalCrownPoints() const {
 void TournamentSeasonManager::Write(const TournamentSeasonData& record) {
   if (cur_ && cur_->SeasonId == record.SeasonId) cur_ = record;
   DataManager::Instance().LocalSQLite3Operate().UpdateOrInsert(record);
-  TourSeasonSyncHelper::UpdateTournameSeasonProgressData({.SeasonId = record.SeasonId,
-                                                          .CrownLevel = record.CrownLevel,
-                                                          .CrownPoint = record.CrownPoint,
-                                                          .SeasonState = record.SeasonState});
+  TourSeasonSyncHelper::UpdateTournameSeasonProgressData(record);
 }
 
 void TournamentSeasonManager::UpdateCrownPoint(TournamentSeasonData& record, int points) {

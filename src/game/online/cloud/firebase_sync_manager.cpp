@@ -18,6 +18,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/records/player_pay_data.h"
+#include "game/data/row_json.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/online/account/game_auth_manager.h"
@@ -578,10 +579,7 @@ void FirebaseSyncManager::UploadLocalUserBaseData(const QString& key, const Json
 }
 
 void FirebaseSyncManager::InsertIapData(const QString& guid, const PlayerPayData& record) {
-  const Json json{{"Guid", record.Guid.toStdString()},       {"ProductId", record.ProductId.toStdString()},
-                  {"PayFrom", record.PayFrom.toStdString()}, {"UsCents", record.UsCents},
-                  {"PayTime", record.PayTime.toStdString()}, {"OrderState", record.OrderState}};
-  InsertRawData("UserData", "BuyIap/" + guid, json);
+  InsertRawData("UserData", "BuyIap/" + guid, RowToJson(record));
 }
 
 void FirebaseSyncManager::UpdateUserType() {

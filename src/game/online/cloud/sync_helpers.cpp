@@ -17,6 +17,8 @@
 #include "game/data/player_database.h"
 #include "game/data/records/medal_owned.h"
 #include "game/data/records/player_pay_data.h"
+#include "game/data/records/tournament_season_data.h"
+#include "game/data/row_json.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
 #include "game/events/daily/daily_manager.h"
@@ -31,30 +33,6 @@
 
 namespace zg {
 namespace {
-
-Json PayJson(const PlayerPayData& record) {
-  return Json{{"Guid", record.Guid.toStdString()},       {"ProductId", record.ProductId.toStdString()},
-              {"PayFrom", record.PayFrom.toStdString()}, {"UsCents", record.UsCents},
-              {"PayTime", record.PayTime.toStdString()}, {"OrderState", record.OrderState}};
-}
-
-PlayerPayData PayOf(const Json& json) {
-  PlayerPayData record;
-  record.Guid = JsonText(json, "Guid");
-  record.ProductId = JsonText(json, "ProductId");
-  record.PayFrom = JsonText(json, "PayFrom");
-  record.UsCents = JsonInt(json, "UsCents");
-  record.PayTime = JsonText(json, "PayTime");
-  record.OrderState = JsonInt(json, "OrderState");
-  return record;
-}
-
-Json MedalJson(const MedalOwned& medal) {
-  return Json{{"Id", medal.Id},
-              {"Count", medal.Count},
-              {"Extral", medal.Extral.toStdString()},
-              {"PickTime", medal.PickTime.toStdString()}};
-}
 
 QString Now() { return DeviceClock::Now().toString("yyyy-MM-dd HH:mm:ss"); }
 
@@ -90,7 +68,7 @@ UserBase UserBaseSyncHelper::GetLocalData() {
   user.CrownCup = UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount);
   Json buys = Json::object();
   for (const PlayerPayData& record : PlayerBehaiverData::Instance().UserPayDatas())
-    buys[record.Guid.toStdString()] = PayJson(record);
+    buys[record.Guid.toStdString()] = RowToJson(record);
   user.BuyIap = buys;
   user.IceBreakFlag = data.GetString(IceBreakManager::kShownKey);
   user.UserType = GetUserTypeSyncData();
@@ -152,7 +130,7 @@ void UserBaseSyncHelper::OnComfirmUseRemoteData() {
   }
   std::vector<PlayerPayData> buys;
   const Json remoteBuys = remote.BuyIap.value_or(Json::object());
-  for (const auto& [guid, record] : remoteBuys.items()) buys.push_back(PayOf(record));
+  for (const auto& [guid, record] : remoteBuys.items()) buys.push_back(RowFromJson<PlayerPayData>(record));
   PlayerBehaiverData::Instance().SyncFirebaseData(buys);
   if (remote.UserType) {
     UserTypeManager::Instance().ChangeType(static_cast<PlayerTag>(remote.UserType->userType), /*isSyncFirebase=*/true);
@@ -188,20 +166,20 @@ void UserBaseSyncHelper::RevertShowProgress() {
 }
 
 void AchivimentSyncHelper::UpdateAchivimentProgressData(int id, const AchivimentProgressSyncData& progress) {
-  FirebaseSyncManager::Instance().InsertObjet(kModule, "Progresses/ID_" + QString::number(id), progress.ToJson());
+  FirebaseSyncManager::Instance().InsertObjet(kModule, "Progresses/ID_" + QString::number(id), RowToJson(progress));
 }
 
 void AchivimentSyncHelper::UpdateMedalOwnedData(const MedalOwned& medal) {
-  FirebaseSyncManager::Instance().InsertObjet(kModule, "MedalOwned/ID_" + QString::number(medal.Id), MedalJson(medal));
+  FirebaseSyncManager::Instance().InsertObjet(kModule, "MedalOwned/ID_" + QString::number(medal.Id), RowToJson(medal));
 }
 
-void TourSeasonSyncHelper::UpdateTournameSeasonProgressData(const SeasonSyncData& season) {
+void TourSeasonSyncHelper::UpdateTournameSeasonProgressData(const TournamentSeasonData& season) {
   FirebaseSyncManager::Instance().InsertObjet(kModule, "Seasons/ID_" + QString::number(season.SeasonId),
-                                              season.ToJson());
+                                              RowToJson(season));
 }
 
 void PersonalTreasureChestSyncHelper::UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& chest) {
-  FirebaseSyncManager::Instance().InsertTableToDB(kModule, chest.ToJson());
+  FirebaseSyncManager::Instance().InsertTableToDB(kModule, RowToJson(chest));
 }
 
 void DailySyncHelper::UpdateDailyDayData(const QString& date, const QString& text) {
@@ -211,14 +189,11 @@ void DailySyncHelper::UpdateDailyDayData(const QString& date, const QString& tex
 Json AchivimentSyncHelper::GetLocalSyncData() const {
   Json medals = Json::object();
   for (const MedalOwned& medal : AchivimentManager::Instance().GetOwnMedals()) {
-    medals["ID_" + std::to_string(medal.Id)] = Json{{"Id", medal.Id},
-                                                    {"Count", medal.Count},
-                                                    {"Extral", medal.Extral.toStdString()},
-                                                    {"PickTime", medal.PickTime.toStdString()}};
+    medals["ID_" + std::to_string(medal.Id)] = RowToJson(medal);
   }
   Json progresses = Json::object();
   for (const auto& [id, record] : AchivimentManager::Instance().GetHistoryProgresses()) {
-    if (record.CompleteNum() > 0) progresses["ID_" + std::to_string(id)] = record.ToSyncData().ToJson();
+    if (record.CompleteNum() > 0) progresses["ID_" + std::to_string(id)] = RowToJson(record.ToSyncData());
   }
   return Json{{"Progresses", progresses}, {"MedalOwned", medals}};
 }
@@ -226,25 +201,11 @@ Json AchivimentSyncHelper::GetLocalSyncData() const {
 void AchivimentSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
   std::vector<AchivimentProgressSyncData> progresses;
-  for (const auto& [key, json] : JsonMember(*remoteJson_, "Progresses").items()) {
-    AchivimentProgressSyncData& progress = progresses.emplace_back();
-    progress.MissionId = JsonInt(json, "MissionId");
-    progress.FinishedFlag = JsonText(json, "FinishedFlag");
-    progress.LoginDays = JsonInt(json, "LoginDays");
-    progress.CompleteTime = JsonText(json, "CompleteTime");
-    progress.ConditionStr = JsonText(json, "ConditionStr");
-    progress.stage = JsonInt(json, "stage");
-    progress.CompleteNum = JsonInt(json, "CompleteNum");
-    progress.RewardedNum = JsonInt(json, "RewardedNum");
-  }
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "Progresses").items())
+    progresses.push_back(RowFromJson<AchivimentProgressSyncData>(json));
   std::vector<MedalOwned> medals;
-  for (const auto& [key, json] : JsonMember(*remoteJson_, "MedalOwned").items()) {
-    MedalOwned& medal = medals.emplace_back();
-    medal.Id = JsonInt(json, "Id");
-    medal.Count = JsonInt(json, "Count");
-    medal.Extral = JsonText(json, "Extral");
-    medal.PickTime = JsonText(json, "PickTime");
-  }
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "MedalOwned").items())
+    medals.push_back(RowFromJson<MedalOwned>(json));
   AchivimentManager::Instance().LoadAchivimentSyncData(progresses, medals);
 }
 
@@ -272,11 +233,7 @@ std::vector<int> AchivimentSyncHelper::GetRemoteMedalIds() const {
 Json TourSeasonSyncHelper::GetLocalSyncData() const {
   Json seasons = Json::object();
   for (const TournamentSeasonData& record : TournamentSeasonManager::Instance().SeasonHistory()) {
-    seasons["ID_" + std::to_string(record.SeasonId)] = SeasonSyncData{.SeasonId = record.SeasonId,
-                                                                      .CrownLevel = record.CrownLevel,
-                                                                      .CrownPoint = record.CrownPoint,
-                                                                      .SeasonState = record.SeasonState}
-                                                           .ToJson();
+    seasons["ID_" + std::to_string(record.SeasonId)] = RowToJson(record);
   }
   return Json{{"Seasons", seasons}};
 }
@@ -284,33 +241,24 @@ Json TourSeasonSyncHelper::GetLocalSyncData() const {
 void TourSeasonSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
   std::vector<TournamentSeasonData> seasons;
-  for (const auto& [key, json] : JsonMember(*remoteJson_, "Seasons").items()) {
-    TournamentSeasonData& record = seasons.emplace_back();
-    record.SeasonId = JsonInt(json, "SeasonId");
-    record.CrownLevel = JsonInt(json, "CrownLevel");
-    record.CrownPoint = JsonInt(json, "CrownPoint");
-    record.SeasonState = JsonInt(json, "SeasonState");
-  }
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "Seasons").items())
+    seasons.push_back(RowFromJson<TournamentSeasonData>(json));
   // An entry without a season is no record.
   std::erase_if(seasons, [](const TournamentSeasonData& record) { return record.SeasonId <= 0; });
   TournamentSeasonManager::Instance().LoadSeasonSyncData(seasons);
 }
 
 Json PersonalTreasureChestSyncHelper::GetLocalSyncData() const {
-  return PersonalTreasureChestSyncData{
+  return RowToJson(PersonalTreasureChestSyncData{
       .CurrentId = UPlayerPrefs::GetInt(PersonalTreasureChestManager::kCurrentId),
       .CurrentProgress = UPlayerPrefs::GetInt(PersonalTreasureChestManager::kProgress),
-      .CurrentProgressLength = UPlayerPrefs::GetInt(PersonalTreasureChestManager::kProgressLength)}
-      .ToJson();
+      .CurrentProgressLength = UPlayerPrefs::GetInt(PersonalTreasureChestManager::kProgressLength)});
 }
 
 void PersonalTreasureChestSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
   // The chest stores the three values and starts its staged task again from the progress already done.
-  PersonalTreasureChestManager::Instance().LoadChestSyncData(
-      {.CurrentId = JsonInt(*remoteJson_, "CurrentId"),
-       .CurrentProgress = JsonInt(*remoteJson_, "CurrentProgress"),
-       .CurrentProgressLength = JsonInt(*remoteJson_, "CurrentProgressLength")});
+  PersonalTreasureChestManager::Instance().LoadChestSyncData(RowFromJson<PersonalTreasureChestSyncData>(*remoteJson_));
 }
 
 void DailySyncHelper::SaveData(const std::optional<Json>& node) {

@@ -10,6 +10,7 @@
 namespace zg {
 
 struct MedalOwned;
+struct TournamentSeasonData;
 
 /// One module of the cloud copy: builds its record from the owning feature's data, keeps the cloud's record after a
 /// download, and restores it into the feature when the player chooses the cloud copy.
@@ -89,7 +90,7 @@ class TourSeasonSyncHelper : public SyncHelperBase {
 
   TourSeasonSyncHelper() : SyncHelperBase(kModule, 1) {}
 
-  static void UpdateTournameSeasonProgressData(const SeasonSyncData& season);
+  static void UpdateTournameSeasonProgressData(const TournamentSeasonData& season);
 
   void OnComfirmUseRemoteData() override;
   [[nodiscard]] Json GetLocalSyncData() const override;

@@ -175,25 +175,4 @@ UserBase UserBase::FromJson(const Json& json) {
   return user;
 }
 
-Json AchivimentProgressSyncData::ToJson() const {
-  return Json{{"MissionId", MissionId},
-              {"FinishedFlag", FinishedFlag.toStdString()},
-              {"LoginDays", LoginDays},
-              {"CompleteTime", CompleteTime.toStdString()},
-              {"ConditionStr", ConditionStr.toStdString()},
-              {"stage", stage},
-              {"CompleteNum", CompleteNum},
-              {"RewardedNum", RewardedNum}};
-}
-
-Json SeasonSyncData::ToJson() const {
-  return Json{
-      {"SeasonId", SeasonId}, {"CrownLevel", CrownLevel}, {"CrownPoint", CrownPoint}, {"SeasonState", SeasonState}};
-}
-
-Json PersonalTreasureChestSyncData::ToJson() const {
-  return Json{
-      {"CurrentId", CurrentId}, {"CurrentProgress", CurrentProgress}, {"CurrentProgressLength", CurrentProgressLength}};
-}
-
 }  // namespace zg

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "game/data/row.h"
 
 namespace zg {
 
@@ -135,37 +136,26 @@ struct UserBase {
   static UserBase FromJson(const Json& json);
 };
 
-/// One mission's progress in the cloud.
+/// One mission's progress in the cloud. Its columns are its cloud record's members; a season's crowns go to the cloud
+/// as their own row, `TournamentSeasonData`.
 struct AchivimentProgressSyncData {
-  int MissionId = 0;
-  QString FinishedFlag;
-  int LoginDays = 0;
-  QString CompleteTime;
-  QString ConditionStr;  ///< The condition counts, without the login days.
-  int stage = 0;
-  int CompleteNum = 0;
-  int RewardedNum = 0;
-
-  [[nodiscard]] Json ToJson() const;
+  ZG_TABLE(AchivimentProgressSyncData);
+  ZG_COLUMN(int, MissionId);
+  ZG_COLUMN(QString, FinishedFlag);
+  ZG_COLUMN(int, LoginDays);
+  ZG_COLUMN(QString, CompleteTime);
+  ZG_COLUMN(QString, ConditionStr);  ///< The condition counts, without the login days.
+  ZG_COLUMN(int, stage);
+  ZG_COLUMN(int, CompleteNum);
+  ZG_COLUMN(int, RewardedNum);
 };
 
-/// One season's crowns in the cloud.
-struct SeasonSyncData {
-  int SeasonId = 0;
-  int CrownLevel = 0;
-  int CrownPoint = 0;
-  int SeasonState = 0;
-
-  [[nodiscard]] Json ToJson() const;
-};
-
-/// The treasure chest in the cloud.
+/// The treasure chest in the cloud, one member a column.
 struct PersonalTreasureChestSyncData {
-  int CurrentId = 0;
-  int CurrentProgress = 0;  ///< The stage, from 1.
-  int CurrentProgressLength = 0;
-
-  [[nodiscard]] Json ToJson() const;
+  ZG_TABLE(PersonalTreasureChestSyncData);
+  ZG_COLUMN(int, CurrentId);
+  ZG_COLUMN(int, CurrentProgress);  ///< The stage, from 1.
+  ZG_COLUMN(int, CurrentProgressLength);
 };
 
 }  // namespace zg

@@ -1,0 +1,60 @@
+#include "game/data/row_json.h"
+
+namespace zg {
+
+Json ColumnsToJson(const RowLayout& layout, const void* row) {
+  Json json = Json::object();
+  for (const Column& column : layout.columns) {
+    const std::string key = column.name.toStdString();
+    const QVariant value = column.Get(row);
+    switch (column.type) {
+      case ColumnType::Int:
+        json[key] = value.toInt();
+        break;
+      case ColumnType::Long:
+        json[key] = value.toLongLong();
+        break;
+      case ColumnType::Bool:
+        json[key] = value.toBool();
+        break;
+      case ColumnType::Float:
+        json[key] = value.toFloat();
+        break;
+      case ColumnType::Double:
+        json[key] = value.toDouble();
+        break;
+      case ColumnType::Text:
+        json[key] = value.toString().toStdString();
+        break;
+    }
+  }
+  return json;
+}
+
+void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row) {
+  for (const Column& column : layout.columns) {
+    const std::string name = column.name.toStdString();
+    const char* key = name.c_str();
+    const QVariant now = column.Get(row);
+    switch (column.type) {
+      case ColumnType::Int:
+        column.Set(row, JsonInt(json, key, now.toInt()));
+        break;
+      case ColumnType::Long:
+        column.Set(row, JsonLong(json, key, now.toLongLong()));
+        break;
+      case ColumnType::Bool:
+        column.Set(row, JsonBool(json, key, now.toBool()));
+        break;
+      case ColumnType::Float:
+      case ColumnType::Double:
+        column.Set(row, JsonDouble(json, key, now.toDouble()));
+        break;
+      case ColumnType::Text:
+        column.Set(row, JsonText(json, key, now.toString()));
+        break;
+    }
+  }
+}
+
+}  // namespace zg
