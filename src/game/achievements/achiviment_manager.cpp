@@ -309,7 +309,7 @@ void AchivimentManager::OnLevelStartAnimFinish() {
   const int highest = DataManager::Player().GetMaxFinishedMainLevel();
   if (highest <= UPlayerPrefs::GetInt(kMainLevelOnTheLastEndlessMode)) return;
   UPlayerPrefs::SetInt(kMainLevelOnTheLastEndlessMode, highest);
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("MainLevelOnLastTrigerEndless", highest);
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_MAINLEVEL_ON_LAST_TRIGER_ENDLESS, highest);
   Check(Type::condition_masterTimes, {});
 }
 

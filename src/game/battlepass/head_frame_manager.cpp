@@ -14,6 +14,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/tournament/run/champship.h"
 #include "game/tournament/tournament_season_manager.h"
 
@@ -218,7 +219,8 @@ void HeadFrameManager::UploadFireBase() {
     tasks.push_back(Json{{"taskFrameId", task.taskFrameId}, {"taskState", static_cast<int>(task.taskState)}});
   }
   UPlayerPrefs::SetString(kCloudFormKey, DumpJson(Json{{"taskList", tasks}}));
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("HeadFrameJson", UPlayerPrefs::GetString(kCloudFormKey));
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_HEADFRAME,
+                                                          UPlayerPrefs::GetString(kCloudFormKey));
 }
 
 // Stored text that is not a record of ours counts as absent, so the list is rebuilt from the rows.

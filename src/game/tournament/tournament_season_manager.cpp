@@ -18,6 +18,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/cloud/sync_helpers.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/tournament/championship_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
@@ -209,7 +210,7 @@ int TournamentSeasonManager::DoCompleteSeason() {
   }
   crownCupTotal_ += sum;
   UPlayerPrefs::SetInt(kTotalCrownCount, crownCupTotal_);
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("CrownCup", crownCupTotal_);
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_CROWN_CUP, crownCupTotal_);
   CheckCurSeason();
   return sum;
 }

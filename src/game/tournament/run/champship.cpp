@@ -18,6 +18,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/tasks/event_trigger.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/online/net/network_msg_helper.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/tournament_season_manager.h"
@@ -342,7 +343,7 @@ void Champship::DoReward(std::function<void(bool)> rewardCallBack) {
       const int score = static_cast<int>(user_.score);
       const int best = std::max(UPlayerPrefs::GetInt(kHighestScore), score);
       UPlayerPrefs::SetInt(kHighestScore, best);
-      FirebaseSyncManager::Instance().UploadLocalUserBaseData("TourHighestScore", best);
+      FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_TOUR_HIGHESTSCORE, best);
       EventDispatcher::TriggerEvent(EventKey::E_HeadFrameCheckTask);
       EventDispatcher::TriggerEvent(EventKey::E_TourFinish, score, reward.rank);
       BQAnalyReport::PutTournamentEnd(reward.chamId, reward.roomId, reward.rank, score, TypeName(reward.chamFly));
