@@ -10,15 +10,6 @@
 namespace zg {
 namespace {
 
-void ReadBase(ItemDataBase& item, const Json& json) {
-  item.uuid = JsonText(json, "uuid");
-  item.name = JsonText(json, "name");
-  item.picUrl = JsonText(json, "picUrl");
-  item.defaultIcon = JsonInt(json, "defaultIcon");
-  item.guildName = JsonText(json, "guildName");
-  item.region = JsonText(json, "region");
-}
-
 std::optional<Json> ParseObject(const QString& text) {
   std::optional<Json> json = ParseJson(text);
   if (!json || !json->is_object() || json->empty()) return std::nullopt;
@@ -66,25 +57,6 @@ Json CSGetFriendsData::ToJson() const {
   for (const QString& id : fbId) ids.push_back(id);
   json["fbId"] = std::move(ids);
   return json;
-}
-
-PersonalRankItemData PersonalRankItemData::FromJson(const Json& json) {
-  PersonalRankItemData item;
-  ReadBase(item, json);
-  item.rank = JsonInt(json, "rank");
-  item.maxValue = JsonInt(json, "maxValue");
-  item.masterLevel = JsonInt(json, "masterLevel");
-  return item;
-}
-
-FriendItemData FriendItemData::FromJson(const Json& json) {
-  FriendItemData item;
-  ReadBase(item, json);
-  item.maxLevel = JsonInt(json, "maxLevel");
-  item.maxMedal = JsonInt(json, "maxMedal");
-  item.maxTrophy = JsonInt(json, "maxTrophy");
-  item.masterLevel = JsonInt(json, "masterLevel");
-  return item;
 }
 
 PersonalRankItemData FriendItemData::GetRankItemData(RankType type) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/data/row_json.h"
 #include "game/data/server_messages.h"
 
 namespace zg {
@@ -54,32 +55,35 @@ struct CSGetFriendsData : CSRequestBase {
 };
 
 /// What every row of a list tells of a player.
+/// Its columns, and those of the rows below, are the members of the server's reply.
 struct ItemDataBase {
-  QString uuid;
-  QString name;
-  QString picUrl;
-  int defaultIcon = 0;
-  QString guildName;
-  QString region;
+  ZG_COLUMN(QString, uuid);
+  ZG_COLUMN(QString, name);
+  ZG_COLUMN(QString, picUrl);
+  ZG_COLUMN(int, defaultIcon);
+  ZG_COLUMN(QString, guildName);
+  ZG_COLUMN(QString, region);
 };
 
 /// One row of a list.
 struct PersonalRankItemData : ItemDataBase {
-  int rank = 0;
-  int maxValue = 0;
-  int masterLevel = 0;
+  ZG_TABLE(PersonalRankItemData);
+  ZG_COLUMN(int, rank);
+  ZG_COLUMN(int, maxValue);
+  ZG_COLUMN(int, masterLevel);
 
-  static PersonalRankItemData FromJson(const Json& json);
+  static PersonalRankItemData FromJson(const Json& json) { return RowFromJson<PersonalRankItemData>(json); }
 };
 
 /// A friend, with every value that a list of friends may rank.
 struct FriendItemData : ItemDataBase {
-  int maxLevel = 0;
-  int maxMedal = 0;
-  int maxTrophy = 0;
-  int masterLevel = 0;
+  ZG_TABLE(FriendItemData);
+  ZG_COLUMN(int, maxLevel);
+  ZG_COLUMN(int, maxMedal);
+  ZG_COLUMN(int, maxTrophy);
+  ZG_COLUMN(int, masterLevel);
 
-  static FriendItemData FromJson(const Json& json);
+  static FriendItemData FromJson(const Json& json) { return RowFromJson<FriendItemData>(json); }
   /// The row of that list, without a rank.
   [[nodiscard]] PersonalRankItemData GetRankItemData(RankType type) const;
 };

@@ -7,19 +7,6 @@
 namespace zg {
 namespace {}  // namespace
 
-UserRank UserRank::FromJson(const Json& json) {
-  return {.uuid = JsonText(json, "uuid"),
-          .name = JsonText(json, "name"),
-          .picUrl = JsonText(json, "picUrl"),
-          .scoreChange = JsonText(json, "scoreChange"),
-          .defaultIcon = JsonInt(json, "defaultIcon"),
-          .crownLevel = JsonInt(json, "crownLevel"),
-          .frameId = JsonInt(json, "frameId"),
-          .score = JsonLong(json, "score"),
-          .isRobot = JsonInt(json, "isRobot"),
-          .rankNo = JsonInt(json, "rankNo")};
-}
-
 Json CSJoinChampion::ToJson() const {
   Json json = CSRequestBase::ToJson();
   json["score"] = score;

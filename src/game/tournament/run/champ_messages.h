@@ -5,24 +5,26 @@
 #include <vector>
 
 #include "game/data/player/prop_local_data.h"
+#include "game/data/row_json.h"
 #include "game/data/server_messages.h"
 
 namespace zg {
 
 /// One row of a room's rank list.
 struct UserRank {
-  QString uuid;
-  QString name;
-  QString picUrl;
-  QString scoreChange;
-  int defaultIcon = 0;
-  int crownLevel = 0;
-  int frameId = 0;
-  qint64 score = 0;
-  int isRobot = 0;
-  int rankNo = 0;
+  ZG_TABLE(UserRank);
+  ZG_COLUMN(QString, uuid);
+  ZG_COLUMN(QString, name);
+  ZG_COLUMN(QString, picUrl);
+  ZG_COLUMN(QString, scoreChange);
+  ZG_COLUMN(int, defaultIcon);
+  ZG_COLUMN(int, crownLevel);
+  ZG_COLUMN(int, frameId);
+  ZG_COLUMN(qint64, score);
+  ZG_COLUMN(int, isRobot);
+  ZG_COLUMN(int, rankNo);
 
-  static UserRank FromJson(const Json& json);
+  static UserRank FromJson(const Json& json) { return RowFromJson<UserRank>(json); }
 };
 
 /// "enterGroup": joins a room with the points not yet uploaded.
