@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <map>
 #include <optional>
@@ -54,8 +53,8 @@ struct CSGetFriendsData : CSRequestBase {
   std::vector<QString> fbId;
 };
 
-/// What every row of a list tells of a player.
-/// Its columns, and those of the rows below, are the members of the server's reply.
+/// What every row of a list tells of a player. Its columns, and those of the rows below, are the members of the
+/// server's reply.
 struct ItemDataBase {
   ZG_COLUMN(QString, uuid);
   ZG_COLUMN(QString, name);
@@ -102,29 +101,6 @@ struct SCGetFriendsData : SCBaseMsg {
   std::vector<FriendItemData> list;
 
   static std::optional<SCGetFriendsData> Parse(const QString& text);
-};
-
-/// One list as it was last received; empty until then.
-struct RankListData {
-  RankType rankType = RankType::Level;
-  RankRange rankRange = RankRange::Personal;
-  bool isGlobal = true;
-  std::optional<std::vector<PersonalRankItemData>> dataList;
-  std::optional<PersonalRankItemData> dataSelf;
-  QDateTime receiveDataTime = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
-
-  /// The configuration's cool-down in seconds; -1, for none, when it is not set.
-  static int DOWNLOAD_CD_SECONDS();
-  [[nodiscard]] bool NeedDownloadData() const;
-
-  void SetData(const SCGetPersonalRankList& reply);
-  void SetData(const SCGetFriendsData& reply);
-
-  /// Higher value first, then higher endless level, then the greater id.
-  static bool RankItemSorter(const PersonalRankItemData& a, const PersonalRankItemData& b);
-
- private:
-  void Rank(std::vector<PersonalRankItemData> rows);
 };
 
 }  // namespace zg

@@ -21,6 +21,7 @@
 #include "game/online/cloud/sync_records.h"
 #include "game/online/net/network_msg_helper.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/run/champ_award.h"
 #include "game/tournament/tournament_season_manager.h"
 
 namespace zg {

@@ -6,6 +6,7 @@
 
 #include "engine/base/lifetime.h"
 #include "game/data/championship_records.h"
+#include "game/data/player/prop_local_data.h"
 #include "game/tournament/run/champ_messages.h"
 
 namespace zg {
