@@ -34,8 +34,8 @@ namespace {
 using Type = AchivimentConditionType;
 constexpr int kGuideLive = 2;
 constexpr int kExpiryEvery = 60;
-constexpr auto kHomePage = "UIHomePage";
-constexpr auto kGuidePage = "UIGuideAchievement";
+constexpr auto kHomePage = UiName::UI_HOME_PAGE_S;
+constexpr auto kGuidePage = UiName::UI_GUIDE_ACHIEVEMENT;
 
 QString Title(const AchievementConfig& config) {
   return LocalLanguage::Item(CommonMethod::TryParseInt(config.missionTitle));

@@ -142,9 +142,9 @@ void UIAchivimentEntry::OnClickAchiviment() {
   AchivimentManager& missions = AchivimentManager::Instance();
   const PageBase* page = PageManager::Instance().GetCurrentFullPage();
   const QString name = page ? page->Name() : QString();
-  missions.achivClaimAddress = name == "UIHomePage"   ? AchivClaimAddress::login
-                               : name == "UIGameMenu" ? AchivClaimAddress::GameMenu
-                                                      : AchivClaimAddress::Inter_level;
+  missions.achivClaimAddress = name == UiName::UI_HOME_PAGE_S   ? AchivClaimAddress::login
+                               : name == UiName::UI_GAME_MENU_S ? AchivClaimAddress::GameMenu
+                                                                : AchivClaimAddress::Inter_level;
   if (GameSceneController::Instance().IsInGameSucceed) missions.achivClaimAddress = AchivClaimAddress::Inter_level;
   BQAnalyReport::PutBadgeMissionEntry(missions.GetAchivimentLoginDays(),
                                       static_cast<int>(missions.GetOwnMedals().size()), "main");

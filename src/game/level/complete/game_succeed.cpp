@@ -15,7 +15,6 @@ namespace zg {
 namespace {
 
 constexpr auto kPanelPath = "UI/Complete/UIGameSucceed";
-constexpr auto kPanelName = "UIGameSucceed";
 constexpr int kBlackSpotOnSucceedPanel = 3;
 
 }  // namespace
@@ -23,7 +22,7 @@ constexpr int kBlackSpotOnSucceedPanel = 3;
 // Runs under the success sequence's input lock, which it lifts only while the consent prompt may ask the player.
 Task UiGameMenu::GameSucceed(bool isNewMainLevel) {
   const Node& panel = Panel();
-  Node succeed = panel.Find(kPanelName);
+  Node succeed = panel.Find(UiGameSucceed::kNodeName);
   if (!succeed) succeed = ResourcesManager::Instantiate(kPanelPath, panel);
   const Ref<UiGameSucceed> complete = succeed.Get<UiGameSucceed>();
   const auto& level = GameSceneController::Instance().CurrentLevelData();

@@ -30,7 +30,7 @@ void StoreGameId(const QString& reply) {
   if (!gameId.isEmpty()) DataManager::Instance().SetString(kGameIdKey, gameId);
 }
 
-constexpr auto kPromptPage = "UIAppAdTrace";
+constexpr auto kPromptPage = UiName::UI_APPADTRACE;
 constexpr auto kRecordsKey = "AppAdTraceCache";
 
 }  // namespace
@@ -44,7 +44,7 @@ void GameAuthManager::Init() {
     if (name == UiName::UI_HOME_PAGE_S) CheckAuth(ATTCheckPos::EnterHome, name);
   });
   EventDispatcher::AddEventListener(EventKey::E_LevelStartAnimFinish, this,
-                                    [this] { CheckAuth(ATTCheckPos::EnterNormalLevel, "UIGameMenu"); });
+                                    [this] { CheckAuth(ATTCheckPos::EnterNormalLevel, UiName::UI_GAME_MENU_S); });
   EventDispatcher::AddEventListener(EventKey::E_PageClosed, this, [this](const QString& name, PageBase*) {
     if (name == kPromptPage) IdfaAuthing = false;
   });
@@ -107,7 +107,7 @@ void GameAuthManager::CheckAuth(ATTCheckPos pos, const QString& pageName) {
 }
 
 Task GameAuthManager::CheckAuthOnFinishLevel() {
-  CheckAuth(ATTCheckPos::FinishLevel, "UIGameMenu");
+  CheckAuth(ATTCheckPos::FinishLevel, UiName::UI_GAME_MENU_S);
   co_await WaitWhile([this] { return IdfaAuthing; });
 }
 

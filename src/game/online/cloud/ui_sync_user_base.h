@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/ui/page_base.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 
@@ -13,7 +14,7 @@ class UISyncUserBaseChoose : public PageBase {
   Q_OBJECT
 
  public:
-  static constexpr auto kName = "ProgressSync_Choose";
+  static constexpr auto kName = UiName::UI_SYNC_USERBSASE_CHOOSE;
 
   /// Hears `isLocal` for the side that the player picked.
   void Init(std::function<void(bool isLocal)> action) { action_ = std::move(action); }
@@ -31,7 +32,7 @@ class UISyncUserBaseConfirm : public PageBase {
   Q_OBJECT
 
  public:
-  static constexpr auto kName = "ProgressSync_Confirm";
+  static constexpr auto kName = UiName::UI_SYNC_USERBSASE_CONFIRM;
 
   /// Hears true for the confirmation and false for choosing again.
   void Init(std::function<void(bool isConfirm)> action, bool isSlectedCloud);
@@ -48,7 +49,7 @@ class UISyncUserBaseConnectFB : public PageBase {
   Q_OBJECT
 
  public:
-  static constexpr auto kName = "ProgressSync_Connect";
+  static constexpr auto kName = UiName::UI_SYNC_USERBSASE_CONNECT_FB;
 
  private:
   void OnAwake() override;
