@@ -12,6 +12,7 @@
 #include "game/battlepass/pages/ui_battle_pass.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/files/network_check_utility.h"
 #include "game/core/game_manager.h"
@@ -36,6 +37,7 @@
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
+#include "game/level/complete/ui_game_succeed.h"
 #include "game/level/guide/guide_manager.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
@@ -69,11 +71,11 @@ constexpr int kBeeProp = ConfigData::BEE_ID;
 constexpr auto kAttReward = "AppAdTraceReward";
 constexpr auto kShortDate = "MM/dd/yyyy";
 
-constexpr int kRankListTitle = 70071;
-constexpr int kOfflineContent = 70070;
-constexpr int kOfflineButton = 70067;
-constexpr int kTooOldContent = 70331;
-constexpr int kTooOldButton = 70332;
+constexpr int kRankListTitle = CoreText::kNotice;
+constexpr int kOfflineContent = CoreText::kOffline;
+constexpr int kOfflineButton = CoreText::kOkay;
+constexpr int kTooOldContent = UiGameSucceed::kRankListTooOldText;
+constexpr int kTooOldButton = UiGameSucceed::kToTheStoreText;
 
 bool IsUnlockedAt(E_FunctionConfig feature) {
   return DataManager::Player().CurrentLevel >= ConstantData::Instance().GetFunctionUnlockLevel(feature);

@@ -22,6 +22,7 @@
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
 #include "game/ui/ui_name.h"
+#include "game/ui/ui_texts.h"
 
 namespace zg {
 namespace {
@@ -29,7 +30,7 @@ namespace {
 constexpr int kSlots = 2;
 constexpr auto kBannerFolder = "UI/Battle/";
 constexpr auto kEntryTrigger = "play";
-constexpr int kSecondsText = 70218;
+constexpr int kSecondsText = UiText::kMinutes;
 constexpr int kTimedSpyglass = ConfigData::TIME_LIMIT_HINT_ID1;
 constexpr auto kReportChecked = "BQBattlePassOnlyOne";
 constexpr auto kReportDue = "BQBattlePassIsReport";

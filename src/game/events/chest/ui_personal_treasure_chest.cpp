@@ -18,6 +18,7 @@
 #include "game/ui/reward/game_reward_param.h"
 #include "game/ui/reward/reward_list.h"
 #include "game/ui/ui_name.h"
+#include "game/ui/ui_texts.h"
 #include "game/ui/widgets/animated_slider.h"
 #include "game/ui/widgets/ui_count_down.h"
 
@@ -25,8 +26,8 @@ namespace zg {
 namespace {
 
 constexpr int kTimedProp = ConfigData::TIME_LIMIT_HINT_ID1;
-constexpr int kHours = 70217;
-constexpr int kMinutes = 70218;
+constexpr int kHours = UiText::kHours;
+constexpr int kMinutes = UiText::kMinutes;
 
 PersonalTreasureChestManager& Manager() { return PersonalTreasureChestManager::Instance(); }
 

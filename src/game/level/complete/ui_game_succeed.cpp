@@ -8,6 +8,7 @@
 #include "game/board/level_data/level_data.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/core/resources/resources_manager.h"
@@ -36,10 +37,10 @@
 namespace zg {
 namespace {
 
-constexpr int kThemeRewardTips = 70045;
-constexpr int kEndlessTipTitle = 70071;
+constexpr int kThemeRewardTips = CoreText::kThemeUnlocked;
+constexpr int kEndlessTipTitle = CoreText::kNotice;
 constexpr int kEndlessTipContent = 70438;
-constexpr int kEndlessTipButton = 70067;
+constexpr int kEndlessTipButton = CoreText::kOkay;
 constexpr double kLevelButtonFadeSeconds = 0.5;
 constexpr double kLevelButtonPressDelay = 0.6;
 

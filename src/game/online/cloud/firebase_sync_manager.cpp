@@ -8,6 +8,7 @@
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/player_behaiver_data.h"
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
@@ -43,10 +44,10 @@ constexpr auto kLocalCopyIsNewKey = "FirebaseLocalCopyIsNew";
 
 bool LocalCopyIsNew() { return UPlayerPrefs::GetBool(kLocalCopyIsNewKey); }
 void SettleLocalCopy() { UPlayerPrefs::DeleteKey(kLocalCopyIsNewKey); }
-constexpr int kTitleText = 70071;
+constexpr int kTitleText = CoreText::kNotice;
 constexpr int kSignInFailedText = 70245;
 constexpr int kPausedText = 70246;
-constexpr int kOkText = 70067;
+constexpr int kOkText = CoreText::kOkay;
 constexpr int kTakeoverText = 70115;
 constexpr int kChoiceText = 70083;
 constexpr int kChoiceButtonText = 70084;
