@@ -31,7 +31,36 @@ Json ColumnsToJson(const RowLayout& layout, const void* row) {
   return json;
 }
 
-void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row) {
+namespace {
+
+/// The member as the column's type, or an invalid variant.
+QVariant StrictValue(const Json& member, ColumnType type) {
+  switch (type) {
+    case ColumnType::Int:
+      return member.is_number() ? QVariant(member.get<int>()) : QVariant();
+    case ColumnType::Long:
+      return member.is_number() ? QVariant(member.get<qint64>()) : QVariant();
+    case ColumnType::Bool:
+      return member.is_boolean() ? QVariant(member.get<bool>()) : QVariant();
+    case ColumnType::Float:
+    case ColumnType::Double:
+      return member.is_number() ? QVariant(member.get<double>()) : QVariant();
+    case ColumnType::Text:
+      break;
+  }
+  return member.is_string() ? QVariant(member.get<QString>()) : QVariant();
+}
+
+}  // namespace
+
+void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row, JsonReading reading) {
+  if (reading == JsonReading::Strict) {
+    for (const Column& column : layout.columns) {
+      const QVariant value = StrictValue(JsonMember(json, column.name.toStdString().c_str()), column.type);
+      if (value.isValid()) column.Set(row, value);
+    }
+    return;
+  }
   for (const Column& column : layout.columns) {
     const std::string name = column.name.toStdString();
     const char* key = name.c_str();

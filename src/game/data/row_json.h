@@ -9,9 +9,14 @@ namespace zg {
 /// class writes follows from its column list alone.
 Json ColumnsToJson(const RowLayout& layout, const void* row);
 
-/// Reads each column from the member of its name into `row`, as the tolerant `JsonInt` and its siblings read: a
-/// missing or mistyped member leaves the column as it was, a number may come as text and a text as a number.
-void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row);
+/// How a member of another type than its column is read. A missing member always leaves the column as it was.
+enum class JsonReading {
+  Tolerant,  ///< As `JsonInt` and its siblings: a number may come as text and a text as a number.
+  Strict,    ///< A number column takes only a number and a text column only a text; anything else is left out.
+};
+
+/// Reads each column from the member of its name into `row`; a member that cannot be read leaves the column as it was.
+void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row, JsonReading reading = JsonReading::Tolerant);
 
 template <class Row>
   requires requires { Row::kTable; }
@@ -22,9 +27,9 @@ Json RowToJson(const Row& row) {
 /// Columns that the JSON lacks keep the row class's defaults.
 template <class Row>
   requires requires { Row::kTable; }
-Row RowFromJson(const Json& json) {
+Row RowFromJson(const Json& json, JsonReading reading = JsonReading::Tolerant) {
   Row row{};
-  ColumnsFromJson(LayoutOf<Row>(), json, &row);
+  ColumnsFromJson(LayoutOf<Row>(), json, &row, reading);
   return row;
 }
 

@@ -67,6 +67,18 @@ TEST(RowJson, ReadsAsTolerantlyAsTheMemberReaders) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(RowFromJson<Sample>(ParseJson(text).value()), expected) << text;
 }
 
+TEST(RowJson, AStrictReadTakesOnlyMembersOfTheColumnsOwnType) {
+  const Json json =
+      ParseJson(R"({"Id":"12","Name":34,"Flag":true,"Ticks":7,"Price":2,"Share":"0.5","Slot1":4.0})").value();
+  Sample expected;
+  expected.Flag = true;
+  expected.Ticks = 7;
+  expected.Price = 2;
+  expected.Slots = {4, 0};
+  EXPECT_EQ(RowFromJson<Sample>(json, JsonReading::Strict), expected);
+  EXPECT_EQ(RowFromJson<Sample>(RowToJson(Filled()), JsonReading::Strict).Name, "Äpfel");
+}
+
 TEST(RowJson, AMissingMemberKeepsWhatTheRowHeld) {
   Sample row = Filled();
   ColumnsFromJson(LayoutOf<Sample>(), ParseJson(R"({"Id":8})").value(), &row);

@@ -36,13 +36,14 @@ struct PreCheckSyncData {
   static constexpr auto KEY_DEVICE = "Device";
   static constexpr auto KEY_APP_VER = "AppVer";
 
-  int GlobalVersion = 0;
-  QString ModuleVersion;
-  QString Device;
-  QString AppVer;
+  ZG_TABLE(PreCheckSyncData);
+  ZG_COLUMN(int, GlobalVersion);
+  ZG_COLUMN(QString, ModuleVersion);
+  ZG_COLUMN(QString, Device);
+  ZG_COLUMN(QString, AppVer);
 
   [[nodiscard]] Json ToJson() const;
-  /// Members that are missing keep their defaults.
+  /// Members that are missing or of another type keep their defaults.
   static PreCheckSyncData FromJson(const Json& json);
 };
 
@@ -56,11 +57,12 @@ void SetModuleVer(ModuleVersions& versions, const QString& module, const QString
 
 /// The player's segment in the cloud.
 struct UserTypeData {
-  int userType = 0;
-  int campaignStateLevel = 0;
-  int campaignStateInstallDay = 0;
-  int highiapStateLevel = 0;
-  int highiapStateInstallDay = 0;
+  ZG_TABLE(UserTypeData);
+  ZG_COLUMN(int, userType);
+  ZG_COLUMN(int, campaignStateLevel);
+  ZG_COLUMN(int, campaignStateInstallDay);
+  ZG_COLUMN(int, highiapStateLevel);
+  ZG_COLUMN(int, highiapStateInstallDay);
 
   [[nodiscard]] Json ToJson() const;
   static UserTypeData FromJson(const Json& json);
@@ -72,9 +74,10 @@ struct DailyRewardSyncData {
   static constexpr auto KEY_TOTAL_SIGN_COUNT = "TotalSignCount";
   static constexpr auto KEY_IS_GET_DAILY_REWARD = "IsGetDailyReward";
 
-  QString LastSignTime;
-  int TotalSignCount = 0;
-  int IsGetDailyReward = 0;
+  ZG_TABLE(DailyRewardSyncData);
+  ZG_COLUMN(QString, LastSignTime);
+  ZG_COLUMN(int, TotalSignCount);
+  ZG_COLUMN(int, IsGetDailyReward);
 
   [[nodiscard]] Json ToJson() const;
   static DailyRewardSyncData FromJson(const Json& json);
