@@ -11,9 +11,7 @@ constexpr qint64 kYear10000 = 253'402'300'800'000;
 
 CSRequestBase::CSRequestBase() { NetAPI::SetRequestBaseMembers(*this); }
 
-Json CSRequestBase::ToJson() const {
-  return {{"uuid", uuid}, {"version", version}, {"os", os}, {"platform", platform}, {"clientTime", clientTime}};
-}
+Json CSRequestBase::ToJson() const { return RowToJson(*this); }
 
 SCBaseMsg SCBaseMsg::FromJson(const Json& json) {
   SCBaseMsg message{.resultCode = JsonInt(json, "resultCode")};

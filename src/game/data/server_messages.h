@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "engine/base/json.h"
+#include "game/data/row_json.h"
 
 namespace zg {
 
@@ -13,14 +13,15 @@ struct CSRequestBase {
   CSRequestBase();
   virtual ~CSRequestBase() = default;
 
-  /// A derived message adds its members to those of its base.
+  /// A derived message adds its members to those of its base: those that it lists as columns, after the header's.
   [[nodiscard]] virtual Json ToJson() const;
 
-  QString uuid;
-  QString version;
-  int os = 0;
-  int platform = 0;
-  qint64 clientTime = 0;  ///< Seconds since 1970.
+  ZG_TABLE(CSRequestBase);
+  ZG_COLUMN(QString, uuid);
+  ZG_COLUMN(QString, version);
+  ZG_COLUMN(int, os);
+  ZG_COLUMN(int, platform);
+  ZG_COLUMN(qint64, clientTime);  ///< Seconds since 1970.
 };
 
 /// The header of every reply of the game server.

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "game/data/championship_records.h"
+#include "game/online/net/messages.h"
 #include "game/tournament/rank/rank_list_records.h"
 #include "game/tournament/run/champ_messages.h"
+#include "support/game_driver.h"
 
 namespace zg {
 namespace {
@@ -90,6 +92,44 @@ TEST(TournamentReplies, AMissingOrMistypedMemberReadsAsNothing) {
   EXPECT_EQ(config.limitLevel, 0);
   EXPECT_EQ(UserRank::FromJson(json).name, "");
   EXPECT_EQ(FriendItemData::FromJson(Parsed("{}")).maxLevel, 0);
+}
+
+/// The header that every request opens with, as `Header` writes it.
+template <class Request>
+Request WithHeader(Request request) {
+  request.uuid = "u1";
+  request.version = "1.2.3";
+  request.os = 1;
+  request.platform = 2;
+  request.clientTime = 1760000000;
+  return request;
+}
+
+// The backend reads these bodies; their text is pinned, the order of the members included.
+TEST(TournamentRequests, WriteTheHeaderAndThenTheirOwnMembers) {
+  test::GameDriver game(test::PlayerAtLevel(40));
+  const QString header = R"("uuid":"u1","version":"1.2.3","os":1,"platform":2,"clientTime":1760000000)";
+  CSJoinChampion join = WithHeader(CSJoinChampion());
+  join.score = 9'000'000'000;
+  CSUploadScore upload = WithHeader(CSUploadScore());
+  upload.score = 120;
+  upload.roomId = 3;
+  CSGetRankList list = WithHeader(CSGetRankList());
+  list.chamId = 7;
+  list.roomId = 3;
+  CSGetCurChampAwardAndRank award = WithHeader(CSGetCurChampAwardAndRank());
+  award.chamId = 7;
+  CSDoReward claim = WithHeader(CSDoReward());
+  claim.chamId = 8;
+  CSAppleRevokeinfo revoke = WithHeader(CSAppleRevokeinfo());
+  revoke.code = "c0de";
+  const std::pair<const CSRequestBase*, QString> cases[] = {
+      {&join, R"(,"score":9000000000)"},    {&upload, R"(,"score":120,"roomId":3)"},
+      {&list, R"(,"chamId":7,"roomId":3)"}, {&award, R"(,"chamId":7)"},
+      {&claim, R"(,"chamId":8)"},           {&revoke, R"(,"code":"c0de")"},
+  };
+  for (const auto& [request, own] : cases) EXPECT_EQ(DumpJson(request->ToJson()), "{" + header + own + "}");
+  EXPECT_EQ(DumpJson(WithHeader(CSRequestBase()).ToJson()), "{" + header + "}");
 }
 
 }  // namespace

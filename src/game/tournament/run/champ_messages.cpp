@@ -2,12 +2,6 @@
 
 namespace zg {
 
-Json CSJoinChampion::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  json["score"] = score;
-  return json;
-}
-
 SCEnterGroupMsg SCEnterGroupMsg::FromJson(const Json& json) {
   SCEnterGroupMsg reply;
   static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
@@ -17,25 +11,11 @@ SCEnterGroupMsg SCEnterGroupMsg::FromJson(const Json& json) {
   return reply;
 }
 
-Json CSUploadScore::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  json["score"] = score;
-  json["roomId"] = roomId;
-  return json;
-}
-
 SCUploadScore SCUploadScore::FromJson(const Json& json) {
   SCUploadScore reply;
   static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
   reply.rank = JsonInt(json, "rank");
   return reply;
-}
-
-Json CSGetRankList::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  json["chamId"] = chamId;
-  json["roomId"] = roomId;
-  return json;
 }
 
 SCRanklistMsg SCRanklistMsg::FromJson(const Json& json) {
@@ -46,12 +26,6 @@ SCRanklistMsg SCRanklistMsg::FromJson(const Json& json) {
   return reply;
 }
 
-Json CSGetCurChampAwardAndRank::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  json["chamId"] = chamId;
-  return json;
-}
-
 SCGetCurChampAwardAndRank SCGetCurChampAwardAndRank::FromJson(const Json& json) {
   SCGetCurChampAwardAndRank reply;
   static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
@@ -59,12 +33,6 @@ SCGetCurChampAwardAndRank SCGetCurChampAwardAndRank::FromJson(const Json& json) 
   reply.award = JsonText(json, "award");
   reply.winPointReward = JsonInt(json, "winPointReward");
   return reply;
-}
-
-Json CSDoReward::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  json["chamId"] = chamId;
-  return json;
 }
 
 }  // namespace zg

@@ -27,8 +27,9 @@ struct UserRank {
 
 /// "enterGroup": joins a room with the points not yet uploaded.
 struct CSJoinChampion : CSRequestBase {
-  qint64 score = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSJoinChampion);
+  ZG_COLUMN(qint64, score);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCEnterGroupMsg : SCBaseMsg {
   int chamId = 0;
@@ -39,9 +40,10 @@ struct SCEnterGroupMsg : SCBaseMsg {
 
 /// "uploadScore": the new total of the player's score.
 struct CSUploadScore : CSRequestBase {
-  qint64 score = 0;
-  int roomId = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSUploadScore);
+  ZG_COLUMN(qint64, score);
+  ZG_COLUMN(int, roomId);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCUploadScore : SCBaseMsg {
   int rank = 0;
@@ -50,9 +52,10 @@ struct SCUploadScore : SCBaseMsg {
 
 /// "getRankList": the rows of one room.
 struct CSGetRankList : CSRequestBase {
-  int chamId = 0;
-  int roomId = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSGetRankList);
+  ZG_COLUMN(int, chamId);
+  ZG_COLUMN(int, roomId);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCRanklistMsg : SCBaseMsg {
   std::vector<UserRank> rankList;
@@ -62,8 +65,9 @@ struct SCRanklistMsg : SCBaseMsg {
 
 /// "awardAndRank": the final rank and award of a finished tournament.
 struct CSGetCurChampAwardAndRank : CSRequestBase {
-  int chamId = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSGetCurChampAwardAndRank);
+  ZG_COLUMN(int, chamId);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCGetCurChampAwardAndRank : SCBaseMsg {
   int rank = 0;
@@ -74,8 +78,9 @@ struct SCGetCurChampAwardAndRank : SCBaseMsg {
 
 /// "award": the claim.
 struct CSDoReward : CSRequestBase {
-  int chamId = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSDoReward);
+  ZG_COLUMN(int, chamId);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 
 }  // namespace zg
