@@ -4,7 +4,9 @@
 #include "app/stand_ins.h"
 #include "engine/base/environment.h"
 #include "engine/net/http.h"
+#include "game/core/g_application.h"
 #include "game/core/test_scene_change.h"
+#include "game/start/init_tasks.h"
 
 namespace zg {
 
@@ -16,6 +18,7 @@ Application::Application(Settings settings, bool offline) {
   Settings::Current() = std::move(settings);
   Http::SetReachable(!offline);
   standIns_ = std::make_unique<StandIns>();
+  GApplication::SetPlan(GameLaunchPlan());
   TestSceneChange::LoadGame();
 }
 

@@ -9,8 +9,8 @@ namespace zg {
 class EmbeddedBackend;
 struct StandIns;
 
-/// Wires the game to the world: the settings, the stand-ins and the embedded backend. It needs a `DataFolder` and a
-/// `Stage`. The game starts with the stage's next frame, and ends with this object.
+/// Wires the game to the world: the settings, the stand-ins, the embedded backend and the start-up plan. It needs a
+/// `DataFolder` and a `Stage`. The game starts with the stage's next frame, and ends with this object.
 class Application {
  public:
   /// Without a `serverUrl` in the settings the backend runs inside this process.

@@ -9,18 +9,22 @@
 #include "engine/base/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
+#include "game/achievements/achiviment_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/g_application.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
-#include "game/core/launch/init_tasks.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
+#include "game/start/init_tasks.h"
 #include "game/ui/messages/toast.h"
 #include "platform/host/desktop_host.h"
 #include "platform/journal.h"
 #include "support/game_driver.h"
+#include "support/reports.h"
 
 namespace zg::test {
 namespace {
@@ -166,6 +170,37 @@ TEST(Launch, AStepThatThrowsIsLoggedAndCountsAsDone) {
   StartTask(&driver, sequence(broken, &wentOn));
   EXPECT_TRUE(wentOn);
   EXPECT_EQ(driver.TakeFaults().size(), 1);
+}
+
+// Leaving the game and coming back count from the launch screen on, before any manager has started; the end of the
+// start-up is reported once.
+TEST(Launch, ComingBackToTheLaunchScreenCountsAndTheStartIsReportedOnce) {
+  GameDriver game({.state = PlayerAtLevel(5), .stopAtLaunchScreen = true});
+  const auto comebacks = [] { return JsonInt(UPlayerPrefs::GetObject("EnterForegroundTick"), "times"); };
+  const int before = comebacks();
+  game.Suspend(1);
+  EXPECT_EQ(comebacks(), before + 1);
+  const std::size_t starts = ReportedRows(game, "UserActiveNEW").size();  // those of the runs that made the state
+
+  game.FinishLaunch();
+  game.WaitForPage("UIHomePage");
+  game.Advance(1);
+  EXPECT_EQ(ReportedRows(game, "UserActiveNEW").size(), starts + 1);
+}
+
+// Every five seconds the game counts its time in front and the badges look for a new day.
+TEST(Launch, OnceStartedTheTicksCountThePlayingTimeAndANewDayForTheBadges) {
+  SavedState state = PlayerAtLevel(20).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); });
+  GameDriver game({.state = std::move(state), .date = QDateTime(QDate(2026, 4, 28), QTime(23, 59, 45), Qt::UTC)});
+  game.WaitForPage("UIHomePage");
+  AchivimentManager& badges = AchivimentManager::Instance();
+  ASSERT_TRUE(badges.IsSuccessStartUp());
+  const int days = badges.GetAchivimentLoginDays();
+  const int seconds = UPlayerPrefs::GetInt("EnterForegroundTotal");
+
+  game.Advance(20);
+  EXPECT_EQ(UPlayerPrefs::GetInt("EnterForegroundTotal"), seconds + 20);
+  EXPECT_EQ(badges.GetAchivimentLoginDays(), days + 1);
 }
 
 TEST(Launch, WearsItsWinterLookOverTheTurnOfTheYear) {

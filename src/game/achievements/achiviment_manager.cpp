@@ -19,6 +19,7 @@
 #include "game/core/timer.h"
 #include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/item_type.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/level/guide/guide_manager.h"
@@ -73,11 +74,14 @@ AchivimentManager::~AchivimentManager() = default;
 // Starting and stopping
 
 void AchivimentManager::Init() {
+  DataManager::Player().SetItemOwner([](int id) { return CommonMethod::GetItemType(id) == ItemType::Medal; },
+                                     [](int id, int amount, PropFrom) { Instance().AddMedal(id, amount); });
   LoadMedals();
   if (UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == 1)
     UPlayerPrefs::SetInt(GuideManager::kMedalShowed, kGuideLive);
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &AchivimentManager::OnGetServerTime);
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &AchivimentManager::OnLoadedOnlineDb);
+  EventDispatcher::AddEventListener(EventKey::E_ApplicationTick, this, &AchivimentManager::OnTimer);
 }
 
 void AchivimentManager::OnGetServerTime() {
@@ -90,6 +94,13 @@ void AchivimentManager::OnLoadedOnlineDb() {
   if (!serverTimeKnown_) return;
   ShutDown();
   StartUp();
+}
+
+bool AchivimentManager::IsShowAchiviment() {
+  constexpr int kNotInTime = 0;
+  constexpr int kDone = 3;
+  const auto state = static_cast<int>(GetCurLimitTimeState());
+  return IsSuccessStartUp() && IsOpenModule() && state != kNotInTime && state != kDone;
 }
 
 bool AchivimentManager::IsGuideLive() const { return UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == kGuideLive; }

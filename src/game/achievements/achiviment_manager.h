@@ -55,6 +55,8 @@ class AchivimentManager : public Singleton<AchivimentManager> {
   [[nodiscard]] bool IsOpenModule() const;
   /// The current timed window: 0 none, 1 running, 2 a stage to claim, 3 done.
   int GetCurLimitTimeState();
+  /// Whether the badges show: started, open, and in a timed window that is not done.
+  bool IsShowAchiviment();
 
   // Missions
 

@@ -65,7 +65,8 @@ void UIAchivimentEntry::RefreshAchiviment(int /*id*/) {
 
 Task UIAchivimentEntry::Refresh() {
   co_await NextFrame();
-  if (!CommonMethod::IsShowAchiviment() || UPlayerPrefs::GetInt(GuideManager::kMedalShowed) <= 1) co_return;
+  if (!AchivimentManager::Instance().IsShowAchiviment() || UPlayerPrefs::GetInt(GuideManager::kMedalShowed) <= 1)
+    co_return;
   AchivimentManager& missions = AchivimentManager::Instance();
   qint64 countdown = 0;
   const int id = missions.GetNewestEntryAchivimentInfo(countdown);

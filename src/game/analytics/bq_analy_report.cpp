@@ -1,15 +1,36 @@
 #include "game/analytics/bq_analy_report.h"
 
+#include <utility>
+
+#include "engine/base/engine_log.h"
 #include "engine/base/environment.h"
 #include "game/analytics/rows/row.h"
 #include "game/analytics/rows/shared_columns.h"
 #include "game/core/host/native_bridge.h"
+#include "game/core/singleton.h"
 #include "game/data/data_manager.h"
 #include "platform/settings.h"
 
 // The rows themselves are declared in rows/, by topic.
 
 namespace zg {
+namespace {
+
+/// Whether this game reports its logged exceptions already. It goes with the reload, as the listener does.
+struct ExceptionReporting : Singleton<ExceptionReporting> {
+  bool listening = false;
+};
+
+}  // namespace
+
+void BQAnalyReport::ReportLoggedExceptions() {
+  ExceptionReporting& state = ExceptionReporting::Instance();
+  if (std::exchange(state.listening, true)) return;
+  EngineLog::Listen(&state, [](LogLevel level, const QString& message) {
+    // The reporter takes only what calls itself an exception, and a C++ type name need not. There is no stack trace.
+    if (level == LogLevel::Exception) ReportException("Exception: " + message, {});
+  });
+}
 
 void BQAnalyReport::LoadData() {
   DataManager& data = DataManager::Instance();

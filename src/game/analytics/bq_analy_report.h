@@ -36,6 +36,8 @@ class BQAnalyReport {
   static void LoadData();
   /// Sends an error row, if `errorType` contains "Exception".
   static void ReportException(const QString& errorType, const QString& errorLog);
+  /// From now until the reload, reports each exception that the game logs. Once is enough.
+  static void ReportLoggedExceptions();
 
   // Play.
   static void PutLevelEnter(const QString& dailyDate);

@@ -19,6 +19,13 @@ QString DailyDate() {
 
 }  // namespace
 
+void LevelAnalyData::Init() {
+  EventDispatcher::AddEventListener(EventKey::LevelBooked, this, [this](bool isDaily, bool isNewLevel) {
+    if (!isDaily) FinishedLevel(true, isNewLevel);
+  });
+  EventDispatcher::AddEventListener(EventKey::NoMoney, this, &LevelAnalyData::NoMoney);
+}
+
 void LevelAnalyData::EntryLevel() {
   counts_ = {.extraWordCount = DataManager::Player().ExtraWordCount};
   if (CommonMethod::IsPlayNewMainLevelOrMasterLevel() || CommonMethod::IsPlayDailyLevel()) {

@@ -7,6 +7,8 @@ namespace zg {
 /// Counts what the player does from the start of one level to the start of the next, and reports entry and pass.
 class LevelAnalyData : public Singleton<LevelAnalyData> {
  public:
+  /// Hears the levels that the player's record books and the payments that it refuses.
+  void Init();
   void EntryLevel();
   void FinishedLevel(bool result, bool isNewLevel);
 

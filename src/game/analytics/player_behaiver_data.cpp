@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
@@ -42,6 +43,7 @@ void PlayerBehaiverData::Init() {
   loginDays_.clear();
   for (const PlayerLoginData& login : Database().SelectArrayT<PlayerLoginData>()) loginDays_.insert(login.DayTime);
   PlayerLogin();
+  EventDispatcher::AddEventListener(EventKey::E_ApplicationResume, this, &PlayerBehaiverData::PlayerLogin);
 }
 
 void PlayerBehaiverData::PlayerLogin() {

@@ -44,7 +44,23 @@ std::optional<PlayerTagOnLineData> ReadReply(const QString& reply) {
   return ReadRecord(data);
 }
 
+/// The record of this run of the game.
+std::optional<PlayerTagOnLineData>& Kept() {
+  static std::optional<PlayerTagOnLineData> kept;
+  return kept;
+}
+
 }  // namespace
+
+const PlayerTagOnLineData& PlayerTagOnLineData::Current() {
+  if (!Kept()) Kept() = Load();
+  return *Kept();
+}
+
+void PlayerTagOnLineData::Refresh() {
+  Kept() = Load();
+  LoadOnLineData([](const PlayerTagOnLineData& record) { Kept() = record; });
+}
 
 PlayerTagOnLineData PlayerTagOnLineData::Load() { return ReadRecord(UPlayerPrefs::GetObject("PlayerTagOnLineData")); }
 

@@ -26,6 +26,11 @@ struct PlayerTagOnLineData {
   QString BusinessTags =
       "pay_low:0,15;pay_mid:15,40;pay_high:40,100;pay_superhigh:100,200;pay_huge:200,300;pay_superhuge:300,99999";
 
+  /// The record that the game goes by: the stored one, until the server has answered.
+  static const PlayerTagOnLineData& Current();
+  /// Reads the stored record and asks the server for a newer one. The start-up calls it once.
+  static void Refresh();
+
   /// The stored record, or else the built-in one.
   static PlayerTagOnLineData Load();
   /// Asks the server. Without a record in its reply, or after the reload, `callback` is not called.

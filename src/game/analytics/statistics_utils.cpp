@@ -1,8 +1,11 @@
 #include "game/analytics/statistics_utils.h"
 
 #include "game/analytics/hub/user_event.h"
+#include "game/analytics/level_analy_data.h"
+#include "game/analytics/player_tag_on_line_data.h"
 #include "game/analytics/quietly.h"
 #include "game/analytics/vld_sdk_manager.h"
+#include "game/analytics/wallet_reports.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
@@ -64,6 +67,7 @@ void SendToFacebook(const QString& name, std::optional<float> valueToSum, const 
 }  // namespace
 
 void StatisticsUtils::Init() {
+  PlayerTagOnLineData::Refresh();
   constexpr auto kInstallKey = "InstallAppLocalTick";
   installTick_ = UPlayerPrefs::GetLong(kInstallKey);
   if (installTick_ == 0) {
@@ -71,6 +75,9 @@ void StatisticsUtils::Init() {
     UPlayerPrefs::SetLong(kInstallKey, installTick_);
   }
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &StatisticsUtils::LoadTable);
+  LevelAnalyData::Instance().Init();
+  ReportWallet(this);
+  EventDispatcher::AddEventListener(EventKey::E_ApplicationTick, this, &StatisticsUtils::OnTimer);
 }
 
 void StatisticsUtils::StartTrack() {

@@ -10,6 +10,7 @@
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
@@ -102,6 +103,13 @@ TaskInfoCell TaskInfoCell::FromRow(const HeadFrameConfig& row) {
 }
 
 void HeadFrameManager::Init() {
+  CommonMethod::SetHeadFrameRows([] {
+    HeadFrameManager* frames = Existing();
+    return frames ? frames->HeadFrameTaskConfigs() : std::span<const HeadFrameConfig>();
+  });
+  DataManager::Player().SetItemOwner(&CommonMethod::IsHeadFrameChip, [](int id, int amount, PropFrom from) {
+    Instance().ChipTask(ToText(CommonMethod::GetFrameIDByChipID(id)), amount, from);
+  });
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &HeadFrameManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_HeadFrameCheckTask, this, &HeadFrameManager::CheckTask);
   EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, &HeadFrameManager::OnFirebaseSyncSuccess);

@@ -5,9 +5,11 @@
 #include "engine/base/json.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/bq_get_reward_report_data.h"
+#include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/log.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/account/game_auth_manager.h"
@@ -39,6 +41,13 @@ void ReadMap(const char* key, Apply apply) {
 }  // namespace
 
 void HeadIconManager::Init() {
+  CommonMethod::SetHeadIconRows([] {
+    HeadIconManager* icons = Existing();
+    return icons ? icons->Configs() : std::span<const HeadIconConfig>();
+  });
+  DataManager::Player().SetItemOwner(&CommonMethod::IsHeadIconChip, [](int id, int amount, PropFrom from) {
+    Instance().GetHeadIconChip(CommonMethod::GetHeadIconIDByChipID(id), amount, from);
+  });
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &HeadIconManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, &HeadIconManager::InitData);
   InitData();

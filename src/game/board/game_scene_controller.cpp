@@ -2,6 +2,7 @@
 
 #include "engine/scene/register.h"
 #include "game/analytics/statistics_utils.h"
+#include "game/board/endless/endless_level_manager.h"
 #include "game/board/game_controller.h"
 #include "game/board/level_data/archive_utility.h"
 #include "game/core/audio/audio_manager.h"
@@ -40,6 +41,11 @@ void GameSceneController::OnCreate() {
   if (GameSceneController* early = Existing(); early && early != this && !early->board) early->DestroyComponent();
   SceneSingleton::OnCreate();
   PageManager::RegisterUiClosedEvent(this, [this](const QString& pageName, PageBase*) { OnUIClosed(pageName); });
+  // The endless mode has no start-up step of its own; the scene, which the start-up builds, hears for it.
+  EventDispatcher::AddEventListener(EventKey::EndlessLevelBooked, this,
+                                    [] { EndlessLevelManager::Instance().EndlessLevelFinish(); });
+  EventDispatcher::AddEventListener(EventKey::UnlockEndlessLevel, this,
+                                    [] { EndlessLevelManager::Instance().SetNeedShowBeginPage(true); });
 }
 
 GameController* GameSceneController::GameController() const { return board.get(); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -18,8 +19,11 @@
 namespace zg {
 
 class Sprite;
+struct HeadFrameConfig;
+struct HeadIconConfig;
 struct PropLocalData;
 struct GameRewardParam;
+struct ThemeConfig;
 enum class ItemType;
 enum class PropFrom;
 
@@ -107,18 +111,22 @@ class CommonMethod {
   static bool IsHeadIcon(int id);
   static bool IsHeadIconChip(int id);
   static int GetHeadIconIDByChipID(int chipId);
+  /// The rows of the head frames and of the head icons, as their managers have read them; each sets its own at its
+  /// `Init`. Until then no id is a frame, an icon or a chip of one.
+  static void SetHeadFrameRows(std::function<std::span<const HeadFrameConfig>()> rows);
+  static void SetHeadIconRows(std::function<std::span<const HeadIconConfig>()> rows);
 
   // Pictures; an empty sprite when there is none.
   static Sprite LoadHeadFrame(int frameId);
   static Sprite LoadHeadIcon(int iconId);
   static Sprite LoadPropIcon(int propId);
-  static Sprite LoadThemeIcon(int themeId);
-  static Sprite GetSelfHeadIcon();
 
   // Recurring flows.
-  /// Opens the reward page with a prop, or with a theme when `id` is one.
   /// The reward of one item: a theme for a theme id with a count of 1 or less.
   static GameRewardParam RewardOf(int id, int count, PropFrom source);
+  /// Tells which ids are themes, and their rows; set by the themes' manager at its `Init`. Until then none is.
+  static void SetThemeLookup(std::function<const ThemeConfig*(int id)> lookup);
+  /// Opens the reward page with a prop, or with a theme when `id` is one.
   static void ShowReward(GameRewardParam reward);
   static void ShowReward(int id, int count, PropFrom source);
   /// Ends once a reward page has closed, whether or not one is open now.
@@ -130,7 +138,6 @@ class CommonMethod {
   static bool CheckAddFBLoginReward();
   /// On the timers' tick, or at once when `delay` is not above 0.
   static TimerHandle DoAfterTime(double delay, std::function<void()> action, Owner owner);
-  static bool IsShowAchiviment();
   static bool IsGuiding();
   static void OpenAppStore();
 };

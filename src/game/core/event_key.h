@@ -117,7 +117,19 @@ inline constexpr Event<bool> E_IsShowPropTaskBtn{94};     ///< show
 inline constexpr Event<bool> E_IsPlayAniPropTaskBtn{95};  ///< task completed
 inline constexpr Event<> E_RefreshHomeUI{96};
 
-inline constexpr int kCount = 97;
+// The game's life, which the shared layer tells and the features hear.
+inline constexpr Event<int> E_ApplicationTick{97};  ///< seconds since the last tick; every few seconds once started
+inline constexpr Event<> E_ApplicationReload{98};   ///< back after so long a pause that the game reloads
+inline constexpr Event<> E_ApplicationResume{99};   ///< back after a pause short enough for the game to go on
+
+// What the player's record (game/data) tells the features that own the rest.
+inline constexpr Event<bool, bool> LevelBooked{100};  ///< a daily level, a new main or endless level
+inline constexpr Event<> EndlessLevelBooked{101};     ///< raised before `LevelBooked`
+inline constexpr Event<> LevelSkipped{102};           ///< raised after `MaxMainLevelChange`
+inline constexpr Event<> NoMoney{103};                ///< a payment in coins or frame coins was refused
+inline constexpr Event<> BeesUsed{104};               ///< also when there were too few
+
+inline constexpr int kCount = 105;
 
 }  // namespace EventKey
 }  // namespace zg

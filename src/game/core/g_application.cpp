@@ -1,25 +1,15 @@
 #include "game/core/g_application.h"
 
 #include "engine/scene/register.h"
-#include "game/achievements/achiviment_manager.h"
-#include "game/analytics/bq_analy_report.h"
-#include "game/analytics/statistics_utils.h"
-#include "game/analytics/vld_sdk_manager.h"
 #include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
-#include "game/core/host/native_bridge.h"
-#include "game/core/launch/init_tasks.h"
 #include "game/core/launch/launch_screen.h"
 #include "game/core/local_language.h"
+#include "game/core/log.h"
 #include "game/data/sql/sqlite3_factory.h"
 #include "game/data/storage_health.h"
 #include "game/data/u_player_prefs.h"
-#include "game/home/launch/ui_notice.h"
-#include "game/home/launch/ui_privacy_notice.h"
-#include "game/online/account/game_auth_manager.h"
-#include "game/online/consent/ui_app_ad_trace2.h"
-#include "game/online/server_config_manager.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
@@ -27,9 +17,9 @@
 namespace zg {
 namespace {
 
-constexpr float kServerConfigShare = 0.1F;
+/// The bar's share of what the plan's prelude waits for, mostly the server's settings.
+constexpr float kPreludeShare = 0.1F;
 constexpr int kTickSeconds = 5;
-constexpr int kTipsOnLaunchScreen = 2;
 
 constexpr int kDamagedTitle = 79900;
 constexpr int kDamagedText = 79901;
@@ -60,13 +50,21 @@ void TellStorageTrouble(bool atOnce) {
   }
 }
 
+LaunchPlan& Plan() {
+  static LaunchPlan plan;
+  return plan;
+}
+
 }  // namespace
 
 ZG_REGISTER(GApplication)
 
+void GApplication::SetPlan(LaunchPlan plan) { Plan() = std::move(plan); }
+
 void GApplication::OnCreate() {
   SceneSingleton::OnCreate();
-  VLDSdkManager::Instance().Init();
+  if (Plan().steps.empty()) Log::Error("The game has no start-up plan: nothing will start");
+  if (Plan().created) Plan().created();
 }
 
 void GApplication::OnStart() { StartTask(Run()); }
@@ -77,21 +75,18 @@ Task GApplication::Run() {
   // Before a tutorial or a pop-up: what the start found damaged explains what the player sees next.
   Guarded([] { TellStorageTrouble(/*atOnce=*/true); });
   StartTask(Timer());
-  BQAnalyReport::PutUserActiveNew();
+  if (Plan().started) Plan().started();
 }
 
 Task GApplication::ExecuteInitions() {
-  const std::span<const InitTask> steps = InitTasks();
+  const LaunchPlan& plan = Plan();
+  const std::span<const InitTask> steps = plan.steps;
   const auto stepCount = static_cast<float>(steps.size());
-  const float reserve = stepCount * kServerConfigShare;
+  const float reserve = stepCount * kPreludeShare;
   const float totalWeight = stepCount + std::floor(reserve);
 
-  ServerConfigManager::GetServerConfig();
   launchScreen->AddTargetProgress(reserve / totalWeight);
-  co_await WaitUntil([] { return ServerConfigManager::GetConfigDone(); });
-  co_await ShowNotice();
-  co_await ShowAdTraceTips();
-  co_await ShowPrivacyNotice();
+  if (plan.prelude) co_await plan.prelude(Panels());
   co_await NextFrame();
 
   SQLite3Factory::ForgetUncopied();  // what an earlier start had no room for is tried again
@@ -99,7 +94,12 @@ Task GApplication::ExecuteInitions() {
     co_await step.Run();
     if (const QStringList missing = SQLite3Factory::Uncopied(); !missing.isEmpty()) {
       // Without its tables the game has nothing to show; it says why, and stays on the launch screen.
-      Made(notice, noticePanel).ShowCannotStart(SQLite3Factory::ShippedBytes(missing));
+      const qint64 bytes = SQLite3Factory::ShippedBytes(missing);
+      if (plan.cannotStart) {
+        plan.cannotStart(Panels(), bytes);
+      } else {
+        Log::Error(Format("The tables need {0} bytes more room", bytes));
+      }
       co_return;
     }
     launchScreen->AddTargetProgress(1 / totalWeight);
@@ -109,47 +109,21 @@ Task GApplication::ExecuteInitions() {
   initialized_ = true;
 }
 
-template <class Panel>
-Panel& GApplication::Made(Ref<Panel>& panel, const Node& prototype) {
-  if (!panel) panel = prototype.Clone();
-  return *panel;
-}
-
-Task GApplication::ShowNotice() {
-  if (ServerConfigManager::NeedUpdateAPP()) {
-    Made(notice, noticePanel).ShowUpdateAppNotice();
-  } else if (const QString text = ServerConfigManager::announcement(); !text.isEmpty()) {
-    Made(notice, noticePanel).ShowAnnouncement(text);
-  }
-  co_await WaitWhile([this] { return notice && notice->IsOpen(); });
-}
-
-Task GApplication::ShowAdTraceTips() {
-  if (ServerConfigManager::GetConfigSuccess() && GameAuthManager::Instance().IsNeedAuth() &&
-      NativeBridge::GetAuthAdTraceState() == 0 &&
-      ServerConfigManager::adTraceTipMode().toInt() == kTipsOnLaunchScreen) {
-    Made(adTraceTips, adTraceTipsPanel).node().SetActive(true);
-    co_await WaitWhile([this] { return adTraceTips && adTraceTips->IsOpen(); });
-  }
-}
-
-Task GApplication::ShowPrivacyNotice() {
-  if (!UIPrivacyNotice::IsAccepted()) Made(privacyNotice, privacyNoticePanel).Show();
-  co_await WaitWhile([this] { return privacyNotice && privacyNotice->IsOpen(); });
+LaunchPanels GApplication::Panels() const {
+  return {.notice = noticePanel, .adTraceTips = adTraceTipsPanel, .privacyNotice = privacyNoticePanel};
 }
 
 Task GApplication::Timer() {
   for (;;) {
     co_await Wait(kTickSeconds);
     Guarded([] { TellStorageTrouble(/*atOnce=*/false); });
-    Guarded([] { StatisticsUtils::Instance().OnTimer(kTickSeconds); });
-    Guarded([] { AchivimentManager::Instance().OnTimer(kTickSeconds); });
+    Guarded([] { EventDispatcher::TriggerEvent(EventKey::E_ApplicationTick, kTickSeconds); });
   }
 }
 
 void GApplication::OnFocus(bool focused) {
   EventDispatcher::TriggerEvent(EventKey::E_ApplicationFocus, focused);
-  StatisticsUtils::Instance().OnFocusChanged(focused);
+  if (Plan().focusChanged) Plan().focusChanged(focused);
 }
 
 void GApplication::OnPause(bool paused) {

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "game/core/launch/launch_plan.h"
 #include "game/core/scene_singleton.h"
 
 namespace zg {
 
 class LaunchScreen;
-class UIAppAdTrace2;
-class UINotice;
-class UIPrivacyNotice;
 
-/// The root of the running game: it takes the player through the launch screen and starts every manager.
+/// The root of the running game: it takes the player through the launch screen and starts every manager, as the
+/// plan that it is given says.
 class GApplication : public SceneSingleton<GApplication> {
   Q_OBJECT
   ZG_PART(Ref<LaunchScreen>, launchScreen)
@@ -22,6 +21,9 @@ class GApplication : public SceneSingleton<GApplication> {
   /// Whether the last start-up step has run. False too while there is no game, as during the reload.
   [[nodiscard]] static bool Initialized() { return Existing() && Existing()->initialized_; }
 
+  /// Before the game's scene loads. It serves every game after.
+  static void SetPlan(LaunchPlan plan);
+
  private:
   void OnCreate() override;
   void OnStart() override;
@@ -31,18 +33,9 @@ class GApplication : public SceneSingleton<GApplication> {
 
   Task Run();
   Task ExecuteInitions();
-  Task ShowNotice();
-  Task ShowAdTraceTips();
-  Task ShowPrivacyNotice();
+  [[nodiscard]] LaunchPanels Panels() const;
   static Task Timer();
 
-  /// The notice of `prototype`, made now if it has not been.
-  template <class Panel>
-  static Panel& Made(Ref<Panel>& panel, const Node& prototype);
-
-  Ref<UINotice> notice;
-  Ref<UIAppAdTrace2> adTraceTips;
-  Ref<UIPrivacyNotice> privacyNotice;
   bool initialized_ = false;
 };
 

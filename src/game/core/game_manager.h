@@ -2,25 +2,31 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/task.h"
 #include "game/core/singleton.h"
 
 namespace zg {
 
-/// Keeps the version and the server clock, opens the first screen, and reloads the game after a long pause.
+/// Keeps the version and the server clock, and reloads the game after a long pause.
 class GameManager : public Singleton<GameManager> {
  public:
+  /// Asks the server for its time and calls `done` when the request has ended, well or not, unless `owner` has gone.
+  /// Whoever sends it sets the clock from the reply (`UpdateTimeStamp`).
+  using TimeRequest = std::function<void(const Owner& owner, std::function<void()> done)>;
+
   GameManager();
 
   /// 1970-01-01 00:00:00, the epoch of every server time and the answer for a date that does not parse.
   static QDateTime Zero() { return QDateTime::fromSecsSinceEpoch(0, Qt::UTC); }
 
   /// Asks the server for the time. `E_GetServerTimeSuccess` follows when that has ended, well or not, and so has the
-  /// start-up.
-  void Init();
-  /// Builds the roots of the screen. A new player lands in the first level, any other on the home page.
-  static void StartGame();
+  /// start-up. Without a request the clock stays on the device's.
+  void Init(const TimeRequest& askServerTime);
+  /// After a long pause raises `E_ApplicationReload` and reloads the game; after a short one raises
+  /// `E_ApplicationResume`.
   void OnPause(bool paused);
 
   /// The last time that the server told, carried forward in real time. Until it has told one, the device's UTC time.

@@ -5,9 +5,12 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/environment.h"
+#include "game/core/files/zip_util.h"
 #include "game/core/log.h"
+#include "game/data/config_data.h"
+#include "game/data/downloads.h"
 #include "game/data/sql/sqlite3_factory.h"
-#include "game/online/resources/net_resources.h"
 
 namespace zg {
 namespace {
@@ -32,7 +35,7 @@ std::optional<SQLite3Operate> OpenDownload(const QString& path, const ConfigData
 }  // namespace
 
 SQLite3Operate ConfigLoader::LoadLocal() const {
-  if (const QString name = NetResources::GetLocalResourceName(resource); !name.isEmpty()) {
+  if (const QString name = Downloads::LocalName(resource); !name.isEmpty()) {
     if (auto download = OpenDownload(SQLite3Factory::PathOf(downloadFolder + name), database))
       return std::move(*download);
   }
@@ -40,15 +43,22 @@ SQLite3Operate ConfigLoader::LoadLocal() const {
 }
 
 void ConfigLoader::Download(Owner owner, std::function<void(SQLite3Operate)> onLoaded) const {
-  const QString workingName = NetResources::GetLocalResourceName(resource);
+  const QString workingName = Downloads::LocalName(resource);
   const auto onStored = [loader = *this, workingName, onLoaded = std::move(onLoaded)](const QString& path) {
     if (auto download = OpenDownload(path, loader.database)) {
       onLoaded(std::move(*download));
     } else {
-      NetResources::SetLocalResourceName(loader.resource, workingName);  // The next start uses the working copy too.
+      Downloads::SetLocalName(loader.resource, workingName);  // The next start uses the working copy too.
     }
   };
-  NetResources::DownloadResource(resource, downloadFolder, WhileAlive(std::move(owner), onStored));
+  Downloads::Request(resource, downloadFolder, WhileAlive(std::move(owner), onStored));
+}
+
+QString LevelMapFolder() { return Environment::DataDir() + '/' + ConfigData::LevelMapDirName; }
+
+void DownloadLevelMaps() {
+  Downloads::Request(ResourceID::LevelMap, ConfigData::LevelMapDirName,
+                     [](const QString& archive) { ZipUtil::Unzip(archive, LevelMapFolder()); });
 }
 
 SQLite3Operate LoadLexicon() {

@@ -23,6 +23,11 @@ struct ConfigLoader {
   void Download(Owner owner, std::function<void(SQLite3Operate)> onLoaded) const;
 };
 
+/// Where the downloaded packs of level recipes are unpacked, in the player's folder.
+QString LevelMapFolder();
+/// Asks for a newer pack of level recipes, and unpacks it when it comes.
+void DownloadLevelMaps();
+
 /// The word list, which is never downloaded and too large to compare with the manifest at every start.
 SQLite3Operate LoadLexicon();
 

@@ -4,19 +4,17 @@
 #include <utility>
 
 #include "engine/base/engine_log.h"
-#include "game/analytics/player_tag_on_line_data.h"
-#include "game/board/level_data/level_map_load_utility.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/core/local_language.h"
 #include "game/data/config/theme_tables.h"
 #include "game/data/config_data.h"
 #include "game/data/config_loader.h"
+#include "game/data/downloads.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player_database.h"
 #include "game/data/records/player_prefs_data.h"
 #include "game/data/storage_health.h"
-#include "game/online/resources/net_resources.h"
 
 namespace zg {
 namespace {
@@ -35,7 +33,7 @@ void DataManager::Init() {
     EventDispatcher::TriggerEvent(EventKey::E_LOADED_ONLINE_DB);
   });
   lexicon_ = LoadLexicon();
-  LevelMapLoadUtility::DownloadLevelMap();
+  DownloadLevelMaps();
   LoadConfiguration({ConfigCatalogue::Levels(), ResourceID::LevelConfig, ConfigData::LevelFileDirName}, levels_);
   LoadConfiguration({ConfigCatalogue::EndlessLevels(), ResourceID::EndlessLevelConfig, ConfigData::LevelFileDirName},
                     endlessLevels_);
@@ -45,12 +43,6 @@ void DataManager::Init() {
   itemConfigs_ = config_.SelectDictT<ItemConfig>();
 
   LoadPlayer();
-
-  const auto keep = [this](const PlayerTagOnLineData& data) {
-    playerTagOnLineData_ = std::make_shared<PlayerTagOnLineData>(data);
-  };
-  keep(PlayerTagOnLineData::Load());
-  PlayerTagOnLineData::LoadOnLineData(WhileAlive(this, keep));
 }
 
 void DataManager::LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& connection,

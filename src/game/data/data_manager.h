@@ -17,7 +17,6 @@ namespace zg {
 
 class PlayerData;
 struct ConfigLoader;
-struct PlayerTagOnLineData;
 
 /// The one owner of the databases: configuration queries, the player's record and the key-value store.
 class DataManager : public Singleton<DataManager> {
@@ -43,9 +42,6 @@ class DataManager : public Singleton<DataManager> {
   /// The player's database was made in this start, for a first run or in place of a damaged file, so the cloud copy
   /// must not be taken for an older state of it.
   [[nodiscard]] bool PlayerDatabaseMadeAnew() const { return playerDatabaseMadeAnew_; }
-
-  /// The player's business configuration: the stored one, until the server has answered.
-  [[nodiscard]] const PlayerTagOnLineData& GetPlayerTagOnLineData() const { return *playerTagOnLineData_; }
 
   // Queries of the main configuration.
 
@@ -97,7 +93,6 @@ class DataManager : public Singleton<DataManager> {
   SQLite3Operate local_;
   bool playerDatabaseMadeAnew_ = false;
   std::shared_ptr<PlayerData> player_;
-  std::shared_ptr<const PlayerTagOnLineData> playerTagOnLineData_;
   std::map<int, ChestConfig> chestConfigs_;
   std::map<int, ItemConfig> itemConfigs_;
   /// Values of the key-value store that could not be written (the disk is full, mostly). They read back from here,

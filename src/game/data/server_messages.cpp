@@ -1,6 +1,10 @@
 #include "game/data/server_messages.h"
 
-#include "game/online/net/net_api.h"
+#include <cmath>
+
+#include "engine/base/clock.h"
+#include "engine/base/environment.h"
+#include "game/core/host/native_bridge.h"
 
 namespace zg {
 namespace {
@@ -9,7 +13,14 @@ constexpr qint64 kYear10000 = 253'402'300'800'000;
 
 }  // namespace
 
-CSRequestBase::CSRequestBase() { NetAPI::SetRequestBaseMembers(*this); }
+// Set in the body: a member initialiser would keep the columns from being declared.
+CSRequestBase::CSRequestBase() {
+  uuid = NativeBridge::GetUserId();
+  version = Environment::Version();
+  os = kClientOs;
+  platform = kClientPlatform;
+  clientTime = std::llrint(static_cast<double>(DeviceClock::UtcNow().toMSecsSinceEpoch()) / 1000);
+}
 
 Json CSRequestBase::ToJson() const { return RowToJson(*this); }
 

@@ -7,9 +7,12 @@
 
 namespace zg {
 
-/// The header of every message to the game server, filled when the message is made. The features that speak to the
-/// server derive their messages from it.
+/// The header of every message to the game server, filled as of the moment when the message is made. The features that
+/// speak to the server derive their messages from it.
 struct CSRequestBase {
+  static constexpr int kClientOs = 0;
+  static constexpr int kClientPlatform = 1;
+
   CSRequestBase();
   virtual ~CSRequestBase() = default;
 

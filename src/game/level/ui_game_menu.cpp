@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/register.h"
+#include "game/achievements/achiviment_manager.h"
 #include "game/board/game_controller.h"
 #include "game/board/game_scene_controller.h"
 #include "game/core/audio/audio_manager.h"
@@ -115,7 +116,7 @@ void UiGameMenu::SetMainUIButtons(const QString& /*flags*/) {
     topLevelText.SetActive(true);
     if (topLevelLabel) topLevelLabel->SetCurrentLevelText();
   }
-  pages.SetMainUIButton({.back = !success, .shop = true, .medal = CommonMethod::IsShowAchiviment()});
+  pages.SetMainUIButton({.back = !success, .shop = true, .medal = AchivimentManager::Instance().IsShowAchiviment()});
 }
 
 void UiGameMenu::OnPageBeginOpen(const QString& pageName) {

@@ -47,7 +47,10 @@ QString AdAddressName(AdAddress address) {
 ADManager::ADManager() = default;
 ADManager::~ADManager() { Unsubscribe(); }
 
-void ADManager::Init() { StartTask(this, InitTask()); }
+void ADManager::Init() {
+  EventDispatcher::AddEventListener(EventKey::E_ApplicationReload, this, &ADManager::HideBanner);
+  StartTask(this, InitTask());
+}
 
 void ADManager::Dispose() {
   Unsubscribe();

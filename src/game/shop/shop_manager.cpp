@@ -61,6 +61,10 @@ void OpenReward(std::vector<PropLocalData> rewards) {
 }  // namespace
 
 void ShopManager::Init() {
+  DataManager::Player().SetCoinShop([] {
+    Instance().BuyFrom = ShopEntry::OutOfCoins;
+    PageManager::Instance().OpenUI(UiName::UI_SHOP_S);
+  });
   const std::vector<ShopConfig> rows = DataManager::Instance().SelectConfigArrayT<ShopConfig>({{"Price", ">", 0}});
   if (rows.empty()) {
     Log::Error("Not find config!");

@@ -36,7 +36,7 @@ inline LevelConfig CraftLevel(int id, const QStringList& words = kBeachWords, in
   LevelConfig row =
       WithWords(DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(id).value(), words, maxCols);
   WritePack(row.LevelId, Format(R"({"{0}":"{1}"})", row.LevelId, recipe));
-  NetResources::SetLocalResourceName(ResourceID::LevelMap, "packs.zip");
+  Downloads::SetLocalName(ResourceID::LevelMap, "packs.zip");
   return row;
 }
 

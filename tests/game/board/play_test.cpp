@@ -477,12 +477,12 @@ TEST_F(BoardPlay, ADownloadedRecipeCountsOnlyWhenRecordedAndSound) {
 
   const LevelConfig crafted = CraftLevel(shipped.Id);
   EXPECT_TRUE(LevelMapLoadUtility::LoadLevelMapData(crafted).HasFixedSize());
-  NetResources::SetLocalResourceName(ResourceID::LevelMap, {});
+  Downloads::SetLocalName(ResourceID::LevelMap, {});
   const MapData generated = LevelMapLoadUtility::LoadLevelMapData(crafted);
   EXPECT_FALSE(generated.HasFixedSize());
   EXPECT_TRUE(IsPlayable(generated, kBeachWords));
 
-  NetResources::SetLocalResourceName(ResourceID::LevelMap, "packs.zip");
+  Downloads::SetLocalName(ResourceID::LevelMap, "packs.zip");
   WritePack(shipped.LevelId, "[{");
   EXPECT_EQ(LevelMapLoadUtility::LoadLevelMapData(shipped).cellsData, fromBlock.cellsData);
 }

@@ -15,6 +15,7 @@
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/wheel/wheel_manager.h"
+#include "game/online/cloud/firebase_sync_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
 #include "support/reports.h"
@@ -216,6 +217,20 @@ TEST(Progress, TheLastLevelUnlocksEndlessModeUntilMoreLevelsArrive) {
   game.Restart();
   EXPECT_EQ(Player().CurrentLevel, last - 4);
   EXPECT_FALSE(Player().AllCommonLevelFinish);
+}
+
+// A level that has come with an update moves the player on at the start, before the cloud copy is ready. The cloud
+// copy counts on from its stored version all the same: counting from 0 would make the next start take the cloud's older
+// copy for a newer one.
+TEST(Progress, ALevelBookedAtTheStartKeepsTheCloudCopysVersion) {
+  GameDriver game;
+  const int last = LastLevel();
+  Player().SkipLevel(last, false, false);
+  Player().OnSyncOne(1, last - 5);  // As if five levels had come with an update.
+  UPlayerPrefs::SetInt("FirebaseLocalDataVer", 1000);
+  game.Restart();
+  EXPECT_EQ(Player().CurrentLevel, last - 4);
+  EXPECT_GT(FirebaseSyncManager::Instance().LocalGlobalVer(), 1000);
 }
 
 TEST(Progress, ARestoreNeitherSkipsALevelNorRepeatsTheLast) {

@@ -172,14 +172,14 @@ TEST(Online, ANewStaticDatabaseArrivesOnceAndIsKeptForLaterStarts) {
   game.FinishLaunch();
   game.WaitForPage("UIHomePage");
 
-  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), name);
+  EXPECT_EQ(Downloads::LocalName(ResourceID::StaticDB), name);
   EXPECT_TRUE(QFile::exists(InPlayerFolder(name)));
   EXPECT_EQ(loaded, 1);
 
   game.Restart();
   game.WaitForPage("UIHomePage");
   EXPECT_EQ(game.Backend().Requests("/storage/" + VersionFolder(10)).size(), 1);
-  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), name);
+  EXPECT_EQ(Downloads::LocalName(ResourceID::StaticDB), name);
   EXPECT_TRUE(QFile::exists(InPlayerFolder(name)));
 }
 
@@ -212,7 +212,7 @@ TEST(Online, ADownloadWithoutPermissionReadsNoNameAndEndsInItsFailure) {
     if (line) EXPECT_EQ(logged(line), before + 1) << line;
   }
   EXPECT_THAT(game.Backend().Requests("/db/clientConfig"), IsEmpty());
-  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), "");
+  EXPECT_EQ(Downloads::LocalName(ResourceID::StaticDB), "");
 
   game.Backend().faults().Clear();
   EXPECT_TRUE(download(ResourceID::StaticDB));
@@ -228,12 +228,12 @@ TEST(Online, ADownloadThatCannotBeWrittenIsNotRemembered) {
   game.Restart();
   game.WaitForPage("UIHomePage");
   game.TakeFaults();
-  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), "");
+  EXPECT_EQ(Downloads::LocalName(ResourceID::StaticDB), "");
 
   QDir(InPlayerFolder(name)).removeRecursively();
   game.Restart();
   game.WaitForPage("UIHomePage");
-  EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), name);
+  EXPECT_EQ(Downloads::LocalName(ResourceID::StaticDB), name);
 }
 
 TEST(Online, ARemoteNameNeverReplacesOneOfTheGamesOwnFiles) {
@@ -247,7 +247,7 @@ TEST(Online, ARemoteNameNeverReplacesOneOfTheGamesOwnFiles) {
       backend::FileStorage(database).Put(VersionFolder(10) + "/" + name, "not a database");
       game.Restart();
       game.WaitForPage("UIHomePage");
-      EXPECT_EQ(NetResources::GetLocalResourceName(ResourceID::StaticDB), "") << name;
+      EXPECT_EQ(Downloads::LocalName(ResourceID::StaticDB), "") << name;
     }
   }
   QFile kept(playerDatabase);

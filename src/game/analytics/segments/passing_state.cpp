@@ -24,7 +24,7 @@ void PassingState::Trigger() {
     UserTypeManager::Instance().ChangeType(PlayerTag::user_pay);
     return;
   }
-  const PlayerTagOnLineData::Stay stay = (DataManager::Instance().GetPlayerTagOnLineData().*segment_.stay)();
+  const PlayerTagOnLineData::Stay stay = (PlayerTagOnLineData::Current().*segment_.stay)();
   const int days = WholeDaysSinceInstall(DeviceClock::Now()) - UPlayerPrefs::GetInt(segment_.installDayKey);
   const int levels = DataManager::Player().PlayLevel - UPlayerPrefs::GetInt(segment_.levelKey);
   if (days >= stay.days || levels > stay.levels) UserTypeManager::Instance().ChangeType(segment_.fallsTo);

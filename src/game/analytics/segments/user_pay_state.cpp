@@ -22,7 +22,7 @@ PlayerTag BandNamed(const QString& name) {
 
 PlayerTag BandOfPlayer() {
   const int cents = PlayerBehaiverData::Instance().PlayerCost();
-  return BandNamed(DataManager::Instance().GetPlayerTagOnLineData().GetVipPlayerTag(cents));
+  return BandNamed(PlayerTagOnLineData::Current().GetVipPlayerTag(cents));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ std::vector<PropLocalData> ParseTier(const QString& tier) {
 
 Sprite Picture(int id) {
   if (CommonMethod::IsHeadFrame(id)) return CommonMethod::LoadHeadFrame(id);
-  if (ThemeManager::Instance().IsThemeID(id)) return CommonMethod::LoadThemeIcon(id);
+  if (ThemeManager::Instance().IsThemeID(id)) return ThemeManager::Instance().GetThemeIconByID(id);
   if (CommonMethod::IsHeadIcon(id)) return CommonMethod::LoadHeadIcon(id);
   return CommonMethod::LoadPropIcon(id);
 }

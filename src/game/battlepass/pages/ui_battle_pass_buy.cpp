@@ -76,7 +76,7 @@ void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
   themeImage.Parent().SetActive(ThemeManager::Instance().IsThemeID(theme) && !ownsTheme);
   if (CommonMethod::IsHeadFrame(frame)) frameImage.SetSprite(CommonMethod::LoadHeadFrame(frame));
   if (CommonMethod::IsHeadIcon(icon)) iconImage.SetSprite(CommonMethod::LoadHeadIcon(icon));
-  if (ThemeManager::Instance().IsThemeID(theme)) themeImage.SetSprite(CommonMethod::LoadThemeIcon(theme));
+  if (ThemeManager::Instance().IsThemeID(theme)) themeImage.SetSprite(ThemeManager::Instance().GetThemeIconByID(theme));
   const ThemeConfig* themeRow = ThemeManager::Instance().GetThemeConfigByID(theme);
   themeName.SetText(themeRow ? LocalLanguage::Item(themeRow->ThemeName) : QString());
   themeName.Parent().SetActive(themeRow != nullptr);

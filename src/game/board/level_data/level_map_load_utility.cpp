@@ -5,10 +5,10 @@
 #include "engine/base/environment.h"
 #include "engine/base/json.h"
 #include "game/core/common_method.h"
-#include "game/core/files/zip_util.h"
 #include "game/core/log.h"
 #include "game/data/config_data.h"
-#include "game/online/resources/net_resources.h"
+#include "game/data/config_loader.h"
+#include "game/data/downloads.h"
 
 namespace zg {
 namespace {
@@ -16,11 +16,8 @@ namespace {
 constexpr auto LOCAL_RESOURCE_PATH = "LevelMapData_German/";
 constexpr auto LOCAL_RESOURCE_PATH_ENDLESS = "LevelMapData_Endless/";
 constexpr auto LEVELDATADIRECTORY = "LevelDataMerge/";
-constexpr auto DOWNLOAD_TO_PATH = ConfigData::LevelMapDirName;
 constexpr auto RESOURCE_ID = ResourceID::LevelMap;
 constexpr int kLevelsPerBlock = 100;
-
-QString DownloadFolder() { return Environment::DataDir() + '/' + DOWNLOAD_TO_PATH; }
 
 /// Empty when there is no such file, or no such level in it.
 QString ReadRecipe(const QString& path, int levelNumber) {
@@ -33,8 +30,8 @@ QString ReadRecipe(const QString& path, int levelNumber) {
 }
 
 QString FindRecipe(const LevelConfig& row) {
-  if (!NetResources::GetLocalResourceName(RESOURCE_ID).isEmpty()) {
-    QString recipe = ReadRecipe(DownloadFolder() + QString::number(row.LevelId), row.LevelId);
+  if (!Downloads::LocalName(RESOURCE_ID).isEmpty()) {
+    QString recipe = ReadRecipe(LevelMapFolder() + QString::number(row.LevelId), row.LevelId);
     if (!recipe.isEmpty()) return recipe;
   }
   const char* folder = CommonMethod::IsEndlessLevel(row.Id) ? LOCAL_RESOURCE_PATH_ENDLESS : LOCAL_RESOURCE_PATH;
@@ -46,10 +43,5 @@ QString FindRecipe(const LevelConfig& row) {
 }  // namespace
 
 MapData LevelMapLoadUtility::LoadLevelMapData(const LevelConfig& row) { return {row, FindRecipe(row)}; }
-
-void LevelMapLoadUtility::DownloadLevelMap() {
-  NetResources::DownloadResource(RESOURCE_ID, DOWNLOAD_TO_PATH,
-                                 [](const QString& archive) { ZipUtil::Unzip(archive, DownloadFolder()); });
-}
 
 }  // namespace zg

@@ -4,14 +4,13 @@
 
 namespace zg {
 
-/// Finds a level's recipe: in the downloaded pack, or else in the shipped blocks of 100 levels.
+/// Finds a level's recipe: in the downloaded pack (which the data layer fetches), or else in the shipped blocks of 100
+/// levels.
 ///
 /// Both are JSON objects from level numbers to recipes. A pack is named by the number of the one level that it holds.
 class LevelMapLoadUtility {
  public:
   static MapData LoadLevelMapData(const LevelConfig& row);
-  /// Asks for newer packs, and unpacks them when they come.
-  static void DownloadLevelMap();
 };
 
 }  // namespace zg

@@ -1,28 +1,38 @@
 #include <algorithm>
 
-#include "game/battlepass/head_frame_manager.h"
-#include "game/battlepass/head_icon_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/log.h"
+#include "game/data/config/battle_pass_tables.h"
 
 namespace zg {
 namespace {
 
+template <class Row>
+std::function<std::span<const Row>()>& Rows() {
+  static std::function<std::span<const Row>()> rows;
+  return rows;
+}
+
 template <class Row, class Value>
-const Row* FindRow(const auto& rows, Value Row::* column, const Value& value) {
+const Row* FindRow(Value Row::* column, const Value& value) {
+  const std::span<const Row> rows = Rows<Row>() ? Rows<Row>()() : std::span<const Row>();
   const auto row = std::ranges::find(rows, value, column);
   return row == rows.end() ? nullptr : &*row;
 }
 
-const HeadFrameConfig* FindFrame(QString HeadFrameConfig::* column, int id) {
-  return FindRow(HeadFrameManager::Instance().HeadFrameTaskConfigs(), column, ToText(id));
-}
+const HeadFrameConfig* FindFrame(QString HeadFrameConfig::* column, int id) { return FindRow(column, ToText(id)); }
 
-const HeadIconConfig* FindIcon(int HeadIconConfig::* column, int id) {
-  return FindRow(HeadIconManager::Instance().Configs(), column, id);
-}
+const HeadIconConfig* FindIcon(int HeadIconConfig::* column, int id) { return FindRow(column, id); }
 
 }  // namespace
+
+void CommonMethod::SetHeadFrameRows(std::function<std::span<const HeadFrameConfig>()> rows) {
+  Rows<HeadFrameConfig>() = std::move(rows);
+}
+
+void CommonMethod::SetHeadIconRows(std::function<std::span<const HeadIconConfig>()> rows) {
+  Rows<HeadIconConfig>() = std::move(rows);
+}
 
 bool CommonMethod::IsHeadFrame(int id) { return FindFrame(&HeadFrameConfig::FrameID, id) != nullptr; }
 

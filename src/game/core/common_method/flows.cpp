@@ -1,12 +1,11 @@
-#include "game/achievements/achiviment_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/core_texts.h"
 #include "game/core/files/network_check_utility.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/local_language.h"
+#include "game/core/log.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
-#include "game/home/themes/theme_manager.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
@@ -24,10 +23,20 @@ constexpr auto kLoginRewardDueKey = "IsFbReward";
 constexpr int kLoginRewardCoins = 300;
 constexpr double kLoginRewardDelay = 0.5;
 
+std::function<const ThemeConfig*(int id)>& ThemeLookup() {
+  static std::function<const ThemeConfig*(int id)> lookup;
+  return lookup;
+}
+
 }  // namespace
 
+void CommonMethod::SetThemeLookup(std::function<const ThemeConfig*(int id)> lookup) {
+  ThemeLookup() = std::move(lookup);
+}
+
 GameRewardParam CommonMethod::RewardOf(int id, int count, PropFrom source) {
-  const ThemeConfig* theme = count <= 1 ? ThemeManager::Instance().GetThemeConfigByID(id) : nullptr;
+  if (!ThemeLookup()) Log::Error(Format("No one tells the themes yet: {0} is rewarded as a prop", id));
+  const ThemeConfig* theme = count <= 1 && ThemeLookup() ? ThemeLookup()(id) : nullptr;
   return theme ? GameRewardParam(*theme, source, LocalLanguage::Item(kThemeRewardText))
                : GameRewardParam(id, count, source);
 }
@@ -71,14 +80,6 @@ TimerHandle CommonMethod::DoAfterTime(double delay, std::function<void()> action
   if (delay > 0) return TimerTrigger::Run(delay, std::move(action), std::move(owner));
   action();
   return {};
-}
-
-bool CommonMethod::IsShowAchiviment() {
-  constexpr int kNotInTime = 0;
-  constexpr int kDone = 3;
-  auto& achievements = AchivimentManager::Instance();
-  const auto state = static_cast<int>(achievements.GetCurLimitTimeState());
-  return achievements.IsSuccessStartUp() && achievements.IsOpenModule() && state != kNotInTime && state != kDone;
 }
 
 bool CommonMethod::IsGuiding() {

@@ -1,12 +1,6 @@
-#include <QFile>
-
-#include "engine/base/environment.h"
 #include "engine/scene/sprite.h"
 #include "game/core/common_method.h"
 #include "game/core/log.h"
-#include "game/data/u_player_prefs.h"
-#include "game/home/themes/theme_manager.h"
-#include "game/online/account/game_auth_manager.h"
 
 namespace zg {
 namespace {
@@ -31,20 +25,6 @@ Sprite CommonMethod::LoadHeadIcon(int iconId) {
 
 Sprite CommonMethod::LoadPropIcon(int propId) {
   return LoadNumbered("UI/Prop/", propId, "Load Prop Icon fail, ID: {0}");
-}
-
-Sprite CommonMethod::LoadThemeIcon(int themeId) {
-  const ThemeConfig* theme = ThemeManager::Instance().GetThemeConfigByID(themeId);
-  return theme ? ThemeManager::Instance().GetThemeIcon(theme->MapIcon) : Sprite();
-}
-
-Sprite CommonMethod::GetSelfHeadIcon() {
-  const UserProfile& profile = GameAuthManager::Instance().GUserProfile();
-  if (UPlayerPrefs::GetBool("IsFbLogin") && profile.PreferHeadIconType() == PreferIcon::FBIcon) {
-    QFile file(Environment::DataDir() + "/FbPic");
-    if (Sprite picture = file.open(QIODevice::ReadOnly) ? Sprite::FromBytes(file.readAll()) : Sprite()) return picture;
-  }
-  return LoadHeadIcon(profile.CustomHeadIconId());
 }
 
 }  // namespace zg

@@ -4,7 +4,6 @@
 #include <functional>
 #include <utility>
 
-#include "game/analytics/bq_analy_report.h"
 #include "game/core/log.h"
 #include "game/core/singleton.h"
 #include "game/data/data_manager.h"
@@ -21,7 +20,6 @@ constexpr auto kDeviceInfoLoadedKey = "IsDeviceInfoLoad";
 struct BridgeState : Singleton<BridgeState> {
   QString userId;
   UserIDGroup group = UserIDGroup::U_None;
-  bool catchesExceptions = false;
 };
 
 struct DeviceFacts {
@@ -102,20 +100,7 @@ QString UserIDGroupName(UserIDGroup group) {
   return kNames.at(static_cast<std::size_t>(group));
 }
 
-void NativeBridge::Init() {
-  CatchException();
-  GetNativeInfo();
-  BQAnalyReport::LoadData();
-}
-
-void NativeBridge::CatchException() {
-  BridgeState& state = BridgeState::Instance();
-  if (std::exchange(state.catchesExceptions, true)) return;
-  EngineLog::Listen(&state, [](LogLevel level, const QString& message) {
-    // The reporter takes only what calls itself an exception, and a C++ type name need not. There is no stack trace.
-    if (level == LogLevel::Exception) BQAnalyReport::ReportException("Exception: " + message, {});
-  });
-}
+void NativeBridge::Init() { GetNativeInfo(); }
 
 void NativeBridge::GetNativeInfo() {
   if (DataManager::Instance().GetBool(kDeviceInfoLoadedKey, false)) return;

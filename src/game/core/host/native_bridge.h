@@ -36,7 +36,7 @@ class NativeBridge {
   static constexpr auto kCountryKey = "UserCountry";
   static constexpr auto kLanguageKey = "UserLanguage";
 
-  /// Needs the player's database.
+  /// Reads the device's facts once into the player's database, which it needs.
   static void Init();
 
   static QString GetUserId();
@@ -72,7 +72,6 @@ class NativeBridge {
   static void SendNotificationReCall(double delaySeconds, int id, const QString& title, const QString& content);
 
  private:
-  static void CatchException();
   static void GetNativeInfo();
 };
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "game/analytics/level_analy_data.h"
-#include "game/board/endless/endless_level_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/log.h"
@@ -11,9 +9,6 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
-#include "game/events/daily/daily_manager.h"
-#include "game/home/themes/theme_manager.h"
-#include "game/online/cloud/firebase_sync_manager.h"
 
 namespace zg {
 namespace {
@@ -33,7 +28,7 @@ void PlayerData::InitPlayerData(DataManager& dataMgr, Wallet props) {
   AllCommonLevelFinish = dataMgr.GetBool(kFinishAllLevelsKey, false);
   if (AllCommonLevelFinish && HasLevel(CurrentLevel + 1)) {
     SetProgress(CurrentLevel + 1, /*allFinished=*/false);
-    FirebaseSyncManager::Instance().UploadLocalUserBaseData("Level", CurrentLevel);
+    UploadToCloud("Level", CurrentLevel);
   }
 }
 
@@ -59,17 +54,14 @@ int PlayerData::GetMaxFinishedMainLevel() const {
 }
 
 void PlayerData::CurrentLevelFinished() {
-  if (CommonMethod::IsPlayDailyLevel()) {
-    DailyManager::Instance().FinishDailyLevel();
-  } else {
-    const bool isNewLevel = CommonMethod::IsPlayNewMainLevelOrMasterLevel();
-    if (CommonMethod::IsPlayEndlessLevel()) {
-      EndlessLevelManager::Instance().EndlessLevelFinish();
-    } else if (CommonMethod::IsPlayNewMainLevel()) {
-      UpdateCurrentLevel();
-    }
-    LevelAnalyData::Instance().FinishedLevel(true, isNewLevel);
+  const bool isDaily = CommonMethod::IsPlayDailyLevel();
+  const bool isNewLevel = !isDaily && CommonMethod::IsPlayNewMainLevelOrMasterLevel();
+  if (!isDaily && CommonMethod::IsPlayEndlessLevel()) {
+    EventDispatcher::TriggerEvent(EventKey::EndlessLevelBooked);
+  } else if (!isDaily && CommonMethod::IsPlayNewMainLevel()) {
+    UpdateCurrentLevel();
   }
+  EventDispatcher::TriggerEvent(EventKey::LevelBooked, isDaily, isNewLevel);
   EventDispatcher::TriggerEvent(EventKey::E_HeadFrameCheckTask);
   EventDispatcher::TriggerEvent(EventKey::E_BattlePassLevelPassCheck);
   ClearExtraWord();
@@ -79,13 +71,12 @@ void PlayerData::UpdateCurrentLevel() {
   if (!HasLevel(CurrentLevel + 1)) {
     SetProgress(CurrentLevel, /*allFinished=*/true);
     SetEndlessLevelIndex(0, /*sync=*/true);
-    EndlessLevelManager::Instance().SetNeedShowBeginPage(true);
     EventDispatcher::TriggerEvent(EventKey::UnlockEndlessLevel);
     return;
   }
   SetProgress(CurrentLevel + 1, /*allFinished=*/false);
   EventDispatcher::TriggerEvent(EventKey::MaxMainLevelChange, false, false);
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("Level", CurrentLevel);
+  UploadToCloud("Level", CurrentLevel);
   UPlayerPrefs::SetInt(kCompleteNormalTotalKey, UPlayerPrefs::GetInt(kCompleteNormalTotalKey) + 1);
 }
 
@@ -95,14 +86,14 @@ void PlayerData::SkipLevel(int level, bool skipByRemoteData, bool skipByCompensa
   // The cloud copy has no flag for it. Passing the last level a second time would zero the endless index.
   SetProgress(level, /*allFinished=*/!HasLevel(qint64{level} + 1));
   EventDispatcher::TriggerEvent(EventKey::MaxMainLevelChange, skipByRemoteData, skipByCompensate);
-  ThemeManager::Instance().TryUnlockTheme(/*isJump=*/true);
+  EventDispatcher::TriggerEvent(EventKey::LevelSkipped);
   Log::Error(Format("跳关:{0}", level));
 }
 
 void PlayerData::SetEndlessLevelIndex(int index, bool sync) {
   EndlessLevelIndex = index;
   StoreRow();
-  if (sync) FirebaseSyncManager::Instance().UploadLocalUserBaseData("EndlessLevelIndex", index);
+  if (sync) UploadToCloud("EndlessLevelIndex", index);
 }
 
 QStringList PlayerData::GetExtraWord() const {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "game/data/player/prop_from.h"
@@ -55,9 +56,9 @@ class PlayerData : public SyncBase {
   [[nodiscard]] int GetBee() const;
   [[nodiscard]] int GetFrameGold() const;
 
-  /// Credits any item, or debits it with a negative amount. Medals, chips, free spins and time-limited props (whose
-  /// amount is minutes) go to their managers. Without `refreshPropCount` no watcher is told and the count may drop
-  /// below 0.
+  /// Credits any item, or debits it with a negative amount. Items that a feature owns (medals, chips, free spins) go
+  /// to it, and time-limited props (whose amount is minutes) to their manager. Without `refreshPropCount` no watcher is
+  /// told and the count may drop below 0.
   void AddProp(int propId, int amount, PropFrom from, bool reportReward = true, bool refreshGoldCount = true,
                bool refreshPropCount = true);
   /// One report covers the whole list.
@@ -72,7 +73,7 @@ class PlayerData : public SyncBase {
   /// Opens the shop when the coins run short.
   bool DebitBalance(int amount);
   bool DebitBalanceFrameGold(int amount);
-  /// Reports the use even when there were too few bees.
+  /// Raises `BeesUsed` even when there were too few bees, so that the use is reported.
   void UseBeeProp(int amount);
 
   /// Watchers end with their owner.
@@ -81,12 +82,32 @@ class PlayerData : public SyncBase {
   /// Calls every watcher with (0, count), so that the views redraw.
   void RefreshPropCount();
 
+  // What the features that own something register at their Init.
+
+  using OwnsItem = std::function<bool(int propId)>;
+  using CreditItem = std::function<void(int propId, int amount, PropFrom from)>;
+  /// An item that `owns` claims is credited by `credit` and never enters the wallet. The first owner to claim it
+  /// takes it.
+  void SetItemOwner(OwnsItem owns, CreditItem credit);
+  using CloudUpload = std::function<void(const QString& field, int value)>;
+  /// Sends a field of the cloud copy: the level, the endless index, the counts of the props that it keeps. What is
+  /// noted before the cloud copy is ready waits for it, the last value of each field.
+  void SetCloudUpload(CloudUpload upload);
+  using RewardReport = std::function<void(const std::vector<PropLocalData>& credited)>;
+  using RewardReporter = std::function<RewardReport(PropFrom from)>;
+  /// Reports credits. It is asked before a credit, since a report notes the balances of that moment, and the report
+  /// that it gives gets the items once they are credited. Without it nothing is reported.
+  void SetRewardReporter(RewardReporter reporter);
+  /// Opens the shop when a payment in coins falls short. Without it the shop page opens as it is.
+  void SetCoinShop(std::function<void()> open);
+
   // Levels
 
   /// 0 before the first level is passed.
   [[nodiscard]] int GetMaxFinishedMainLevel() const;
   void CurrentLevelBegin() { ClearPreLevelExtraWord(); }
-  /// Books the level being played as passed, whatever its kind.
+  /// Books the level being played as passed, whatever its kind: raises `EndlessLevelBooked` for an endless level,
+  /// moves a new main level on, and then raises `LevelBooked`.
   void CurrentLevelFinished();
   void UpdateCurrentLevel();
   /// Makes `level` the newest main level. A number below the first level's id counts from that id.
@@ -117,8 +138,16 @@ class PlayerData : public SyncBase {
     CountChanged callback;
   };
 
+  struct ItemOwner {
+    OwnsItem owns;
+    CreditItem credit;
+  };
+
   /// False for an item that is credited here.
-  static bool HandToOwner(int propId, int amount, PropFrom from);
+  [[nodiscard]] bool HandToOwner(int propId, int amount, PropFrom from) const;
+  void UploadToCloud(const QString& field, int value);
+  void UploadCount(int propId, int count);
+  [[nodiscard]] RewardReport StartReport(PropFrom from) const;
   void SetPropCount(int propId, int count);
   void NotifyWatchers(int propId, int oldCount, int newCount) const;
   [[nodiscard]] bool HasLevel(qint64 id) const;
@@ -130,6 +159,11 @@ class PlayerData : public SyncBase {
   QString preLevelExtraWord_;
   Wallet wallet_;
   std::vector<CountWatcher> watchers_;
+  std::vector<ItemOwner> itemOwners_;
+  CloudUpload cloudUpload_;
+  std::vector<std::pair<QString, int>> waitingUploads_;
+  RewardReporter rewardReporter_;
+  std::function<void()> coinShop_;
 };
 
 }  // namespace zg

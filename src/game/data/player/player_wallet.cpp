@@ -3,27 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
-#include "game/achievements/achiviment_manager.h"
-#include "game/analytics/bq_analy_report.h"
-#include "game/analytics/bq_get_reward_report_data.h"
-#include "game/analytics/level_analy_data.h"
-#include "game/battlepass/head_frame_manager.h"
-#include "game/battlepass/head_icon_manager.h"
-#include "game/board/game_controller.h"
-#include "game/board/game_scene_controller.h"
-#include "game/board/level_data/level_data.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
-#include "game/data/player/item_type.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/time_limit_prop_manager.h"
-#include "game/events/wheel/wheel_manager.h"
-#include "game/online/cloud/firebase_sync_manager.h"
-#include "game/shop/shop_manager.h"
 #include "game/ui/page_manager.h"
 
 namespace zg {
@@ -40,11 +28,6 @@ constexpr std::array kCloudKeys = {
     CloudKey{ConfigData::GOLD_ID, "Coin"},  CloudKey{ConfigData::HINT_ID2, "Spyglass"},
     CloudKey{ConfigData::BEE_ID, "Bee"},    CloudKey{ConfigData::FRAME_GOLD_ID, "FrameCoin"},
 };
-
-void UploadCount(int propId, int count) {
-  const auto* const entry = std::ranges::find(kCloudKeys, propId, &CloudKey::propId);
-  if (entry != kCloudKeys.end()) FirebaseSyncManager::Instance().UploadLocalUserBaseData(entry->key, count);
-}
 
 int SaturatingAdd(int count, qint64 amount) {
   using Limits = std::numeric_limits<int>;
@@ -73,9 +56,7 @@ void PlayerData::AddProp(int propId, int amount, PropFrom from, bool reportRewar
   const int count = std::max(sum, 0);
   if (propId != ConfigData::FRAME_GOLD_ID) UploadCount(propId, count);
   if (reportReward) {
-    BQGetRewardReportData report(from);
-    report.AddProp(propId, amount);
-    BQAnalyReport::PutGetreward_new(report);
+    if (const RewardReport report = StartReport(from)) report({PropLocalData(propId, amount)});
   }
   if (CommonMethod::IsTimeLimitProp(propId)) {
     TimeLimitPropManager::Instance().AddProp(propId, amount);
@@ -94,30 +75,54 @@ void PlayerData::AddProp(int propId, int amount, PropFrom from, bool reportRewar
   if (propId == kRemoveAdsId) EventDispatcher::TriggerEvent(EventKey::E_RemoveAD);
 }
 
-bool PlayerData::HandToOwner(int propId, int amount, PropFrom from) {
+bool PlayerData::HandToOwner(int propId, int amount, PropFrom from) const {
   if (propId == kLevelsGainedId || propId == kBadgePointsId || propId == kVictoryPointsId) return true;
-  if (CommonMethod::GetItemType(propId) == ItemType::Medal) {
-    AchivimentManager::Instance().AddMedal(propId, amount);
-  } else if (CommonMethod::IsHeadFrameChip(propId)) {
-    HeadFrameManager::Instance().ChipTask(ToText(CommonMethod::GetFrameIDByChipID(propId)), amount, from);
-  } else if (CommonMethod::IsHeadIconChip(propId)) {
-    HeadIconManager::Instance().GetHeadIconChip(CommonMethod::GetHeadIconIDByChipID(propId), amount, from);
-  } else if (propId == kFreeSpinId) {
-    WheelManager::Instance().AddLevelFreeCount(amount);
-  } else {
-    return false;
-  }
+  const auto owner = std::ranges::find_if(itemOwners_, [&](const ItemOwner& entry) { return entry.owns(propId); });
+  if (owner == itemOwners_.end()) return false;
+  owner->credit(propId, amount, from);
   return true;
 }
 
+void PlayerData::SetItemOwner(OwnsItem owns, CreditItem credit) {
+  itemOwners_.push_back({std::move(owns), std::move(credit)});
+}
+
+void PlayerData::SetCloudUpload(CloudUpload upload) {
+  cloudUpload_ = std::move(upload);
+  for (const auto& [field, value] : std::exchange(waitingUploads_, {})) cloudUpload_(field, value);
+}
+
+void PlayerData::UploadToCloud(const QString& field, int value) {
+  if (cloudUpload_) return cloudUpload_(field, value);
+  const auto waiting = std::ranges::find(waitingUploads_, field, &std::pair<QString, int>::first);
+  if (waiting == waitingUploads_.end()) {
+    waitingUploads_.emplace_back(field, value);
+  } else {
+    waiting->second = value;
+  }
+}
+
+void PlayerData::UploadCount(int propId, int count) {
+  const auto* const entry = std::ranges::find(kCloudKeys, propId, &CloudKey::propId);
+  if (entry != kCloudKeys.end()) UploadToCloud(entry->key, count);
+}
+
+void PlayerData::SetRewardReporter(RewardReporter reporter) { rewardReporter_ = std::move(reporter); }
+
+PlayerData::RewardReport PlayerData::StartReport(PropFrom from) const {
+  return rewardReporter_ ? rewardReporter_(from) : RewardReport();
+}
+
+void PlayerData::SetCoinShop(std::function<void()> open) { coinShop_ = std::move(open); }
+
 void PlayerData::AddProps(const std::vector<PropLocalData>& props, PropFrom from, bool reportReward,
                           bool refreshGoldCount) {
-  BQGetRewardReportData report(from);
-  for (const PropLocalData& prop : std::vector(props)) {  // A listener may change the caller's list.
+  const RewardReport report = reportReward ? StartReport(from) : RewardReport();
+  const std::vector credited(props);  // A listener may change the caller's list.
+  for (const PropLocalData& prop : credited) {
     AddProp(prop.Id, prop.Count, from, /*reportReward=*/false, refreshGoldCount);
-    report.AddProp(prop.Id, prop.Count);
   }
-  if (reportReward) BQAnalyReport::PutGetreward_new(report);
+  if (report) report(credited);
 }
 
 void PlayerData::CreditBalance(int amount, PropFrom from, bool refreshGoldCount) {
@@ -144,36 +149,24 @@ bool PlayerData::UseProp(int propId, int amount) {
 
 bool PlayerData::DebitBalance(int amount) {
   if (UseProp(ConfigData::GOLD_ID, amount)) return true;
-  ShopManager::Instance().BuyFrom = ShopEntry::OutOfCoins;
-  PageManager::Instance().OpenUI(UiName::UI_SHOP_S);
-  LevelAnalyData::Instance().NoMoney();
+  if (coinShop_) {
+    coinShop_();
+  } else {
+    PageManager::Instance().OpenUI(UiName::UI_SHOP_S);
+  }
+  EventDispatcher::TriggerEvent(EventKey::NoMoney);
   return false;
 }
 
 bool PlayerData::DebitBalanceFrameGold(int amount) {
   if (UseProp(ConfigData::FRAME_GOLD_ID, amount)) return true;
-  LevelAnalyData::Instance().NoMoney();
+  EventDispatcher::TriggerEvent(EventKey::NoMoney);
   return false;
 }
 
 void PlayerData::UseBeeProp(int amount) {
-  // Every answer followed by "_", the last one first.
-  const auto latestFirst = [](const QStringList& answers) {
-    QString text;
-    for (const QString& answer : answers) text.prepend(answer + '_');
-    return text;
-  };
-  const GameSceneController* scene = GameSceneController::Existing();
-  const GameController* board = scene ? scene->GameController() : nullptr;
-  const LevelData* level = scene ? scene->CurrentLevelData().get() : nullptr;
-  const int known = board ? board->AnswerKnowCount() : 0;
-  const int reversedKnown = board ? board->ReverseAnswerKnowCount() : 0;
-  const QString found = board ? latestFirst(board->FoundAnswerList()) : QString();
-  const QString all = level ? latestFirst(level->MapData().AllAnswers()) : QString();
-  const QString step = level ? level->MapData().GameStep() : QString();
-
   UseProp(ConfigData::BEE_ID, amount);
-  BQAnalyReport::PutHintConsumeNew("beehint", known, reversedKnown, 0, step, found, all);
+  EventDispatcher::TriggerEvent(EventKey::BeesUsed);
 }
 
 void PlayerData::RegisterPropCountChanged(int propId, Owner owner, CountChanged callback) {

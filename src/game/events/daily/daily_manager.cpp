@@ -35,6 +35,9 @@ QDateTime ReadDate(const QString& text) {
 }  // namespace
 
 void DailyManager::Init() {
+  EventDispatcher::AddEventListener(EventKey::LevelBooked, this, [this](bool isDaily, bool) {
+    if (isDaily) FinishDailyLevel();
+  });
   EventDispatcher::AddEventListener(EventKey::MaxMainLevelChange, this, &DailyManager::OnMaxMainLevelChange);
   UnlockDayCost = ConstantData::Instance().GetConstantDataInt(ConstantID::E_DailyLevelUnlockCost);
   LoadDailyInfo();

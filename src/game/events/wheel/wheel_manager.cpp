@@ -73,6 +73,8 @@ int WheelManager::MissingChips(int chipId, WheelBuyItemType type) {
 }
 
 void WheelManager::Init() {
+  DataManager::Player().SetItemOwner([](int id) { return id == kFreeSpinId; },
+                                     [](int, int amount, PropFrom) { Instance().AddLevelFreeCount(amount); });
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, [this] {
     if (mInited) return;
     mInited = true;

@@ -30,6 +30,11 @@ std::vector<int> LoadOwnedThemes() { return UPlayerPrefs::GetObject(ThemeManager
 }  // namespace
 
 void ThemeManager::Init() {
+  EventDispatcher::AddEventListener(EventKey::LevelSkipped, this, [this] { TryUnlockTheme(/*isJump=*/true); });
+  CommonMethod::SetThemeLookup([](int id) {
+    const ThemeManager* themes = Existing();
+    return themes ? themes->GetThemeConfigByID(id) : nullptr;
+  });
   std::vector<ThemeConfig> normalThemes;
   for (const ThemeConfig& theme : DataManager::Instance().SelectConfigArrayT<ThemeConfig>()) {
     configs_.emplace(theme.Id, theme);
@@ -115,6 +120,11 @@ Sprite ThemeManager::GetNextThemeIcon(int levelId) const {
 }
 
 Sprite ThemeManager::GetThemeIcon(const QString& name) const { return Sprite::Load(kThemeIconPath + name); }
+
+Sprite ThemeManager::GetThemeIconByID(int themeId) const {
+  const ThemeConfig* theme = GetThemeConfigByID(themeId);
+  return theme ? GetThemeIcon(theme->MapIcon) : Sprite();
+}
 
 Node ThemeManager::GetThemeBG(int themeId, const Node& parent) const {
   return ResourcesManager::Instantiate(kThemeBgPath + ConfigOrFirst(themeId).BgName, parent);

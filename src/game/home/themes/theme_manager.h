@@ -56,6 +56,8 @@ class ThemeManager : public Singleton<ThemeManager> {
   [[nodiscard]] Sprite GetNextThemeIcon(int levelId) const;
 
   [[nodiscard]] Sprite GetThemeIcon(const QString& name) const;
+  /// The icon of the theme `themeId`; an empty sprite when there is no such theme.
+  [[nodiscard]] Sprite GetThemeIconByID(int themeId) const;
   /// New instances. A theme need not have an effect.
   [[nodiscard]] Node GetThemeBG(int themeId, const Node& parent = {}) const;
   [[nodiscard]] Node GetThemeBGEffect(int themeId, const Node& parent = {}) const;

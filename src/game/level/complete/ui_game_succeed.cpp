@@ -158,7 +158,8 @@ Task UiGameSucceed::Open() {
       co_await FlyCrown();
     }
     // 5: the badge missions
-    if (showBadgeMissions && CommonMethod::IsShowAchiviment()) co_await ShowRewardPage(UiName::UI_MEDAL_NEW_LIST);
+    if (showBadgeMissions && AchivimentManager::Instance().IsShowAchiviment())
+      co_await ShowRewardPage(UiName::UI_MEDAL_NEW_LIST);
     co_await Wait(SLIDERS_INTERVAL);
 
     // 6: the treasure chest

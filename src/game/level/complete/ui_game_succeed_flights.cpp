@@ -58,7 +58,7 @@ void PlayAttention(ButtonPopUpAnimation* animation, ButtonPopUpAni button) {
 Task UiGameSucceed::SetAchivimentState() {
   UIAchivimentEntry* entry = EntryOf(achivimentRoot);
   if (entry) entry->RefreshAchiviment();
-  if (!CommonMethod::IsShowAchiviment()) co_return;
+  if (!AchivimentManager::Instance().IsShowAchiviment()) co_return;
 
   AchivimentManager& achievements = AchivimentManager::Instance();
   bool found = false;

@@ -70,7 +70,7 @@ void UIGuideTourChangeName::OnBeginOpen(bool /*isBack*/) {
   rankTxt.SetText(QString::number(tournament.RankNo()));
   rankScore.SetText(QString::number(tournament.ServerScore()));
   rankName.SetText(GameAuthManager::Instance().GUserProfile().LocalName());
-  rankHead.SetSprite(CommonMethod::GetSelfHeadIcon());
+  rankHead.SetSprite(GameAuthManager::Instance().GetSelfHeadIcon());
   rewardObj.SetActive(true);
   rankGoldGroup.SetActive(false);
 }

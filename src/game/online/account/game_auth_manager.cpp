@@ -1,6 +1,10 @@
 #include "game/online/account/game_auth_manager.h"
 
+#include <QFile>
+
+#include "engine/base/environment.h"
 #include "engine/base/text.h"
+#include "engine/scene/sprite.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
@@ -34,6 +38,15 @@ constexpr auto kPromptPage = UiName::UI_APPADTRACE;
 constexpr auto kRecordsKey = "AppAdTraceCache";
 
 }  // namespace
+
+Sprite GameAuthManager::GetSelfHeadIcon() {
+  const UserProfile& profile = GUserProfile();
+  if (UPlayerPrefs::GetBool("IsFbLogin") && profile.PreferHeadIconType() == PreferIcon::FBIcon) {
+    QFile file(Environment::DataDir() + "/FbPic");
+    if (Sprite picture = file.open(QIODevice::ReadOnly) ? Sprite::FromBytes(file.readAll()) : Sprite()) return picture;
+  }
+  return CommonMethod::LoadHeadIcon(profile.CustomHeadIconId());
+}
 
 void GameAuthManager::Init() {
   profile_.emplace();

@@ -13,6 +13,8 @@
 
 namespace zg {
 
+class Sprite;
+
 /// The player's identity towards our servers: the game id, the login to the game server and the profile.
 class GameAuthManager final : public Singleton<GameAuthManager>, public InitWaittingInterface {
  public:
@@ -21,6 +23,8 @@ class GameAuthManager final : public Singleton<GameAuthManager>, public InitWait
 
   /// Throws before `Init`.
   UserProfile& GUserProfile() { return profile_.value(); }
+  /// The player's own picture: the social account's when the player prefers it, else the chosen icon.
+  Sprite GetSelfHeadIcon();
   /// Empty until the server has assigned one.
   static QString GameUserId();
 

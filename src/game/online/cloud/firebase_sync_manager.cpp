@@ -79,6 +79,8 @@ void FirebaseSyncManager::Init() {
   curRemoteDeviceId_ = localDeviceId_ = deviceId;
   if (DataManager::Instance().PlayerDatabaseMadeAnew()) UPlayerPrefs::SetBool(kLocalCopyIsNewKey, true);
   LoadLocalVer();
+  DataManager::Player().SetCloudUpload(
+      [](const QString& field, int value) { FirebaseSyncManager::Instance().UploadLocalUserBaseData(field, value); });
   if (!listSyncHelper_.empty()) return;  // A second call must not register them twice.
   RigsterHelper(std::make_unique<UserBaseSyncHelper>());
   RigsterHelper(std::make_unique<AchivimentSyncHelper>());

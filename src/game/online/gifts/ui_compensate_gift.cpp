@@ -142,7 +142,7 @@ void UICompensateGift::RaiseSegment() const {
 
   if (*tag > PlayerTag::user_pay) {
     int price = 0;
-    for (const PlayerTagOnLineData::PayBand& band : DataManager::Instance().GetPlayerTagOnLineData().UserPayTags()) {
+    for (const PlayerTagOnLineData::PayBand& band : PlayerTagOnLineData::Current().UserPayTags()) {
       if (band.name == PlayerTagName(*tag)) {
         price = 100 * band.lower + 1;
         break;

@@ -1,7 +1,6 @@
 #include "game/online/net/net_api.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -12,7 +11,6 @@
 #include "game/core/host/native_bridge.h"
 #include "game/data/config_data.h"
 #include "game/online/net/device_session.h"
-#include "game/online/net/messages.h"
 
 namespace zg {
 namespace {
@@ -125,14 +123,6 @@ HttpFields NetAPI::DeviceForm(const QString& name, const QString& value) {
           {PARAM_NAME_IS_RELEASE, ToText(PARAM_VALUE_IS_RELEASE)},
           {PARAM_NAME_USER_ID, PARAM_VALUE_USER_ID()},
           {name, value}};
-}
-
-void NetAPI::SetRequestBaseMembers(CSRequestBase& request) {
-  request.uuid = PARAM_VALUE_USER_ID();
-  request.version = PARAM_VALUE_APP_VERSION();
-  request.os = PARAM_VALUE_OS;
-  request.platform = PARAM_VALUE_PLATFORM;
-  request.clientTime = std::llrint(static_cast<double>(DeviceClock::UtcNow().toMSecsSinceEpoch()) / 1000);
 }
 
 }  // namespace zg

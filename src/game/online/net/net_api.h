@@ -5,10 +5,9 @@
 
 #include "engine/base/task.h"
 #include "engine/net/http.h"
+#include "game/data/server_messages.h"
 
 namespace zg {
-
-struct CSRequestBase;
 
 /// Sends the game's HTTP requests: once, without blocking, logging or retrying.
 ///
@@ -26,8 +25,7 @@ class NetAPI {
   static constexpr auto PARAM_NAME_APP_VERSION = "version";
   static constexpr auto PARAM_NAME_RESOURCE_ID = "resources";
   static constexpr auto PARAM_NAME_DEVICEID = "deviceId";
-  static constexpr int PARAM_VALUE_OS = 0;
-  static constexpr int PARAM_VALUE_PLATFORM = 1;
+  static constexpr int PARAM_VALUE_OS = CSRequestBase::kClientOs;
   static constexpr int PARAM_VALUE_IS_RELEASE = 1;
   static QString PARAM_VALUE_USER_ID();
   static QString PARAM_VALUE_APP_VERSION();
@@ -54,8 +52,6 @@ class NetAPI {
 
   /// The fields "os", "release" and "userId", with which several forms begin, and one more.
   static HttpFields DeviceForm(const QString& name, const QString& value);
-  /// Fills the header of a game-server message as of now.
-  static void SetRequestBaseMembers(CSRequestBase& request);
 };
 
 }  // namespace zg

@@ -2,8 +2,14 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/log.h"
+#include "game/data/config_data.h"
 
 namespace zg {
+namespace {
+
+constexpr int kServerTimeTimeoutSeconds = 5;
+
+}  // namespace
 
 void NetworkMsgHelper::SendMsg(const Owner& owner, const QString& url, const CSRequestBase& request,
                                ReplyCallback onResponse, NetAPI::Callback onError, int timeout) {
@@ -18,6 +24,15 @@ void NetworkMsgHelper::SendMsg(const Owner& owner, const QString& url, const CSR
     if (onResponse && owner.IsAlive()) onResponse(*reply);
   };
   NetAPI::PostJSON(Owner::Scene(), url, DumpJson(request.ToJson()), receive, fail, timeout);
+}
+
+void NetworkMsgHelper::AskServerTime(const Owner& owner, std::function<void()> done) {
+  const auto onReply = [done](const Json& /*reply*/) { done(); };
+  const auto onError = [done](const QString& error) {
+    Log::Error(error);
+    done();
+  };
+  SendMsg(owner, ConfigData::ServerTimeURL(), CSRequestBase(), onReply, onError, kServerTimeTimeoutSeconds);
 }
 
 }  // namespace zg

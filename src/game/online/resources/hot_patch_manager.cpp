@@ -43,6 +43,9 @@ void LoadPatch(const QString& path) {
 }  // namespace
 
 void HotPatchManager::Init() {
+  // The first step of the start-up that is the resources feature's: the data layer, which comes next, fetches its
+  // newer files through it.
+  Downloads::SetFetch(&NetResources::DownloadResource);
   LoadFixPatch();
   DownloadFixPatch();
 }
@@ -53,7 +56,7 @@ Task HotPatchManager::WattingInit() {
 }
 
 void HotPatchManager::LoadFixPatch() {
-  if (NetResources::GetLocalResourceName(ResourceID::CodeFix).isEmpty()) return;
+  if (Downloads::LocalName(ResourceID::CodeFix).isEmpty()) return;
   for (const QString& path : PatchPaths()) {
     if (QFileInfo::exists(path)) LoadPatch(path);
   }

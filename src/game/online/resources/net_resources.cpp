@@ -1,14 +1,12 @@
 #include "game/online/resources/net_resources.h"
 
 #include <QFileInfo>
-#include <map>
 
 #include "engine/base/environment.h"
 #include "game/core/files/file_utils.h"
 #include "game/core/files/path_utils.h"
 #include "game/core/log.h"
 #include "game/data/config_data.h"
-#include "game/data/u_player_prefs.h"
 #include "game/online/net/net_api.h"
 #include "platform/cloud/cloud_database.h"
 #include "platform/cloud/cloud_storage.h"
@@ -18,20 +16,6 @@ namespace zg {
 namespace {
 
 constexpr int kStatusOk = 200;
-
-const std::map<ResourceID, QString> kResourceNames = {
-    {ResourceID::StaticDB, "StaticDB"},
-    {ResourceID::LevelMap, "LevelMap"},
-    {ResourceID::LevelMapBritish, "LevelMapBritish"},
-    {ResourceID::LevelConfig, "LevelConfig"},
-    {ResourceID::LevelConfigBritish, "LevelConfigBritish"},
-    {ResourceID::ADConfig, "ADConfig"},
-    {ResourceID::IAPConfig, "IAPConfig"},
-    {ResourceID::CodeFix, "CodeFix"},
-    {ResourceID::EndlessLevelConfig, "EndlessLevelConfig"},
-};
-
-QString PreferenceKey(ResourceID id) { return "LocalResourceName" + Environment::Version() + kResourceNames.at(id); }
 
 /// Such as "12317" for resource 17 of version 1.2.3.
 QString PermissionKey(ResourceID id) { return Environment::Version().remove('.') + ToText(id); }
@@ -54,8 +38,8 @@ bool IsTaken(ResourceID id, const QString& folder, const QString& name) {
     return name.startsWith(ConfigData::CodePatchName) || name.startsWith(ConfigData::CodePatchPluginName);
   }
   // The two level databases share a folder.
-  if (id == ResourceID::LevelConfig) return name == NetResources::GetLocalResourceName(ResourceID::EndlessLevelConfig);
-  return id == ResourceID::EndlessLevelConfig && name == NetResources::GetLocalResourceName(ResourceID::LevelConfig);
+  if (id == ResourceID::LevelConfig) return name == Downloads::LocalName(ResourceID::EndlessLevelConfig);
+  return id == ResourceID::EndlessLevelConfig && name == Downloads::LocalName(ResourceID::LevelConfig);
 }
 
 bool IsPermitted(const HttpResponse& response) {
@@ -96,7 +80,7 @@ struct Download {
   }
 
   void Fetch(const QString& name) const {
-    if (name.isEmpty() || name == NetResources::GetLocalResourceName(id)) return Fail();
+    if (name.isEmpty() || name == Downloads::LocalName(id)) return Fail();
     if (!IsPlainFileName(name) || IsTaken(id, folder, name)) return FailWith(name);
     Service<CloudStorage>::Get().GetBytes(Owner::Scene(), CloudFolder(id) + '/' + name,
                                           NetResources::MAX_RESOURCE_BYTE_SIZE,
@@ -107,12 +91,12 @@ struct Download {
     const QString path = PathUtils::GetSpecialPath(folder + name, SpecialPathType::Persistent);
     // Another download may have taken the name meanwhile.
     if (!bytes || IsTaken(id, folder, name) || !FileUtils::CreateFile(path, *bytes)) return FailWith(name);
-    NetResources::SetLocalResourceName(id, name);
+    Downloads::SetLocalName(id, name);
     if (onSuccess) onSuccess(path);
   }
 
   void FailWith(const QString& name) const {
-    Log::Error(Format("DownloadResource faulted! ID: {0} Name: {1}", kResourceNames.at(id), name));
+    Log::Error(Format("DownloadResource faulted! ID: {0} Name: {1}", Downloads::NameOf(id), name));
     Fail();
   }
 
@@ -125,12 +109,6 @@ struct Download {
 
 void NetResources::DownloadResource(ResourceID id, const QString& folder, PathCallback onSuccess, Callback onFaulted) {
   Download{id, folder, std::move(onSuccess), std::move(onFaulted)}.CheckCanDownloadResource();
-}
-
-QString NetResources::GetLocalResourceName(ResourceID id) { return UPlayerPrefs::GetString(PreferenceKey(id)); }
-
-void NetResources::SetLocalResourceName(ResourceID id, const QString& name) {
-  UPlayerPrefs::SetString(PreferenceKey(id), name);
 }
 
 }  // namespace zg

@@ -49,7 +49,8 @@ void UIChampionRankItem::Refresh(const UserRank& userRank) {
   crown.SetActive(userRank.crownLevel > 0);
   if (userRank.crownLevel > 0) crown.SetSprite(seasons.GetSmallCrownIcon(seasons.CurSeasonId(), userRank.crownLevel));
 
-  headIcon.SetSprite(isSelf_ ? CommonMethod::GetSelfHeadIcon() : CommonMethod::LoadHeadIcon(userRank.defaultIcon));
+  headIcon.SetSprite(isSelf_ ? GameAuthManager::Instance().GetSelfHeadIcon()
+                             : CommonMethod::LoadHeadIcon(userRank.defaultIcon));
   const Sprite frame = CommonMethod::LoadHeadFrame(userRank.frameId);
   headFrame.SetActive(static_cast<bool>(frame));
   if (frame) headFrame.SetSprite(frame);

@@ -38,7 +38,7 @@ void UIChampionshipRank::OnAwake() {
 void UIChampionshipRank::OnBeginOpen(bool /*isBack*/) {
   ChampionshipManager& tournament = ChampionshipManager::Instance();
   BQAnalyReport::PutPageshow(2, ChampionshipTypeName(tournament.GetChampionshipType()), {});
-  headIcon.SetSprite(CommonMethod::GetSelfHeadIcon());
+  headIcon.SetSprite(GameAuthManager::Instance().GetSelfHeadIcon());
   champCountDown->Show(static_cast<int>(tournament.GetLeftTime2Ending()), {});
   networkError.SetActive(false);
   loading_.emplace();

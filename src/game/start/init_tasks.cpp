@@ -1,24 +1,28 @@
-#include "game/core/launch/init_tasks.h"
+#include "game/start/init_tasks.h"
 
 #include <array>
 
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/player_prop_task_manager.h"
 #include "game/analytics/appsflyer_manager.h"
+#include "game/analytics/bq_analy_report.h"
 #include "game/analytics/player_behaiver_data.h"
 #include "game/analytics/statistics_utils.h"
 #include "game/analytics/user_type_manager.h"
+#include "game/analytics/vld_sdk_manager.h"
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
+#include "game/board/game_scene_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/init_waitting_interface.h"
-#include "game/core/log.h"
 #include "game/core/resources/object_group_manager.h"
 #include "game/core/resources/resources_manager.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/events/exchange/exchange_manager.h"
@@ -31,6 +35,7 @@
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/online/gifts/compensate_manager.h"
+#include "game/online/net/network_msg_helper.h"
 #include "game/online/resources/hot_patch_manager.h"
 #include "game/shop/ad_manager.h"
 #include "game/shop/app_recommend_manager.h"
@@ -38,10 +43,12 @@
 #include "game/shop/ice_break_manager.h"
 #include "game/shop/loop_pack_manager.h"
 #include "game/shop/shop_manager.h"
+#include "game/start/launch_notices.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/rank/rank_list_manager.h"
 #include "game/tournament/tournament_season_manager.h"
 #include "game/tournament/tournament_solo_rewards_manager.h"
+#include "game/ui/page_manager.h"
 #include "game/ui/reward/pending_rewards.h"
 
 namespace zg {
@@ -59,6 +66,21 @@ InitWaittingInterface& WaitFor() {
 
 void Nothing() {}
 
+/// Builds the roots of the screen. A new player lands in the first level, any other on the home page.
+void StartGame() {
+  ResourcesManager::Instantiate("UI/Root/Root");
+  ResourcesManager::Instantiate("UI/Root/UIRoot");
+  PageManager::Instance().Init();
+
+  PlayerData& player = DataManager::Player();
+  if (player.CurrentLevel == ConfigData::NORAML_GAME_START_ID) {
+    player.PlayLevel = player.CurrentLevel;
+    GameSceneController::Instance().InitLevel(player.PlayLevel, true, false);
+  } else {
+    PageManager::Instance().OpenUI(UiName::UI_HOME_PAGE_S);
+  }
+}
+
 constexpr auto kSteps = std::to_array<InitTask>({
     {Init<ResourcesManager>},
     {Init<HotPatchManager>, WaitFor<HotPatchManager>},
@@ -70,10 +92,14 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {[] { FbManager::Instance().InitFb(); }},
     {Init<StatisticsUtils>},
     {Init<PlayerBehaiverData>},
-    {NativeBridge::Init},
+    {[] {
+      BQAnalyReport::ReportLoggedExceptions();
+      NativeBridge::Init();
+      BQAnalyReport::LoadData();
+    }},
     {Init<ThemeManager>},
     {Init<TournamentSeasonManager>},
-    {Init<GameManager>},
+    {[] { GameManager::Instance().Init(NetworkMsgHelper::AskServerTime); }},
     {Init<AudioManager>},
     {Init<HolidayPackManager>},
     {Init<IceBreakManager>},
@@ -104,7 +130,7 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {Init<CompensateManager>},
     {Init<PersonalTreasureChestManager>},
     {[] { GameAuthManager::Instance().StartLogin2(); }, WaitFor<GameAuthManager>},
-    {GameManager::StartGame},
+    {StartGame},
     {Init<ShopManager>},
     {[] { FirebaseSyncManager::Instance().StartUp(); }},
 });
@@ -112,15 +138,18 @@ static_assert(kSteps.size() == 45, "The launch bar is divided into 45 steps; kee
 
 }  // namespace
 
-Task InitTask::Run() const {
-  try {
-    act();
-    if (initWaittingTask) co_await initWaittingTask().WattingInit();
-  } catch (const std::exception& exception) {
-    Log::Exception(exception);
-  }
-}
-
 std::span<const InitTask> InitTasks() { return kSteps; }
+
+LaunchPlan GameLaunchPlan() {
+  return {
+      .created = [] { VLDSdkManager::Instance().Init(); },
+      .prelude = LaunchNotices::Prelude,
+      .steps = kSteps,
+      .cannotStart = LaunchNotices::ShowCannotStart,
+      .started = [] { BQAnalyReport::PutUserActiveNew(); },
+      // Coming to the front and leaving it count from the launch screen on, before analytics' own step.
+      .focusChanged = [](bool focused) { StatisticsUtils::Instance().OnFocusChanged(focused); },
+  };
+}
 
 }  // namespace zg

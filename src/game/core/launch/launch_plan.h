@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <span>
+
+#include "engine/base/task.h"
+#include "engine/scene/node.h"
+
+namespace zg {
+
+class InitWaittingInterface;
+
+/// One step of the start-up. All weigh the same on the progress bar.
+struct InitTask {
+  void (*act)();
+  /// Gives the manager that the step then waits for, if there is one.
+  InitWaittingInterface& (*initWaittingTask)() = nullptr;
+
+  /// A step that throws is logged and counts as done.
+  [[nodiscard]] Task Run() const;
+};
+
+/// The prototypes of the panels that the launch screen may show before the game runs. Most starts show none, so each
+/// is made when it first shows.
+struct LaunchPanels {
+  Node notice;
+  Node adTraceTips;
+  Node privacyNotice;
+};
+
+/// What the start-up does beyond the launch screen's bar, told to `GApplication` by the one place that knows every
+/// feature. A moment without its hook passes with nothing done.
+struct LaunchPlan {
+  /// When the game's scene is made, before the launch screen shows anything.
+  std::function<void()> created;
+  /// Before the steps, while the bar stands at its first share: what the player must see or answer first.
+  std::function<Task(const LaunchPanels&)> prelude;
+  /// The steps in their order. One runs in each frame, and may use what those before it have set up.
+  std::span<const InitTask> steps;
+  /// The game cannot start, because the tables it ships need `bytes` that the device has no room for. The game
+  /// stays on the launch screen.
+  std::function<void(const LaunchPanels&, qint64 bytes)> cannotStart;
+  /// After the last step, once the player has been told of damaged or full storage.
+  std::function<void()> started;
+  /// After `E_ApplicationFocus`, from the first frame on, which is before any manager's `Init`.
+  std::function<void(bool focused)> focusChanged;
+};
+
+}  // namespace zg
