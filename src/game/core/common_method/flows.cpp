@@ -19,7 +19,6 @@ constexpr int kNoNetworkTitle = CoreText::kNotice;
 constexpr int kNoNetworkText = CoreText::kOffline;
 constexpr int kOkText = CoreText::kOkay;
 
-constexpr auto kLoginRewardDueKey = "IsFbReward";
 constexpr int kLoginRewardCoins = 300;
 constexpr double kLoginRewardDelay = 0.5;
 

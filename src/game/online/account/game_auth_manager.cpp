@@ -41,7 +41,7 @@ constexpr auto kRecordsKey = "AppAdTraceCache";
 
 Sprite GameAuthManager::GetSelfHeadIcon() {
   const UserProfile& profile = GUserProfile();
-  if (UPlayerPrefs::GetBool("IsFbLogin") && profile.PreferHeadIconType() == PreferIcon::FBIcon) {
+  if (UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey) && profile.PreferHeadIconType() == PreferIcon::FBIcon) {
     QFile file(Environment::DataDir() + "/FbPic");
     if (Sprite picture = file.open(QIODevice::ReadOnly) ? Sprite::FromBytes(file.readAll()) : Sprite()) return picture;
   }

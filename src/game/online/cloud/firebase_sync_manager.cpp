@@ -416,7 +416,7 @@ void FirebaseSyncManager::OnDownloaded(const CloudResult& result) {
     }
     if (firebaseUser_ &&
         (HasProvider(*firebaseUser_, kFacebookProvider) || HasProvider(*firebaseUser_, kAppleProvider)))
-      DataManager::Instance().SetBool("IsFbReward", false);
+      DataManager::Instance().SetBool(CommonMethod::kLoginRewardDueKey, false);
   }
   IsStartUp = true;
 }
