@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <optional>
 
 #include "game/data/row_json.h"
@@ -34,5 +35,14 @@ struct SCBaseMsg {
 
   static SCBaseMsg FromJson(const Json& json);
 };
+
+/// A reply that lists its own members as columns: the header, then those.
+template <class Reply>
+  requires std::derived_from<Reply, SCBaseMsg>
+Reply ReplyFromJson(const Json& json) {
+  Reply reply = RowFromJson<Reply>(json);
+  static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
+  return reply;
+}
 
 }  // namespace zg

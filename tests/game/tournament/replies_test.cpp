@@ -2,6 +2,7 @@
 
 #include "game/data/championship_records.h"
 #include "game/online/net/messages.h"
+#include "game/online/server_config_manager.h"
 #include "game/tournament/rank/rank_list_records.h"
 #include "game/tournament/run/champ_messages.h"
 #include "support/game_driver.h"
@@ -81,6 +82,40 @@ TEST(TournamentReplies, ReadEveryMemberAndTakeNumbersThatComeAsText) {
   EXPECT_EQ(friendItem.maxMedal, 7);
   EXPECT_EQ(friendItem.maxTrophy, 8);
   EXPECT_EQ(friendItem.masterLevel, 3);
+}
+
+TEST(TournamentReplies, TheMessagesReadTheirHeaderAndTheirOwnMembers) {
+  const Json json = Parsed(R"({"resultCode":"2","serverTime":1760000000000,"chamId":7,"roomId":"3","rank":4,)"
+                           R"("award":"10010_50","winPointReward":"5","quality":1,"rankList":[{"uuid":"u1"},3],)"
+                           R"("rankMinVersion":"1.2.0","maxLevel":"40100","announcement":"Hallo","minVersion":"1.0.0",)"
+                           R"("adTraceTipMode":"1","championship":[{"chamId":9}]})");
+  const SCEnterGroupMsg group = SCEnterGroupMsg::FromJson(json);
+  EXPECT_EQ(group.resultCode, 2);
+  EXPECT_EQ(group.serverTime, 1760000000000);
+  EXPECT_EQ(group.chamId, 7);
+  EXPECT_EQ(group.roomId, 3);
+  EXPECT_EQ(group.rank, 4);
+  const SCUploadScore upload = SCUploadScore::FromJson(json);
+  EXPECT_EQ(upload.resultCode, 2);
+  EXPECT_EQ(upload.rank, 4);
+  const SCGetCurChampAwardAndRank award = SCGetCurChampAwardAndRank::FromJson(json);
+  EXPECT_EQ(award.serverTime, 1760000000000);
+  EXPECT_EQ(award.rank, 4);
+  EXPECT_EQ(award.award, "10010_50");
+  EXPECT_EQ(award.winPointReward, 5);
+  const SCRanklistMsg list = SCRanklistMsg::FromJson(json);
+  EXPECT_EQ(list.quality, 1);
+  ASSERT_EQ(list.rankList.size(), 1);
+  EXPECT_EQ(list.rankList[0].uuid, "u1");
+  const SCServerConfig config = SCServerConfig::FromJson(json);
+  EXPECT_EQ(config.rankMinVersion, "1.2.0");
+  EXPECT_EQ(config.maxLevel, 40100);
+  EXPECT_EQ(config.announcement, "Hallo");
+  EXPECT_EQ(config.minVersion, "1.0.0");
+  EXPECT_EQ(config.adTraceTipMode, "1");
+  ASSERT_EQ(config.championship.size(), 1);
+  EXPECT_EQ(config.championship[0].chamId, 9);
+  EXPECT_EQ(SCEnterGroupMsg::FromJson(Parsed("{}")).serverTime, std::nullopt);
 }
 
 TEST(TournamentReplies, AMissingOrMistypedMemberReadsAsNothing) {

@@ -32,10 +32,11 @@ struct CSJoinChampion : CSRequestBase {
   [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCEnterGroupMsg : SCBaseMsg {
-  int chamId = 0;
-  int roomId = 0;
-  int rank = 0;
-  static SCEnterGroupMsg FromJson(const Json& json);
+  ZG_TABLE(SCEnterGroupMsg);
+  ZG_COLUMN(int, chamId);
+  ZG_COLUMN(int, roomId);
+  ZG_COLUMN(int, rank);
+  static SCEnterGroupMsg FromJson(const Json& json) { return ReplyFromJson<SCEnterGroupMsg>(json); }
 };
 
 /// "uploadScore": the new total of the player's score.
@@ -46,8 +47,9 @@ struct CSUploadScore : CSRequestBase {
   [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCUploadScore : SCBaseMsg {
-  int rank = 0;
-  static SCUploadScore FromJson(const Json& json);
+  ZG_TABLE(SCUploadScore);
+  ZG_COLUMN(int, rank);
+  static SCUploadScore FromJson(const Json& json) { return ReplyFromJson<SCUploadScore>(json); }
 };
 
 /// "getRankList": the rows of one room.
@@ -70,10 +72,11 @@ struct CSGetCurChampAwardAndRank : CSRequestBase {
   [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCGetCurChampAwardAndRank : SCBaseMsg {
-  int rank = 0;
-  QString award;
-  int winPointReward = 0;
-  static SCGetCurChampAwardAndRank FromJson(const Json& json);
+  ZG_TABLE(SCGetCurChampAwardAndRank);
+  ZG_COLUMN(int, rank);
+  ZG_COLUMN(QString, award);
+  ZG_COLUMN(int, winPointReward);
+  static SCGetCurChampAwardAndRank FromJson(const Json& json) { return ReplyFromJson<SCGetCurChampAwardAndRank>(json); }
 };
 
 /// "award": the claim.
