@@ -6,18 +6,44 @@ import kit
 Item {
     Animator {
         Clip {
-            autoplay: true; length: 0.4
-            Track { target: glass; property: "scale"; values: [0, 1]; easing: Easing.OutBack }
+            autoplay: true
+            length: 0.4
+            Track {
+                target: glass
+                property: "scale"
+                values: [0, 1]
+                easing: Easing.OutBack
+            }
         }
         Clip {
-            trigger: "Success"; length: 1
-            Track { target: glass; property: "scale"; values: [1, 1.3, 1.15, 1.3, 0]; easing: Easing.InOutQuad }
-            Track { target: rim; property: "borderColor"; values: [Style.green, Style.green] }
+            trigger: "Success"
+            length: 1
+            Track {
+                target: glass
+                property: "scale"
+                values: [1, 1.3, 1.15, 1.3, 0]
+                easing: Easing.InOutQuad
+            }
+            Track {
+                target: rim
+                property: "borderColor"
+                values: [Style.green, Style.green]
+            }
         }
         Clip {
-            trigger: "Fail"; length: 1
-            Track { target: glass; property: "rotation"; values: [0, -18, 18, -12, 12, 0, 0] }
-            Track { target: glass; property: "opacity"; values: [1, 1, 0]; times: [0, 0.7, 1] }
+            trigger: "Fail"
+            length: 1
+            Track {
+                target: glass
+                property: "rotation"
+                values: [0, -18, 18, -12, 12, 0, 0]
+            }
+            Track {
+                target: glass
+                property: "opacity"
+                values: [1, 1, 0]
+                times: [0, 0.7, 1]
+            }
         }
     }
     Item {
@@ -28,7 +54,15 @@ Item {
 
             Item {
                 rotation: -45
-                Plate { x: -11; y: 54; width: 22; height: 66; radius: 11; lip: 0; color: Style.ink }
+                Plate {
+                    x: -11
+                    y: 54
+                    width: 22
+                    height: 66
+                    radius: 11
+                    lip: 0
+                    color: Style.ink
+                }
             }
             Slab {
                 id: rim

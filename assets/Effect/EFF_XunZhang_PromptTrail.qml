@@ -2,4 +2,5 @@ import QtQuick
 import common
 
 // The light that follows the tournament stars.
-Trail {}
+Trail {
+}

@@ -4,7 +4,9 @@ import kit
 
 // The lasting shine behind a prize.
 Item {
-    Rays { anchors.centerIn: parent }
+    Rays {
+        anchors.centerIn: parent
+    }
     Emitter {
         anchors.centerIn: parent
         width: 320

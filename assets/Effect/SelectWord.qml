@@ -9,8 +9,15 @@ Item {
 
     Animator {
         Clip {
-            autoplay: true; loop: true; length: 1.4
-            Track { target: frame; property: "opacity"; values: [1, 0.45, 1]; easing: Easing.InOutSine }
+            autoplay: true
+            loop: true
+            length: 1.4
+            Track {
+                target: frame
+                property: "opacity"
+                values: [1, 0.45, 1]
+                easing: Easing.InOutSine
+            }
         }
     }
     Slab {
@@ -21,5 +28,11 @@ Item {
         borderColor: Style.white
         borderWidth: 5
     }
-    Sparks { anchors.fill: parent; burst: 5; rate: 1.5; particleSize: 26; speed: 110 }
+    Sparks {
+        anchors.fill: parent
+        burst: 5
+        rate: 1.5
+        particleSize: 26
+        speed: 110
+    }
 }

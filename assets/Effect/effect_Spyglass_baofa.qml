@@ -2,4 +2,6 @@ import QtQuick
 import kit
 import common
 
-Burst { color: Style.gold }
+Burst {
+    color: Style.gold
+}

@@ -5,5 +5,10 @@ import common
 Burst {
     color: Style.white
 
-    Confetti { anchors.centerIn: parent; burst: 28; life: 1.2; speed: 1500 }
+    Confetti {
+        anchors.centerIn: parent
+        burst: 28
+        life: 1.2
+        speed: 1500
+    }
 }

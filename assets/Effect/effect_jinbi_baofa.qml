@@ -2,4 +2,6 @@ import QtQuick
 import kit
 import common
 
-Burst { color: Style.amber }
+Burst {
+    color: Style.amber
+}

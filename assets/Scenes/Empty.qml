@@ -2,5 +2,6 @@ import QtQuick
 import Zeil
 
 Item {
-    TestSceneChange {}
+    TestSceneChange {
+    }
 }

@@ -16,8 +16,17 @@ Item {
         objectName: "LaunchScreen"
 
         // Loaded and made when they first show, which most starts never do.
-        Prototype { id: notice; path: "UI/Launch/NoticePanel" }
-        Prototype { id: tips; path: "UI/Launch/ATTTips" }
-        Prototype { id: privacy; path: "UI/Launch/PrivacyPanel" }
+        Prototype {
+            id: notice
+            path: "UI/Launch/NoticePanel"
+        }
+        Prototype {
+            id: tips
+            path: "UI/Launch/ATTTips"
+        }
+        Prototype {
+            id: privacy
+            path: "UI/Launch/PrivacyPanel"
+        }
     }
 }

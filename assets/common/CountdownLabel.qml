@@ -15,13 +15,26 @@ Slab {
     color: Style.ink
     opacity: time.visible ? 1 : 0
 
-    UICountDown { timeText: time; finishTextID: pill.finishTextId }
+    UICountDown {
+        timeText: time
+        finishTextID: pill.finishTextId
+    }
     Row {
         id: row
         anchors.centerIn: parent
         spacing: pill.size * 0.3
 
-        Icon { anchors.verticalCenter: parent.verticalCenter; size: pill.size; glyph: "clock"; color: time.color }
-        Label { id: time; objectName: "Time"; size: pill.size; color: Style.textOn(pill.color) }
+        Icon {
+            anchors.verticalCenter: parent.verticalCenter
+            size: pill.size
+            glyph: "clock"
+            color: time.color
+        }
+        Label {
+            id: time
+            objectName: "Time"
+            size: pill.size
+            color: Style.textOn(pill.color)
+        }
     }
 }

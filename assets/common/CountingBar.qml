@@ -9,6 +9,19 @@ ProgressBar {
     property int formatId: 0
     property real animTime: 0.5
 
-    AnimatedSlider { slider: bar; text: bar; completedText: tick; progressTextFormat: bar.formatId; animTime: bar.animTime }
-    Icon { id: tick; anchors.centerIn: parent; size: bar.height * 0.7; glyph: "check"; color: Style.ink; visible: false }
+    AnimatedSlider {
+        slider: bar
+        text: bar
+        completedText: tick
+        progressTextFormat: bar.formatId
+        animTime: bar.animTime
+    }
+    Icon {
+        id: tick
+        anchors.centerIn: parent
+        size: bar.height * 0.7
+        glyph: "check"
+        color: Style.ink
+        visible: false
+    }
 }

@@ -23,8 +23,22 @@ Item {
         medalEffect: medalGlow
     }
     Animator {
-        Clip { trigger: "Loop"; length: 0.4; Track { property: "scale"; values: [1, 1.15, 1] } }
-        Clip { trigger: "End"; length: 0.3; Track { property: "scale"; values: [1, 1.2, 1] } }
+        Clip {
+            trigger: "Loop"
+            length: 0.4
+            Track {
+                property: "scale"
+                values: [1, 1.15, 1]
+            }
+        }
+        Clip {
+            trigger: "End"
+            length: 0.3
+            Track {
+                property: "scale"
+                values: [1, 1.2, 1]
+            }
+        }
     }
 
     Item {
@@ -43,10 +57,16 @@ Item {
         ProgressBar {
             id: bar
             objectName: "Slider"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 }
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: parent.bottom
+                bottomMargin: -8
+            }
             width: entry.width
             height: 30
-            AnimatedSlider { slider: bar }
+            AnimatedSlider {
+                slider: bar
+            }
         }
         Label {
             id: percent
@@ -54,27 +74,63 @@ Item {
             anchors.centerIn: bar
             size: Style.smallText
             color: Style.white
-            AnimatedText { postfix: "%" }
+            AnimatedText {
+                postfix: "%"
+            }
         }
         Plate {
             id: timer
             objectName: "TimeRoot"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -6 }
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: parent.top
+                bottomMargin: -6
+            }
             width: time.implicitWidth + 2 * Style.smallGap
             height: 50
             radius: Style.round
 
-            Label { id: time; objectName: "Time"; anchors.centerIn: parent; size: Style.smallText; color: Style.ink }
+            Label {
+                id: time
+                objectName: "Time"
+                anchors.centerIn: parent
+                size: Style.smallText
+                color: Style.ink
+            }
         }
         Item {
             id: redPoint
             objectName: "RedPoint"
-            anchors { right: parent.right; top: parent.top }
+            anchors {
+                right: parent.right
+                top: parent.top
+            }
 
-            Icon { id: chestGlow; objectName: "EFF_XunZhang_glow_baoxiang"; anchors.centerIn: parent; size: 110; glyph: "glow"; color: Style.amber }
-            Icon { id: medalGlow; objectName: "EFF_XunZhang_glow_liubian"; anchors.centerIn: parent; size: 110; glyph: "glow"; color: Style.gold }
-            Dot { objectName: "GiftTipBtn"; anchors.centerIn: parent }
+            Icon {
+                id: chestGlow
+                objectName: "EFF_XunZhang_glow_baoxiang"
+                anchors.centerIn: parent
+                size: 110
+                glyph: "glow"
+                color: Style.amber
+            }
+            Icon {
+                id: medalGlow
+                objectName: "EFF_XunZhang_glow_liubian"
+                anchors.centerIn: parent
+                size: 110
+                glyph: "glow"
+                color: Style.gold
+            }
+            Dot {
+                objectName: "GiftTipBtn"
+                anchors.centerIn: parent
+            }
         }
-        TouchArea { id: button; objectName: "Button"; anchors.fill: parent }
+        TouchArea {
+            id: button
+            objectName: "Button"
+            anchors.fill: parent
+        }
     }
 }

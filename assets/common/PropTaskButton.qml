@@ -10,7 +10,12 @@ Item {
     width: Style.touch + 40
     height: Style.touch + 60
 
-    UIPropTaskButton { propTaskBtnObj: button; counDown: countdown; giftTipObj: gift; animatedSlider: bar }
+    UIPropTaskButton {
+        propTaskBtnObj: button
+        counDown: countdown
+        giftTipObj: gift
+        animatedSlider: bar
+    }
 
     RoundButton {
         id: button
@@ -19,11 +24,50 @@ Item {
         emoji: "🎯"
         visible: false
         Animator {
-            Clip { trigger: "Highilghted"; length: 0.6; loop: true; Track { property: "scale"; values: [1, 1.1, 1] } }
-            Clip { trigger: "Normal"; length: 0.1; Track { property: "scale"; values: [1, 1] } }
+            Clip {
+                trigger: "Highilghted"
+                length: 0.6
+                loop: true
+                Track {
+                    property: "scale"
+                    values: [1, 1.1, 1]
+                }
+            }
+            Clip {
+                trigger: "Normal"
+                length: 0.1
+                Track {
+                    property: "scale"
+                    values: [1, 1]
+                }
+            }
         }
-        Dot { id: gift; objectName: "GiftTip"; x: parent.width - width; visible: false }
-        ProgressBar { id: bar; objectName: "Slider"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom } width: 140; height: 26; AnimatedSlider { slider: bar } }
-        CountdownLabel { id: countdown; objectName: "CountDown"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } }
+        Dot {
+            id: gift
+            objectName: "GiftTip"
+            x: parent.width - width
+            visible: false
+        }
+        ProgressBar {
+            id: bar
+            objectName: "Slider"
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                top: parent.bottom
+            }
+            width: 140
+            height: 26
+            AnimatedSlider {
+                slider: bar
+            }
+        }
+        CountdownLabel {
+            id: countdown
+            objectName: "CountDown"
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                bottom: parent.top
+            }
+        }
     }
 }

@@ -38,8 +38,16 @@ Card {
         width: cell.width * 0.62
         height: width
 
-        Item { id: icon; objectName: "Icon"; anchors.fill: parent }
-        Picture { id: head; anchors.fill: parent; visible: false }
+        Item {
+            id: icon
+            objectName: "Icon"
+            anchors.fill: parent
+        }
+        Picture {
+            id: head
+            anchors.fill: parent
+            visible: false
+        }
         Picture {
             id: theme
             anchors.fill: parent
@@ -48,9 +56,26 @@ Card {
             sizing: Picture.Crop
             visible: false
         }
-        Icon { id: clock; x: parent.width * 0.7; y: parent.height * 0.62; size: cell.width * 0.27; emoji: "⏱️"; visible: false }
-        Icon { id: fragment; x: parent.width * 0.72; y: -size * 0.2; size: cell.width * 0.27; emoji: "🧩"; visible: false }
-        Item { objectName: "EffectRoot"; anchors.centerIn: parent }
+        Icon {
+            id: clock
+            x: parent.width * 0.7
+            y: parent.height * 0.62
+            size: cell.width * 0.27
+            emoji: "⏱️"
+            visible: false
+        }
+        Icon {
+            id: fragment
+            x: parent.width * 0.72
+            y: -size * 0.2
+            size: cell.width * 0.27
+            emoji: "🧩"
+            visible: false
+        }
+        Item {
+            objectName: "EffectRoot"
+            anchors.centerIn: parent
+        }
     }
 
     Item {
@@ -60,17 +85,42 @@ Card {
         height: width
         visible: false
 
-        Item { objectName: "HD_Badge_Icon"; anchors.fill: parent }
-        Badge { id: gemstone; anchors.right: parent.right; anchors.bottom: parent.bottom; visible: false }
+        Item {
+            objectName: "HD_Badge_Icon"
+            anchors.fill: parent
+        }
+        Badge {
+            id: gemstone
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: false
+        }
     }
 
     Item {
         id: caption
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: cell.width * 0.04 }
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+            margins: cell.width * 0.04
+        }
         height: cell.width * 0.32
 
-        Label { id: count; objectName: "Count"; anchors.fill: parent; size: cell.textSize; color: cell.textColor }
-        Label { id: name; objectName: "Name"; anchors.fill: parent; size: cell.textSize * 0.8; color: cell.textColor }
+        Label {
+            id: count
+            objectName: "Count"
+            anchors.fill: parent
+            size: cell.textSize
+            color: cell.textColor
+        }
+        Label {
+            id: name
+            objectName: "Name"
+            anchors.fill: parent
+            size: cell.textSize * 0.8
+            color: cell.textColor
+        }
     }
     Badge {
         id: progress

@@ -17,7 +17,10 @@ Grid {
     columns: Math.max(1, Math.ceil(count / Math.max(1, Math.ceil(count / maxColumns))))
     spacing: cellWidth * 0.13
 
-    RewardList { id: list; cell: prototype }
+    RewardList {
+        id: list
+        cell: prototype
+    }
     Prototype {
         id: prototype
         objectName: "Reward"
@@ -32,7 +35,9 @@ Grid {
             color: grid.cellColor
             textColor: grid.textColor
             countFormat: grid.countFormat
-            transform: Translate { x: cell.gaps * (cell.width + grid.spacing) / 2 }
+            transform: Translate {
+                x: cell.gaps * (cell.width + grid.spacing) / 2
+            }
         }
     }
 }

@@ -14,6 +14,15 @@ Item {
         speed: 90
         spread: 360
     }
-    Icon { anchors.centerIn: parent; size: 170; glyph: "glow"; color: Style.gold }
-    Icon { anchors.centerIn: parent; size: 72; glyph: "sparkle" }
+    Icon {
+        anchors.centerIn: parent
+        size: 170
+        glyph: "glow"
+        color: Style.gold
+    }
+    Icon {
+        anchors.centerIn: parent
+        size: 72
+        glyph: "sparkle"
+    }
 }

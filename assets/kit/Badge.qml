@@ -17,5 +17,10 @@ Slab {
     borderColor: Style.cream
     borderWidth: 4
 
-    Label { id: caption; anchors.centerIn: parent; size: Style.smallText; color: Style.textOn(badge.color) }
+    Label {
+        id: caption
+        anchors.centerIn: parent
+        size: Style.smallText
+        color: Style.textOn(badge.color)
+    }
 }

@@ -17,7 +17,11 @@ Pressable {
 
     readonly property real iconRoom: picture.visible ? picture.width + row.spacing : 0
 
-    TextMetrics { id: metrics; font: caption.font; text: caption.text }
+    TextMetrics {
+        id: metrics
+        font: caption.font
+        text: caption.text
+    }
     Plate {
         id: face
         anchors.fill: parent

@@ -9,7 +9,7 @@ Pressable {
 
     function joinGroup() {
         if (isOn && group)
-            group.select(toggle)
+            group.select(toggle);
     }
 
     onClicked: isOn = group ? true : !isOn

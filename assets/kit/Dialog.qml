@@ -21,7 +21,9 @@ Plate {
     radius: Style.largeRadius
     lip: 16
 
-    TouchArea { anchors.fill: parent }
+    TouchArea {
+        anchors.fill: parent
+    }
     Column {
         id: column
         x: dialog.padding

@@ -5,7 +5,13 @@ Pressable {
     property alias glyph: picture.glyph
     property alias color: face.color
 
-    Card { id: face; anchors.fill: parent; anchors.margins: 4; radius: Style.round; color: Style.glass }
+    Card {
+        id: face
+        anchors.fill: parent
+        anchors.margins: 4
+        radius: Style.round
+        color: Style.glass
+    }
     Icon {
         id: picture
         anchors.centerIn: parent

@@ -19,7 +19,12 @@ Card {
     borderWidth: 5
     borderColor: input.activeFocus ? Style.amber : Style.sand
 
-    Label { id: hint; anchors.fill: input; color: Style.softInk; visible: input.text === "" && !input.activeFocus }
+    Label {
+        id: hint
+        anchors.fill: input
+        color: Style.softInk
+        visible: input.text === "" && !input.activeFocus
+    }
     TextInput {
         id: input
         anchors.fill: parent

@@ -16,14 +16,24 @@ Column {
         spacing: logo.spacing
         Repeater {
             model: ["Z", "E", "I", "L"]
-            LetterTile { required property string modelData; text: modelData; size: logo.size; color: logo.topColor }
+            LetterTile {
+                required property string modelData
+                text: modelData
+                size: logo.size
+                color: logo.topColor
+            }
         }
     }
     Row {
         spacing: logo.spacing
         Repeater {
             model: ["G", "R", "U", "N", "D"]
-            LetterTile { required property string modelData; text: modelData; size: logo.size; color: logo.bottomColor }
+            LetterTile {
+                required property string modelData
+                text: modelData
+                size: logo.size
+                color: logo.bottomColor
+            }
         }
     }
 }

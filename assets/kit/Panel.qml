@@ -13,14 +13,34 @@ Item {
 
     Animator {
         Clip {
-            name: "On"; when: "On"; length: Style.enterTime
-            Track { property: "opacity"; values: [0, 1]; times: [0, 0.6] }
-            Track { property: "scale"; values: [panel.full ? 1 : 0.8, 1]; easing: Easing.OutBack }
+            name: "On"
+            when: "On"
+            length: Style.enterTime
+            Track {
+                property: "opacity"
+                values: [0, 1]
+                times: [0, 0.6]
+            }
+            Track {
+                property: "scale"
+                values: [panel.full ? 1 : 0.8, 1]
+                easing: Easing.OutBack
+            }
         }
         Clip {
-            name: "Off"; when: "!On"; length: Style.leaveTime
-            Track { property: "opacity"; to: 0; easing: Easing.InQuad }
-            Track { property: "scale"; to: panel.full ? 1 : 0.88; easing: Easing.InQuad }
+            name: "Off"
+            when: "!On"
+            length: Style.leaveTime
+            Track {
+                property: "opacity"
+                to: 0
+                easing: Easing.InQuad
+            }
+            Track {
+                property: "scale"
+                to: panel.full ? 1 : 0.88
+                easing: Easing.InQuad
+            }
         }
     }
 }

@@ -9,7 +9,16 @@ TouchArea {
 
     implicitWidth: Style.touch
     implicitHeight: Style.touch
-    transform: Scale { origin.x: area.width / 2; origin.y: area.height / 2; xScale: area.give; yScale: area.give }
+    transform: Scale {
+        origin.x: area.width / 2
+        origin.y: area.height / 2
+        xScale: area.give
+        yScale: area.give
+    }
 
-    Behavior on give { NumberAnimation { duration: Style.quickMs } }
+    Behavior on give  {
+        NumberAnimation {
+            duration: Style.quickMs
+        }
+    }
 }

@@ -8,5 +8,11 @@ Icon {
     glyph: "rays"
     color: Style.gold
 
-    RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: rays.visible }
+    RotationAnimation on rotation  {
+        from: 0
+        to: 360
+        duration: 24000
+        loops: Animation.Infinite
+        running: rays.visible
+    }
 }

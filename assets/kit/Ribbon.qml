@@ -14,7 +14,11 @@ Plate {
     radius: Style.round
     color: Style.plum
 
-    TextMetrics { id: metrics; font: caption.font; text: caption.text }
+    TextMetrics {
+        id: metrics
+        font: caption.font
+        text: caption.text
+    }
     Label {
         id: caption
         x: Style.gap

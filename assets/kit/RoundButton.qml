@@ -18,8 +18,27 @@ Pressable {
     width: size
     height: size
 
-    Plate { id: face; anchors.fill: parent; radius: Style.round; lip: button.size * 0.04 }
-    Icon { id: picture; anchors.centerIn: parent; anchors.verticalCenterOffset: -4; size: button.size * 0.58 }
-    Badge { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: button.size - 26; visible: text !== "" }
-    Dot { id: mark; x: button.size * 0.72; visible: false }
+    Plate {
+        id: face
+        anchors.fill: parent
+        radius: Style.round
+        lip: button.size * 0.04
+    }
+    Icon {
+        id: picture
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -4
+        size: button.size * 0.58
+    }
+    Badge {
+        id: caption
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: button.size - 26
+        visible: text !== ""
+    }
+    Dot {
+        id: mark
+        x: button.size * 0.72
+        visible: false
+    }
 }

@@ -11,7 +11,12 @@ TouchArea {
     height: Style.touch
     onTouched: x => value = Math.max(0, Math.min((x - knob.width / 2) / (width - knob.width), 1))
 
-    ProgressBar { anchors.centerIn: parent; width: slider.width; height: 40; value: slider.value }
+    ProgressBar {
+        anchors.centerIn: parent
+        width: slider.width
+        height: 40
+        value: slider.value
+    }
     Plate {
         id: knob
         x: slider.value * (slider.width - width)

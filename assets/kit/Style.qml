@@ -47,6 +47,6 @@ QtObject {
     readonly property int easyMs: 200
 
     function textOn(background: color): color {
-        return 0.3 * background.r + 0.59 * background.g + 0.11 * background.b > 0.62 ? ink : white
+        return 0.3 * background.r + 0.59 * background.g + 0.11 * background.b > 0.62 ? ink : white;
     }
 }

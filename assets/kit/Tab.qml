@@ -12,7 +12,14 @@ Checkable {
     width: (parent as TabRow).tabWidth
     group: (parent as TabRow).group
 
-    Plate { anchors.fill: parent; anchors.margins: 8; radius: Style.round; lip: 8; color: Style.amber; visible: tab.isOn }
+    Plate {
+        anchors.fill: parent
+        anchors.margins: 8
+        radius: Style.round
+        lip: 8
+        color: Style.amber
+        visible: tab.isOn
+    }
     Label {
         id: caption
         anchors.fill: parent
@@ -21,5 +28,9 @@ Checkable {
         anchors.bottomMargin: 6
         color: tab.isOn ? Style.ink : Style.softInk
     }
-    Dot { id: mark; x: tab.width - width - 8; visible: false }
+    Dot {
+        id: mark
+        x: tab.width - width - 8
+        visible: false
+    }
 }

@@ -10,5 +10,8 @@ Card {
     height: Style.touch
     radius: Style.round
 
-    TabRow { id: row; width: bar.width }
+    TabRow {
+        id: row
+        width: bar.width
+    }
 }

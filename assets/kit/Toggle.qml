@@ -22,7 +22,11 @@ Checkable {
             radius: Style.round
             lip: 5
 
-            Behavior on x { NumberAnimation { duration: Style.quickMs } }
+            Behavior on x  {
+                NumberAnimation {
+                    duration: Style.quickMs
+                }
+            }
         }
     }
 }

@@ -5,9 +5,9 @@ QtObject {
     property var current: null
 
     function select(toggle) {
-        const before = current
-        current = toggle
+        const before = current;
+        current = toggle;
         if (before && before !== toggle)
-            before.isOn = false
+            before.isOn = false;
     }
 }

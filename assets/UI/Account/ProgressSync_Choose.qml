@@ -4,7 +4,8 @@ import kit
 import common
 
 Page {
-    UISyncUserBaseChoose {}
+    UISyncUserBaseChoose {
+    }
 
     Panel {
         Dialog {
@@ -15,8 +16,14 @@ Page {
                 width: parent.width
                 spacing: Style.gap
 
-                SyncColumn { objectName: "EventLeft"; headingId: 70085 }
-                SyncColumn { objectName: "EventRight"; headingId: 70086 }
+                SyncColumn {
+                    objectName: "EventLeft"
+                    headingId: 70085
+                }
+                SyncColumn {
+                    objectName: "EventRight"
+                    headingId: 70086
+                }
             }
         }
     }

@@ -8,8 +8,14 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Style.night; opacity: 0.6 }
-    TouchArea { anchors.fill: parent }
+    Rectangle {
+        anchors.fill: parent
+        color: Style.night
+        opacity: 0.6
+    }
+    TouchArea {
+        anchors.fill: parent
+    }
 
     Dialog {
         objectName: "Panel"
@@ -22,8 +28,17 @@ Item {
             text: "Das ist keine echte Anmeldung. Melde dich bei deinem Testkonto an oder leg eins an. Auf einem zweiten Gerät meldest du dich genauso an."
         }
 
-        InputField { objectName: "Name"; placeholder: "Name des Testkontos"; maximumLength: 40 }
-        InputField { objectName: "Password"; placeholder: "Passwort"; maximumLength: 64; secret: true }
+        InputField {
+            objectName: "Name"
+            placeholder: "Name des Testkontos"
+            maximumLength: 40
+        }
+        InputField {
+            objectName: "Password"
+            placeholder: "Passwort"
+            maximumLength: 64
+            secret: true
+        }
         Paragraph {
             objectName: "Error"
             width: parent.width
@@ -32,8 +47,21 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             visible: text !== ""
         }
-        Button { objectName: "LogIn"; anchors.horizontalCenter: parent.horizontalCenter; text: "Anmelden" }
-        Button { objectName: "Create"; anchors.horizontalCenter: parent.horizontalCenter; color: Style.plum; text: "Neues Konto anlegen" }
-        TextButton { objectName: "Cancel"; anchors.horizontalCenter: parent.horizontalCenter; text: "Abbrechen" }
+        Button {
+            objectName: "LogIn"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Anmelden"
+        }
+        Button {
+            objectName: "Create"
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Style.plum
+            text: "Neues Konto anlegen"
+        }
+        TextButton {
+            objectName: "Cancel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Abbrechen"
+        }
     }
 }

@@ -17,7 +17,12 @@ Page {
             id: dialog
             closable: false
 
-            Paragraph { id: content; objectName: "Content"; width: parent.width; size: 44 }
+            Paragraph {
+                id: content
+                objectName: "Content"
+                width: parent.width
+                size: 44
+            }
 
             Label {
                 id: busy
@@ -25,7 +30,13 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "⏳"
                 size: 96
-                RotationAnimation on rotation { from: 0; to: 360; duration: 1600; loops: Animation.Infinite; running: busy.visible }
+                RotationAnimation on rotation  {
+                    from: 0
+                    to: 360
+                    duration: 1600
+                    loops: Animation.Infinite
+                    running: busy.visible
+                }
             }
 
             Column {
@@ -33,8 +44,17 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Style.smallGap
 
-                Button { id: sure; objectName: "ButtonSure"; color: Style.red; anchors.horizontalCenter: parent.horizontalCenter }
-                TextButton { id: cancel; objectName: "ButtonCancel"; anchors.horizontalCenter: parent.horizontalCenter }
+                Button {
+                    id: sure
+                    objectName: "ButtonSure"
+                    color: Style.red
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                TextButton {
+                    id: cancel
+                    objectName: "ButtonCancel"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
             }
         }
     }

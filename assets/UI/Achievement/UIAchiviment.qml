@@ -32,17 +32,32 @@ Page {
                     objectName: "Content"
                     width: view.width
                     spacing: Style.gap
-                    Prototype { id: cellTemplate; objectName: "Panel"; MissionCell {} }
+                    Prototype {
+                        id: cellTemplate
+                        objectName: "Panel"
+                        MissionCell {
+                        }
+                    }
                 }
             }
-            GlyphButton { id: bag; objectName: "MedalBag"; anchors.horizontalCenter: parent.horizontalCenter; glyph: "info"; visible: false }
+            GlyphButton {
+                id: bag
+                objectName: "MedalBag"
+                anchors.horizontalCenter: parent.horizontalCenter
+                glyph: "info"
+                visible: false
+            }
             Plate {
                 id: tips
                 objectName: "RewardTips"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 600; height: 120
+                width: 600
+                height: 120
                 visible: false
-                TouchArea { objectName: "CloseButton"; anchors.fill: parent }
+                TouchArea {
+                    objectName: "CloseButton"
+                    anchors.fill: parent
+                }
             }
         }
     }

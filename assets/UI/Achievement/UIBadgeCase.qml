@@ -20,18 +20,46 @@ Page {
             width: 1020
             titleId: 108404
 
-            Label { id: count; objectName: "Text_describe"; anchors.horizontalCenter: parent.horizontalCenter; color: Style.softInk }
+            Label {
+                id: count
+                objectName: "Text_describe"
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Style.softInk
+            }
             TabBar {
                 objectName: "CaseToggle"
-                Tab { id: all; objectName: "Case1"; textId: 108405 }
-                Tab { id: holidays; objectName: "Case2"; textId: 108406 }
-                Tab { id: missions; objectName: "Case3"; textId: 108407 }
-                Tab { id: limited; objectName: "Case4"; textId: 108408 }
+                Tab {
+                    id: all
+                    objectName: "Case1"
+                    textId: 108405
+                }
+                Tab {
+                    id: holidays
+                    objectName: "Case2"
+                    textId: 108406
+                }
+                Tab {
+                    id: missions
+                    objectName: "Case3"
+                    textId: 108407
+                }
+                Tab {
+                    id: limited
+                    objectName: "Case4"
+                    textId: 108408
+                }
             }
             Item {
                 width: parent.width
                 height: 1100
-                Paragraph { id: empty; objectName: "No"; anchors.centerIn: parent; horizontalAlignment: Text.AlignHCenter; textId: 108409; color: Style.softInk }
+                Paragraph {
+                    id: empty
+                    objectName: "No"
+                    anchors.centerIn: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    textId: 108409
+                    color: Style.softInk
+                }
                 ScrollView {
                     id: view
                     objectName: "ScrollView"
@@ -45,7 +73,8 @@ Page {
                         Prototype {
                             id: cellTemplate
                             objectName: "HD_Madel_cell"
-                            BadgeCell {}
+                            BadgeCell {
+                            }
                         }
                     }
                 }

@@ -20,10 +20,26 @@ Page {
 
             TabBar {
                 objectName: "CaseToggle"
-                Tab { id: first; objectName: "Case1"; textId: 108301 }
-                Tab { id: second; objectName: "Case2"; textId: 108302 }
-                Tab { id: third; objectName: "Case3"; textId: 108303 }
-                Tab { id: fourth; objectName: "Case4"; textId: 108304 }
+                Tab {
+                    id: first
+                    objectName: "Case1"
+                    textId: 108301
+                }
+                Tab {
+                    id: second
+                    objectName: "Case2"
+                    textId: 108302
+                }
+                Tab {
+                    id: third
+                    objectName: "Case3"
+                    textId: 108303
+                }
+                Tab {
+                    id: fourth
+                    objectName: "Case4"
+                    textId: 108304
+                }
             }
             ScrollView {
                 id: view
@@ -37,7 +53,8 @@ Page {
                     Prototype {
                         id: tabMould
                         objectName: "Group1"
-                        BadgeCaseTab {}
+                        BadgeCaseTab {
+                        }
                     }
                 }
             }

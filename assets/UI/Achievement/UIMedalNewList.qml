@@ -39,9 +39,23 @@ Page {
                         id: row
                         anchors.centerIn: parent
                         spacing: Style.smallGap
-                        Icon { anchors.verticalCenter: parent.verticalCenter; size: 50; glyph: "clock"; color: Style.white }
-                        Label { anchors.verticalCenter: parent.verticalCenter; textId: 108403; color: Style.white }
-                        Label { id: leftTime; objectName: "LeftTime"; anchors.verticalCenter: parent.verticalCenter; color: Style.gold }
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            size: 50
+                            glyph: "clock"
+                            color: Style.white
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            textId: 108403
+                            color: Style.white
+                        }
+                        Label {
+                            id: leftTime
+                            objectName: "LeftTime"
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: Style.gold
+                        }
                     }
                 }
             }
@@ -51,7 +65,10 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: badgeCell.width
                 height: badgeCell.height
-                MissionCell { id: badgeCell; objectName: "BadgeCell" }
+                MissionCell {
+                    id: badgeCell
+                    objectName: "BadgeCell"
+                }
             }
             Item {
                 id: ranks
@@ -73,11 +90,22 @@ Page {
                             objectName: "Content"
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: Style.smallGap
-                            Prototype { id: rankCell; objectName: "ChampionRankCell"; RankRow {} }
+                            Prototype {
+                                id: rankCell
+                                objectName: "ChampionRankCell"
+                                RankRow {
+                                }
+                            }
                         }
                     }
                 }
-                RankRow { id: selfRank; objectName: "SelfRankItem"; own: true; anchors.bottom: parent.bottom; visible: false }
+                RankRow {
+                    id: selfRank
+                    objectName: "SelfRankItem"
+                    own: true
+                    anchors.bottom: parent.bottom
+                    visible: false
+                }
             }
         }
     }

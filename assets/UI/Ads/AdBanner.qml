@@ -8,7 +8,11 @@ Item {
 
     Rectangle {
         objectName: "Strip"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+        }
         height: 150
         color: Style.night
 

@@ -16,9 +16,22 @@ Page {
             id: dialog
             titleId: 113230
 
-            Icon { id: icon; anchors.horizontalCenter: parent.horizontalCenter; size: 220 }
-            Paragraph { textId: 113231; horizontalAlignment: Text.AlignHCenter }
-            Button { id: use; objectName: "UseButton"; anchors.horizontalCenter: parent.horizontalCenter; textId: 113221; icon: "kit/art/video" }
+            Icon {
+                id: icon
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 220
+            }
+            Paragraph {
+                textId: 113231
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Button {
+                id: use
+                objectName: "UseButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 113221
+                icon: "kit/art/video"
+            }
         }
     }
 }

@@ -19,28 +19,64 @@ Card {
     }
 
     Card {
-        x: Style.smallGap; y: Style.smallGap
-        width: 228; height: 228
+        x: Style.smallGap
+        y: Style.smallGap
+        width: 228
+        height: 228
         color: Style.cream
-        Picture { id: face; anchors.centerIn: parent; width: 150; height: 150; UIHead { icon: face } }
-        Picture { id: art; objectName: "Frame"; anchors.centerIn: parent; width: 200; height: 200 }
+        Picture {
+            id: face
+            anchors.centerIn: parent
+            width: 150
+            height: 150
+            UIHead {
+                icon: face
+            }
+        }
+        Picture {
+            id: art
+            objectName: "Frame"
+            anchors.centerIn: parent
+            width: 200
+            height: 200
+        }
     }
     Row {
         x: 264
         anchors.verticalCenter: parent.verticalCenter
         spacing: Style.smallGap
-        Icon { id: chip; objectName: "Icon"; anchors.verticalCenter: parent.verticalCenter; size: 64; emoji: "🧩" }
-        Paragraph { id: left; objectName: "Missing"; anchors.verticalCenter: parent.verticalCenter; width: 280; color: Style.ink }
+        Icon {
+            id: chip
+            objectName: "Icon"
+            anchors.verticalCenter: parent.verticalCenter
+            size: 64
+            emoji: "🧩"
+        }
+        Paragraph {
+            id: left
+            objectName: "Missing"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 280
+            color: Style.ink
+        }
     }
     Button {
         id: buy
         objectName: "BuyButton"
-        anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            rightMargin: Style.gap
+            verticalCenter: parent.verticalCenter
+        }
         width: 290
         height: 140
         property color topColor: Style.stone  // the theme's pair: only its lower colour shows
         color: Style.stone
         icon: "UI/Prop/10015"
-        ThemeImg { id: look; typeId: 1; enabled: false }
+        ThemeImg {
+            id: look
+            typeId: 1
+            enabled: false
+        }
     }
 }

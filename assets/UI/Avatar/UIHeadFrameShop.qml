@@ -26,13 +26,22 @@ Page {
                 z: 1  // the stars start here and fly over the cells
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Style.smallGap
-                Icon { anchors.verticalCenter: parent.verticalCenter; size: 84; source: "UI/Prop/10015" }
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 84
+                    source: "UI/Prop/10015"
+                }
                 // Not straight in the row: the stars start beside the text, and a row would line them up.
                 Item {
                     width: gold.width
                     height: gold.height
                     anchors.verticalCenter: parent.verticalCenter
-                    Label { id: gold; objectName: "FrameGoldText"; size: Style.largeText; color: Style.plum }
+                    Label {
+                        id: gold
+                        objectName: "FrameGoldText"
+                        size: Style.largeText
+                        color: Style.plum
+                    }
                 }
             }
             ScrollView {
@@ -52,10 +61,24 @@ Page {
                         objectName: "HotGroup"
                         width: parent.width
                         spacing: Style.gap
-                        Paragraph { width: parent.width; horizontalAlignment: Text.AlignHCenter; textId: 116061; color: Style.softInk }
-                        Prototype { id: hotTemplate; objectName: "HotFrame"; FrameOffer {} }
+                        Paragraph {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            textId: 116061
+                            color: Style.softInk
+                        }
+                        Prototype {
+                            id: hotTemplate
+                            objectName: "HotFrame"
+                            FrameOffer {
+                            }
+                        }
                     }
-                    Label { width: parent.width; textId: 116062; color: Style.softInk }
+                    Label {
+                        width: parent.width
+                        textId: 116062
+                        color: Style.softInk
+                    }
                     Grid {
                         objectName: "Obtained"
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -65,9 +88,24 @@ Page {
                             id: ownedTemplate
                             objectName: "ObtainedFrame"
                             AvatarCell {
-                                UIHeadFrameShopCell { frame: ownedArt }
-                                Picture { id: ownedFace; anchors.centerIn: parent; width: 135; height: 135; UIHead { icon: ownedFace } }
-                                Picture { id: ownedArt; anchors.centerIn: parent; width: 180; height: 180 }
+                                UIHeadFrameShopCell {
+                                    frame: ownedArt
+                                }
+                                Picture {
+                                    id: ownedFace
+                                    anchors.centerIn: parent
+                                    width: 135
+                                    height: 135
+                                    UIHead {
+                                        icon: ownedFace
+                                    }
+                                }
+                                Picture {
+                                    id: ownedArt
+                                    anchors.centerIn: parent
+                                    width: 180
+                                    height: 180
+                                }
                             }
                         }
                     }

@@ -38,8 +38,18 @@ Page {
 
             TabBar {
                 objectName: "CaseToggle"
-                Tab { id: iconsTab; objectName: "Case1"; textId: 116021; dot.objectName: "HeadTipBtn" }
-                Tab { id: framesTab; objectName: "Case2"; textId: 116022; dot.objectName: "HeadIconTipBtn" }
+                Tab {
+                    id: iconsTab
+                    objectName: "Case1"
+                    textId: 116021
+                    dot.objectName: "HeadTipBtn"
+                }
+                Tab {
+                    id: framesTab
+                    objectName: "Case2"
+                    textId: 116022
+                    dot.objectName: "HeadIconTipBtn"
+                }
             }
             Item {
                 width: parent.width
@@ -55,13 +65,21 @@ Page {
                             id: facebook
                             objectName: "AvatarFB"
                             visible: false
-                            Icon { anchors.centerIn: parent; size: 120; emoji: "👤" }
+                            Icon {
+                                anchors.centerIn: parent
+                                size: 120
+                                emoji: "👤"
+                            }
                             Item {
                                 objectName: "user"
                                 anchors.centerIn: parent
                                 width: 160
                                 height: 160
-                                Picture { id: facebookPicture; objectName: "user"; anchors.fill: parent }
+                                Picture {
+                                    id: facebookPicture
+                                    objectName: "user"
+                                    anchors.fill: parent
+                                }
                             }
                         }
                         Prototype {
@@ -73,7 +91,10 @@ Page {
                                     anchors.centerIn: parent
                                     width: 160
                                     height: 160
-                                    Picture { objectName: "user"; anchors.fill: parent }
+                                    Picture {
+                                        objectName: "user"
+                                        anchors.fill: parent
+                                    }
                                 }
                             }
                         }
@@ -91,7 +112,12 @@ Page {
                             id: frameTemplate
                             objectName: "HeadFrame_cell"
                             AvatarCell {
-                                Picture { objectName: "user"; anchors.centerIn: parent; width: 180; height: 180 }
+                                Picture {
+                                    objectName: "user"
+                                    anchors.centerIn: parent
+                                    width: 180
+                                    height: 180
+                                }
                             }
                         }
                     }

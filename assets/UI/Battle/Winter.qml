@@ -1,4 +1,8 @@
 import Zeil
 
 // The picture beside this template: the banner of a battle-pass season.
-Picture { width: 920; height: 300; source: "UI/Battle/Winter" }
+Picture {
+    width: 920
+    height: 300
+    source: "UI/Battle/Winter"
+}

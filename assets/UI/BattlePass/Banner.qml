@@ -14,6 +14,16 @@ Card {
     height: 264
     color: Style.plum
 
-    Picture { id: picture; objectName: "Bg"; anchors.centerIn: parent; width: banner.width - 24; height: banner.height - 24; source: "UI/Battle/Sommer" }
-    Item { id: holder; anchors.fill: parent }
+    Picture {
+        id: picture
+        objectName: "Bg"
+        anchors.centerIn: parent
+        width: banner.width - 24
+        height: banner.height - 24
+        source: "UI/Battle/Sommer"
+    }
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
 }

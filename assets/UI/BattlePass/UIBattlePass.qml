@@ -26,20 +26,53 @@ Page {
             width: 1000
             titleId: 116050
 
-            Banner { id: bannerPicture; width: 640; height: 220 }
-            CountdownLabel { id: time; objectName: "Time"; anchors.horizontalCenter: parent.horizontalCenter }
+            Banner {
+                id: bannerPicture
+                width: 640
+                height: 220
+            }
+            CountdownLabel {
+                id: time
+                objectName: "Time"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Style.gap
-                Label { textId: 116032; anchors.verticalCenter: parent.verticalCenter; color: Style.softInk }
-                Label { id: points; objectName: "Points"; anchors.verticalCenter: parent.verticalCenter; size: Style.largeText; color: Style.plum }
+                Label {
+                    textId: 116032
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Style.softInk
+                }
+                Label {
+                    id: points
+                    objectName: "Points"
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Style.largeText
+                    color: Style.plum
+                }
             }
-            ProgressBar { id: bar; objectName: "Progress"; width: 860; anchors.horizontalCenter: parent.horizontalCenter }
+            ProgressBar {
+                id: bar
+                objectName: "Progress"
+                width: 860
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
             Row {
                 width: 900
                 anchors.horizontalCenter: parent.horizontalCenter
-                Label { width: 450; horizontalAlignment: Text.AlignLeft; textId: 116033; color: Style.softInk }
-                Label { width: 450; horizontalAlignment: Text.AlignRight; textId: 116034; color: Style.softInk }
+                Label {
+                    width: 450
+                    horizontalAlignment: Text.AlignLeft
+                    textId: 116033
+                    color: Style.softInk
+                }
+                Label {
+                    width: 450
+                    horizontalAlignment: Text.AlignRight
+                    textId: 116034
+                    color: Style.softInk
+                }
             }
             ScrollView {
                 id: view
@@ -52,7 +85,12 @@ Page {
                     objectName: "Content"
                     width: view.width
                     spacing: 16
-                    Prototype { id: rowTemplate; objectName: "Cell"; TierRow {} }
+                    Prototype {
+                        id: rowTemplate
+                        objectName: "Cell"
+                        TierRow {
+                        }
+                    }
                 }
             }
             Button {
@@ -61,7 +99,13 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 620
                 textId: 116035
-                Badge { id: tip; objectName: "Tip"; x: parent.width - width / 2 - 20; y: -20; textId: 116036 }
+                Badge {
+                    id: tip
+                    objectName: "Tip"
+                    x: parent.width - width / 2 - 20
+                    y: -20
+                    textId: 116036
+                }
             }
             Label {
                 id: bought

@@ -20,11 +20,33 @@ Page {
 
             Banner {
                 id: bannerPicture
-                Icon { anchors { right: parent.right; bottom: parent.bottom; margins: -30 } size: 180; emoji: "🎟️" }
+                Icon {
+                    anchors {
+                        right: parent.right
+                        bottom: parent.bottom
+                        margins: -30
+                    }
+                    size: 180
+                    emoji: "🎟️"
+                }
             }
-            Paragraph { width: parent.width; horizontalAlignment: Text.AlignHCenter; textId: 116037 }
-            CountdownLabel { id: time; objectName: "Time"; anchors.horizontalCenter: parent.horizontalCenter }
-            Button { id: play; objectName: "PlayButton"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; textId: 116038 }
+            Paragraph {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                textId: 116037
+            }
+            CountdownLabel {
+                id: time
+                objectName: "Time"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Button {
+                id: play
+                objectName: "PlayButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 520
+                textId: 116038
+            }
         }
     }
 }

@@ -5,7 +5,9 @@ import common
 
 // How the battle pass works: points, the free track, the golden one and the season's end.
 Page {
-    PageBase { closeButton: dialog.closeButton }
+    PageBase {
+        closeButton: dialog.closeButton
+    }
 
     Panel {
         objectName: "Panel"
@@ -17,8 +19,16 @@ Page {
                 model: [116081, 116082, 116083, 116084]
                 Row {
                     spacing: Style.gap
-                    Label { text: ["⭐", "🎁", "👑", "⏳"][index]; size: 80 }
-                    Paragraph { objectName: "Rule" + (index + 1); width: 640; textId: modelData; horizontalAlignment: Text.AlignLeft }
+                    Label {
+                        text: ["⭐", "🎁", "👑", "⏳"][index]
+                        size: 80
+                    }
+                    Paragraph {
+                        objectName: "Rule" + (index + 1)
+                        width: 640
+                        textId: modelData
+                        horizontalAlignment: Text.AlignLeft
+                    }
                 }
             }
         }

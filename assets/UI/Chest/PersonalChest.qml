@@ -41,11 +41,43 @@ Item {
         width: 190
         height: 190
 
-        Icon { id: picture; anchors.centerIn: parent; size: 170 }
+        Icon {
+            id: picture
+            anchors.centerIn: parent
+            size: 170
+        }
         Animator {
-            Clip { name: "Idle"; when: "Idle !Open !Finish"; loop: true; length: 1.6; Track { target: picture; property: "rotation"; values: [0, -5, 5, 0, 0] } }
-            Clip { name: "Open"; when: "Open"; length: 0.5; Track { target: picture; property: "scale"; values: [1, 1.35, 1.1] } }
-            Clip { name: "Finish"; when: "Finish"; length: 0.2; Track { target: picture; property: "opacity"; to: 0.45 } }
+            Clip {
+                name: "Idle"
+                when: "Idle !Open !Finish"
+                loop: true
+                length: 1.6
+                Track {
+                    target: picture
+                    property: "rotation"
+                    values: [0, -5, 5, 0, 0]
+                }
+            }
+            Clip {
+                name: "Open"
+                when: "Open"
+                length: 0.5
+                Track {
+                    target: picture
+                    property: "scale"
+                    values: [1, 1.35, 1.1]
+                }
+            }
+            Clip {
+                name: "Finish"
+                when: "Finish"
+                length: 0.2
+                Track {
+                    target: picture
+                    property: "opacity"
+                    to: 0.45
+                }
+            }
         }
     }
 
@@ -57,12 +89,17 @@ Item {
         width: 110
         height: 110
 
-        Icon { objectName: "Icon"; anchors.fill: parent }
+        Icon {
+            objectName: "Icon"
+            anchors.fill: parent
+        }
     }
     Prototype {
         id: flying
         objectName: "Flying"
-        Icon { size: 60 }
+        Icon {
+            size: 60
+        }
     }
     CountingBar {
         id: bar
@@ -72,8 +109,22 @@ Item {
         width: widget.width - x - 200
         height: 60
     }
-    Label { id: plus; objectName: "Plus"; x: bar.x; y: bar.y - 70; width: bar.width; height: 60; size: Style.largeText; color: Style.amber }
-    CountdownLabel { id: countdown; objectName: "Countdown"; anchors.horizontalCenter: bar.horizontalCenter; y: bar.y + bar.height + 12 }
+    Label {
+        id: plus
+        objectName: "Plus"
+        x: bar.x
+        y: bar.y - 70
+        width: bar.width
+        height: 60
+        size: Style.largeText
+        color: Style.amber
+    }
+    CountdownLabel {
+        id: countdown
+        objectName: "Countdown"
+        anchors.horizontalCenter: bar.horizontalCenter
+        y: bar.y + bar.height + 12
+    }
 
     Item {
         id: prizes
@@ -83,8 +134,17 @@ Item {
         height: 190
 
         // A stage's prize and the last one are both the treasure chest, one picture wherever it shows.
-        Prize { id: gift; objectName: "Gift"; source: "UI/Chest/Art/TreasureChest" }
-        Prize { id: box; objectName: "Chest"; source: "UI/Chest/Art/TreasureChest"; visible: false }
+        Prize {
+            id: gift
+            objectName: "Gift"
+            source: "UI/Chest/Art/TreasureChest"
+        }
+        Prize {
+            id: box
+            objectName: "Chest"
+            source: "UI/Chest/Art/TreasureChest"
+            visible: false
+        }
         Item {
             id: single
             objectName: "Single"
@@ -92,10 +152,25 @@ Item {
             anchors.fill: parent
             visible: false
 
-            PropIcon { itemId: single.itemId }
-            Badge { id: singleCount; anchors.horizontalCenter: parent.horizontalCenter; anchors.verticalCenter: parent.bottom }
+            PropIcon {
+                itemId: single.itemId
+            }
+            Badge {
+                id: singleCount
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.bottom
+            }
         }
-        GlyphButton { id: info; objectName: "Info"; anchors.left: parent.left; anchors.top: parent.top; glyph: "info"; width: 70; height: 70; visible: !widget.inDescription }
+        GlyphButton {
+            id: info
+            objectName: "Info"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            glyph: "info"
+            width: 70
+            height: 70
+            visible: !widget.inDescription
+        }
     }
 
     Card {
@@ -108,7 +183,16 @@ Item {
         color: Style.cream
         visible: false
 
-        RewardGrid { id: rewards; x: Style.gap; y: Style.gap; cellWidth: 170; countFormat: "x{0}" }
-        Pressable { id: tipsClose; anchors.fill: parent }
+        RewardGrid {
+            id: rewards
+            x: Style.gap
+            y: Style.gap
+            cellWidth: 170
+            countFormat: "x{0}"
+        }
+        Pressable {
+            id: tipsClose
+            anchors.fill: parent
+        }
     }
 }

@@ -15,16 +15,40 @@ Page {
     }
 
     Panel {
-        Rays { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y - size / 2; size: 900; opacity: 0.5 }
+        Rays {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y - size / 2
+            size: 900
+            opacity: 0.5
+        }
 
         Dialog {
             id: dialog
             titleId: 109303
 
-            Paragraph { id: text; objectName: "Text"; size: 48 }
-            PersonalChest { id: chest; objectName: "Chest"; anchors.horizontalCenter: parent.horizontalCenter; inDescription: true }
-            CountdownLabel { id: countdown; objectName: "Countdown"; anchors.horizontalCenter: parent.horizontalCenter }
-            Button { id: start; objectName: "Start"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; textId: 109304 }
+            Paragraph {
+                id: text
+                objectName: "Text"
+                size: 48
+            }
+            PersonalChest {
+                id: chest
+                objectName: "Chest"
+                anchors.horizontalCenter: parent.horizontalCenter
+                inDescription: true
+            }
+            CountdownLabel {
+                id: countdown
+                objectName: "Countdown"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Button {
+                id: start
+                objectName: "Start"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 520
+                textId: 109304
+            }
         }
     }
 }

@@ -15,14 +15,28 @@ Page {
     }
 
     Panel {
-        Rays { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y - size / 2; size: 900; opacity: 0.5 }
+        Rays {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y - size / 2
+            size: 900
+            opacity: 0.5
+        }
 
         Dialog {
             id: dialog
             closable: false
 
-            Paragraph { id: tips; objectName: "Tips"; size: 50; visible: text !== "" }
-            Paragraph { textId: 104001; size: 50; visible: tips.text === "" }
+            Paragraph {
+                id: tips
+                objectName: "Tips"
+                size: 50
+                visible: text !== ""
+            }
+            Paragraph {
+                textId: 104001
+                size: 50
+                visible: tips.text === ""
+            }
 
             ScrollView {
                 id: view
@@ -61,13 +75,19 @@ Page {
                 TextButton {
                     id: claimPlain
                     objectName: "ClaimTextButton"
-                    anchors { horizontalCenter: claim.horizontalCenter; top: claim.bottom }
+                    anchors {
+                        horizontalCenter: claim.horizontalCenter
+                        top: claim.bottom
+                    }
                     textId: 104004
                     visible: false
                 }
             }
         }
 
-        Confetti { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y }
+        Confetti {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y
+        }
     }
 }

@@ -16,25 +16,63 @@ Item {
         logoChar: [g.label, r.label, u.label, n.label, d.label]
     }
 
-    component Tile: LetterTile { size: logo.tile }
+    component Tile: LetterTile {
+        size: logo.tile
+    }
 
     Row {
         x: -width / 2
         y: 0
         spacing: logo.gap
-        Tile { id: z; objectName: "Z"; text: "Z" }
-        Tile { id: e; objectName: "E"; text: "E" }
-        Tile { id: i; objectName: "I"; text: "I" }
-        Tile { id: l; objectName: "L"; text: "L" }
+        Tile {
+            id: z
+            objectName: "Z"
+            text: "Z"
+        }
+        Tile {
+            id: e
+            objectName: "E"
+            text: "E"
+        }
+        Tile {
+            id: i
+            objectName: "I"
+            text: "I"
+        }
+        Tile {
+            id: l
+            objectName: "L"
+            text: "L"
+        }
     }
     Row {
         x: -width / 2
         y: logo.tile + logo.gap
         spacing: logo.gap
-        Tile { id: g; objectName: "G"; text: "G" }
-        Tile { id: r; objectName: "R"; text: "R" }
-        Tile { id: u; objectName: "U"; text: "U" }
-        Tile { id: n; objectName: "N"; text: "N" }
-        Tile { id: d; objectName: "D"; text: "D" }
+        Tile {
+            id: g
+            objectName: "G"
+            text: "G"
+        }
+        Tile {
+            id: r
+            objectName: "R"
+            text: "R"
+        }
+        Tile {
+            id: u
+            objectName: "U"
+            text: "U"
+        }
+        Tile {
+            id: n
+            objectName: "N"
+            text: "N"
+        }
+        Tile {
+            id: d
+            objectName: "D"
+            text: "D"
+        }
     }
 }

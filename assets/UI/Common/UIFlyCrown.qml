@@ -3,5 +3,6 @@ import Zeil
 import common
 
 Page {
-    UIFlyCrown {}
+    UIFlyCrown {
+    }
 }

@@ -4,7 +4,11 @@ import kit
 import common
 
 Page {
-    UITextTips { title: dialog.titleLabel; content: content; closeButton: action }
+    UITextTips {
+        title: dialog.titleLabel
+        content: content
+        closeButton: action
+    }
 
     Panel {
         Dialog {
@@ -20,10 +24,15 @@ Page {
                     id: content
                     objectName: "Text"
 
-                    HrefText {}
+                    HrefText {
+                    }
                 }
             }
-            Button { id: action; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter }
+            Button {
+                id: action
+                objectName: "Button"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
     }
 }

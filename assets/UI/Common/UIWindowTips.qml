@@ -18,9 +18,23 @@ Page {
             objectName: "Tips_bg"
             closable: false
 
-            Icon { id: icon; objectName: "Icon"; anchors.horizontalCenter: parent.horizontalCenter; size: 220; visible: source !== "" }
-            Paragraph { id: content; objectName: "Text"; size: 48 }
-            Button { id: action; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter }
+            Icon {
+                id: icon
+                objectName: "Icon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 220
+                visible: source !== ""
+            }
+            Paragraph {
+                id: content
+                objectName: "Text"
+                size: 48
+            }
+            Button {
+                id: action
+                objectName: "Button"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
     }
 }

@@ -48,9 +48,19 @@ Item {
         uIHead: head
     }
 
-    TouchArea { anchors.fill: parent }
+    TouchArea {
+        anchors.fill: parent
+    }
     // Dims the board and the props, and leaves the found words in view.
-    Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.height - 440; color: Style.glass }
+    Rectangle {
+        anchors {
+            left: parent.left
+            right: parent.right
+            bottom: parent.bottom
+        }
+        height: parent.height - 440
+        color: Style.glass
+    }
 
     Plate {
         id: card
@@ -69,7 +79,12 @@ Item {
             // With the chest's bar the card would reach the found words; it closes up instead.
             spacing: chest.visible ? Style.smallGap : Style.gap
 
-            Label { textId: 105801; width: parent.width; size: Style.titleText; color: Style.plum }
+            Label {
+                textId: 105801
+                width: parent.width
+                size: Style.titleText
+                color: Style.plum
+            }
             // Empty while a tournament runs; the card then closes up.
             Label {
                 id: levelLabel
@@ -77,9 +92,17 @@ Item {
                 width: parent.width
                 visible: text !== ""
                 size: Style.largeText
-                UILevelText { levelText: levelLabel }
+                UILevelText {
+                    levelText: levelLabel
+                }
             }
-            Label { id: themeName; objectName: "ThemeText"; width: parent.width; size: Style.text; color: Style.softInk }
+            Label {
+                id: themeName
+                objectName: "ThemeText"
+                width: parent.width
+                size: Style.text
+                color: Style.softInk
+            }
 
             Item {
                 objectName: "ThemeRow"
@@ -91,17 +114,58 @@ Item {
                     width: 150
                     height: 150
 
-                    Icon { id: nextTheme; objectName: "ThemeIcon"; anchors.centerIn: parent; size: 130 }
-                    Icon { id: owned; anchors { right: parent.right; bottom: parent.bottom } size: 56; glyph: "check"; color: Style.green; visible: false }
+                    Icon {
+                        id: nextTheme
+                        objectName: "ThemeIcon"
+                        anchors.centerIn: parent
+                        size: 130
+                    }
+                    Icon {
+                        id: owned
+                        anchors {
+                            right: parent.right
+                            bottom: parent.bottom
+                        }
+                        size: 56
+                        glyph: "check"
+                        color: Style.green
+                        visible: false
+                    }
                     Animator {
-                        Clip { trigger: "Collected"; length: 0.1; Track { target: owned; property: "visible"; values: [true, true] } }
-                        Clip { trigger: "Reset"; length: 0.1; Track { target: owned; property: "visible"; values: [false, false] } }
                         Clip {
-                            trigger: "Collect"; length: 0.6
-                            Track { target: nextTheme; property: "scale"; values: [1, 1.35, 1]; easing: Easing.OutBack }
+                            trigger: "Collected"
+                            length: 0.1
+                            Track {
+                                target: owned
+                                property: "visible"
+                                values: [true, true]
+                            }
+                        }
+                        Clip {
+                            trigger: "Reset"
+                            length: 0.1
+                            Track {
+                                target: owned
+                                property: "visible"
+                                values: [false, false]
+                            }
+                        }
+                        Clip {
+                            trigger: "Collect"
+                            length: 0.6
+                            Track {
+                                target: nextTheme
+                                property: "scale"
+                                values: [1, 1.35, 1]
+                                easing: Easing.OutBack
+                            }
                         }
                     }
-                    Burst { id: themeBurst; anchors.centerIn: parent; visible: false }
+                    Burst {
+                        id: themeBurst
+                        anchors.centerIn: parent
+                        visible: false
+                    }
                 }
                 Column {
                     x: 180
@@ -109,8 +173,18 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Style.smallGap
 
-                    Label { textId: 105803; size: Style.smallText; color: Style.softInk; horizontalAlignment: Text.AlignLeft }
-                    CountingBar { id: themeBar; objectName: "ThemeSlider"; width: parent.width; fillColor: Style.plum }
+                    Label {
+                        textId: 105803
+                        size: Style.smallText
+                        color: Style.softInk
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    CountingBar {
+                        id: themeBar
+                        objectName: "ThemeSlider"
+                        width: parent.width
+                        fillColor: Style.plum
+                    }
                 }
             }
 
@@ -124,12 +198,29 @@ Item {
                     width: 150
                     height: 150
 
-                    Icon { id: box; anchors.centerIn: parent; size: 130; emoji: "🎁" }
+                    Icon {
+                        id: box
+                        anchors.centerIn: parent
+                        size: 130
+                        emoji: "🎁"
+                    }
                     Animator {
                         Clip {
-                            trigger: "Collect"; length: 1.2
-                            Track { target: box; property: "rotation"; values: [0, -12, 12, -8, 8, 0]; times: [0, 0.2, 0.4, 0.6, 0.8, 1] }
-                            Track { target: box; property: "scale"; values: [1, 1.3, 1.1]; times: [0, 0.7, 1]; easing: Easing.OutBack }
+                            trigger: "Collect"
+                            length: 1.2
+                            Track {
+                                target: box
+                                property: "rotation"
+                                values: [0, -12, 12, -8, 8, 0]
+                                times: [0, 0.2, 0.4, 0.6, 0.8, 1]
+                            }
+                            Track {
+                                target: box
+                                property: "scale"
+                                values: [1, 1.3, 1.1]
+                                times: [0, 0.7, 1]
+                                easing: Easing.OutBack
+                            }
                         }
                     }
                 }
@@ -139,8 +230,17 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: Style.smallGap
 
-                    Label { textId: 105804; size: Style.smallText; color: Style.softInk; horizontalAlignment: Text.AlignLeft }
-                    CountingBar { id: giftBar; objectName: "GiftSlider"; width: parent.width }
+                    Label {
+                        textId: 105804
+                        size: Style.smallText
+                        color: Style.softInk
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    CountingBar {
+                        id: giftBar
+                        objectName: "GiftSlider"
+                        width: parent.width
+                    }
                 }
             }
 
@@ -156,32 +256,63 @@ Item {
                 width: parent.width
                 height: next.height
 
-                Icon { id: nextGlow; anchors.centerIn: next; size: next.width * 1.1; glyph: "glow"; color: Style.gold; opacity: 0.6; visible: false }
+                Icon {
+                    id: nextGlow
+                    anchors.centerIn: next
+                    size: next.width * 1.1
+                    glyph: "glow"
+                    color: Style.gold
+                    opacity: 0.6
+                    visible: false
+                }
                 Button {
                     id: next
                     objectName: "LevelButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 600
                     visible: false
-                    UILevelText { levelText: next.label }
-                    UILevelButton { levelText: next }
+                    UILevelText {
+                        levelText: next.label
+                    }
+                    UILevelButton {
+                        levelText: next
+                    }
 
                     Animator {
                         Clip {
-                            trigger: "Pressed"; length: 0.35
-                            Track { property: "scale"; values: [1, 0.9, 1.08, 1]; times: [0, 0.3, 0.7, 1] }
+                            trigger: "Pressed"
+                            length: 0.35
+                            Track {
+                                property: "scale"
+                                values: [1, 0.9, 1.08, 1]
+                                times: [0, 0.3, 0.7, 1]
+                            }
                         }
                     }
                 }
             }
         }
         // The wheel counts the level; it sits in the card's upper corner, beside the title.
-        WheelEntry { id: wheel; objectName: "WheelEntry"; anchors { right: parent.right; top: parent.top; topMargin: 24; rightMargin: 44 } visible: false }
+        WheelEntry {
+            id: wheel
+            objectName: "WheelEntry"
+            anchors {
+                right: parent.right
+                top: parent.top
+                topMargin: 24
+                rightMargin: 44
+            }
+            visible: false
+        }
     }
 
     // The entries and side buttons beside the card
     Row {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: card.top; bottomMargin: Style.gap }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: card.top
+            bottomMargin: Style.gap
+        }
         spacing: Style.gap
 
         RoundButton {
@@ -189,8 +320,12 @@ Item {
             objectName: "ThemeButton"
             emoji: "🎨"
             textId: 105805
-            Attention {}
-            ButtonPopUpAnimation { id: themesAttention; animator: themes }
+            Attention {
+            }
+            ButtonPopUpAnimation {
+                id: themesAttention
+                animator: themes
+            }
         }
         RoundButton {
             id: profile
@@ -198,14 +333,43 @@ Item {
             emoji: "👤"
             textId: 105806
             image.objectName: "Avatar"
-            Attention {}
-            ButtonPopUpAnimation { id: profileAttention; animator: profile }
-            UIHead { id: head; icon: profile.image; crownRoot: crown }
-            Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
-            Sparks { objectName: "effect_wangguan_baodian"; anchors.centerIn: parent; visible: false }
+            Attention {
+            }
+            ButtonPopUpAnimation {
+                id: profileAttention
+                animator: profile
+            }
+            UIHead {
+                id: head
+                icon: profile.image
+                crownRoot: crown
+            }
+            Picture {
+                id: crown
+                objectName: "Crown"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -60
+                width: 90
+                height: 90
+                visible: false
+            }
+            Sparks {
+                objectName: "effect_wangguan_baodian"
+                anchors.centerIn: parent
+                visible: false
+            }
         }
-        RoundButton { id: ranks; objectName: "RankListButton"; emoji: "🏆" }
-        MissionEntry { id: medals; objectName: "AchivimentRoot"; width: 160; height: 160 }
+        RoundButton {
+            id: ranks
+            objectName: "RankListButton"
+            emoji: "🏆"
+        }
+        MissionEntry {
+            id: medals
+            objectName: "AchivimentRoot"
+            width: 160
+            height: 160
+        }
         // The tournament's entry, with the rank on it and the time left above it; the stars of a won level fly here.
         RoundButton {
             id: tournament
@@ -213,9 +377,27 @@ Item {
             emoji: "🏆"
             textId: 106010
             visible: false
-            UIChampionshipEntry { countDownText: tourTime; rankText: tourRank }
-            Badge { id: tourRank; objectName: "RankText"; x: 124; y: 40; color: Style.amber; visible: false }
-            CountdownLabel { id: tourTime; objectName: "CountDown"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -12 } }
+            UIChampionshipEntry {
+                countDownText: tourTime
+                rankText: tourRank
+            }
+            Badge {
+                id: tourRank
+                objectName: "RankText"
+                x: 124
+                y: 40
+                color: Style.amber
+                visible: false
+            }
+            CountdownLabel {
+                id: tourTime
+                objectName: "CountDown"
+                anchors {
+                    horizontalCenter: parent.horizontalCenter
+                    bottom: parent.top
+                    bottomMargin: -12
+                }
+            }
         }
     }
 
@@ -224,15 +406,28 @@ Item {
         Item {
             x: root.width / 2
             y: card.y + card.height / 2
-            UIFlyObject { obj: crownPicture; flyTime: 0.8 }
-            Picture { id: crownPicture; x: -90; y: -90; width: 180; height: 180 }
+            UIFlyObject {
+                obj: crownPicture
+                flyTime: 0.8
+            }
+            Picture {
+                id: crownPicture
+                x: -90
+                y: -90
+                width: 180
+                height: 180
+            }
         }
     }
 
     Item {
         id: props
         objectName: "PropStrip"
-        anchors { horizontalCenter: parent.horizontalCenter; top: card.bottom; topMargin: Style.smallGap }
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            top: card.bottom
+            topMargin: Style.smallGap
+        }
         width: strip.width
         height: strip.height
         opacity: 0
@@ -241,19 +436,37 @@ Item {
             id: strip
             spacing: Style.gap
 
-            CountdownLabel { id: spyglass; objectName: "TimeLimitProp" }
+            CountdownLabel {
+                id: spyglass
+                objectName: "TimeLimitProp"
+            }
             Row {
                 id: bees
                 objectName: "BeeIcon"
                 visible: false
                 spacing: Style.smallGap
 
-                Icon { anchors.verticalCenter: parent.verticalCenter; size: 72; emoji: "🐝" }
-                Label { objectName: "Text"; anchors.verticalCenter: parent.verticalCenter; color: Style.white }
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 72
+                    emoji: "🐝"
+                }
+                Label {
+                    objectName: "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Style.white
+                }
             }
         }
         Animator {
-            Clip { trigger: "Show"; length: 0.27; Track { property: "opacity"; values: [0, 1] } }
+            Clip {
+                trigger: "Show"
+                length: 0.27
+                Track {
+                    property: "opacity"
+                    values: [0, 1]
+                }
+            }
         }
     }
 }

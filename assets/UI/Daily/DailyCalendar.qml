@@ -18,8 +18,16 @@ Page {
     Panel {
         full: true
 
-        Slab { anchors.fill: parent; color: Style.glass }
-        Heading { anchors.horizontalCenter: parent.horizontalCenter; y: Style.topBar + 10; textId: 109001; size: Style.titleText }
+        Slab {
+            anchors.fill: parent
+            color: Style.glass
+        }
+        Heading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Style.topBar + 10
+            textId: 109001
+            size: Style.titleText
+        }
 
         Item {
             id: months
@@ -29,8 +37,15 @@ Page {
             width: parent.width
             height: card.height
 
-            UIDailyCalendarScrollView { id: view; monthItem: card }
-            MonthCard { id: card; objectName: "Month"; anchors.horizontalCenter: parent.horizontalCenter }
+            UIDailyCalendarScrollView {
+                id: view
+                monthItem: card
+            }
+            MonthCard {
+                id: card
+                objectName: "Month"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
         }
 
         Item {
@@ -40,8 +55,23 @@ Page {
             height: 136
             visible: false
 
-            Slab { anchors.fill: parent; radius: Style.radius; color: "transparent"; borderColor: Style.plum; borderWidth: 8 }
-            Animator { Clip { trigger: "Select"; length: 0.3; Track { property: "scale"; values: [0.8, 1.12, 1] } } }
+            Slab {
+                anchors.fill: parent
+                radius: Style.radius
+                color: "transparent"
+                borderColor: Style.plum
+                borderWidth: 8
+            }
+            Animator {
+                Clip {
+                    trigger: "Select"
+                    length: 0.3
+                    Track {
+                        property: "scale"
+                        values: [0.8, 1.12, 1]
+                    }
+                }
+            }
         }
 
         Row {
@@ -49,7 +79,11 @@ Page {
             y: months.y + months.height + Style.gap
             spacing: Style.gap
 
-            DayCell { id: chosen; objectName: "Chosen"; anchors.verticalCenter: parent.verticalCenter }
+            DayCell {
+                id: chosen
+                objectName: "Chosen"
+                anchors.verticalCenter: parent.verticalCenter
+            }
             Button {
                 id: play
                 objectName: "Play"
@@ -57,9 +91,22 @@ Page {
                 height: 150
                 textId: 109002
 
-                Badge { id: cost; objectName: "Cost"; anchors.right: parent.right; anchors.verticalCenter: parent.top; visible: false }
+                Badge {
+                    id: cost
+                    objectName: "Cost"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.top
+                    visible: false
+                }
             }
-            Button { id: next; objectName: "NextLevel"; width: 560; height: 150; textId: 109003; visible: false }
+            Button {
+                id: next
+                objectName: "NextLevel"
+                width: 560
+                height: 150
+                textId: 109003
+                visible: false
+            }
         }
     }
 }

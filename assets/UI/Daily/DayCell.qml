@@ -21,16 +21,50 @@ Item {
         button: touch
     }
 
-    Pressable { id: touch; objectName: "Button"; anchors.fill: parent }
-    Slab { id: open; anchors.fill: parent; anchors.margins: 6; radius: Style.radius; color: Style.cream; visible: false }
-    Label { id: plain; objectName: "Day"; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 100; height: 64; size: Style.text; color: open.visible ? Style.ink : Style.stone }
+    Pressable {
+        id: touch
+        objectName: "Button"
+        anchors.fill: parent
+    }
+    Slab {
+        id: open
+        anchors.fill: parent
+        anchors.margins: 6
+        radius: Style.radius
+        color: Style.cream
+        visible: false
+    }
+    Label {
+        id: plain
+        objectName: "Day"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 14
+        width: 100
+        height: 64
+        size: Style.text
+        color: open.visible ? Style.ink : Style.stone
+    }
     Item {
         id: today
         anchors.fill: parent
         visible: false
 
-        Slab { anchors.fill: parent; anchors.margins: 6; radius: Style.radius; color: Style.amber; sheen: 0.25 }
-        Label { id: todayText; anchors.horizontalCenter: parent.horizontalCenter; y: 14; width: 100; height: 64; size: Style.text; color: Style.ink }
+        Slab {
+            anchors.fill: parent
+            anchors.margins: 6
+            radius: Style.radius
+            color: Style.amber
+            sheen: 0.25
+        }
+        Label {
+            id: todayText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            width: 100
+            height: 64
+            size: Style.text
+            color: Style.ink
+        }
     }
     Item {
         id: star
@@ -40,7 +74,17 @@ Item {
         height: 44
         visible: false
 
-        Icon { anchors.fill: parent; glyph: "star"; color: Qt.rgba(0.23, 0.18, 0.29, 0.18) }
-        Icon { id: lit; anchors.fill: parent; glyph: "star"; color: Style.amber; visible: false }
+        Icon {
+            anchors.fill: parent
+            glyph: "star"
+            color: Qt.rgba(0.23, 0.18, 0.29, 0.18)
+        }
+        Icon {
+            id: lit
+            anchors.fill: parent
+            glyph: "star"
+            color: Style.amber
+            visible: false
+        }
     }
 }

@@ -26,11 +26,47 @@ Slab {
         rewards: milestones
     }
 
-    GlyphButton { id: previous; objectName: "Previous"; x: Style.gap; y: 40; glyph: "back"; color: Style.plum }
-    GlyphButton { id: following; objectName: "Next"; anchors.right: parent.right; anchors.rightMargin: Style.gap; y: 40; glyph: "next"; color: Style.plum }
-    Label { id: nameText; objectName: "Month"; anchors.horizontalCenter: parent.horizontalCenter; y: 34; width: 560; height: 80; size: Style.titleText; color: Style.plum }
-    Label { id: yearText; objectName: "Year"; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 300; height: 50; size: Style.smallText; color: Style.softInk }
-    Label { id: numberText; visible: false }
+    GlyphButton {
+        id: previous
+        objectName: "Previous"
+        x: Style.gap
+        y: 40
+        glyph: "back"
+        color: Style.plum
+    }
+    GlyphButton {
+        id: following
+        objectName: "Next"
+        anchors.right: parent.right
+        anchors.rightMargin: Style.gap
+        y: 40
+        glyph: "next"
+        color: Style.plum
+    }
+    Label {
+        id: nameText
+        objectName: "Month"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 34
+        width: 560
+        height: 80
+        size: Style.titleText
+        color: Style.plum
+    }
+    Label {
+        id: yearText
+        objectName: "Year"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 110
+        width: 300
+        height: 50
+        size: Style.smallText
+        color: Style.softInk
+    }
+    Label {
+        id: numberText
+        visible: false
+    }
 
     ProgressBar {
         id: bar
@@ -48,10 +84,22 @@ Slab {
         width: bar.width - 12
         height: 150
 
-        Milestone { objectName: "Milestone0"; itemId: 10010 }
-        Milestone { objectName: "Milestone1"; itemId: 10003 }
-        Milestone { objectName: "Milestone2"; itemId: 10002 }
-        Milestone { objectName: "Milestone3"; itemId: 10010 }
+        Milestone {
+            objectName: "Milestone0"
+            itemId: 10010
+        }
+        Milestone {
+            objectName: "Milestone1"
+            itemId: 10003
+        }
+        Milestone {
+            objectName: "Milestone2"
+            itemId: 10002
+        }
+        Milestone {
+            objectName: "Milestone3"
+            itemId: 10010
+        }
     }
 
     Row {

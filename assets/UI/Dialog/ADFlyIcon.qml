@@ -17,13 +17,33 @@ Item {
         Pressable {
             objectName: "WatchButton_A"
             anchors.fill: parent
-            Icon { anchors.centerIn: parent; size: 150; emoji: "🐝" }
-            Icon { x: 120; y: 0; size: 70; glyph: "video"; color: Style.white }
+            Icon {
+                anchors.centerIn: parent
+                size: 150
+                emoji: "🐝"
+            }
+            Icon {
+                x: 120
+                y: 0
+                size: 70
+                glyph: "video"
+                color: Style.white
+            }
         }
-        SequentialAnimation on y {
+        SequentialAnimation on y  {
             loops: Animation.Infinite
-            NumberAnimation { from: 0; to: -30; duration: 900; easing.type: Easing.InOutQuad }
-            NumberAnimation { from: -30; to: 0; duration: 900; easing.type: Easing.InOutQuad }
+            NumberAnimation {
+                from: 0
+                to: -30
+                duration: 900
+                easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                from: -30
+                to: 0
+                duration: 900
+                easing.type: Easing.InOutQuad
+            }
         }
     }
 }

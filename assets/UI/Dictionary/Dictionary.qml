@@ -68,7 +68,13 @@ Page {
                     size: 140
                     visible: false
 
-                    RotationAnimation on rotation { from: 0; to: 360; duration: 1200; loops: Animation.Infinite; running: loading.visible }
+                    RotationAnimation on rotation  {
+                        from: 0
+                        to: 360
+                        duration: 1200
+                        loops: Animation.Infinite
+                        running: loading.visible
+                    }
                 }
             }
         }

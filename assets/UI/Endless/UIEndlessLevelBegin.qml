@@ -6,7 +6,10 @@ import kit
 Item {
     anchors.fill: parent
 
-    UIEndlessLevelBegin { steps: [done, onwards, gift]; nextButton: next }
+    UIEndlessLevelBegin {
+        steps: [done, onwards, gift]
+        nextButton: next
+    }
 
     component Step: Item {
         default property alias art: stage.data
@@ -16,17 +19,38 @@ Item {
         width: parent.width
         height: 640
 
-        Item { id: stage; width: parent.width; height: 360 }
-        Label { id: title; y: 370; width: parent.width; size: Style.titleText; color: Style.plum }
-        Paragraph { id: explanation; y: 470 }
+        Item {
+            id: stage
+            width: parent.width
+            height: 360
+        }
+        Label {
+            id: title
+            y: 370
+            width: parent.width
+            size: Style.titleText
+            color: Style.plum
+        }
+        Paragraph {
+            id: explanation
+            y: 470
+        }
     }
     component Prize: Item {
         property alias emoji: icon.emoji
 
         anchors.fill: parent
 
-        Rays { anchors.centerIn: parent; size: 400; color: Style.amber }
-        Icon { id: icon; anchors.centerIn: parent; size: 220 }
+        Rays {
+            anchors.centerIn: parent
+            size: 400
+            color: Style.amber
+        }
+        Icon {
+            id: icon
+            anchors.centerIn: parent
+            size: 220
+        }
     }
 
     Panel {
@@ -39,8 +63,12 @@ Item {
                 titleId: 103013
                 textId: 103014
 
-                Prize { emoji: "🏆" }
-                Sparks { anchors.centerIn: parent }
+                Prize {
+                    emoji: "🏆"
+                }
+                Sparks {
+                    anchors.centerIn: parent
+                }
             }
             Step {
                 id: onwards
@@ -61,7 +89,11 @@ Item {
                             width: 120
                             height: 180
 
-                            LetterTile { y: parent.index % 2 * 60; text: parent.modelData; color: Style.amber }
+                            LetterTile {
+                                y: parent.index % 2 * 60
+                                text: parent.modelData
+                                color: Style.amber
+                            }
                         }
                     }
                 }
@@ -71,7 +103,9 @@ Item {
                 titleId: 103017
                 textId: 103018
 
-                Prize { emoji: "🌌" }
+                Prize {
+                    emoji: "🌌"
+                }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -90,7 +124,12 @@ Item {
                     }
                 }
             }
-            Button { id: next; objectName: "Next"; anchors.horizontalCenter: parent.horizontalCenter; width: 520 }
+            Button {
+                id: next
+                objectName: "Next"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 520
+            }
         }
     }
 }

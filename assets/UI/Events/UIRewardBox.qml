@@ -5,16 +5,28 @@ import common
 
 // Welcome back: a box with a gift for the time away.
 Page {
-    UIRewardBox { box: chest; openButton: open; closeButton: dialog.closeButton }
+    UIRewardBox {
+        box: chest
+        openButton: open
+        closeButton: dialog.closeButton
+    }
 
     Panel {
-        Rays { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y - size / 2; size: 900; opacity: 0.5 }
+        Rays {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y - size / 2
+            size: 900
+            opacity: 0.5
+        }
 
         Dialog {
             id: dialog
             titleId: 109601
 
-            Paragraph { textId: 109602; size: 46 }
+            Paragraph {
+                textId: 109602
+                size: 46
+            }
             Pressable {
                 id: open
                 objectName: "Box"
@@ -26,19 +38,54 @@ Page {
                     id: chest
                     anchors.fill: parent
 
-                    Rays { id: glow; anchors.centerIn: parent; size: 420; color: Style.gold; opacity: 0 }
-                    Icon { id: lid; anchors.centerIn: parent; size: 260; emoji: "🎁" }
+                    Rays {
+                        id: glow
+                        anchors.centerIn: parent
+                        size: 420
+                        color: Style.gold
+                        opacity: 0
+                    }
+                    Icon {
+                        id: lid
+                        anchors.centerIn: parent
+                        size: 260
+                        emoji: "🎁"
+                    }
                     Animator {
-                        Clip { name: "Idle"; when: "!Open"; loop: true; length: 1.4; Track { target: lid; property: "rotation"; values: [0, -6, 6, -3, 0] } }
                         Clip {
-                            name: "DailyRewardBOXGift"; when: "Open"; length: 1.0
-                            Track { target: lid; property: "scale"; values: [1, 1.25, 0.2] }
-                            Track { target: glow; property: "opacity"; values: [0, 1, 0.6] }
+                            name: "Idle"
+                            when: "!Open"
+                            loop: true
+                            length: 1.4
+                            Track {
+                                target: lid
+                                property: "rotation"
+                                values: [0, -6, 6, -3, 0]
+                            }
+                        }
+                        Clip {
+                            name: "DailyRewardBOXGift"
+                            when: "Open"
+                            length: 1.0
+                            Track {
+                                target: lid
+                                property: "scale"
+                                values: [1, 1.25, 0.2]
+                            }
+                            Track {
+                                target: glow
+                                property: "opacity"
+                                values: [0, 1, 0.6]
+                            }
                         }
                     }
                 }
             }
-            Paragraph { textId: 109603; size: Style.smallText; color: Style.softInk }
+            Paragraph {
+                textId: 109603
+                size: Style.smallText
+                color: Style.softInk
+            }
         }
     }
 }

@@ -25,11 +25,37 @@ Item {
     Animator {
         id: animator
         Clip {
-            name: "Scale"; when: "Scale"; length: 0.35
-            Track { target: holes; property: "scale"; values: [1, 1.12, 1]; times: [0, 0.4, 1]; easing: Easing.OutBack }
+            name: "Scale"
+            when: "Scale"
+            length: 0.35
+            Track {
+                target: holes
+                property: "scale"
+                values: [1, 1.12, 1]
+                times: [0, 0.4, 1]
+                easing: Easing.OutBack
+            }
         }
-        Clip { name: "Scalewait"; when: "Scalewait"; length: 0.01; Track { target: holes; property: "scale"; to: 1 } }
-        Clip { name: "Shake"; trigger: "Shake"; length: 0.45; Track { target: holes; property: "x"; values: [0, -12, 10, -7, 4, 0] } }
+        Clip {
+            name: "Scalewait"
+            when: "Scalewait"
+            length: 0.01
+            Track {
+                target: holes
+                property: "scale"
+                to: 1
+            }
+        }
+        Clip {
+            name: "Shake"
+            trigger: "Shake"
+            length: 0.45
+            Track {
+                target: holes
+                property: "x"
+                values: [0, -12, 10, -7, 4, 0]
+            }
+        }
     }
 
     Prototype {
@@ -67,14 +93,36 @@ Item {
                     source: "UI/Prop/10010"
                 }
                 Animator {
-                    Clip { name: "Idle"; when: "Idle !Jump"; length: 1.2; loop: true; Track { target: coin; property: "scale"; values: [1, 1.08, 1] } }
-                    Clip { name: "Jump"; when: "Jump"; length: 0.3; Track { target: coin; property: "opacity"; values: [1, 0] } }
+                    Clip {
+                        name: "Idle"
+                        when: "Idle !Jump"
+                        length: 1.2
+                        loop: true
+                        Track {
+                            target: coin
+                            property: "scale"
+                            values: [1, 1.08, 1]
+                        }
+                    }
+                    Clip {
+                        name: "Jump"
+                        when: "Jump"
+                        length: 0.3
+                        Track {
+                            target: coin
+                            property: "opacity"
+                            values: [1, 0]
+                        }
+                    }
                 }
             }
         }
     }
 
-    Row { id: holes; objectName: "HoleContent" }
+    Row {
+        id: holes
+        objectName: "HoleContent"
+    }
     Item {
         id: root
         objectName: "AnswerRoot"
@@ -87,8 +135,14 @@ Item {
             width: 64
             height: 64
 
-            Label { id: word; objectName: "Text"; anchors.fill: parent; opacity: 0
-                AnswerItem { textBtn: tap }
+            Label {
+                id: word
+                objectName: "Text"
+                anchors.fill: parent
+                opacity: 0
+                AnswerItem {
+                    textBtn: tap
+                }
             }
         }
         Item {
@@ -109,10 +163,29 @@ Item {
                 borderWidth: 5
             }
             Animator {
-                Clip { when: "On"; length: 0.2; Track { property: "opacity"; to: 1 } }
-                Clip { when: "!On"; length: 0.2; Track { property: "opacity"; to: 0 } }
+                Clip {
+                    when: "On"
+                    length: 0.2
+                    Track {
+                        property: "opacity"
+                        to: 1
+                    }
+                }
+                Clip {
+                    when: "!On"
+                    length: 0.2
+                    Track {
+                        property: "opacity"
+                        to: 0
+                    }
+                }
             }
         }
     }
-    TouchArea { id: tap; anchors.fill: parent; interactable: false; silent: true }
+    TouchArea {
+        id: tap
+        anchors.fill: parent
+        interactable: false
+        silent: true
+    }
 }

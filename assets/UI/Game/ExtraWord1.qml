@@ -45,8 +45,17 @@ Page {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 300
 
-            Paragraph { textId: 105703; size: Style.smallText + 6; color: Style.softInk }
-            Paragraph { id: beeInfo; textId: 105704; size: Style.smallText + 6; visible: page.bees }
+            Paragraph {
+                textId: 105703
+                size: Style.smallText + 6
+                color: Style.softInk
+            }
+            Paragraph {
+                id: beeInfo
+                textId: 105704
+                size: Style.smallText + 6
+                visible: page.bees
+            }
             Column {
                 id: progress
                 width: parent.width
@@ -55,11 +64,25 @@ Page {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
-                    Label { textId: 105705; size: Style.smallText + 4; color: Style.softInk }
-                    Icon { size: 56; source: page.bees ? "emoji:🐝" : "UI/Prop/10010" }
-                    Label { id: reward; size: Style.text }
+                    Label {
+                        textId: 105705
+                        size: Style.smallText + 4
+                        color: Style.softInk
+                    }
+                    Icon {
+                        size: 56
+                        source: page.bees ? "emoji:🐝" : "UI/Prop/10010"
+                    }
+                    Label {
+                        id: reward
+                        size: Style.text
+                    }
                 }
-                ProgressBar { id: bar; anchors.horizontalCenter: parent.horizontalCenter; width: 640 }
+                ProgressBar {
+                    id: bar
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 640
+                }
             }
             ScrollView {
                 id: view
@@ -74,7 +97,11 @@ Page {
 
                     Prototype {
                         id: word
-                        Badge { color: Style.sand; label.color: Style.ink; size: Style.text }
+                        Badge {
+                            color: Style.sand
+                            label.color: Style.ink
+                            size: Style.text
+                        }
                     }
                 }
             }

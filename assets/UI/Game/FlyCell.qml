@@ -10,7 +10,11 @@ Item {
         objectName: "Root"
         anchors.fill: parent
 
-        TileFace { color: Style.amber }
-        TileLetter { objectName: "Character" }
+        TileFace {
+            color: Style.amber
+        }
+        TileLetter {
+            objectName: "Character"
+        }
     }
 }

@@ -18,20 +18,55 @@ Item {
         height: 150
         visible: false
 
-        Heading { id: word; anchors.fill: parent; size: 104; color: Style.gold }
+        Heading {
+            id: word
+            anchors.fill: parent
+            size: 104
+            color: Style.gold
+        }
         Animator {
             Clip {
-                name: "Pop"; autoplay: true; length: 2
-                Track { target: word; property: "scale"; values: [0.3, 1.15, 1, 1, 0.9]; times: [0, 0.12, 0.2, 0.85, 1] }
-                Track { target: word; property: "opacity"; values: [0, 1, 1, 0]; times: [0, 0.1, 0.85, 1] }
+                name: "Pop"
+                autoplay: true
+                length: 2
+                Track {
+                    target: word
+                    property: "scale"
+                    values: [0.3, 1.15, 1, 1, 0.9]
+                    times: [0, 0.12, 0.2, 0.85, 1]
+                }
+                Track {
+                    target: word
+                    property: "opacity"
+                    values: [0, 1, 1, 0]
+                    times: [0, 0.1, 0.85, 1]
+                }
             }
         }
     }
 
-    Praise { objectName: "Good_DE"; textId: 105711 }
-    Praise { objectName: "Wonderful_DE"; textId: 105712 }
-    Praise { objectName: "Awesome_DE"; textId: 105713 }
-    Praise { objectName: "Perfect_DE"; textId: 105714 }
-    Praise { objectName: "Amazing_DE"; textId: 105715 }
-    Praise { objectName: "Incredible_DE"; textId: 105716 }
+    Praise {
+        objectName: "Good_DE"
+        textId: 105711
+    }
+    Praise {
+        objectName: "Wonderful_DE"
+        textId: 105712
+    }
+    Praise {
+        objectName: "Awesome_DE"
+        textId: 105713
+    }
+    Praise {
+        objectName: "Perfect_DE"
+        textId: 105714
+    }
+    Praise {
+        objectName: "Amazing_DE"
+        textId: 105715
+    }
+    Praise {
+        objectName: "Incredible_DE"
+        textId: 105716
+    }
 }

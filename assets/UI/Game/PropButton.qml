@@ -13,7 +13,14 @@ RoundButton {
     icon: "UI/Prop/" + propId
 
     Animator {
-        Clip { trigger: "Shake"; length: 0.6; Track { property: "rotation"; values: [0, -12, 10, -8, 5, 0] } }
+        Clip {
+            trigger: "Shake"
+            length: 0.6
+            Track {
+                property: "rotation"
+                values: [0, -12, 10, -8, 5, 0]
+            }
+        }
     }
     Item {
         objectName: "Normal"
@@ -25,7 +32,14 @@ RoundButton {
             y: button.size - 34
             label.objectName: "Text"
 
-            Icon { objectName: "Image"; anchors.centerIn: parent; size: 44; glyph: "plus"; color: Style.gold; visible: false }
+            Icon {
+                objectName: "Image"
+                anchors.centerIn: parent
+                size: 44
+                glyph: "plus"
+                color: Style.gold
+                visible: false
+            }
         }
         Badge {
             objectName: "Coast"
@@ -38,10 +52,27 @@ RoundButton {
             Row {
                 anchors.centerIn: parent
                 spacing: 4
-                Icon { id: coin; size: 36; source: "UI/Prop/10010"; anchors.verticalCenter: parent.verticalCenter }
-                Label { id: price; objectName: "Text"; size: Style.smallText; anchors.verticalCenter: parent.verticalCenter }
+                Icon {
+                    id: coin
+                    size: 36
+                    source: "UI/Prop/10010"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Label {
+                    id: price
+                    objectName: "Text"
+                    size: Style.smallText
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
         }
     }
-    Sparks { objectName: "EF_Clicked"; anchors.centerIn: parent; width: 80; height: 80; autoplay: false; burst: 10 }
+    Sparks {
+        objectName: "EF_Clicked"
+        anchors.centerIn: parent
+        width: 80
+        height: 80
+        autoplay: false
+        burst: 10
+    }
 }

@@ -40,15 +40,27 @@ Item {
 
     Prototype {
         id: bee
-        Icon { size: 110; emoji: "🐝" }
+        Icon {
+            size: 110
+            emoji: "🐝"
+        }
     }
     Prototype {
         id: beeBurst
-        Sparks { width: 40; height: 40; burst: 10; particleSize: 30; speed: 300 }
+        Sparks {
+            width: 40
+            height: 40
+            burst: 10
+            particleSize: 30
+            speed: 300
+        }
     }
     Prototype {
         id: beeCoin
-        Icon { size: 60; source: "UI/Prop/10010" }
+        Icon {
+            size: 60
+            source: "UI/Prop/10010"
+        }
     }
 
     Panel {
@@ -65,7 +77,10 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 56
                 size: Style.largeText
-                UILevelText { id: levelLabelText; levelText: levelLabel }
+                UILevelText {
+                    id: levelLabelText
+                    levelText: levelLabel
+                }
             }
             Item {
                 id: answerContent
@@ -78,12 +93,24 @@ Item {
 
                 Animator {
                     Clip {
-                        when: "On"; length: Style.enterTime
-                        Track { property: "opacity"; values: [0, 1] }
-                        Track { property: "scale"; values: [0.92, 1]; easing: Easing.OutBack }
+                        when: "On"
+                        length: Style.enterTime
+                        Track {
+                            property: "opacity"
+                            values: [0, 1]
+                        }
+                        Track {
+                            property: "scale"
+                            values: [0.92, 1]
+                            easing: Easing.OutBack
+                        }
                     }
                 }
-                Slab { anchors.fill: parent; radius: Style.largeRadius; color: Style.glass }
+                Slab {
+                    anchors.fill: parent
+                    radius: Style.largeRadius
+                    color: Style.glass
+                }
                 Label {
                     id: themeLabel
                     objectName: "Theme"
@@ -104,8 +131,16 @@ Item {
                     height: 140
                     scale: 0
 
-                    Plate { anchors.fill: parent; color: Style.cream }
-                    Label { id: topDayText; anchors.fill: parent; size: Style.hugeText; color: Style.plum }
+                    Plate {
+                        anchors.fill: parent
+                        color: Style.cream
+                    }
+                    Label {
+                        id: topDayText
+                        anchors.fill: parent
+                        size: Style.hugeText
+                        color: Style.plum
+                    }
                 }
                 Item {
                     objectName: "Answer"
@@ -114,12 +149,20 @@ Item {
                     width: parent.width
                     height: parent.height - 62
 
-                    UiAnswerNew { id: answers; lines: lines; lineAsset: line }
+                    UiAnswerNew {
+                        id: answers
+                        lines: lines
+                        lineAsset: line
+                    }
                     Prototype {
                         id: line
-                        Row { }
+                        Row {
+                        }
                     }
-                    Column { id: lines; anchors.centerIn: parent }
+                    Column {
+                        id: lines
+                        anchors.centerIn: parent
+                    }
                 }
             }
             // Between the answer board and the tiles. Over a tall map it rises into the answer board rather than
@@ -139,10 +182,31 @@ Item {
                 color: Style.amber
                 lip: Style.lip
 
-                Label { id: selectLetters; objectName: "Text"; anchors.fill: parent; anchors.bottomMargin: Style.lip; size: 66 }
+                Label {
+                    id: selectLetters
+                    objectName: "Text"
+                    anchors.fill: parent
+                    anchors.bottomMargin: Style.lip
+                    size: 66
+                }
                 Animator {
-                    Clip { when: "Fade"; length: 0.7; Track { property: "opacity"; values: [1, 1, 0]; times: [0, 0.4, 1] } }
-                    Clip { when: "!Fade"; length: 0.01; Track { property: "opacity"; to: 1 } }
+                    Clip {
+                        when: "Fade"
+                        length: 0.7
+                        Track {
+                            property: "opacity"
+                            values: [1, 1, 0]
+                            times: [0, 0.4, 1]
+                        }
+                    }
+                    Clip {
+                        when: "!Fade"
+                        length: 0.01
+                        Track {
+                            property: "opacity"
+                            to: 1
+                        }
+                    }
                 }
             }
         }
@@ -151,18 +215,42 @@ Item {
             id: props
             objectName: "Props"
             // Laid out above the banner; the adapter lowers them while there is none.
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 190 }
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                bottomMargin: 190
+            }
             height: 200
 
-            BannerAdapter {}
+            BannerAdapter {
+            }
 
             Item {
                 id: propsRoot
                 objectName: "Root"
                 anchors.fill: parent
 
-                Slab { id: twoPlate; objectName: "TwoPropsBG"; anchors.centerIn: parent; width: 620; height: 150; radius: Style.round; color: Style.glass; visible: false }
-                Slab { id: threePlate; objectName: "ThreePropsBG"; anchors.centerIn: parent; width: 900; height: 150; radius: Style.round; color: Style.glass; visible: false }
+                Slab {
+                    id: twoPlate
+                    objectName: "TwoPropsBG"
+                    anchors.centerIn: parent
+                    width: 620
+                    height: 150
+                    radius: Style.round
+                    color: Style.glass
+                    visible: false
+                }
+                Slab {
+                    id: threePlate
+                    objectName: "ThreePropsBG"
+                    anchors.centerIn: parent
+                    width: 900
+                    height: 150
+                    radius: Style.round
+                    color: Style.glass
+                    visible: false
+                }
 
                 Row {
                     anchors.centerIn: parent
@@ -174,11 +262,37 @@ Item {
                         size: 170
                         emoji: "🍯"
 
-                        ExtraWordButton { slider: extraFill; countText: extraCount; sliderRoot: extraBar; button: extra }
+                        ExtraWordButton {
+                            slider: extraFill
+                            countText: extraCount
+                            sliderRoot: extraBar
+                            button: extra
+                        }
                         Animator {
-                            Clip { trigger: "add"; length: 0.4; Track { property: "scale"; values: [1, 1.15, 1] } }
-                            Clip { trigger: "repeat"; length: 0.45; Track { property: "rotation"; values: [0, -8, 8, -4, 0] } }
-                            Clip { trigger: "full"; length: 1.2; Track { property: "scale"; values: [1, 1.25, 0.95, 1.1, 1] } }
+                            Clip {
+                                trigger: "add"
+                                length: 0.4
+                                Track {
+                                    property: "scale"
+                                    values: [1, 1.15, 1]
+                                }
+                            }
+                            Clip {
+                                trigger: "repeat"
+                                length: 0.45
+                                Track {
+                                    property: "rotation"
+                                    values: [0, -8, 8, -4, 0]
+                                }
+                            }
+                            Clip {
+                                trigger: "full"
+                                length: 1.2
+                                Track {
+                                    property: "scale"
+                                    values: [1, 1.25, 0.95, 1.1, 1]
+                                }
+                            }
                         }
                         Item {
                             id: extraBar
@@ -188,7 +302,13 @@ Item {
                             width: 130
                             height: 40
 
-                            Slab { anchors.fill: parent; radius: Style.round; color: Style.ink; borderColor: Style.cream; borderWidth: 4 }
+                            Slab {
+                                anchors.fill: parent
+                                radius: Style.round
+                                color: Style.ink
+                                borderColor: Style.cream
+                                borderWidth: 4
+                            }
                             Picture {
                                 id: extraFill
                                 objectName: "Fill"
@@ -200,16 +320,37 @@ Item {
                                 source: "kit/art/dot"
                                 color: Style.amber
                             }
-                            Label { id: extraCount; objectName: "Count"; anchors.fill: parent; size: Style.smallText; color: Style.white }
+                            Label {
+                                id: extraCount
+                                objectName: "Count"
+                                anchors.fill: parent
+                                size: Style.smallText
+                                color: Style.white
+                            }
                         }
                     }
-                    PropButton { propId: 10002 }
-                    PropButton { propId: 10011 }
-                    PropButton { propId: 10003 }
+                    PropButton {
+                        propId: 10002
+                    }
+                    PropButton {
+                        propId: 10011
+                    }
+                    PropButton {
+                        propId: 10003
+                    }
                 }
 
                 // Beside the props, clear of the board, which may reach down to them.
-                RoundButton { id: video; objectName: "ADVideoTV"; x: parent.width - 122; y: (parent.height - size) / 2; size: 120; icon: "kit/art/video"; color: Style.green; visible: false }
+                RoundButton {
+                    id: video
+                    objectName: "ADVideoTV"
+                    x: parent.width - 122
+                    y: (parent.height - size) / 2
+                    size: 120
+                    icon: "kit/art/video"
+                    color: Style.green
+                    visible: false
+                }
                 RoundButton {
                     id: exchange
                     objectName: "ExchangeGift"
@@ -219,14 +360,30 @@ Item {
                     emoji: "🎁"
                     visible: false
 
-                    Item { objectName: "panel"; anchors.fill: parent }
-                    Badge { objectName: "TimeLimit"; anchors.horizontalCenter: parent.horizontalCenter; y: 104; label.objectName: "Text" }
+                    Item {
+                        objectName: "panel"
+                        anchors.fill: parent
+                    }
+                    Badge {
+                        objectName: "TimeLimit"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 104
+                        label.objectName: "Text"
+                    }
                     Prototype {
                         objectName: "FlyObject"
-                        Item { }
+                        Item {
+                        }
                     }
                 }
-                Badge { id: timeLimit; objectName: "TimeLimitProp"; x: 30; y: -80; text: "🔍 ∞"; visible: false }
+                Badge {
+                    id: timeLimit
+                    objectName: "TimeLimitProp"
+                    x: 30
+                    y: -80
+                    text: "🔍 ∞"
+                    visible: false
+                }
             }
         }
 
@@ -239,7 +396,11 @@ Item {
             scale: 0
             opacity: 0
 
-            Plate { anchors.fill: parent; color: Style.cream; radius: Style.largeRadius }
+            Plate {
+                anchors.fill: parent
+                color: Style.cream
+                radius: Style.largeRadius
+            }
             Label {
                 id: themeCardText
                 objectName: "Text"
@@ -258,8 +419,22 @@ Item {
                 height: 260
                 visible: false
 
-                Label { id: cardMonth; objectName: "MonthText"; width: parent.width; height: 70; size: Style.largeText; color: Style.plum }
-                Label { id: cardDayText; y: 70; width: parent.width; height: 190; size: 160; color: Style.ink }
+                Label {
+                    id: cardMonth
+                    objectName: "MonthText"
+                    width: parent.width
+                    height: 70
+                    size: Style.largeText
+                    color: Style.plum
+                }
+                Label {
+                    id: cardDayText
+                    y: 70
+                    width: parent.width
+                    height: 190
+                    size: 160
+                    color: Style.ink
+                }
             }
         }
     }

@@ -15,10 +15,34 @@ Item {
     width: 260
     height: 260
 
-    Rectangle { x: -3000; y: -3000; width: 6260; height: 3000; color: hole.dark }
-    Rectangle { x: -3000; y: hole.height; width: 6260; height: 3000; color: hole.dark }
-    Rectangle { x: -3000; y: 0; width: 3000; height: hole.height; color: hole.dark }
-    Rectangle { x: hole.width; y: 0; width: 3000; height: hole.height; color: hole.dark }
+    Rectangle {
+        x: -3000
+        y: -3000
+        width: 6260
+        height: 3000
+        color: hole.dark
+    }
+    Rectangle {
+        x: -3000
+        y: hole.height
+        width: 6260
+        height: 3000
+        color: hole.dark
+    }
+    Rectangle {
+        x: -3000
+        y: 0
+        width: 3000
+        height: hole.height
+        color: hole.dark
+    }
+    Rectangle {
+        x: hole.width
+        y: 0
+        width: 3000
+        height: hole.height
+        color: hole.dark
+    }
     Slab {
         anchors.fill: parent
         radius: 10  // square, like the cut-out

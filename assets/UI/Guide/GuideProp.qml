@@ -14,7 +14,25 @@ Item {
         hintSprites: ["UI/Prop/10002", "UI/Prop/10003", "UI/Prop/10011"]
     }
 
-    Icon { id: glow; anchors.centerIn: parent; size: 300; glyph: "glow"; color: Style.gold; visible: icon.visible }
-    Icon { id: icon; objectName: "GuideProp"; anchors.centerIn: parent; size: 160; source: "UI/Prop/10003" }
-    Sparks { id: sparks; objectName: "Boom"; anchors.centerIn: parent; autoplay: false }
+    Icon {
+        id: glow
+        anchors.centerIn: parent
+        size: 300
+        glyph: "glow"
+        color: Style.gold
+        visible: icon.visible
+    }
+    Icon {
+        id: icon
+        objectName: "GuideProp"
+        anchors.centerIn: parent
+        size: 160
+        source: "UI/Prop/10003"
+    }
+    Sparks {
+        id: sparks
+        objectName: "Boom"
+        anchors.centerIn: parent
+        autoplay: false
+    }
 }

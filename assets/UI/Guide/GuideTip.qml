@@ -23,14 +23,27 @@ Plate {
         width: tip.width - 2 * Style.margin
         spacing: Style.gap
 
-        Paragraph { id: words; size: Style.text; horizontalAlignment: Text.AlignHCenter }
+        Paragraph {
+            id: words
+            size: Style.text
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
 
     Animator {
         Clip {
-            autoplay: true; length: Style.enterTime
-            Track { property: "scale"; values: [0.85, 1]; easing: Easing.OutBack }
-            Track { property: "opacity"; values: [0, 1]; times: [0, 0.6] }
+            autoplay: true
+            length: Style.enterTime
+            Track {
+                property: "scale"
+                values: [0.85, 1]
+                easing: Easing.OutBack
+            }
+            Track {
+                property: "opacity"
+                values: [0, 1]
+                times: [0, 0.6]
+            }
         }
     }
 }

@@ -6,5 +6,10 @@ Item {
     width: 0
     height: 0
 
-    Icon { x: -size * 0.38; y: -size * 0.08; size: 150; emoji: "👆" }
+    Icon {
+        x: -size * 0.38
+        y: -size * 0.08
+        size: 150
+        emoji: "👆"
+    }
 }

@@ -20,7 +20,16 @@ Panel {
             width: parent.width
             height: 380
         }
-        Paragraph { id: words; size: Style.text; horizontalAlignment: Text.AlignHCenter }
-        Button { id: ok; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
+        Paragraph {
+            id: words
+            size: Style.text
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Button {
+            id: ok
+            objectName: "Button"
+            anchors.horizontalCenter: parent.horizontalCenter
+            textId: 114016
+        }
     }
 }

@@ -5,7 +5,11 @@ import common
 
 // Darkens all but a cut-out, which the page moves onto the home page's mission entry.
 Page {
-    UIGuideSpot { button: ok; offsetRoot: hole; tip: tip }
+    UIGuideSpot {
+        button: ok
+        offsetRoot: hole
+        tip: tip
+    }
 
     Panel {
         GuideCutOut {
@@ -14,7 +18,12 @@ Page {
             GuideTip {
                 id: tip
                 textId: 114210
-                Button { id: ok; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114211 }
+                Button {
+                    id: ok
+                    objectName: "Button"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textId: 114211
+                }
             }
         }
     }

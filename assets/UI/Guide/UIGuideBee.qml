@@ -4,7 +4,9 @@ import kit
 import common
 
 Page {
-    UIGuideBee { closeBtn: ok }
+    UIGuideBee {
+        closeBtn: ok
+    }
 
     Panel {
         Dialog {
@@ -15,17 +17,43 @@ Page {
                 width: parent.width
                 height: 260
 
-                Icon { id: bee; anchors.centerIn: parent; size: 220; emoji: "🐝" }
+                Icon {
+                    id: bee
+                    anchors.centerIn: parent
+                    size: 220
+                    emoji: "🐝"
+                }
                 Animator {
                     Clip {
-                        autoplay: true; loop: true; length: 1.2
-                        Track { target: bee; property: "y"; values: [20, 0, 20]; easing: Easing.InOutSine }
-                        Track { target: bee; property: "rotation"; values: [-6, 6, -6]; easing: Easing.InOutSine }
+                        autoplay: true
+                        loop: true
+                        length: 1.2
+                        Track {
+                            target: bee
+                            property: "y"
+                            values: [20, 0, 20]
+                            easing: Easing.InOutSine
+                        }
+                        Track {
+                            target: bee
+                            property: "rotation"
+                            values: [-6, 6, -6]
+                            easing: Easing.InOutSine
+                        }
                     }
                 }
             }
-            Paragraph { size: Style.text; horizontalAlignment: Text.AlignHCenter; textId: 114121 }
-            Button { id: ok; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
+            Paragraph {
+                size: Style.text
+                horizontalAlignment: Text.AlignHCenter
+                textId: 114121
+            }
+            Button {
+                id: ok
+                objectName: "Button"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 114016
+            }
         }
     }
 }

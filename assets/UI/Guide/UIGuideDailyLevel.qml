@@ -23,25 +23,72 @@ Page {
     Panel {
         readonly property real tipY: Style.topBar + 250  // below the answer board
 
-        GuideTip { id: tip1; objectName: "Tips1"; y: parent.tipY; textId: 114150 }
         GuideTip {
-            id: tip2; objectName: "Tips2"; y: parent.tipY; textId: 114151
-            Button { id: next; objectName: "Next"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114152 }
-        }
-        GuideTip { id: tip3; objectName: "Tips3"; y: parent.tipY; textId: 114153 }
-        GuideTip {
-            id: tip4; objectName: "Tips4"; y: parent.tipY; textId: 114154
-            Button { id: done; objectName: "Done"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114155 }
+            id: tip1
+            objectName: "Tips1"
+            y: parent.tipY
+            textId: 114150
         }
         GuideTip {
-            id: tip5; objectName: "Tips5"; y: parent.tipY; textId: 114156
-            Button { id: thanks; objectName: "Thanks"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114016 }
+            id: tip2
+            objectName: "Tips2"
+            y: parent.tipY
+            textId: 114151
+            Button {
+                id: next
+                objectName: "Next"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 114152
+            }
+        }
+        GuideTip {
+            id: tip3
+            objectName: "Tips3"
+            y: parent.tipY
+            textId: 114153
+        }
+        GuideTip {
+            id: tip4
+            objectName: "Tips4"
+            y: parent.tipY
+            textId: 114154
+            Button {
+                id: done
+                objectName: "Done"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 114155
+            }
+        }
+        GuideTip {
+            id: tip5
+            objectName: "Tips5"
+            y: parent.tipY
+            textId: 114156
+            Button {
+                id: thanks
+                objectName: "Thanks"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 114016
+            }
         }
 
         // TONNE lies on the third row, ZELT runs down the first column above it.
-        WordFrame { id: tonne; objectName: "Word1"; startX: 0; startY: 2; endX: 4; endY: 2 }
         WordFrame {
-            id: zelt; objectName: "Word2"; startX: 0; startY: 5; endX: 0; endY: 2; vertical: true
+            id: tonne
+            objectName: "Word1"
+            startX: 0
+            startY: 2
+            endX: 4
+            endY: 2
+        }
+        WordFrame {
+            id: zelt
+            objectName: "Word2"
+            startX: 0
+            startY: 5
+            endX: 0
+            endY: 2
+            vertical: true
 
             Icon {
                 id: arrow

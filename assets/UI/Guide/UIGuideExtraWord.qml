@@ -5,10 +5,15 @@ import common
 
 // Points at the extra-word button; touches go through to the level screen.
 Page {
-    UIGuideExtraWord { pointer: hand }
+    UIGuideExtraWord {
+        pointer: hand
+    }
 
     Panel {
-        GuideTip { y: Style.topBar + 40; textId: 114130 }
+        GuideTip {
+            y: Style.topBar + 40
+            textId: 114130
+        }
 
         Item {
             id: hand
@@ -16,11 +21,20 @@ Page {
             x: 150
             y: parent.height - 200
 
-            Hand { id: finger }
+            Hand {
+                id: finger
+            }
             Animator {
                 Clip {
-                    autoplay: true; loop: true; length: 1
-                    Track { target: finger; property: "y"; values: [100, 60, 100]; easing: Easing.InOutSine }
+                    autoplay: true
+                    loop: true
+                    length: 1
+                    Track {
+                        target: finger
+                        property: "y"
+                        values: [100, 60, 100]
+                        easing: Easing.InOutSine
+                    }
                 }
             }
         }

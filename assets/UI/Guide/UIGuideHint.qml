@@ -4,12 +4,17 @@ import kit
 import common
 
 Page {
-    UIGuideHint { g: guide.stage; exampleName: "HowToUseHint"; closeButton: guide.closeButton }
+    UIGuideHint {
+        g: guide.stage
+        exampleName: "HowToUseHint"
+        closeButton: guide.closeButton
+    }
 
     PropGuide {
         id: guide
         titleId: 114112
         textId: 114113
-        example: HowToUseHint_DE { }
+        example: HowToUseHint_DE {
+        }
     }
 }

@@ -4,10 +4,15 @@ import kit
 import common
 
 Page {
-    UIGuideInfoChangeName { btn: name }
+    UIGuideInfoChangeName {
+        btn: name
+    }
 
     Panel {
-        GuideTip { y: parent.height * 0.36; textId: 114180 }
+        GuideTip {
+            y: parent.height * 0.36
+            textId: 114180
+        }
         Button {
             id: name
             objectName: "NameBtn"

@@ -4,12 +4,17 @@ import kit
 import common
 
 Page {
-    UIGuideShuffle { g: guide.stage; exampleName: "HowToUseShuffle"; closeButton: guide.closeButton }
+    UIGuideShuffle {
+        g: guide.stage
+        exampleName: "HowToUseShuffle"
+        closeButton: guide.closeButton
+    }
 
     PropGuide {
         id: guide
         titleId: 114110
         textId: 114111
-        example: HowToUseShuffle_DE { }
+        example: HowToUseShuffle_DE {
+        }
     }
 }

@@ -4,12 +4,17 @@ import kit
 import common
 
 Page {
-    UIGuideSpyglass { g: guide.stage; exampleName: "HowToUseSpyglass"; closeButton: guide.closeButton }
+    UIGuideSpyglass {
+        g: guide.stage
+        exampleName: "HowToUseSpyglass"
+        closeButton: guide.closeButton
+    }
 
     PropGuide {
         id: guide
         titleId: 114114
         textId: 114115
-        example: HowToUseSpyglass_DE { }
+        example: HowToUseSpyglass_DE {
+        }
     }
 }

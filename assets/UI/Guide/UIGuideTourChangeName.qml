@@ -18,7 +18,10 @@ Page {
     }
 
     Panel {
-        GuideTip { y: parent.height * 0.30; textId: 114190 }
+        GuideTip {
+            y: parent.height * 0.30
+            textId: 114190
+        }
 
         Pressable {
             id: row
@@ -28,16 +31,37 @@ Page {
             width: Style.dialogWidth
             height: 170
 
-            Plate { anchors.fill: parent; color: Style.gold; radius: Style.radius }
-            Label { id: rank; objectName: "Text"; x: Style.gap; width: 110; height: parent.height - 12; size: Style.largeText }
+            Plate {
+                anchors.fill: parent
+                color: Style.gold
+                radius: Style.radius
+            }
+            Label {
+                id: rank
+                objectName: "Text"
+                x: Style.gap
+                width: 110
+                height: parent.height - 12
+                size: Style.largeText
+            }
             Item {
                 objectName: "RoleMe"
                 x: 150
                 width: parent.width - 400
                 height: parent.height - 12
 
-                Slab { anchors.verticalCenter: parent.verticalCenter; width: 110; height: 110; radius: Style.round; color: Style.sand }
-                Icon { id: head; anchors.verticalCenter: parent.verticalCenter; size: 110 }
+                Slab {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 110
+                    height: 110
+                    radius: Style.round
+                    color: Style.sand
+                }
+                Icon {
+                    id: head
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 110
+                }
                 Label {
                     id: name
                     objectName: "Text"
@@ -61,16 +85,30 @@ Page {
                     id: gold
                     objectName: "GoldGroup"
                     anchors.verticalCenter: parent.verticalCenter
-                    Icon { size: 70; source: "UI/Prop/10010" }
-                    Label { id: goldCount; objectName: "Text"; size: Style.text }
+                    Icon {
+                        size: 70
+                        source: "UI/Prop/10010"
+                    }
+                    Label {
+                        id: goldCount
+                        objectName: "Text"
+                        size: Style.text
+                    }
                 }
                 Row {
                     objectName: "Trophy"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
-                    Icon { size: 70; emoji: "🏆" }
-                    Label { id: score; objectName: "Text"; size: Style.text }
+                    Icon {
+                        size: 70
+                        emoji: "🏆"
+                    }
+                    Label {
+                        id: score
+                        objectName: "Text"
+                        size: Style.text
+                    }
                 }
             }
         }

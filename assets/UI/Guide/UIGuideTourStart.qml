@@ -5,7 +5,11 @@ import common
 
 // Darkens all but a cut-out, which the page moves onto the home page's tournament entry.
 Page {
-    UIGuideTourStart { button: join; offsetRoot: hole; tip: tip }
+    UIGuideTourStart {
+        button: join
+        offsetRoot: hole
+        tip: tip
+    }
 
     Panel {
         GuideCutOut {
@@ -14,7 +18,12 @@ Page {
             GuideTip {
                 id: tip
                 textId: 114170
-                Button { id: join; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; textId: 114171 }
+                Button {
+                    id: join
+                    objectName: "Button"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textId: 114171
+                }
             }
         }
     }

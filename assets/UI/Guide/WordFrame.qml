@@ -17,7 +17,9 @@ Item {
     width: 300
     height: 150
 
-    UIGuideSwipeWord { id: fit }
+    UIGuideSwipeWord {
+        id: fit
+    }
 
     Slab {
         id: glow
@@ -34,19 +36,39 @@ Item {
         borderColor: Style.amber
         borderWidth: 12
     }
-    Hand { id: hand }
+    Hand {
+        id: hand
+    }
 
     Animator {
         Clip {
-            autoplay: true; loop: true; length: 1.6
-            Track { target: hand; property: "x"; times: [0, 0.15, 0.75, 1]
-                    values: frame.vertical ? [frame.width / 2, frame.width / 2, frame.width / 2, frame.width / 2]
-                                           : [0, 0, frame.width, frame.width] }
-            Track { target: hand; property: "y"; times: [0, 0.15, 0.75, 1]
-                    values: frame.vertical ? [0, 0, frame.height, frame.height]
-                                           : [frame.height / 2, frame.height / 2, frame.height / 2, frame.height / 2] }
-            Track { target: hand; property: "opacity"; values: [0, 1, 1, 0]; times: [0, 0.15, 0.8, 1] }
-            Track { target: glow; property: "opacity"; values: [0.5, 1, 0.5]; times: [0, 0.5, 1] }
+            autoplay: true
+            loop: true
+            length: 1.6
+            Track {
+                target: hand
+                property: "x"
+                times: [0, 0.15, 0.75, 1]
+                values: frame.vertical ? [frame.width / 2, frame.width / 2, frame.width / 2, frame.width / 2] : [0, 0, frame.width, frame.width]
+            }
+            Track {
+                target: hand
+                property: "y"
+                times: [0, 0.15, 0.75, 1]
+                values: frame.vertical ? [0, 0, frame.height, frame.height] : [frame.height / 2, frame.height / 2, frame.height / 2, frame.height / 2]
+            }
+            Track {
+                target: hand
+                property: "opacity"
+                values: [0, 1, 1, 0]
+                times: [0, 0.15, 0.8, 1]
+            }
+            Track {
+                target: glow
+                property: "opacity"
+                values: [0.5, 1, 0.5]
+                times: [0, 0.5, 1]
+            }
         }
     }
 }

@@ -82,20 +82,59 @@ Page {
                 objectName: "ChampionshipEntry"
                 emoji: "🏆"
                 textId: 106010
-                UIChampionshipEntry { countDownText: tourTime; rankText: tourRank }
-                Badge { id: tourRank; objectName: "RankText"; x: 100; y: -10; color: Style.amber; visible: false }
-                CountdownLabel { id: tourTime; objectName: "CountDown"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 34 } }
+                UIChampionshipEntry {
+                    countDownText: tourTime
+                    rankText: tourRank
+                }
+                Badge {
+                    id: tourRank
+                    objectName: "RankText"
+                    x: 100
+                    y: -10
+                    color: Style.amber
+                    visible: false
+                }
+                CountdownLabel {
+                    id: tourTime
+                    objectName: "CountDown"
+                    anchors {
+                        horizontalCenter: parent.horizontalCenter
+                        top: parent.bottom
+                        topMargin: 34
+                    }
+                }
             }
             // The tournament's countdown hangs below it.
-            Item { width: 1; height: 40; visible: tournament.visible }
-            WheelEntry { id: wheel; objectName: "WheelEntry"; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
-            Entry { id: account; objectName: "FbButton"; emoji: "☁️"; textId: 106012; visible: true }
+            Item {
+                width: 1
+                height: 40
+                visible: tournament.visible
+            }
+            WheelEntry {
+                id: wheel
+                objectName: "WheelEntry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: false
+            }
+            Entry {
+                id: account
+                objectName: "FbButton"
+                emoji: "☁️"
+                textId: 106012
+                visible: true
+            }
             // Room above the button for its countdown, and below it for its bar.
             Item {
                 width: panel.columnWidth
                 // Always laid out, so that it can tell whether its button shows; it is last, so it costs no room.
                 height: propTask.shown ? propTask.height + 76 : 0
-                PropTaskButton { id: propTask; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+                PropTaskButton {
+                    id: propTask
+                    anchors {
+                        horizontalCenter: parent.horizontalCenter
+                        bottom: parent.bottom
+                    }
+                }
             }
         }
         Column {
@@ -110,27 +149,67 @@ Page {
                 objectName: "BattlePassEntry"
                 emoji: "🎟️"
                 textId: 106013
-                UIBattlePassEntry { countDown: passTime; redPoint: passDot }
-                CountdownLabel { id: passTime; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 34 } }
-                Dot { id: passDot; x: 120; visible: false }
+                UIBattlePassEntry {
+                    countDown: passTime
+                    redPoint: passDot
+                }
+                CountdownLabel {
+                    id: passTime
+                    anchors {
+                        horizontalCenter: parent.horizontalCenter
+                        top: parent.bottom
+                        topMargin: 34
+                    }
+                }
+                Dot {
+                    id: passDot
+                    x: 120
+                    visible: false
+                }
             }
             // The pass's countdown hangs below it.
-            Item { width: 1; height: 40; visible: pass.visible }
-            Entry { id: moreGames; objectName: "MoreGame"; emoji: "🎮"; textId: 106022 }
+            Item {
+                width: 1
+                height: 40
+                visible: pass.visible
+            }
+            Entry {
+                id: moreGames
+                objectName: "MoreGame"
+                emoji: "🎮"
+                textId: 106022
+            }
             // Last, since it stays empty until it has a mission to show. Its time left hangs above it.
             Item {
                 width: panel.columnWidth
                 height: medals.visible ? medals.height + 70 : 0
-                MissionEntry { id: medals; objectName: "AchivimentRoot"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: 160; height: 160; visible: false }
+                MissionEntry {
+                    id: medals
+                    objectName: "AchivimentRoot"
+                    anchors {
+                        horizontalCenter: parent.horizontalCenter
+                        bottom: parent.bottom
+                        bottomMargin: 20
+                    }
+                    width: 160
+                    height: 160
+                    visible: false
+                }
             }
         }
 
         // The lower part, laid out above the banner.
         Item {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 150 }
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                bottomMargin: 150
+            }
             height: 690
 
-            BannerAdapter {}
+            BannerAdapter {
+            }
 
             Row {
                 objectName: "Extras"
@@ -151,11 +230,22 @@ Page {
                         id: beeRow
                         anchors.centerIn: parent
                         spacing: 8
-                        Icon { anchors.verticalCenter: parent.verticalCenter; emoji: "🐝"; size: 44 }
-                        Label { objectName: "Text"; size: Style.smallText; color: Style.white }
+                        Icon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            emoji: "🐝"
+                            size: 44
+                        }
+                        Label {
+                            objectName: "Text"
+                            size: Style.smallText
+                            color: Style.white
+                        }
                     }
                 }
-                CountdownLabel { id: spyglass; objectName: "TimeLimitProp" }
+                CountdownLabel {
+                    id: spyglass
+                    objectName: "TimeLimitProp"
+                }
             }
 
             Item {
@@ -174,13 +264,22 @@ Page {
                     color: Style.glass
                 }
                 Plate {
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    anchors {
+                        right: parent.right
+                        verticalCenter: parent.verticalCenter
+                    }
                     width: 110
                     height: 110
                     radius: 28
                     color: Style.cream
 
-                    Picture { id: nextTheme; objectName: "ThemeIcon"; anchors.fill: parent; anchors.margins: 10; sizing: Picture.Fit }
+                    Picture {
+                        id: nextTheme
+                        objectName: "ThemeIcon"
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        sizing: Picture.Fit
+                    }
                 }
             }
 
@@ -193,14 +292,31 @@ Page {
                 height: 190
                 size: Style.hugeText - 10
 
-                UILevelText { levelText: play.label }
-                UILevelButton { levelText: play }
-                Animator { Clip { trigger: "Pressed"; length: 0.35; Track { property: "scale"; values: [1, 0.92, 1.04, 1] } } }
+                UILevelText {
+                    levelText: play.label
+                }
+                UILevelButton {
+                    levelText: play
+                }
+                Animator {
+                    Clip {
+                        trigger: "Pressed"
+                        length: 0.35
+                        Track {
+                            property: "scale"
+                            values: [1, 0.92, 1.04, 1]
+                        }
+                    }
+                }
             }
 
             Item {
                 objectName: "Bottom"
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                anchors {
+                    left: parent.left
+                    right: parent.right
+                    bottom: parent.bottom
+                }
                 height: 260
 
                 Row {
@@ -216,14 +332,41 @@ Page {
                         emoji: "🦊"
                         textId: 106015
                         image.objectName: "Avatar"
-                        UIHead { icon: info.image }
-                        Attention {}
-                        ButtonPopUpAnimation { id: infoAttention; animator: info }
+                        UIHead {
+                            icon: info.image
+                        }
+                        Attention {
+                        }
+                        ButtonPopUpAnimation {
+                            id: infoAttention
+                            animator: info
+                        }
 
-                        Picture { objectName: "HeadIcon"; anchors.fill: parent; visible: false }
-                        Dot { objectName: "RedPoint"; x: 124; visible: false }
-                        Picture { id: crown; objectName: "Crown"; anchors.horizontalCenter: parent.horizontalCenter; y: -60; width: 90; height: 90; visible: false }
-                        Sparks { id: crownBurst; objectName: "effect_wangguan_baodian"; anchors.centerIn: parent; visible: false }
+                        Picture {
+                            objectName: "HeadIcon"
+                            anchors.fill: parent
+                            visible: false
+                        }
+                        Dot {
+                            objectName: "RedPoint"
+                            x: 124
+                            visible: false
+                        }
+                        Picture {
+                            id: crown
+                            objectName: "Crown"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: -60
+                            width: 90
+                            height: 90
+                            visible: false
+                        }
+                        Sparks {
+                            id: crownBurst
+                            objectName: "effect_wangguan_baodian"
+                            anchors.centerIn: parent
+                            visible: false
+                        }
                     }
                     RoundButton {
                         id: daily
@@ -232,10 +375,21 @@ Page {
                         icon: "UI/Home/DailyCalendar"
                         textId: 106016
                         visible: false
-                        Attention {}
-                        ButtonPopUpAnimation { animator: daily }
+                        Attention {
+                        }
+                        ButtonPopUpAnimation {
+                            animator: daily
+                        }
 
-                        UIDailyCalendarDay { id: dailyDay; unlocked: day; dayNumber: dayText; todayRoot: today; todayNumber: todayText; starRoot: stars; starLight: star }
+                        UIDailyCalendarDay {
+                            id: dailyDay
+                            unlocked: day
+                            dayNumber: dayText
+                            todayRoot: today
+                            todayNumber: todayText
+                            starRoot: stars
+                            starLight: star
+                        }
 
                         // The day to play on the calendar's page, below its red band: today in ink, an earlier day
                         // that the player is still on paler.
@@ -246,18 +400,37 @@ Page {
                             width: daily.image.width
                             height: daily.image.height * 0.48
 
-                            Label { id: dayText; anchors.fill: parent; size: 54; color: Style.softInk; visible: !today.visible }
+                            Label {
+                                id: dayText
+                                anchors.fill: parent
+                                size: 54
+                                color: Style.softInk
+                                visible: !today.visible
+                            }
                             Item {
                                 id: today
                                 anchors.fill: parent
-                                Label { id: todayText; anchors.fill: parent; size: 54; color: Style.ink }
+                                Label {
+                                    id: todayText
+                                    anchors.fill: parent
+                                    size: 54
+                                    color: Style.ink
+                                }
                             }
                         }
                         // A star once that day is solved.
                         Item {
                             id: stars
                             anchors.fill: parent
-                            Icon { id: star; x: daily.size - 58; y: 4; size: 54; glyph: "star"; color: Style.amber; visible: false }
+                            Icon {
+                                id: star
+                                x: daily.size - 58
+                                y: 4
+                                size: 54
+                                glyph: "star"
+                                color: Style.amber
+                                visible: false
+                            }
                         }
                     }
                     RoundButton {
@@ -266,8 +439,11 @@ Page {
                         size: 170
                         emoji: "📊"
                         textId: 106017
-                        Attention {}
-                        ButtonPopUpAnimation { animator: rankList }
+                        Attention {
+                        }
+                        ButtonPopUpAnimation {
+                            animator: rankList
+                        }
                     }
                     RoundButton {
                         id: themes
@@ -275,8 +451,12 @@ Page {
                         size: 170
                         emoji: "🎨"
                         textId: 106018
-                        Attention {}
-                        ButtonPopUpAnimation { id: themesAttention; animator: themes }
+                        Attention {
+                        }
+                        ButtonPopUpAnimation {
+                            id: themesAttention
+                            animator: themes
+                        }
                     }
                 }
             }
@@ -287,8 +467,17 @@ Page {
             Item {
                 x: 540
                 y: 900
-                UIFlyObject { obj: crownPicture; flyTime: 0.8 }
-                Picture { id: crownPicture; x: -90; y: -90; width: 180; height: 180 }
+                UIFlyObject {
+                    obj: crownPicture
+                    flyTime: 0.8
+                }
+                Picture {
+                    id: crownPicture
+                    x: -90
+                    y: -90
+                    width: 180
+                    height: 180
+                }
             }
         }
     }

@@ -40,9 +40,23 @@ Page {
         width: 260
         spacing: 4
 
-        Icon { id: icon; objectName: "Image"; anchors.horizontalCenter: parent.horizontalCenter; size: 90 }
-        Item { id: holder; width: parent.width; height: 70 }
-        Label { id: caption; width: parent.width; size: Style.smallText; color: Style.softInk }
+        Icon {
+            id: icon
+            objectName: "Image"
+            anchors.horizontalCenter: parent.horizontalCenter
+            size: 90
+        }
+        Item {
+            id: holder
+            width: parent.width
+            height: 70
+        }
+        Label {
+            id: caption
+            width: parent.width
+            size: Style.smallText
+            color: Style.softInk
+        }
     }
 
     Panel {
@@ -60,10 +74,32 @@ Page {
                     size: 170
                     emoji: "🦊"
                     image.objectName: "Avatar"
-                    UIHead { id: avatarHead; icon: avatar.image; crownRoot: avatarCrown }
-                    Picture { id: avatarCrown; objectName: "AvatarCrown"; anchors.horizontalCenter: parent.horizontalCenter; y: -56; width: 84; height: 84; visible: false }
-                    Picture { id: frame; objectName: "HeadIcon"; anchors.fill: parent; visible: false }
-                    Dot { id: redPoint; objectName: "RedPoint"; x: 124; visible: false }
+                    UIHead {
+                        id: avatarHead
+                        icon: avatar.image
+                        crownRoot: avatarCrown
+                    }
+                    Picture {
+                        id: avatarCrown
+                        objectName: "AvatarCrown"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: -56
+                        width: 84
+                        height: 84
+                        visible: false
+                    }
+                    Picture {
+                        id: frame
+                        objectName: "HeadIcon"
+                        anchors.fill: parent
+                        visible: false
+                    }
+                    Dot {
+                        id: redPoint
+                        objectName: "RedPoint"
+                        x: 124
+                        visible: false
+                    }
                 }
                 Button {
                     id: name
@@ -79,15 +115,47 @@ Page {
                 objectName: "Number"
                 anchors.horizontalCenter: parent.horizontalCenter
 
-                Stat { objectName: "Level"; emoji: "🏅"; textId: 106081; Label { id: points; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum } }
                 Stat {
-                    objectName: "Championships"
+                    objectName: "Level"
+                    emoji: "🏅"
+                    textId: 106081
+                    Label {
+                        id: points
+                        objectName: "Text"
+                        anchors.fill: parent
+                        size: Style.largeText
+                        color: Style.plum
+                    }
+                }
+                Stat {
                     id: cupStat
+                    objectName: "Championships"
                     emoji: "👑"
                     textId: 106082
-                    Label { id: cupsLabel; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum; AnimatedText { id: cups } }
+                    Label {
+                        id: cupsLabel
+                        objectName: "Text"
+                        anchors.fill: parent
+                        size: Style.largeText
+                        color: Style.plum
+                        AnimatedText {
+                            id: cups
+                        }
+                    }
                 }
-                Stat { id: scoreStat; objectName: "Score"; emoji: "⭐"; textId: 106083; Label { id: score; objectName: "Text"; anchors.fill: parent; size: Style.largeText; color: Style.plum } }
+                Stat {
+                    id: scoreStat
+                    objectName: "Score"
+                    emoji: "⭐"
+                    textId: 106083
+                    Label {
+                        id: score
+                        objectName: "Text"
+                        anchors.fill: parent
+                        size: Style.largeText
+                        color: Style.plum
+                    }
+                }
             }
             Pressable {
                 id: seasonBanner
@@ -97,35 +165,145 @@ Page {
                 visible: false
 
                 Animator {
-                    Clip { name: "Locked"; when: "!Unlocked"; length: 0.01; Track { target: seasonBg; property: "grey"; values: [true, true] } }
                     Clip {
-                        name: "Open"; when: "Unlocked"; length: 0.5
-                        Track { target: seasonBg; property: "grey"; values: [false, false] }
-                        Track { target: seasonBanner; property: "scale"; values: [1, 1.04, 1] }
+                        name: "Locked"
+                        when: "!Unlocked"
+                        length: 0.01
+                        Track {
+                            target: seasonBg
+                            property: "grey"
+                            values: [true, true]
+                        }
                     }
-                    Clip { trigger: "Shine"; length: 0.7; Track { target: shine; property: "opacity"; values: [0, 0.8, 0] } }
+                    Clip {
+                        name: "Open"
+                        when: "Unlocked"
+                        length: 0.5
+                        Track {
+                            target: seasonBg
+                            property: "grey"
+                            values: [false, false]
+                        }
+                        Track {
+                            target: seasonBanner
+                            property: "scale"
+                            values: [1, 1.04, 1]
+                        }
+                    }
+                    Clip {
+                        trigger: "Shine"
+                        length: 0.7
+                        Track {
+                            target: shine
+                            property: "opacity"
+                            values: [0, 0.8, 0]
+                        }
+                    }
                 }
-                Plate { anchors.fill: parent; radius: 40; color: Style.plum }
+                Plate {
+                    anchors.fill: parent
+                    radius: 40
+                    color: Style.plum
+                }
                 Picture {
                     id: seasonBg
                     objectName: "Bg"
-                    x: 10; y: 10; width: parent.width - 20; height: parent.height - 28
+                    x: 10
+                    y: 10
+                    width: parent.width - 20
+                    height: parent.height - 28
                     radius: 32
                     sizing: Picture.Crop
-                    Picture { id: bannerChange; objectName: "Change"; anchors.fill: parent; radius: 32; sizing: Picture.Crop; visible: false }
-                    Slab { id: shine; objectName: "eff_Gold_liuguang_Battle_VIPcard"; anchors.fill: parent; radius: 32; color: Style.white; opacity: 0 }
+                    Picture {
+                        id: bannerChange
+                        objectName: "Change"
+                        anchors.fill: parent
+                        radius: 32
+                        sizing: Picture.Crop
+                        visible: false
+                    }
+                    Slab {
+                        id: shine
+                        objectName: "eff_Gold_liuguang_Battle_VIPcard"
+                        anchors.fill: parent
+                        radius: 32
+                        color: Style.white
+                        opacity: 0
+                    }
                 }
                 Slab {
-                    x: 30; y: 36; width: 520; height: 170; radius: 30
+                    x: 30
+                    y: 36
+                    width: 520
+                    height: 170
+                    radius: 30
                     color: "#3B2F4ACC"
-                    Label { id: seasonName; objectName: "SeasonText"; x: 24; y: 14; width: parent.width - 48; height: 80; size: Style.largeText; color: Style.white; horizontalAlignment: Text.AlignLeft }
-                    Label { id: seasonDates; objectName: "DateText"; x: 24; y: 96; width: parent.width - 48; height: 56; size: Style.smallText; color: Style.cream; horizontalAlignment: Text.AlignLeft }
-                    Label { id: unlockCondition; objectName: "UnlockText1"; x: 24; y: 14; width: parent.width - 48; height: 80; size: Style.text; color: Style.white; horizontalAlignment: Text.AlignLeft; visible: false }
-                    Label { id: unlockHint; objectName: "UnlockText2"; x: 24; y: 96; width: parent.width - 48; height: 56; textId: 106216; size: Style.smallText; color: Style.cream; horizontalAlignment: Text.AlignLeft; visible: false }
+                    Label {
+                        id: seasonName
+                        objectName: "SeasonText"
+                        x: 24
+                        y: 14
+                        width: parent.width - 48
+                        height: 80
+                        size: Style.largeText
+                        color: Style.white
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Label {
+                        id: seasonDates
+                        objectName: "DateText"
+                        x: 24
+                        y: 96
+                        width: parent.width - 48
+                        height: 56
+                        size: Style.smallText
+                        color: Style.cream
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Label {
+                        id: unlockCondition
+                        objectName: "UnlockText1"
+                        x: 24
+                        y: 14
+                        width: parent.width - 48
+                        height: 80
+                        size: Style.text
+                        color: Style.white
+                        horizontalAlignment: Text.AlignLeft
+                        visible: false
+                    }
+                    Label {
+                        id: unlockHint
+                        objectName: "UnlockText2"
+                        x: 24
+                        y: 96
+                        width: parent.width - 48
+                        height: 56
+                        textId: 106216
+                        size: Style.smallText
+                        color: Style.cream
+                        horizontalAlignment: Text.AlignLeft
+                        visible: false
+                    }
                 }
-                Item { id: crown; objectName: "Crown"; anchors { right: parent.right; rightMargin: 60; verticalCenter: parent.verticalCenter } width: 200; height: 170 }
+                Item {
+                    id: crown
+                    objectName: "Crown"
+                    anchors {
+                        right: parent.right
+                        rightMargin: 60
+                        verticalCenter: parent.verticalCenter
+                    }
+                    width: 200
+                    height: 170
+                }
             }
-            Label { textId: 106085; width: parent.width; size: Style.text; color: Style.plum }
+            Label {
+                textId: 106085
+                width: parent.width
+                size: Style.text
+                color: Style.plum
+            }
             Item {
                 objectName: "ScrollView"
                 width: parent.width
@@ -147,31 +325,98 @@ Page {
                             Pressable {
                                 objectName: "Normal"
                                 anchors.fill: parent
-                                Plate { anchors.fill: parent; radius: 36; color: Style.cream }
-                                Item { objectName: "HD_Badge_Icon"; anchors.horizontalCenter: parent.horizontalCenter; y: 100; width: 0; height: 0 }
-                                Item { objectName: "Image"; y: 200; width: parent.width; height: 70; Label { objectName: "Text"; anchors.fill: parent; size: Style.smallText } }
-                                Icon { objectName: "Favourite"; x: 8; y: 8; size: 56; emoji: "❤️"; visible: false }
-                                Badge { objectName: "New"; anchors.right: parent.right; y: -10; text: "Neu"; visible: false }
+                                Plate {
+                                    anchors.fill: parent
+                                    radius: 36
+                                    color: Style.cream
+                                }
+                                Item {
+                                    objectName: "HD_Badge_Icon"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: 100
+                                    width: 0
+                                    height: 0
+                                }
+                                Item {
+                                    objectName: "Image"
+                                    y: 200
+                                    width: parent.width
+                                    height: 70
+                                    Label {
+                                        objectName: "Text"
+                                        anchors.fill: parent
+                                        size: Style.smallText
+                                    }
+                                }
+                                Icon {
+                                    objectName: "Favourite"
+                                    x: 8
+                                    y: 8
+                                    size: 56
+                                    emoji: "❤️"
+                                    visible: false
+                                }
+                                Badge {
+                                    objectName: "New"
+                                    anchors.right: parent.right
+                                    y: -10
+                                    text: "Neu"
+                                    visible: false
+                                }
                                 Slab {
                                     objectName: "Gemstone"
-                                    anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 150 }
-                                    width: 64; height: 44; radius: Style.round; color: Style.ink; visible: false
-                                    Label { objectName: "Gemstonetext"; anchors.fill: parent; size: Style.smallText; color: Style.white }
+                                    anchors {
+                                        right: parent.right
+                                        rightMargin: 8
+                                        top: parent.top
+                                        topMargin: 150
+                                    }
+                                    width: 64
+                                    height: 44
+                                    radius: Style.round
+                                    color: Style.ink
+                                    visible: false
+                                    Label {
+                                        objectName: "Gemstonetext"
+                                        anchors.fill: parent
+                                        size: Style.smallText
+                                        color: Style.white
+                                    }
                                 }
                             }
                             Pressable {
                                 objectName: "Empty"
                                 anchors.fill: parent
                                 visible: false
-                                Plate { anchors.fill: parent; radius: 36; color: Style.sand }
-                                Icon { anchors.centerIn: parent; size: 110; glyph: "plus"; color: Style.softInk }
+                                Plate {
+                                    anchors.fill: parent
+                                    radius: 36
+                                    color: Style.sand
+                                }
+                                Icon {
+                                    anchors.centerIn: parent
+                                    size: 110
+                                    glyph: "plus"
+                                    color: Style.softInk
+                                }
                             }
                         }
                     }
                 }
-                Paragraph { id: none; objectName: "No"; anchors.centerIn: parent; textId: 106086; visible: false }
+                Paragraph {
+                    id: none
+                    objectName: "No"
+                    anchors.centerIn: parent
+                    textId: 106086
+                    visible: false
+                }
             }
-            TextButton { id: more; objectName: "Text_describe"; anchors.horizontalCenter: parent.horizontalCenter; textId: 106087 }
+            TextButton {
+                id: more
+                objectName: "Text_describe"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 106087
+            }
         }
     }
 }

@@ -7,15 +7,22 @@ LaunchPanel {
     objectName: "ATTTips"
     title: "Passende Werbung"
 
-    resources: UIAppAdTrace2 { button: ok; content: tips }
+    resources: UIAppAdTrace2 {
+        button: ok
+        content: tips
+    }
 
     Paragraph {
         id: tips
         width: parent.width
         size: 40
         textFormat: Text.StyledText
-        text: "Wir zeigen dir Werbung, damit das Spiel kostenlos bleibt. Wenn du zustimmst, passt sie besser zu dir. "
-              + "Mehr dazu steht in der <a href=\"id_01\">Datenschutzerklärung</a>."
+        text: "Wir zeigen dir Werbung, damit das Spiel kostenlos bleibt. Wenn du zustimmst, passt sie besser zu dir. " + "Mehr dazu steht in der <a href=\"id_01\">Datenschutzerklärung</a>."
     }
-    Button { id: ok; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; text: "Weiter" }
+    Button {
+        id: ok
+        objectName: "Button"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Weiter"
+    }
 }

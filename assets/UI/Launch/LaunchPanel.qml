@@ -14,13 +14,35 @@ Item {
 
     Animator {
         Clip {
-            name: "Show"; autoplay: true; length: Style.enterTime
-            Track { property: "opacity"; values: [0, 1]; times: [0, 0.6] }
-            Track { target: dialog; property: "scale"; values: [0.8, 1]; easing: Easing.OutBack }
+            name: "Show"
+            autoplay: true
+            length: Style.enterTime
+            Track {
+                property: "opacity"
+                values: [0, 1]
+                times: [0, 0.6]
+            }
+            Track {
+                target: dialog
+                property: "scale"
+                values: [0.8, 1]
+                easing: Easing.OutBack
+            }
         }
     }
-    Rectangle { anchors.fill: parent; color: Style.night; opacity: 0.35 }
-    Dialog { id: dialog; objectName: "Panel"; anchors.verticalCenterOffset: 220; closable: false }
+    Rectangle {
+        anchors.fill: parent
+        color: Style.night
+        opacity: 0.35
+    }
+    Dialog {
+        id: dialog
+        objectName: "Panel"
+        anchors.verticalCenterOffset: 220
+        closable: false
+    }
     // The game's pages, and their toasts, come after these panels.
-    ToastLine { aboveLaunchScreen: true }
+    ToastLine {
+        aboveLaunchScreen: true
+    }
 }

@@ -9,7 +9,12 @@ TouchArea {
     anchors.fill: parent
     silent: true
 
-    LaunchScreen { styles: [winter]; background: landscape; logo: ornament; slider: progress }
+    LaunchScreen {
+        styles: [winter]
+        background: landscape
+        logo: ornament
+        slider: progress
+    }
     LaunchScreenStyle {
         id: winter
         startTime: "12/01 00:00:00"
@@ -30,8 +35,19 @@ TouchArea {
             sizing: Picture.Crop
             opaque: true
         }
-        Logo { id: name; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height * 0.13; size: 156 }
-        Icon { id: ornament; x: name.x + name.width - 130; y: name.y - 56; size: 120; rotation: 14 }
+        Logo {
+            id: name
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.13
+            size: 156
+        }
+        Icon {
+            id: ornament
+            x: name.x + name.width - 130
+            y: name.y - 56
+            size: 120
+            rotation: 14
+        }
         ProgressBar {
             id: progress
             objectName: "Progress"

@@ -1,3 +1,5 @@
 import QtQuick
 
-MedalFace { art: "UI/Medal/Art/HD_Badge_Explorer" }
+MedalFace {
+    art: "UI/Medal/Art/HD_Badge_Explorer"
+}

@@ -13,10 +13,21 @@ Item {
     height: size
     anchors.centerIn: parent
 
-    UILoginMedal { text: days }
+    UILoginMedal {
+        text: days
+    }
 
-    Picture { objectName: "Bg"; anchors.centerIn: parent; width: face.size * 1.3; height: width }
-    Picture { objectName: "Art"; anchors.fill: parent; source: face.art }
+    Picture {
+        objectName: "Bg"
+        anchors.centerIn: parent
+        width: face.size * 1.3
+        height: width
+    }
+    Picture {
+        objectName: "Art"
+        anchors.fill: parent
+        source: face.art
+    }
     Label {
         id: days
         objectName: "Days"

@@ -12,8 +12,18 @@ Item {
     height: size
     anchors.centerIn: parent
 
-    UIMedal {}
+    UIMedal {
+    }
 
-    Picture { objectName: "Bg"; anchors.centerIn: parent; width: face.size * 1.3; height: width }
-    Picture { objectName: "Art"; anchors.fill: parent; source: face.art }
+    Picture {
+        objectName: "Bg"
+        anchors.centerIn: parent
+        width: face.size * 1.3
+        height: width
+    }
+    Picture {
+        objectName: "Art"
+        anchors.fill: parent
+        source: face.art
+    }
 }

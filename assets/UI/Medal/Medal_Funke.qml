@@ -1,3 +1,5 @@
 import QtQuick
 
-MedalFace { art: "UI/Medal/Art/Medal_Funke" }
+MedalFace {
+    art: "UI/Medal/Art/Medal_Funke"
+}

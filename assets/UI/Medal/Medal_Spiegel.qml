@@ -1,3 +1,5 @@
 import QtQuick
 
-MedalFace { art: "UI/Medal/Art/Medal_Spiegel" }
+MedalFace {
+    art: "UI/Medal/Art/Medal_Spiegel"
+}

@@ -1,3 +1,5 @@
 import QtQuick
 
-MedalFace { art: "UI/Medal/Art/Medal_Stern8" }
+MedalFace {
+    art: "UI/Medal/Art/Medal_Stern8"
+}

@@ -1,3 +1,5 @@
 import QtQuick
 
-LoginMedalFace { art: "UI/Medal/Art/Medal_Treue" }
+LoginMedalFace {
+    art: "UI/Medal/Art/Medal_Treue"
+}

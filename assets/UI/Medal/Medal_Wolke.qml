@@ -1,3 +1,5 @@
 import QtQuick
 
-MedalFace { art: "UI/Medal/Art/Medal_Wolke" }
+MedalFace {
+    art: "UI/Medal/Art/Medal_Wolke"
+}

@@ -20,14 +20,45 @@ Pressable {
         color: banner.tint
         lip: Style.lip
 
-        Icon { id: picture; x: Style.gap; anchors.verticalCenter: parent.verticalCenter; size: 180; emoji: banner.emoji }
-        Column {
-            anchors { left: picture.right; leftMargin: Style.gap; right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
-            spacing: Style.smallGap
-            Label { width: parent.width; text: banner.name; size: Style.largeText; color: Style.white; horizontalAlignment: Text.AlignLeft }
-            Paragraph { text: banner.line; size: Style.smallText; color: Style.white; horizontalAlignment: Text.AlignLeft }
+        Icon {
+            id: picture
+            x: Style.gap
+            anchors.verticalCenter: parent.verticalCenter
+            size: 180
+            emoji: banner.emoji
         }
-        Badge { x: parent.width - width - Style.gap; y: Style.smallGap; text: "Gratis"; color: Style.amber }
+        Column {
+            anchors {
+                left: picture.right
+                leftMargin: Style.gap
+                right: parent.right
+                rightMargin: Style.gap
+                verticalCenter: parent.verticalCenter
+            }
+            spacing: Style.smallGap
+            Label {
+                width: parent.width
+                text: banner.name
+                size: Style.largeText
+                color: Style.white
+                horizontalAlignment: Text.AlignLeft
+            }
+            Paragraph {
+                text: banner.line
+                size: Style.smallText
+                color: Style.white
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+        Badge {
+            x: parent.width - width - Style.gap
+            y: Style.smallGap
+            text: "Gratis"
+            color: Style.amber
+        }
     }
-    Item { objectName: "ios"; visible: false }
+    Item {
+        objectName: "ios"
+        visible: false
+    }
 }

@@ -1,1 +1,6 @@
-AppBanner { tint: "#3B7DD8"; emoji: "✏️"; name: "Kreuzwortkiste"; line: "Jeden Tag ein neues Kreuzworträtsel." }
+AppBanner {
+    tint: "#3B7DD8"
+    emoji: "✏️"
+    name: "Kreuzwortkiste"
+    line: "Jeden Tag ein neues Kreuzworträtsel."
+}

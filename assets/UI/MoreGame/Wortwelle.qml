@@ -1,1 +1,6 @@
-AppBanner { tint: "#E5484D"; emoji: "🌊"; name: "Wortwelle"; line: "Finde Wörter, bevor die Welle kommt." }
+AppBanner {
+    tint: "#E5484D"
+    emoji: "🌊"
+    name: "Wortwelle"
+    line: "Finde Wörter, bevor die Welle kommt."
+}

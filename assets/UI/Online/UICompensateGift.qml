@@ -13,15 +13,27 @@ Page {
     Panel {
         objectName: "Panel"
 
-        Rays { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y - size / 2; size: 900; opacity: 0.5 }
+        Rays {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y - size / 2
+            size: 900
+            opacity: 0.5
+        }
 
         Dialog {
             id: dialog
             titleId: 107001
             closable: false
 
-            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 200; emoji: "🎁" }
-            Paragraph { textId: 107002; size: 48 }
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 200
+                emoji: "🎁"
+            }
+            Paragraph {
+                textId: 107002
+                size: 48
+            }
 
             ScrollView {
                 id: view
@@ -38,7 +50,12 @@ Page {
                 }
             }
 
-            Button { id: claim; objectName: "Button"; anchors.horizontalCenter: parent.horizontalCenter; textId: 104002 }
+            Button {
+                id: claim
+                objectName: "Button"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 104002
+            }
         }
     }
 }

@@ -1,3 +1,5 @@
 import common
 
-PropIcon { itemId: 10010 }
+PropIcon {
+    itemId: 10010
+}

@@ -1,3 +1,5 @@
 import common
 
-PropIcon { itemId: 10011 }
+PropIcon {
+    itemId: 10011
+}

@@ -1,3 +1,5 @@
 import common
 
-PropIcon { itemId: 10013 }
+PropIcon {
+    itemId: 10013
+}

@@ -1,3 +1,5 @@
 import common
 
-PropIcon { itemId: 10015 }
+PropIcon {
+    itemId: 10015
+}

@@ -1,3 +1,5 @@
 import common
 
-PropIcon { itemId: 20002 }
+PropIcon {
+    itemId: 20002
+}

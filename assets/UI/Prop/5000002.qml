@@ -1,3 +1,5 @@
 import common
 
-PropIcon { itemId: 5000002 }
+PropIcon {
+    itemId: 5000002
+}

@@ -1,3 +1,5 @@
 import common
 
-PropIcon { itemId: 5000003 }
+PropIcon {
+    itemId: 5000003
+}

@@ -1,3 +1,5 @@
 import common
 
-PropIcon { itemId: 5000004 }
+PropIcon {
+    itemId: 5000004
+}

@@ -8,5 +8,8 @@ TouchArea {
     opacity: 0
     silent: true
 
-    Rectangle { anchors.fill: parent; color: "#12142E" }
+    Rectangle {
+        anchors.fill: parent
+        color: "#12142E"
+    }
 }

@@ -7,13 +7,19 @@ Item {
     anchors.fill: parent
     z: -1
 
-    GameSceneController { board: game }
+    GameSceneController {
+        board: game
+    }
 
     Item {
         objectName: "Bg"
         anchors.fill: parent
 
-        ThemeChange {}
+        ThemeChange {
+        }
     }
-    Board { id: game; objectName: "Game" }
+    Board {
+        id: game
+        objectName: "Game"
+    }
 }

@@ -9,7 +9,12 @@ Item {
     property bool aboveLaunchScreen: false
     anchors.fill: parent
 
-    Toast { messageText: message; background: pill; animator: pill; aboveLaunchScreen: area.aboveLaunchScreen }
+    Toast {
+        messageText: message
+        background: pill
+        animator: pill
+        aboveLaunchScreen: area.aboveLaunchScreen
+    }
     Slab {
         id: pill
         objectName: "Background"
@@ -23,15 +28,40 @@ Item {
         borderWidth: 4
         opacity: 0
 
-        TextMetrics { id: metrics; font: message.font; text: message.text }
-        Paragraph { id: message; objectName: "Text"; anchors.centerIn: parent; width: pill.width - 100; color: Style.white }
+        TextMetrics {
+            id: metrics
+            font: message.font
+            text: message.text
+        }
+        Paragraph {
+            id: message
+            objectName: "Text"
+            anchors.centerIn: parent
+            width: pill.width - 100
+            color: Style.white
+        }
         Animator {
             Clip {
-                when: "show"; length: Style.enterTime
-                Track { property: "opacity"; to: 1 }
-                Track { property: "scale"; values: [0.85, 1]; easing: Easing.OutBack }
+                when: "show"
+                length: Style.enterTime
+                Track {
+                    property: "opacity"
+                    to: 1
+                }
+                Track {
+                    property: "scale"
+                    values: [0.85, 1]
+                    easing: Easing.OutBack
+                }
             }
-            Clip { when: "!show"; length: 0.5; Track { property: "opacity"; to: 0 } }
+            Clip {
+                when: "!show"
+                length: 0.5
+                Track {
+                    property: "opacity"
+                    to: 0
+                }
+            }
         }
     }
 }

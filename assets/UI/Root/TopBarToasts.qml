@@ -8,14 +8,33 @@ Item {
     objectName: "Toast"
     opacity: 0
 
-    TopBarToast { toastText: line; plainStyle: plain; toastType2: news }
+    TopBarToast {
+        toastText: line
+        plainStyle: plain
+        toastType2: news
+    }
     Animator {
         Clip {
-            when: "on"; length: Style.enterTime
-            Track { property: "opacity"; to: 1 }
-            Track { property: "scale"; values: [0.85, 1]; easing: Easing.OutBack }
+            when: "on"
+            length: Style.enterTime
+            Track {
+                property: "opacity"
+                to: 1
+            }
+            Track {
+                property: "scale"
+                values: [0.85, 1]
+                easing: Easing.OutBack
+            }
         }
-        Clip { when: "!on"; length: Style.enterTime; Track { property: "opacity"; to: 0 } }
+        Clip {
+            when: "!on"
+            length: Style.enterTime
+            Track {
+                property: "opacity"
+                to: 0
+            }
+        }
     }
 
     Slab {
@@ -29,14 +48,19 @@ Item {
         borderWidth: 4
         visible: false
 
-        TextMetrics { id: metrics; font: line.font; text: line.text }
+        TextMetrics {
+            id: metrics
+            font: line.font
+            text: line.text
+        }
         Paragraph {
             id: line
             objectName: "Text"
             anchors.centerIn: parent
             width: plain.width - 80
 
-            ThemeText {}
+            ThemeText {
+            }
         }
     }
 
@@ -52,16 +76,39 @@ Item {
         borderWidth: 4
         visible: false
 
-        ToastType2 { title: heading; content: body; iconRoot: icon }
-        Item { id: icon; objectName: "Icon"; anchors.verticalCenter: parent.verticalCenter; x: 28; width: 150; height: 150 }
+        ToastType2 {
+            title: heading
+            content: body
+            iconRoot: icon
+        }
+        Item {
+            id: icon
+            objectName: "Icon"
+            anchors.verticalCenter: parent.verticalCenter
+            x: 28
+            width: 150
+            height: 150
+        }
         Column {
             id: texts
             anchors.verticalCenter: parent.verticalCenter
             x: 204
             width: news.width - x - Style.gap
 
-            Label { id: heading; width: parent.width; horizontalAlignment: Text.AlignLeft; ThemeText {} }
-            Paragraph { id: body; size: 38; horizontalAlignment: Text.AlignLeft; ThemeText {} }
+            Label {
+                id: heading
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                ThemeText {
+                }
+            }
+            Paragraph {
+                id: body
+                size: 38
+                horizontalAlignment: Text.AlignLeft
+                ThemeText {
+                }
+            }
         }
     }
 }

@@ -7,18 +7,31 @@ Item {
     objectName: "UIRoot"
     anchors.fill: parent
 
-    InputLockManager { lockPanel: lock; refusedMark: refused }
+    InputLockManager {
+        lockPanel: lock
+        refusedMark: refused
+    }
 
-    Item { id: hidden; objectName: "HiddenPages"; anchors.fill: parent; visible: false }
+    Item {
+        id: hidden
+        objectName: "HiddenPages"
+        anchors.fill: parent
+        visible: false
+    }
     Item {
         id: pages
         objectName: "Pages"
         anchors.fill: parent
 
-        PageManager { pageRoot: pages; hiddenPageRoot: hidden }
-        TopBar {}
+        PageManager {
+            pageRoot: pages
+            hiddenPageRoot: hidden
+        }
+        TopBar {
+        }
     }
-    ToastLine {}
+    ToastLine {
+    }
     TouchArea {
         id: lock
         objectName: "InputLock"
@@ -29,15 +42,27 @@ Item {
         Rectangle {
             id: refused
             objectName: "Refused"
-            width: Style.touch; height: Style.touch; radius: width / 2
+            width: Style.touch
+            height: Style.touch
+            radius: width / 2
             color: "transparent"
-            border { width: 8; color: Style.cream }
+            border {
+                width: 8
+                color: Style.cream
+            }
             opacity: 0
             Animator {
                 Clip {
-                    trigger: "Refuse"; length: 0.45
-                    Track { property: "opacity"; values: [0.9, 0] }
-                    Track { property: "scale"; values: [0.5, 1.3] }
+                    trigger: "Refuse"
+                    length: 0.45
+                    Track {
+                        property: "opacity"
+                        values: [0.9, 0]
+                    }
+                    Track {
+                        property: "scale"
+                        values: [0.5, 1.3]
+                    }
                 }
             }
         }

@@ -37,20 +37,64 @@ Item {
         visible: !show.compact
         radius: 36
         sizing: Picture.Crop
-        Picture { id: change; objectName: "Change"; anchors.fill: parent; radius: 36; sizing: Picture.Crop; visible: false }
+        Picture {
+            id: change
+            objectName: "Change"
+            anchors.fill: parent
+            radius: 36
+            sizing: Picture.Crop
+            visible: false
+        }
         Slab {
-            x: 24; y: 24; width: 520; height: 160; radius: 30
+            x: 24
+            y: 24
+            width: 520
+            height: 160
+            radius: 30
             color: "#3B2F4ACC"
-            Label { id: name; objectName: "SeasonText"; x: 24; y: 10; width: parent.width - 48; height: 80; size: Style.largeText; color: Style.white; horizontalAlignment: Text.AlignLeft }
-            Label { id: dates; objectName: "DateText"; x: 24; y: 92; width: parent.width - 48; height: 52; size: Style.smallText; color: Style.cream; horizontalAlignment: Text.AlignLeft }
+            Label {
+                id: name
+                objectName: "SeasonText"
+                x: 24
+                y: 10
+                width: parent.width - 48
+                height: 80
+                size: Style.largeText
+                color: Style.white
+                horizontalAlignment: Text.AlignLeft
+            }
+            Label {
+                id: dates
+                objectName: "DateText"
+                x: 24
+                y: 92
+                width: parent.width - 48
+                height: 52
+                size: Style.smallText
+                color: Style.cream
+                horizontalAlignment: Text.AlignLeft
+            }
         }
         Slab {
             id: statePill
             objectName: "InProgress"
-            anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 24 }
-            width: 220; height: 72; radius: Style.round
+            anchors {
+                right: parent.right
+                rightMargin: 24
+                bottom: parent.bottom
+                bottomMargin: 24
+            }
+            width: 220
+            height: 72
+            radius: Style.round
             color: Style.green
-            Label { id: stateText; objectName: "Text"; anchors.fill: parent; size: Style.smallText; color: Style.white }
+            Label {
+                id: stateText
+                objectName: "Text"
+                anchors.fill: parent
+                size: Style.smallText
+                color: Style.white
+            }
         }
     }
 
@@ -59,12 +103,30 @@ Item {
         objectName: "Highlight"
         anchors.horizontalCenter: parent.horizontalCenter
         y: show.listTop
-        width: 280; height: 260; radius: 60
+        width: 280
+        height: 260
+        radius: 60
         color: Style.sand
         opacity: 0
         Animator {
-            Clip { name: "on"; when: "on"; length: 0.25; Track { property: "opacity"; to: 1 } }
-            Clip { name: "off"; when: "off"; length: 0.15; Track { property: "opacity"; to: 0 } }
+            Clip {
+                name: "on"
+                when: "on"
+                length: 0.25
+                Track {
+                    property: "opacity"
+                    to: 1
+                }
+            }
+            Clip {
+                name: "off"
+                when: "off"
+                length: 0.15
+                Track {
+                    property: "opacity"
+                    to: 0
+                }
+            }
         }
     }
     ScrollView {
@@ -81,12 +143,28 @@ Item {
                 Item {
                     width: 250
                     height: 250
-                    Item { objectName: "Crown"; x: 25; y: 40; width: 200; height: 170 }
+                    Item {
+                        objectName: "Crown"
+                        x: 25
+                        y: 40
+                        width: 200
+                        height: 170
+                    }
                 }
             }
         }
-        RecyclingList { id: list; cell: crownCell; cellSize: 250; spacing: 10; carousel: true }
-        UICrownScrollView { id: crownList; list: list; particle: glow }
+        RecyclingList {
+            id: list
+            cell: crownCell
+            cellSize: 250
+            spacing: 10
+            carousel: true
+        }
+        UICrownScrollView {
+            id: crownList
+            list: list
+            particle: glow
+        }
     }
     Row {
         id: pointRow
@@ -94,8 +172,23 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: show.listTop + 280
         spacing: 16
-        Icon { id: pointIcon; size: 90; source: "UI/Prop/5000004"; anchors.verticalCenter: parent.verticalCenter }
-        Label { objectName: "CrownPointText"; width: 220; height: 96; size: Style.titleText; color: Style.plum; horizontalAlignment: Text.AlignLeft; AnimatedText { id: points } }
+        Icon {
+            id: pointIcon
+            size: 90
+            source: "UI/Prop/5000004"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label {
+            objectName: "CrownPointText"
+            width: 220
+            height: 96
+            size: Style.titleText
+            color: Style.plum
+            horizontalAlignment: Text.AlignLeft
+            AnimatedText {
+                id: points
+            }
+        }
     }
     ProgressBar {
         id: barView
@@ -104,7 +197,11 @@ Item {
         y: show.listTop + 410
         width: 700
         height: 60
-        AnimatedSlider { id: bar; slider: barView; animTime: 0.4 }
+        AnimatedSlider {
+            id: bar
+            slider: barView
+            animTime: 0.4
+        }
     }
 
     Prototype {
@@ -112,8 +209,19 @@ Item {
         Item {
             x: show.width / 2
             y: show.compact ? -60 : 140
-            UIFlyObject { obj: flyingPoints; target: pointIcon; flyTime: 0.7 }
-            Picture { id: flyingPoints; x: -70; y: -70; width: 140; height: 140; source: "UI/Prop/5000004" }
+            UIFlyObject {
+                obj: flyingPoints
+                target: pointIcon
+                flyTime: 0.7
+            }
+            Picture {
+                id: flyingPoints
+                x: -70
+                y: -70
+                width: 140
+                height: 140
+                source: "UI/Prop/5000004"
+            }
         }
     }
 }

@@ -19,7 +19,11 @@ Page {
             width: 960
             titleId: 106205
 
-            CrownShow { id: show; objectName: "CrownShow"; anchors.horizontalCenter: parent.horizontalCenter }
+            CrownShow {
+                id: show
+                objectName: "CrownShow"
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
 
             ScrollView {
                 id: view
@@ -40,21 +44,77 @@ Page {
                             objectName: "Season"
                             width: 864
                             height: 190
-                            Plate { anchors.fill: parent; radius: 36; color: Style.sand }
-                            Picture { objectName: "Bg"; x: 8; y: 8; width: parent.width - 16; height: parent.height - 22; radius: 30; sizing: Picture.Crop }
-                            Slab {
-                                x: 24; y: 22; width: 470; height: 136; radius: 26
-                                color: "#3B2F4ACC"
-                                Label { objectName: "SeasonText"; x: 20; y: 8; width: parent.width - 40; height: 66; size: Style.text; color: Style.white; horizontalAlignment: Text.AlignLeft }
-                                Label { objectName: "DateText"; x: 20; y: 76; width: parent.width - 40; height: 50; size: Style.smallText; color: Style.cream; horizontalAlignment: Text.AlignLeft }
+                            Plate {
+                                anchors.fill: parent
+                                radius: 36
+                                color: Style.sand
                             }
-                            Item { objectName: "Crown"; x: 520; y: 14; width: 200; height: 170; scale: 0.8 }
+                            Picture {
+                                objectName: "Bg"
+                                x: 8
+                                y: 8
+                                width: parent.width - 16
+                                height: parent.height - 22
+                                radius: 30
+                                sizing: Picture.Crop
+                            }
+                            Slab {
+                                x: 24
+                                y: 22
+                                width: 470
+                                height: 136
+                                radius: 26
+                                color: "#3B2F4ACC"
+                                Label {
+                                    objectName: "SeasonText"
+                                    x: 20
+                                    y: 8
+                                    width: parent.width - 40
+                                    height: 66
+                                    size: Style.text
+                                    color: Style.white
+                                    horizontalAlignment: Text.AlignLeft
+                                }
+                                Label {
+                                    objectName: "DateText"
+                                    x: 20
+                                    y: 76
+                                    width: parent.width - 40
+                                    height: 50
+                                    size: Style.smallText
+                                    color: Style.cream
+                                    horizontalAlignment: Text.AlignLeft
+                                }
+                            }
+                            Item {
+                                objectName: "Crown"
+                                x: 520
+                                y: 14
+                                width: 200
+                                height: 170
+                                scale: 0.8
+                            }
                             Item {
                                 objectName: "InProgress"
-                                anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
-                                width: 170; height: 68
-                                Slab { objectName: "Image"; anchors.fill: parent; radius: Style.round; color: Style.white }
-                                Label { objectName: "Text"; anchors.fill: parent; size: Style.smallText; color: Style.white }
+                                anchors {
+                                    right: parent.right
+                                    rightMargin: 24
+                                    verticalCenter: parent.verticalCenter
+                                }
+                                width: 170
+                                height: 68
+                                Slab {
+                                    objectName: "Image"
+                                    anchors.fill: parent
+                                    radius: Style.round
+                                    color: Style.white
+                                }
+                                Label {
+                                    objectName: "Text"
+                                    anchors.fill: parent
+                                    size: Style.smallText
+                                    color: Style.white
+                                }
                             }
                             Slab {
                                 objectName: "Mask"
@@ -62,7 +122,12 @@ Page {
                                 radius: 36
                                 color: "#3B2F4A99"
                                 visible: false
-                                Icon { anchors.centerIn: parent; size: 90; glyph: "lock"; color: Style.white }
+                                Icon {
+                                    anchors.centerIn: parent
+                                    size: 90
+                                    glyph: "lock"
+                                    color: Style.white
+                                }
                             }
                         }
                     }

@@ -25,9 +25,16 @@ Page {
         Item {
             width: parent.width
             height: 620
-            LocalizationHowToPlayAdapter { id: adapter }
+            LocalizationHowToPlayAdapter {
+                id: adapter
+            }
         }
-        Paragraph { id: caption; y: 660; width: parent.width; size: 46 }
+        Paragraph {
+            id: caption
+            y: 660
+            width: parent.width
+            size: 46
+        }
     }
 
     Panel {
@@ -52,19 +59,42 @@ Page {
 
                     Row {
                         objectName: "Content"
-                        Sheet { objectName: "Item0"; example: "HowToSwipe"; textId: 106051 }
-                        Sheet { objectName: "Item1"; example: "HowToUseShuffle"; textId: 106052 }
-                        Sheet { objectName: "Item2"; example: "HowToUseHint"; textId: 106053 }
+                        Sheet {
+                            objectName: "Item0"
+                            example: "HowToSwipe"
+                            textId: 106051
+                        }
+                        Sheet {
+                            objectName: "Item1"
+                            example: "HowToUseShuffle"
+                            textId: 106052
+                        }
+                        Sheet {
+                            objectName: "Item2"
+                            example: "HowToUseHint"
+                            textId: 106053
+                        }
                     }
                 }
-                TouchArea { id: swipe; objectName: "Swipe"; anchors.fill: parent }
+                TouchArea {
+                    id: swipe
+                    objectName: "Swipe"
+                    anchors.fill: parent
+                }
             }
             Item {
                 objectName: "LastOrNextButton"
                 width: parent.width
                 height: 130
 
-                GlyphButton { id: back; objectName: "LastBtn"; anchors.left: parent.left; glyph: "back"; width: 130; height: 130 }
+                GlyphButton {
+                    id: back
+                    objectName: "LastBtn"
+                    anchors.left: parent.left
+                    glyph: "back"
+                    width: 130
+                    height: 130
+                }
                 Row {
                     id: marks
                     objectName: "Signs"
@@ -75,12 +105,28 @@ Page {
                         Item {
                             width: 36
                             height: 36
-                            Slab { anchors.fill: parent; radius: Style.round; color: Style.amber }
-                            Slab { anchors.fill: parent; radius: Style.round; color: Style.stone; z: -1 }
+                            Slab {
+                                anchors.fill: parent
+                                radius: Style.round
+                                color: Style.amber
+                            }
+                            Slab {
+                                anchors.fill: parent
+                                radius: Style.round
+                                color: Style.stone
+                                z: -1
+                            }
                         }
                     }
                 }
-                GlyphButton { id: next; objectName: "NextBtn"; anchors.right: parent.right; glyph: "next"; width: 130; height: 130 }
+                GlyphButton {
+                    id: next
+                    objectName: "NextBtn"
+                    anchors.right: parent.right
+                    glyph: "next"
+                    width: 130
+                    height: 130
+                }
             }
         }
     }

@@ -20,7 +20,12 @@ Page {
         width: 150
         height: 150
 
-        Icon { anchors.centerIn: parent; size: 120; emoji: "⭐"; opacity: 0.25 }
+        Icon {
+            anchors.centerIn: parent
+            size: 120
+            emoji: "⭐"
+            opacity: 0.25
+        }
         Icon {
             id: litStar
             anchors.centerIn: parent
@@ -29,8 +34,25 @@ Page {
             visible: false
 
             Animator {
-                Clip { name: "Show"; when: "Show"; length: 0.3; Track { property: "scale"; values: [0.3, 1.25, 1]; easing: Easing.OutBack } }
-                Clip { name: "Hide"; when: "!Show"; length: 0.2; Track { property: "scale"; to: 0 } }
+                Clip {
+                    name: "Show"
+                    when: "Show"
+                    length: 0.3
+                    Track {
+                        property: "scale"
+                        values: [0.3, 1.25, 1]
+                        easing: Easing.OutBack
+                    }
+                }
+                Clip {
+                    name: "Hide"
+                    when: "!Show"
+                    length: 0.2
+                    Track {
+                        property: "scale"
+                        to: 0
+                    }
+                }
             }
         }
     }
@@ -40,19 +62,41 @@ Page {
             id: dialog
             titleId: 106030
 
-            Paragraph { textId: 106031; size: 46 }
+            Paragraph {
+                textId: 106031
+                size: 46
+            }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 6
 
-                Star { id: star0; objectName: "Star0" }
-                Star { id: star1; objectName: "Star1" }
-                Star { id: star2; objectName: "Star2" }
-                Star { id: star3; objectName: "Star3" }
-                Star { id: star4; objectName: "Star4" }
+                Star {
+                    id: star0
+                    objectName: "Star0"
+                }
+                Star {
+                    id: star1
+                    objectName: "Star1"
+                }
+                Star {
+                    id: star2
+                    objectName: "Star2"
+                }
+                Star {
+                    id: star3
+                    objectName: "Star3"
+                }
+                Star {
+                    id: star4
+                    objectName: "Star4"
+                }
             }
-            Button { id: rate; objectName: "RateButton"; anchors.horizontalCenter: parent.horizontalCenter; textId: 106032 }
+            Button {
+                id: rate
+                objectName: "RateButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 106032
+            }
         }
     }
-
 }

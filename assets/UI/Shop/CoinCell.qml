@@ -10,19 +10,56 @@ ShopRow {
         objectName: "Panel"
         anchors.fill: parent
 
-        Slab { objectName: "ItemUpBG"; anchors.fill: parent; radius: Style.radius; color: Style.gold; visible: false }
-        Slab { objectName: "ItemBG"; anchors.fill: parent; radius: Style.radius; color: Style.cream; visible: false }
-        Slab { objectName: "ItemBGDeep"; anchors.fill: parent; radius: Style.radius; color: Style.sand; visible: false }
-        Slab { objectName: "ItemDownBG"; anchors.fill: parent; radius: Style.radius; color: Style.gold; visible: false }
+        Slab {
+            objectName: "ItemUpBG"
+            anchors.fill: parent
+            radius: Style.radius
+            color: Style.gold
+            visible: false
+        }
+        Slab {
+            objectName: "ItemBG"
+            anchors.fill: parent
+            radius: Style.radius
+            color: Style.cream
+            visible: false
+        }
+        Slab {
+            objectName: "ItemBGDeep"
+            anchors.fill: parent
+            radius: Style.radius
+            color: Style.sand
+            visible: false
+        }
+        Slab {
+            objectName: "ItemDownBG"
+            anchors.fill: parent
+            radius: Style.radius
+            color: Style.gold
+            visible: false
+        }
 
         Row {
             objectName: "Gold"
             x: Style.margin
             anchors.verticalCenter: parent.verticalCenter
             spacing: Style.smallGap
-            Icon { anchors.verticalCenter: parent.verticalCenter; size: 100; source: "UI/Prop/10010" }
-            Label { objectName: "Count"; anchors.verticalCenter: parent.verticalCenter; size: Style.titleText }
-            Badge { objectName: "ExtraCount"; anchors.verticalCenter: parent.verticalCenter; color: Style.amber; visible: false }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                size: 100
+                source: "UI/Prop/10010"
+            }
+            Label {
+                objectName: "Count"
+                anchors.verticalCenter: parent.verticalCenter
+                size: Style.titleText
+            }
+            Badge {
+                objectName: "ExtraCount"
+                anchors.verticalCenter: parent.verticalCenter
+                color: Style.amber
+                visible: false
+            }
         }
         PriceButton {
             objectName: "OriginalBuyButton"
@@ -32,13 +69,26 @@ ShopRow {
         Item {
             objectName: "DiscountBuyButton"
             x: parent.width - width - Style.gap
-            width: 260; height: parent.height
+            width: 260
+            height: parent.height
             visible: false
-            Button { objectName: "BuyButton"; y: parent.height - height - Style.smallGap; width: 260; height: Style.touch; label.objectName: "Price" }
+            Button {
+                objectName: "BuyButton"
+                y: parent.height - height - Style.smallGap
+                width: 260
+                height: Style.touch
+                label.objectName: "Price"
+            }
             Item {
                 objectName: "OriginalPriceRoot"
-                width: parent.width; height: 44
-                Label { objectName: "OriginalPrice"; anchors.centerIn: parent; size: Style.smallText; color: Style.red }
+                width: parent.width
+                height: 44
+                Label {
+                    objectName: "OriginalPrice"
+                    anchors.centerIn: parent
+                    size: Style.smallText
+                    color: Style.red
+                }
             }
         }
     }

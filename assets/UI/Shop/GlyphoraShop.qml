@@ -30,13 +30,30 @@ Page {
             Item {
                 objectName: "Panel"
                 anchors.fill: parent
-                Icon { id: noAds; x: Style.gap; anchors.verticalCenter: parent.verticalCenter; size: 130; source: "UI/Prop/10024" }
+                Icon {
+                    id: noAds
+                    x: Style.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 130
+                    source: "UI/Prop/10024"
+                }
                 Label {
-                    anchors { left: noAds.right; leftMargin: Style.gap; right: buyNoAds.left; rightMargin: Style.smallGap; verticalCenter: parent.verticalCenter }
+                    anchors {
+                        left: noAds.right
+                        leftMargin: Style.gap
+                        right: buyNoAds.left
+                        rightMargin: Style.smallGap
+                        verticalCenter: parent.verticalCenter
+                    }
                     textId: 113004
                     horizontalAlignment: Text.AlignLeft
                 }
-                PriceButton { id: buyNoAds; objectName: "BuyButton"; x: parent.width - width - Style.gap; anchors.verticalCenter: parent.verticalCenter }
+                PriceButton {
+                    id: buyNoAds
+                    objectName: "BuyButton"
+                    x: parent.width - width - Style.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
         }
     }
@@ -44,19 +61,25 @@ Page {
     Prototype {
         id: giftItem
         objectName: "GiftItem"
-        GiftCell { objectName: "GiftItem" }
+        GiftCell {
+            objectName: "GiftItem"
+        }
     }
 
     Prototype {
         id: commonItem
         objectName: "CommonItem"
-        GiftCell { objectName: "CommonItem" }
+        GiftCell {
+            objectName: "CommonItem"
+        }
     }
 
     Prototype {
         id: normalItem
         objectName: "NormalItem"
-        CoinCell { objectName: "NormalItem" }
+        CoinCell {
+            objectName: "NormalItem"
+        }
     }
 
     Panel {
@@ -87,8 +110,18 @@ Page {
                             objectName: "Title"
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: Style.smallGap
-                            Label { textId: 113002; color: Style.plum; size: Style.largeText }
-                            Badge { id: battle; objectName: "Battle"; anchors.verticalCenter: parent.verticalCenter; text: "Pass"; visible: false }
+                            Label {
+                                textId: 113002
+                                color: Style.plum
+                                size: Style.largeText
+                            }
+                            Badge {
+                                id: battle
+                                objectName: "Battle"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "Pass"
+                                visible: false
+                            }
                         }
                         Column {
                             id: normalRoot
@@ -97,7 +130,6 @@ Page {
                             spacing: Style.smallGap
                         }
                     }
-
                 }
             }
             TextButton {
@@ -113,8 +145,13 @@ Page {
             objectName: "LockPanel"
             anchors.fill: parent
             visible: false
-            Rectangle { anchors.fill: parent; color: Style.glass }
-            TouchArea { anchors.fill: parent }
+            Rectangle {
+                anchors.fill: parent
+                color: Style.glass
+            }
+            TouchArea {
+                anchors.fill: parent
+            }
         }
         Icon {
             id: loading
@@ -123,7 +160,13 @@ Page {
             size: 160
             glyph: "ring"
             visible: false
-            RotationAnimation on rotation { from: 0; to: 360; duration: 1200; loops: Animation.Infinite; running: loading.visible }
+            RotationAnimation on rotation  {
+                from: 0
+                to: 360
+                duration: 1200
+                loops: Animation.Infinite
+                running: loading.visible
+            }
         }
     }
 }

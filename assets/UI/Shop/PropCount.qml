@@ -6,6 +6,15 @@ import kit
 Row {
     property alias source: icon.source
     spacing: 4
-    Icon { id: icon; objectName: "Image"; anchors.verticalCenter: parent.verticalCenter; size: 60 }
-    Label { objectName: "Count"; anchors.verticalCenter: parent.verticalCenter; size: Style.text }
+    Icon {
+        id: icon
+        objectName: "Image"
+        anchors.verticalCenter: parent.verticalCenter
+        size: 60
+    }
+    Label {
+        objectName: "Count"
+        anchors.verticalCenter: parent.verticalCenter
+        size: Style.text
+    }
 }

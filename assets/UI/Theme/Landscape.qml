@@ -20,8 +20,44 @@ Item {
         sizing: Picture.Crop
         opaque: true
     }
-    Picture { id: left; anchors.right: middle.left; width: middle.width; height: middle.height; source: landscape.source; sizing: Picture.Crop; opaque: true; mirror: true; visible: landscape.wide }
-    Picture { id: right; anchors.left: middle.right; width: middle.width; height: middle.height; source: landscape.source; sizing: Picture.Crop; opaque: true; mirror: true; visible: landscape.wide }
-    Picture { anchors.right: left.left; width: middle.width; height: middle.height; source: landscape.source; sizing: Picture.Crop; opaque: true; visible: landscape.wide }
-    Picture { anchors.left: right.right; width: middle.width; height: middle.height; source: landscape.source; sizing: Picture.Crop; opaque: true; visible: landscape.wide }
+    Picture {
+        id: left
+        anchors.right: middle.left
+        width: middle.width
+        height: middle.height
+        source: landscape.source
+        sizing: Picture.Crop
+        opaque: true
+        mirror: true
+        visible: landscape.wide
+    }
+    Picture {
+        id: right
+        anchors.left: middle.right
+        width: middle.width
+        height: middle.height
+        source: landscape.source
+        sizing: Picture.Crop
+        opaque: true
+        mirror: true
+        visible: landscape.wide
+    }
+    Picture {
+        anchors.right: left.left
+        width: middle.width
+        height: middle.height
+        source: landscape.source
+        sizing: Picture.Crop
+        opaque: true
+        visible: landscape.wide
+    }
+    Picture {
+        anchors.left: right.right
+        width: middle.width
+        height: middle.height
+        source: landscape.source
+        sizing: Picture.Crop
+        opaque: true
+        visible: landscape.wide
+    }
 }

@@ -5,15 +5,31 @@ import common
 
 // A theme that can be won, on the whole screen: the landscape behind, the logo in its colours, a line and a button.
 Page {
-    UIThemePreview { bgRoot: landscape; logoRoot: logo; tipsText: tips; doneButton: done }
+    UIThemePreview {
+        bgRoot: landscape
+        logoRoot: logo
+        tipsText: tips
+        doneButton: done
+    }
 
     Panel {
         full: true
 
-        TouchArea { anchors.fill: parent }
-        Item { id: landscape; objectName: "Landscape"; anchors.fill: parent }
+        TouchArea {
+            anchors.fill: parent
+        }
+        Item {
+            id: landscape
+            objectName: "Landscape"
+            anchors.fill: parent
+        }
 
-        Item { id: logo; objectName: "LogoRoot"; anchors.horizontalCenter: parent.horizontalCenter; y: 300 }
+        Item {
+            id: logo
+            objectName: "LogoRoot"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 300
+        }
         // The line and the button keep to the foot of the landscape, however tall the screen.
         Slab {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -23,8 +39,20 @@ Page {
             radius: 40
             color: Style.glass
 
-            Paragraph { id: tips; objectName: "Tips"; anchors.centerIn: parent; width: 820; color: Style.white }
+            Paragraph {
+                id: tips
+                objectName: "Tips"
+                anchors.centerIn: parent
+                width: 820
+                color: Style.white
+            }
         }
-        Button { id: done; objectName: "DoneButton"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 440; textId: 106021 }
+        Button {
+            id: done
+            objectName: "DoneButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 440
+            textId: 106021
+        }
     }
 }

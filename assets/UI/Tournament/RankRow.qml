@@ -29,43 +29,125 @@ Card {
         cellWidth: 96
     }
 
-    TouchArea { id: tap; objectName: "Button"; anchors.fill: parent }
+    TouchArea {
+        id: tap
+        objectName: "Button"
+        anchors.fill: parent
+    }
 
     Item {
         id: place
-        x: Style.gap; width: 100; height: parent.height
-        Label { id: rank; objectName: "RankNo"; anchors.centerIn: parent; size: Style.titleText; color: Style.plum }
+        x: Style.gap
+        width: 100
+        height: parent.height
+        Label {
+            id: rank
+            objectName: "RankNo"
+            anchors.centerIn: parent
+            size: Style.titleText
+            color: Style.plum
+        }
         Item {
             id: badges
             objectName: "Badges"
             anchors.centerIn: parent
-            Label { anchors.centerIn: parent; text: "🥇"; size: 70; visible: false }
-            Label { anchors.centerIn: parent; text: "🥈"; size: 70; visible: false }
-            Label { anchors.centerIn: parent; text: "🥉"; size: 70; visible: false }
+            Label {
+                anchors.centerIn: parent
+                text: "🥇"
+                size: 70
+                visible: false
+            }
+            Label {
+                anchors.centerIn: parent
+                text: "🥈"
+                size: 70
+                visible: false
+            }
+            Label {
+                anchors.centerIn: parent
+                text: "🥉"
+                size: 70
+                visible: false
+            }
         }
     }
 
     Item {
         id: avatar
-        anchors { left: place.right; leftMargin: Style.smallGap; verticalCenter: parent.verticalCenter }
-        width: 110; height: 110
-        Plate { anchors.fill: parent; radius: width / 2; color: Style.sand }
-        Picture { id: head; objectName: "HeadIcon"; anchors.fill: parent; anchors.margins: 6 }
-        Picture { id: frame; objectName: "HeadFrame"; anchors.fill: parent; visible: false }
-        Picture { id: crown; objectName: "Crown"; x: -14; y: -18; width: 56; height: 56; visible: false }
+        anchors {
+            left: place.right
+            leftMargin: Style.smallGap
+            verticalCenter: parent.verticalCenter
+        }
+        width: 110
+        height: 110
+        Plate {
+            anchors.fill: parent
+            radius: width / 2
+            color: Style.sand
+        }
+        Picture {
+            id: head
+            objectName: "HeadIcon"
+            anchors.fill: parent
+            anchors.margins: 6
+        }
+        Picture {
+            id: frame
+            objectName: "HeadFrame"
+            anchors.fill: parent
+            visible: false
+        }
+        Picture {
+            id: crown
+            objectName: "Crown"
+            x: -14
+            y: -18
+            width: 56
+            height: 56
+            visible: false
+        }
     }
 
     Column {
-        anchors { left: avatar.right; leftMargin: Style.gap; right: rewards.left; rightMargin: Style.smallGap; verticalCenter: parent.verticalCenter }
-        Label { id: name; objectName: "Name"; width: parent.width; size: Style.text; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight }
-        Label { id: score; objectName: "Score"; size: Style.smallText; color: Style.plum }
+        anchors {
+            left: avatar.right
+            leftMargin: Style.gap
+            right: rewards.left
+            rightMargin: Style.smallGap
+            verticalCenter: parent.verticalCenter
+        }
+        Label {
+            id: name
+            objectName: "Name"
+            width: parent.width
+            size: Style.text
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+        }
+        Label {
+            id: score
+            objectName: "Score"
+            size: Style.smallText
+            color: Style.plum
+        }
     }
 
     Row {
         id: rewards
         objectName: "Rewards"
-        anchors { right: parent.right; rightMargin: Style.gap; verticalCenter: parent.verticalCenter }
+        anchors {
+            right: parent.right
+            rightMargin: Style.gap
+            verticalCenter: parent.verticalCenter
+        }
         spacing: 0
-        Prototype { id: rewardTemplate; objectName: "Reward"; RewardCell { width: 92 } }
+        Prototype {
+            id: rewardTemplate
+            objectName: "Reward"
+            RewardCell {
+                width: 92
+            }
+        }
     }
 }

@@ -29,27 +29,57 @@ Item {
         height: 120
         y: (boxes.height - height) / 2
 
-        UITournamentSoloRewardsBox { animator: box; button: touch }
+        UITournamentSoloRewardsBox {
+            animator: box
+            button: touch
+        }
 
         Pressable {
             id: touch
             objectName: "Button"
             anchors.fill: parent
-            Icon { id: lid; anchors.centerIn: parent; size: 110; emoji: "🎁" }
+            Icon {
+                id: lid
+                anchors.centerIn: parent
+                size: 110
+                emoji: "🎁"
+            }
         }
         Animator {
             Clip {
                 name: "Open"
                 trigger: "Open"
                 length: 1.2
-                Track { target: lid; property: "scale"; values: [1, 1.35, 0.9, 1.5] }
-                Track { target: lid; property: "opacity"; values: [1, 1, 1, 0] }
+                Track {
+                    target: lid
+                    property: "scale"
+                    values: [1, 1.35, 0.9, 1.5]
+                }
+                Track {
+                    target: lid
+                    property: "opacity"
+                    values: [1, 1, 1, 0]
+                }
             }
         }
     }
 
-    Plate { anchors.fill: parent; anchors.topMargin: 20; anchors.bottomMargin: 20; anchors.leftMargin: -Style.gap; anchors.rightMargin: -Style.gap; radius: Style.radius; color: Style.cream }
-    CountingBar { id: bar; objectName: "Bar"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 48 }
+    Plate {
+        anchors.fill: parent
+        anchors.topMargin: 20
+        anchors.bottomMargin: 20
+        anchors.leftMargin: -Style.gap
+        anchors.rightMargin: -Style.gap
+        radius: Style.radius
+        color: Style.cream
+    }
+    CountingBar {
+        id: bar
+        objectName: "Bar"
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        height: 48
+    }
     Item {
         id: boxes
         objectName: "Boxes"
@@ -57,7 +87,12 @@ Item {
         anchors.topMargin: -36
         anchors.bottomMargin: -36
 
-        Prototype { id: boxTemplate; objectName: "Box"; Box {} }
+        Prototype {
+            id: boxTemplate
+            objectName: "Box"
+            Box {
+            }
+        }
     }
     Card {
         id: tips
@@ -75,13 +110,25 @@ Item {
             y: Style.gap
             spacing: Style.smallGap
 
-            Label { id: tipsTitle; objectName: "Title"; anchors.horizontalCenter: parent.horizontalCenter; size: Style.smallText; color: Style.ink }
+            Label {
+                id: tipsTitle
+                objectName: "Title"
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: Style.smallText
+                color: Style.ink
+            }
             Row {
                 id: tipsRewards
                 objectName: "Rewards"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Style.smallGap
-                Prototype { id: rewardTemplate; objectName: "Reward"; RewardCell { width: 150 } }
+                Prototype {
+                    id: rewardTemplate
+                    objectName: "Reward"
+                    RewardCell {
+                        width: 150
+                    }
+                }
             }
         }
     }

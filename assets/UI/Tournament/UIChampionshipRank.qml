@@ -27,14 +27,33 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Style.gap
                 Item {
-                    width: 120; height: 120
-                    Plate { anchors.fill: parent; radius: width / 2; color: Style.sand }
-                    Picture { id: head; objectName: "HeadIcon"; anchors.fill: parent; anchors.margins: 6 }
+                    width: 120
+                    height: 120
+                    Plate {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: Style.sand
+                    }
+                    Picture {
+                        id: head
+                        objectName: "HeadIcon"
+                        anchors.fill: parent
+                        anchors.margins: 6
+                    }
                 }
-                CountdownLabel { id: countDown; objectName: "CountDown"; anchors.verticalCenter: parent.verticalCenter }
+                CountdownLabel {
+                    id: countDown
+                    objectName: "CountDown"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
 
-            CrownShow { id: crownShow; objectName: "CrownShow"; anchors.horizontalCenter: parent.horizontalCenter; compact: true }
+            CrownShow {
+                id: crownShow
+                objectName: "CrownShow"
+                anchors.horizontalCenter: parent.horizontalCenter
+                compact: true
+            }
 
             Item {
                 width: parent.width
@@ -51,11 +70,21 @@ Page {
                         objectName: "Content"
                         width: view.width
                         spacing: Style.smallGap
-                        Prototype { id: rowTemplate; objectName: "Row"; RankRow {} }
+                        Prototype {
+                            id: rowTemplate
+                            objectName: "Row"
+                            RankRow {
+                            }
+                        }
                     }
                 }
 
-                RankRow { id: pinned; objectName: "PinnedRow"; own: true; visible: false }
+                RankRow {
+                    id: pinned
+                    objectName: "PinnedRow"
+                    own: true
+                    visible: false
+                }
 
                 Paragraph {
                     id: offline

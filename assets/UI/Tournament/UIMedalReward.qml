@@ -17,7 +17,12 @@ Page {
 
     Panel {
         objectName: "Panel"
-        Rays { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y - size / 2; size: 900; opacity: 0.5 }
+        Rays {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y - size / 2
+            size: 900
+            opacity: 0.5
+        }
 
         Dialog {
             id: dialog
@@ -25,16 +30,36 @@ Page {
 
             Item {
                 objectName: "Banner"
-                width: parent.width; height: 270
+                width: parent.width
+                height: 270
                 Item {
                     objectName: "RankIcon"
                     anchors.centerIn: parent
-                    width: 200; height: 270
-                    Label { anchors.horizontalCenter: parent.horizontalCenter; text: "🏅"; size: 150 }
-                    Label { id: rank; objectName: "Text"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } size: Style.titleText; color: Style.plum }
+                    width: 200
+                    height: 270
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "🏅"
+                        size: 150
+                    }
+                    Label {
+                        id: rank
+                        objectName: "Text"
+                        anchors {
+                            horizontalCenter: parent.horizontalCenter
+                            bottom: parent.bottom
+                        }
+                        size: Style.titleText
+                        color: Style.plum
+                    }
                 }
             }
-            Paragraph { id: description; objectName: "RewardDes"; width: parent.width; size: 50 }
+            Paragraph {
+                id: description
+                objectName: "RewardDes"
+                width: parent.width
+                size: 50
+            }
             Row {
                 objectName: "Reward"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -43,19 +68,46 @@ Page {
                     id: gold
                     objectName: "Gold"
                     spacing: Style.smallGap
-                    Label { objectName: "Icon"; text: "🪙"; size: 70 }
-                    Label { id: coins; objectName: "Num"; anchors.verticalCenter: parent.verticalCenter; size: Style.largeText; color: Style.ink }
+                    Label {
+                        objectName: "Icon"
+                        text: "🪙"
+                        size: 70
+                    }
+                    Label {
+                        id: coins
+                        objectName: "Num"
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: Style.largeText
+                        color: Style.ink
+                    }
                 }
                 Row {
                     id: point
                     objectName: "Point"
                     spacing: Style.smallGap
-                    Label { text: "👑"; size: 70 }
-                    Label { id: points; objectName: "Num"; anchors.verticalCenter: parent.verticalCenter; size: Style.largeText; color: Style.ink }
+                    Label {
+                        text: "👑"
+                        size: 70
+                    }
+                    Label {
+                        id: points
+                        objectName: "Num"
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: Style.largeText
+                        color: Style.ink
+                    }
                 }
             }
-            Button { id: claim; objectName: "ClaimBtn"; anchors.horizontalCenter: parent.horizontalCenter; textId: 104002 }
+            Button {
+                id: claim
+                objectName: "ClaimBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 104002
+            }
         }
-        Confetti { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y }
+        Confetti {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y
+        }
     }
 }

@@ -34,13 +34,23 @@ Page {
 
         Item {
             anchors.centerIn: parent
-            width: parent.width; height: parent.height
-            UIRankTypeItem {}
+            width: parent.width
+            height: parent.height
+            UIRankTypeItem {
+            }
             Row {
                 anchors.centerIn: parent
                 spacing: Style.smallGap
-                Icon { id: icon; anchors.verticalCenter: parent.verticalCenter; size: 100 }
-                Heading { id: title; anchors.verticalCenter: parent.verticalCenter; size: Style.titleText }
+                Icon {
+                    id: icon
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 100
+                }
+                Heading {
+                    id: title
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Style.titleText
+                }
             }
         }
     }
@@ -48,8 +58,16 @@ Page {
     Panel {
         full: true
 
-        Slab { anchors.fill: parent; color: Style.glass }
-        Heading { objectName: "Title"; anchors.horizontalCenter: parent.horizontalCenter; y: Style.topBar + 10; textId: 106301 }
+        Slab {
+            anchors.fill: parent
+            color: Style.glass
+        }
+        Heading {
+            objectName: "Title"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Style.topBar + 10
+            textId: 106301
+        }
 
         Item {
             id: carousel
@@ -65,12 +83,36 @@ Page {
                 anchors.fill: parent
                 horizontal: true
                 Row {
-                    TypeHeader { objectName: "LevelType"; textId: 106302; emoji: "🏁" }
-                    TypeHeader { objectName: "BadgeType"; textId: 106303; emoji: "🏅" }
+                    TypeHeader {
+                        objectName: "LevelType"
+                        textId: 106302
+                        emoji: "🏁"
+                    }
+                    TypeHeader {
+                        objectName: "BadgeType"
+                        textId: 106303
+                        emoji: "🏅"
+                    }
                 }
             }
-            GlyphButton { id: previous; objectName: "LastType"; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter; width: Style.touch; height: Style.touch; glyph: "back" }
-            GlyphButton { id: next; objectName: "NextType"; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; width: Style.touch; height: Style.touch; glyph: "next" }
+            GlyphButton {
+                id: previous
+                objectName: "LastType"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: Style.touch
+                height: Style.touch
+                glyph: "back"
+            }
+            GlyphButton {
+                id: next
+                objectName: "NextType"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: Style.touch
+                height: Style.touch
+                glyph: "next"
+            }
         }
 
         Column {
@@ -83,15 +125,38 @@ Page {
             TabBar {
                 objectName: "Range"
                 color: Style.cream
-                Tab { id: everyone; objectName: "Personal"; textId: 106304; isOn: true }
-                Tab { id: guild; objectName: "LabourUnion"; textId: 106305; visible: false }
-                Tab { id: friends; objectName: "Friend"; textId: 106306 }
+                Tab {
+                    id: everyone
+                    objectName: "Personal"
+                    textId: 106304
+                    isOn: true
+                }
+                Tab {
+                    id: guild
+                    objectName: "LabourUnion"
+                    textId: 106305
+                    visible: false
+                }
+                Tab {
+                    id: friends
+                    objectName: "Friend"
+                    textId: 106306
+                }
             }
             TabBar {
                 objectName: "Location"
                 color: Style.cream
-                Tab { id: world; objectName: "Global"; textId: 106307; isOn: true }
-                Tab { id: country; objectName: "Local"; textId: 106308 }
+                Tab {
+                    id: world
+                    objectName: "Global"
+                    textId: 106307
+                    isOn: true
+                }
+                Tab {
+                    id: country
+                    objectName: "Local"
+                    textId: 106308
+                }
             }
         }
 
@@ -102,15 +167,30 @@ Page {
             width: 1000
             height: parent.height - y - 140 - 2 * Style.gap - Style.margin
 
-            Card { anchors.fill: parent; color: Style.glass }
+            Card {
+                anchors.fill: parent
+                color: Style.glass
+            }
 
             ScrollView {
                 id: list
                 objectName: "Rows"
                 anchors.fill: parent
                 anchors.margins: Style.smallGap
-                RecyclingList { id: rows; cell: rowTemplate; cellSize: 140; spacing: Style.smallGap }
-                Item { Prototype { id: rowTemplate; objectName: "Row"; RankListRow {} } }
+                RecyclingList {
+                    id: rows
+                    cell: rowTemplate
+                    cellSize: 140
+                    spacing: Style.smallGap
+                }
+                Item {
+                    Prototype {
+                        id: rowTemplate
+                        objectName: "Row"
+                        RankListRow {
+                        }
+                    }
+                }
             }
 
             Column {
@@ -119,8 +199,16 @@ Page {
                 anchors.centerIn: parent
                 spacing: Style.gap
                 visible: false
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 140; emoji: "⏳" }
-                Heading { anchors.horizontalCenter: parent.horizontalCenter; size: Style.text; textId: 106309 }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 140
+                    emoji: "⏳"
+                }
+                Heading {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: Style.text
+                    textId: 106309
+                }
             }
 
             Column {
@@ -130,8 +218,18 @@ Page {
                 width: parent.width - 2 * Style.margin
                 spacing: Style.gap
                 visible: false
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 160; emoji: "📡" }
-                Heading { width: parent.width; size: Style.text; wrapMode: Text.Wrap; fontSizeMode: Text.FixedSize; textId: 106101 }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 160
+                    emoji: "📡"
+                }
+                Heading {
+                    width: parent.width
+                    size: Style.text
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.FixedSize
+                    textId: 106101
+                }
             }
 
             Column {
@@ -141,9 +239,25 @@ Page {
                 width: parent.width - 2 * Style.margin
                 spacing: Style.gap
                 visible: false
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 160; emoji: "👥" }
-                Heading { width: parent.width; size: Style.text; wrapMode: Text.Wrap; fontSizeMode: Text.FixedSize; textId: 106310 }
-                Button { id: connect; objectName: "FbLoginButton"; anchors.horizontalCenter: parent.horizontalCenter; color: Style.blue; textId: 106311 }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 160
+                    emoji: "👥"
+                }
+                Heading {
+                    width: parent.width
+                    size: Style.text
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.FixedSize
+                    textId: 106310
+                }
+                Button {
+                    id: connect
+                    objectName: "FbLoginButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: Style.blue
+                    textId: 106311
+                }
             }
 
             Column {
@@ -153,8 +267,18 @@ Page {
                 width: parent.width - 2 * Style.margin
                 spacing: Style.gap
                 visible: false
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 160; emoji: "🛡️" }
-                Heading { width: parent.width; size: Style.text; wrapMode: Text.Wrap; fontSizeMode: Text.FixedSize; textId: 106312 }
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 160
+                    emoji: "🛡️"
+                }
+                Heading {
+                    width: parent.width
+                    size: Style.text
+                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.FixedSize
+                    textId: 106312
+                }
             }
         }
 

@@ -4,7 +4,9 @@ import kit
 import common
 
 Page {
-    UITourInfo { closeButton: dialog.closeButton }
+    UITourInfo {
+        closeButton: dialog.closeButton
+    }
 
     Panel {
         objectName: "Panel"
@@ -16,8 +18,15 @@ Page {
                 model: [106108, 106109, 106110]
                 Row {
                     spacing: Style.gap
-                    Label { text: ["🎯", "🏁", "🎁"][index]; size: 80 }
-                    Paragraph { width: 640; textId: modelData; horizontalAlignment: Text.AlignLeft }
+                    Label {
+                        text: ["🎯", "🏁", "🎁"][index]
+                        size: 80
+                    }
+                    Paragraph {
+                        width: 640
+                        textId: modelData
+                        horizontalAlignment: Text.AlignLeft
+                    }
                 }
             }
         }

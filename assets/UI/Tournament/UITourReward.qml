@@ -14,7 +14,12 @@ Page {
 
     Panel {
         objectName: "Panel"
-        Rays { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y - size / 2; size: 900; opacity: 0.5 }
+        Rays {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y - size / 2
+            size: 900
+            opacity: 0.5
+        }
 
         Dialog {
             id: dialog
@@ -22,24 +27,58 @@ Page {
 
             Item {
                 objectName: "Banner"
-                width: parent.width; height: 270
+                width: parent.width
+                height: 270
                 Item {
                     objectName: "RankIcon"
                     anchors.centerIn: parent
-                    width: 200; height: 270
-                    Label { anchors.horizontalCenter: parent.horizontalCenter; text: "🏆"; size: 150 }
-                    Label { id: rank; objectName: "Text"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } size: Style.titleText; color: Style.plum }
+                    width: 200
+                    height: 270
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "🏆"
+                        size: 150
+                    }
+                    Label {
+                        id: rank
+                        objectName: "Text"
+                        anchors {
+                            horizontalCenter: parent.horizontalCenter
+                            bottom: parent.bottom
+                        }
+                        size: Style.titleText
+                        color: Style.plum
+                    }
                 }
             }
-            Paragraph { id: description; objectName: "RewardDes"; width: parent.width; size: 50 }
+            Paragraph {
+                id: description
+                objectName: "RewardDes"
+                width: parent.width
+                size: 50
+            }
             Row {
                 objectName: "Reward"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Style.gap
-                Prototype { id: propTemplate; objectName: "UIProp"; RewardCell { width: 200 } }
+                Prototype {
+                    id: propTemplate
+                    objectName: "UIProp"
+                    RewardCell {
+                        width: 200
+                    }
+                }
             }
-            Button { id: claim; objectName: "ClaimBtn"; anchors.horizontalCenter: parent.horizontalCenter; textId: 104002 }
+            Button {
+                id: claim
+                objectName: "ClaimBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                textId: 104002
+            }
         }
-        Confetti { anchors.horizontalCenter: parent.horizontalCenter; y: dialog.y }
+        Confetti {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: dialog.y
+        }
     }
 }

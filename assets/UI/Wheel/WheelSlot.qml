@@ -17,9 +17,27 @@ Item {
     height: 220
     rotation: slotIndex * 45 + 22.5
 
-    UIWheelPropItem { index: slot.slotIndex; prop: cell; chipCompleteRoot: done }
+    UIWheelPropItem {
+        index: slot.slotIndex
+        prop: cell
+        chipCompleteRoot: done
+    }
 
     // The chips' badge sits under the prize, towards the hub, clear of the rim.
-    RewardCell { id: cell; width: 170; anchors.horizontalCenter: parent.horizontalCenter; color: "transparent"; progressOffset: height + 32 }
-    Icon { id: done; anchors.right: parent.right; anchors.top: parent.top; size: 56; glyph: "check"; color: Style.green; visible: false }
+    RewardCell {
+        id: cell
+        width: 170
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: "transparent"
+        progressOffset: height + 32
+    }
+    Icon {
+        id: done
+        anchors.right: parent.right
+        anchors.top: parent.top
+        size: 56
+        glyph: "check"
+        color: Style.green
+        visible: false
+    }
 }

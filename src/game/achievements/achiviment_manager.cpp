@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/achievements/achiviment_task_base.h"
+#include "game/achievements/mission_looks.h"
 #include "game/achievements/model/achiviment_tasks.h"
 #include "game/achievements/model/achiviment_time.h"
 #include "game/achievements/model/medal_records.h"
@@ -76,6 +77,7 @@ AchivimentManager::~AchivimentManager() = default;
 void AchivimentManager::Init() {
   DataManager::Player().SetItemOwner([](int id) { return CommonMethod::GetItemType(id) == ItemType::Medal; },
                                      [](int id, int amount, PropFrom) { Instance().AddMedal(id, amount); });
+  MissionLooks::Register();
   LoadMedals();
   if (UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == 1)
     UPlayerPrefs::SetInt(GuideManager::kMedalShowed, kGuideLive);

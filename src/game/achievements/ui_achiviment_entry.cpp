@@ -57,6 +57,12 @@ void UIAchivimentEntry::EnableCompleteFlag(bool enable) {
   medalEffect.SetActive(!chest);
 }
 
+// The level-complete panel keeps the mark hidden.
+void UIAchivimentEntry::ShowInTopBar(bool shown) {
+  achivimentRedPoint.SetActive(shown && !GameSceneController::Instance().IsInGameSucceed);
+  if (shown) RefreshAchiviment();
+}
+
 void UIAchivimentEntry::RefreshAchiviment(int /*id*/) {
   achivimentRoot.SetActive(false);
   refresh_.Stop();

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/progress_event.h"
+#include "game/ui/top_bar/top_bar_medal.h"
 
 namespace zg {
 
@@ -12,7 +13,7 @@ class AnimatedText;
 
 /// The button that shows the current timed mission: its medal, its percentage, the time left and a red point while a
 /// stage waits to be claimed. It opens the badge-mission page. The top bar has one on "Top/Medal/Medal_Root".
-class UIAchivimentEntry : public Component {
+class UIAchivimentEntry : public Component, public TopBarMedal {
   Q_OBJECT
   ZG_PART(Ref<AnimatedSlider>, slider)
   ZG_PART(Node, achivimentRoot)
@@ -35,6 +36,9 @@ class UIAchivimentEntry : public Component {
   void TrigerProgress(const ProgressEvent& progressEvent);
   void UpdateProgress(int value, bool animate);
   [[nodiscard]] int CurShowMissionId() const { return curShowMissionId_; }
+
+  void ShowInTopBar(bool shown) override;
+  void OnLevelWon() override { EnableCompleteFlag(false); }
 
  protected:
   void OnCreate() override;

@@ -18,6 +18,7 @@
 #include "game/online/cloud/sync_records.h"
 #include "game/tournament/run/champship.h"
 #include "game/tournament/tournament_season_manager.h"
+#include "game/ui/reward/ui_prop.h"
 
 namespace zg {
 namespace {
@@ -109,6 +110,11 @@ void HeadFrameManager::Init() {
   });
   DataManager::Player().SetItemOwner(&CommonMethod::IsHeadFrameChip, [](int id, int amount, PropFrom from) {
     Instance().ChipTask(ToText(CommonMethod::GetFrameIDByChipID(id)), amount, from);
+  });
+  UIProp::SetChipCounter(ItemType::HeadFrame, [](int frameId) {
+    HeadFrameManager& frames = Instance();
+    const int needed = frames.GetTargetNumByFrameID(ToText(frameId));
+    return ChipProgress{.collected = needed - frames.GetLeftNumByFrameID(ToText(frameId)), .needed = needed};
   });
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &HeadFrameManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_HeadFrameCheckTask, this, &HeadFrameManager::CheckTask);

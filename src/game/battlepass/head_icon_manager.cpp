@@ -16,11 +16,15 @@
 #include "game/online/account/user_profile.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/cloud/sync_records.h"
+#include "game/ui/reward/ui_prop.h"
 
 namespace zg {
 namespace {
 
 using State = HeadIconState;
+
+/// What a reward cell counts towards an icon that has no row.
+constexpr int kChipsOfUnknownIcon = 99;
 
 bool IsBuiltIn(int id) { return id >= 1 && id <= HeadIconManager::kBuiltInIcons; }
 
@@ -47,6 +51,11 @@ void HeadIconManager::Init() {
   });
   DataManager::Player().SetItemOwner(&CommonMethod::IsHeadIconChip, [](int id, int amount, PropFrom from) {
     Instance().GetHeadIconChip(CommonMethod::GetHeadIconIDByChipID(id), amount, from);
+  });
+  UIProp::SetChipCounter(ItemType::HeadIcon, [](int iconId) {
+    const HeadIconInfo* icon = Instance().GetHeadIconInfo(iconId);
+    return icon ? ChipProgress{.collected = icon->CurrentChipCount(), .needed = icon->needChipCount}
+                : ChipProgress{.collected = 0, .needed = kChipsOfUnknownIcon};
   });
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &HeadIconManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, &HeadIconManager::InitData);

@@ -129,7 +129,10 @@ inline constexpr Event<> LevelSkipped{102};           ///< raised after `MaxMain
 inline constexpr Event<> NoMoney{103};                ///< a payment in coins or frame coins was refused
 inline constexpr Event<> BeesUsed{104};               ///< also when there were too few
 
-inline constexpr int kCount = 105;
+// What the top bar tells of the player's taps.
+inline constexpr Event<bool> E_ShopChosenInTopBar{105};  ///< on the shop button, else on the gift tip
+
+inline constexpr int kCount = 106;
 
 }  // namespace EventKey
 }  // namespace zg

@@ -403,4 +403,9 @@ Vec2 UIHomePage::GetGuidePos(const QString& guidePageName) const {
   return {};
 }
 
+Vec2 UIHomePage::GuidePosOnOpenPage(const QString& guidePageName) {
+  const auto* home = PageManager::Instance().GetActivePage<UIHomePage>(UiName::UI_HOME_PAGE_S);
+  return home ? home->GetGuidePos(guidePageName) : Vec2{};
+}
+
 }  // namespace zg

@@ -55,6 +55,8 @@ class UIHomePage : public PageBase {
  public:
   /// Where that tutorial should point, in world space.
   [[nodiscard]] Vec2 GetGuidePos(const QString& guidePageName) const;
+  /// The same on the open home page; the origin when none is open.
+  [[nodiscard]] static Vec2 GuidePosOnOpenPage(const QString& guidePageName);
 
   /// A tournament award raised the crown level; whoever shows the crown flight first clears it.
   static inline bool FlyCrownFlag = false;

@@ -31,8 +31,9 @@ class UILevelText;
 /// play; the level run and the board call it.
 ///
 /// Its duties are spread over this folder: the lifecycle here, the swipe feedback and flights in swipe_feedback.cpp,
-/// the side effects in side_effects.cpp, the props in props/ and the extra-word button in extra/. The spyglass
-/// and the bees keep their state in classes of their own (props/spyglass.h, props/bee_prop.h).
+/// the side effects in side_effects.cpp, the top bar's back button in back_button.cpp, the props in props/ and the
+/// extra-word button in extra/. The spyglass and the bees keep their state in classes of their own (props/spyglass.h,
+/// props/bee_prop.h).
 class UiGameMenu : public PageBase {
   Q_OBJECT
   ZG_PART(Node, panel)
@@ -144,6 +145,9 @@ class UiGameMenu : public PageBase {
 
   /// The device's local time, for the idle advertisement.
   [[nodiscard]] static QDateTime DeviceNow();
+
+  /// Leaves the level (back_button.cpp).
+  void GoBack() override;
 
  protected:
   void OnAwake() override;

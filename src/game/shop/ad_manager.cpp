@@ -21,6 +21,7 @@
 #include "game/shop/ads/ad_events.h"
 #include "game/shop/ads/ad_rules.h"
 #include "game/shop/ads/ad_util.h"
+#include "game/ui/reward/ui_game_reward.h"
 #include "platform/attribution/attribution.h"
 #include "platform/service.h"
 
@@ -36,6 +37,18 @@ constexpr int kMaxEventsAtOnce = 1000;
 // The whole figure, as the analytics compare it with the exact one: not cut to a few digits.
 QString EcpmText(double ecpm, const char* fallback) { return ecpm == 0 ? fallback : ToText(ecpm); }
 
+void OfferDoublingVideo() {
+  UiGameReward::SetDoublingVideo({.play =
+                                      [] {
+                                        ADManager& ads = ADManager::Instance();
+                                        if (!ads.IsRewardedVideoReady()) return false;
+                                        ads.adAddress = AdAddress::DailyDouble;
+                                        ads.ShowRewardVideo();
+                                        return true;
+                                      },
+                                  .isDoubling = [](AdAddress address) { return address == AdAddress::DailyDouble; }});
+}
+
 }  // namespace
 
 QString AdAddressName(AdAddress address) {
@@ -49,6 +62,7 @@ ADManager::~ADManager() { Unsubscribe(); }
 
 void ADManager::Init() {
   EventDispatcher::AddEventListener(EventKey::E_ApplicationReload, this, &ADManager::HideBanner);
+  OfferDoublingVideo();
   StartTask(this, InitTask());
 }
 

@@ -17,11 +17,13 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/player/prop_ids.h"
+#include "game/shop/ad_manager.h"
 #include "game/shop/loop_pack_manager.h"
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
+#include "game/ui/top_bar/ui_main.h"
 #include "game/ui/ui_name.h"
 #include "platform/service.h"
 
@@ -64,6 +66,12 @@ void ShopManager::Init() {
   DataManager::Player().SetCoinShop([] {
     Instance().BuyFrom = ShopEntry::OutOfCoins;
     PageManager::Instance().OpenUI(UiName::UI_SHOP_S);
+  });
+  UiMain::SetGiftOffer([] { return Instance().IsExistGiftData(); });
+  EventDispatcher::AddEventListener(EventKey::E_ShopChosenInTopBar, this, [this](bool /*onShopButton*/) {
+    ADManager::Instance().adAddress = AdAddress::BuyCoin;
+    buyAddress = BuyAddress::BuyCoin;
+    BuyFrom = ShopEntry::ByPlayer;
   });
   const std::vector<ShopConfig> rows = DataManager::Instance().SelectConfigArrayT<ShopConfig>({{"Price", ">", 0}});
   if (rows.empty()) {

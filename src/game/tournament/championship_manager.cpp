@@ -15,6 +15,7 @@
 #include "game/online/server_config_manager.h"
 #include "game/tournament/run/champ_award.h"
 #include "game/tournament/run/champship.h"
+#include "game/ui/top_bar/ui_main.h"
 
 namespace zg {
 namespace {
@@ -39,6 +40,8 @@ ChampionshipManager::ChampionshipManager() {
 ChampionshipManager::~ChampionshipManager() = default;
 
 void ChampionshipManager::Init() {
+  UiMain::SetCup({.score = [](int levelId) { return Instance().LocalScore(levelId); },
+                  .shown = [] { return Instance().IsShowChampion(); }});
   InitConfig();
   EventDispatcher::AddEventListener(EventKey::FinishLevel, this, &ChampionshipManager::OnLevelSuccess);
   EventDispatcher::AddEventListener(EventKey::E_RecieveServerTime, this, &ChampionshipManager::OnRecieveServerTime);

@@ -1,11 +1,11 @@
 #include "game/ui/i_theme.h"
 
-#include "game/home/themes/theme_manager.h"
+#include "game/ui/theme_registry.h"
 
 namespace zg {
 
 ITheme::~ITheme() {
-  if (ThemeManager* themes = ThemeManager::Existing()) themes->UnRegisterTheme(this);
+  if (ThemeRegistry* themes = ThemeRegistry::Existing()) themes->UnRegister(this);
 }
 
 }  // namespace zg

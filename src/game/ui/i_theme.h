@@ -4,7 +4,7 @@ namespace zg {
 
 struct ThemeConfig;
 
-/// Something that is drawn in the theme's colours. Once given to `ThemeManager::RegisterTheme` it is redrawn on every
+/// Something that is drawn in the theme's colours. Once given to `ThemeRegistry::Register` it is redrawn on every
 /// change of theme, until it is unregistered or destroyed.
 class ITheme {
  public:
@@ -18,7 +18,7 @@ class ITheme {
   [[nodiscard]] unsigned Key() const { return key_; }
 
  private:
-  friend class ThemeManager;
+  friend class ThemeRegistry;
   unsigned key_ = 0;
 };
 

@@ -11,6 +11,8 @@ ZG_REGISTER(PageBase)
 
 void PageBase::Close() { PageManager::Instance().ClosePage(this); }
 
+void PageBase::GoBack() { PageManager::Instance().CloseCurrentPage(); }
+
 void PageBase::Init(UISystemConfig pageConfig) {
   pageConfig_ = std::move(pageConfig);
   node().SetName(Name());

@@ -45,6 +45,8 @@ class PageBase : public AnimationUI {
 
   /// Closes this page and any above it.
   void Close();
+  /// What the top bar's back button does while this page is on top: by default it closes the page.
+  virtual void GoBack();
   void MoveToFront() const { node().SetAsLastSibling(); }
 
  protected:

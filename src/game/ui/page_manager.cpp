@@ -4,7 +4,6 @@
 
 #include "engine/scene/register.h"
 #include "game/core/log.h"
-#include "game/home/ui_home_page.h"
 #include "game/ui/pages/page_factory.h"
 #include "game/ui/top_bar/ui_main.h"
 
@@ -202,11 +201,6 @@ bool PageManager::IsFullPageAlone() const {
 PageBase* PageManager::GetActivePage(const QString& pageName) const {
   const auto found = std::ranges::find(activePages_, pageName, [](const Ref<PageBase>& page) { return page->Name(); });
   return found == activePages_.end() ? nullptr : found->get();
-}
-
-Vec2 PageManager::GetGuidePos(const QString& guidePageName) const {
-  const auto* home = GetActivePage<UIHomePage>(UiName::UI_HOME_PAGE_S);
-  return home ? home->GetGuidePos(guidePageName) : Vec2{};
 }
 
 // Page events

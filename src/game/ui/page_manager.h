@@ -85,8 +85,6 @@ class PageManager : public SceneSingleton<PageManager> {
   /// Its size; the rectangle is centred on the origin.
   [[nodiscard]] Vec2 GetUIRect() const { return pageRoot.Size(); }
   [[nodiscard]] float GetUIHeight() const { return GetUIRect().y; }
-  /// Where on the home page that tutorial should point, in world space.
-  [[nodiscard]] Vec2 GetGuidePos(const QString& guidePageName) const;
 
   // The top bar. Positions are in world space.
 

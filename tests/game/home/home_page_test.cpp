@@ -326,7 +326,7 @@ TEST(HomePage, EachButtonOfTheLowerRowSwellsOnceWhenItFirstShows) {
 TEST(HomePage, GuidePointsAtTheTwoTutorialEntriesOnly) {
   GameDriver game(PlayerAtLevel(27));
   game.WaitForPage("UIHomePage");
-  EXPECT_EQ(PageManager::Instance().GetGuidePos("UIGuideRankList"), Vec2{});
+  EXPECT_EQ(UIHomePage::GuidePosOnOpenPage("UIGuideRankList"), Vec2{});
 }
 
 TEST(HomePage, TheDailyEntryShowsTheDayOfTheGameClock) {

@@ -7,8 +7,8 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
-#include "game/home/themes/theme_text.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/widgets/theme_text.h"
 #include "support/game_driver.h"
 
 namespace zg::test {

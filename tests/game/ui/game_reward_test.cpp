@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/stand_ins.h"
+#include "game/achievements/achiviment_manager.h"
+#include "game/achievements/ui_medal.h"
+#include "game/battlepass/head_frame_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
@@ -30,6 +33,11 @@ int CounterShows() {
   return counter.Text().remove('.').toInt();
 }
 bool Visible(const char* part) { return GameDriver::Find(kReward, part).IsActiveInHierarchy(); }
+std::vector<Node> Cells() {
+  std::vector<Node> cells = GameDriver::Find(kReward, "Rewards").Children();
+  std::erase_if(cells, [](const Node& cell) { return !cell.IsActive(); });
+  return cells;
+}
 QStringList CellCounts() {
   QStringList counts;
   for (const Node& cell : GameDriver::Find(kReward, "Rewards").Children()) {
@@ -90,6 +98,27 @@ TEST_F(Reward, ClaimingCoinsAndAThemeBurstsTheCellsFliesTheCoinsAndCreditsOnce) 
   EXPECT_EQ(Balance(), before + 50);
   EXPECT_TRUE(shop.TakesTouches());
   EXPECT_FALSE(InputLockManager::Instance().IsLocked());
+}
+
+// The cell of an item that another feature owns shows what that feature counts, with the ones won on top: the chips
+// towards a frame or an icon, and the medals that the player will hold.
+TEST_F(Reward, ChipsAndMedalsCountWhatThePlayerWillHold) {
+  constexpr int kFrameChip = 31503;  // 10 make frame 503
+  constexpr int kIconChip = 32103;   // 6 make icon 103
+  constexpr int kMedal = 2;
+  HeadFrameManager::Instance().ChipTask("503", 3, PropFrom::HeadFrame);
+  AchivimentManager::Instance().AddMedal(kMedal, 1);
+  Open(GameRewardParam({PropLocalData(kFrameChip, 2), PropLocalData(kIconChip, 1), PropLocalData(kMedal, 1)},
+                       PropFrom::Achievement));
+
+  const std::vector<Node> cells = Cells();
+  ASSERT_EQ(cells.size(), 3);
+  EXPECT_THAT(GameDriver::VisibleTexts(cells[0]), testing::Contains("(5/10)"));
+  EXPECT_THAT(GameDriver::VisibleTexts(cells[1]), testing::Contains("(1/6)"));
+  const auto* medal = cells[2].FindDescendant("HD_Badge_Icon").GetInChildren<UIMedal>();
+  ASSERT_NE(medal, nullptr);
+  EXPECT_EQ(medal->Count(), 2);
+  EXPECT_THAT(GameDriver::VisibleTexts(cells[2]), testing::Contains("2"));
 }
 
 TEST_F(Reward, RewardsThatTheCallerCreditsItselfOnlyFly) {

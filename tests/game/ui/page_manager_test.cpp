@@ -6,6 +6,8 @@
 #include "game/board/view/cell.h"
 #include "game/board/view/tile_grid.h"
 #include "game/core/event_dispatcher.h"
+#include "game/shop/ad_manager.h"
+#include "game/shop/shop_manager.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/pages/input_lock_manager.h"
@@ -121,6 +123,39 @@ TEST_F(Pages, TheTopBarsBackButtonLeavesTheLevelForTheHomePage) {
   game.Tap(TopBarButton("Back"));
   game.WaitForPage(UiName::UI_HOME_PAGE_S);
   EXPECT_FALSE(GameDriver::IsOpen(UiName::UI_GAME_MENU_S));
+}
+
+// The level counts the taps on the shop for its report, and the shop learns that the player chose it, from the
+// button as from the gift tip; only the button counts.
+TEST_F(Pages, TheTopBarsShopTellsTheLevelAndTheShopThatThePlayerChoseIt) {
+  BoardPlayer player(game);
+  player.StartLevel();
+  game.Advance(0.5);
+  ShopManager& shop = ShopManager::Instance();
+  const auto elsewhere = [&shop] {
+    shop.BuyFrom = ShopEntry::OutOfCoins;
+    shop.buyAddress = BuyAddress::BuySpyglass;
+    ADManager::Instance().adAddress = AdAddress::AdIcon;
+  };
+  const auto chosenByPlayer = [&shop] {
+    return shop.BuyFrom == ShopEntry::ByPlayer && shop.buyAddress == BuyAddress::BuyCoin &&
+           ADManager::Instance().adAddress == AdAddress::BuyCoin;
+  };
+
+  elsewhere();
+  game.Tap(TopBarButton("Gold").Find("Button"));
+  EXPECT_TRUE(chosenByPlayer());
+  EXPECT_EQ(BoardPlayer::Board().clickShopNum, 1);
+  game.WaitForPage(UiName::UI_SHOP_S);
+  game.Tap(UiName::UI_SHOP_S, "CloseButton");
+  game.WaitForPageClosed(UiName::UI_SHOP_S);
+
+  elsewhere();
+  const Node giftTip = TopBarButton("GiftTipBtn");
+  giftTip.SetActive(true);
+  game.TapWhenReady(giftTip);
+  EXPECT_TRUE(chosenByPlayer());
+  EXPECT_EQ(BoardPlayer::Board().clickShopNum, 1);
 }
 
 // A new total shows at once; only a drop to nothing counts down, over about a second (a small score faster, since

@@ -1,4 +1,6 @@
 import QtQuick
 import ".."
 
-Landscape { source: "UI/Theme/Art/Aprilregen" }
+Landscape {
+    source: "UI/Theme/Art/Aprilregen"
+}

@@ -5,5 +5,8 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Twinkle { color: "#FFFFFF"; lower: 0.45 }
+    Twinkle {
+        color: "#FFFFFF"
+        lower: 0.45
+    }
 }

@@ -5,5 +5,9 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Kites { count: 2; size: 40; colors: ["#E5484D", "#FFB627", "#6D4A94"] }
+    Kites {
+        count: 2
+        size: 40
+        colors: ["#E5484D", "#FFB627", "#6D4A94"]
+    }
 }

@@ -5,5 +5,10 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Falling { color: "#FFFFFF"; size: 14; seconds: 18; count: 17 }
+    Falling {
+        color: "#FFFFFF"
+        size: 14
+        seconds: 18
+        count: 17
+    }
 }

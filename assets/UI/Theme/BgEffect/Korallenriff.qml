@@ -5,5 +5,13 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Falling { color: "#BFF2FF"; size: 18; fall: -1; seconds: 12; sway: 30; count: 18; fade: 0.45 }
+    Falling {
+        color: "#BFF2FF"
+        size: 18
+        fall: -1
+        seconds: 12
+        sway: 30
+        count: 18
+        fade: 0.45
+    }
 }

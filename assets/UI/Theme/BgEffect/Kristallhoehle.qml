@@ -5,5 +5,11 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Twinkle { color: "#D9C6FF"; size: 12; upper: 0.3; lower: 0.9; count: 24 }
+    Twinkle {
+        color: "#D9C6FF"
+        size: 12
+        upper: 0.3
+        lower: 0.9
+        count: 24
+    }
 }

@@ -5,5 +5,6 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Flutter {}
+    Flutter {
+    }
 }

@@ -5,5 +5,10 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Glow { color: "#FFFFFF"; upper: 0.62; thickness: 0.12; strength: 0.35 }
+    Glow {
+        color: "#FFFFFF"
+        upper: 0.62
+        thickness: 0.12
+        strength: 0.35
+    }
 }

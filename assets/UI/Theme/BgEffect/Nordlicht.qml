@@ -5,6 +5,15 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Glow { color: "#5CF2B5"; upper: 0.14; strength: 0.3; rate: 12 }
-    Twinkle { color: "#FFFFFF"; lower: 0.4; count: 11 }
+    Glow {
+        color: "#5CF2B5"
+        upper: 0.14
+        strength: 0.3
+        rate: 12
+    }
+    Twinkle {
+        color: "#FFFFFF"
+        lower: 0.4
+        count: 11
+    }
 }

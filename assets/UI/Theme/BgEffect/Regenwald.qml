@@ -5,5 +5,12 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Twinkle { color: "#FFF59A"; size: 12; upper: 0.55; lower: 0.95; wander: 40; count: 17 }
+    Twinkle {
+        color: "#FFF59A"
+        size: 12
+        upper: 0.55
+        lower: 0.95
+        wander: 40
+        count: 17
+    }
 }

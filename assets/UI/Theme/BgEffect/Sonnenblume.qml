@@ -5,5 +5,7 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Clouds { count: 2 }
+    Clouds {
+        count: 2
+    }
 }

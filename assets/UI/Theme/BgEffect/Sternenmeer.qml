@@ -5,6 +5,11 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Twinkle { color: "#FFFFFF"; lower: 0.5; count: 30 }
-    Streak {}
+    Twinkle {
+        color: "#FFFFFF"
+        lower: 0.5
+        count: 30
+    }
+    Streak {
+    }
 }

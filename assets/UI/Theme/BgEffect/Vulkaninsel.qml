@@ -5,5 +5,13 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Falling { color: "#FFB36B"; size: 9; fall: -1; seconds: 9; sway: 50; count: 18; fade: 0.8 }
+    Falling {
+        color: "#FFB36B"
+        size: 9
+        fall: -1
+        seconds: 9
+        sway: 50
+        count: 18
+        fade: 0.8
+    }
 }

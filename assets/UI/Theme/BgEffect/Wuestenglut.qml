@@ -5,5 +5,13 @@ import "../Effect"
 Item {
     anchors.fill: parent
 
-    Falling { color: "#FFF1D6"; size: 8; fall: -1; seconds: 26; sway: 120; count: 18; fade: 0.5 }
+    Falling {
+        color: "#FFF1D6"
+        size: 8
+        fall: -1
+        seconds: 26
+        sway: 120
+        count: 18
+        fade: 0.5
+    }
 }

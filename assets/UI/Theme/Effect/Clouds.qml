@@ -18,7 +18,13 @@ Item {
     anchors.fill: parent
 
     // An hour, and then each cloud leaps once to where its crossing starts again.
-    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+    NumberAnimation on clock  {
+        from: 0
+        to: 3600
+        duration: 3600 * 1000
+        loops: Animation.Infinite
+        running: true
+    }
 
     Repeater {
         model: sky.count
@@ -43,9 +49,33 @@ Item {
             height: width * 0.45
             opacity: sky.opacityOf
 
-            Rectangle { x: 0; y: parent.height * 0.45; width: parent.width; height: parent.height * 0.55; radius: height / 2; color: sky.color; antialiasing: true }
-            Rectangle { x: parent.width * 0.18; y: parent.height * 0.15; width: parent.width * 0.38; height: width; radius: width / 2; color: sky.color; antialiasing: true }
-            Rectangle { x: parent.width * 0.45; y: 0; width: parent.width * 0.42; height: width; radius: width / 2; color: sky.color; antialiasing: true }
+            Rectangle {
+                x: 0
+                y: parent.height * 0.45
+                width: parent.width
+                height: parent.height * 0.55
+                radius: height / 2
+                color: sky.color
+                antialiasing: true
+            }
+            Rectangle {
+                x: parent.width * 0.18
+                y: parent.height * 0.15
+                width: parent.width * 0.38
+                height: width
+                radius: width / 2
+                color: sky.color
+                antialiasing: true
+            }
+            Rectangle {
+                x: parent.width * 0.45
+                y: 0
+                width: parent.width * 0.42
+                height: width
+                radius: width / 2
+                color: sky.color
+                antialiasing: true
+            }
         }
     }
 }

@@ -24,7 +24,13 @@ Item {
     anchors.fill: parent
 
     // An hour, and then each thing leaps once to where its beat starts again.
-    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+    NumberAnimation on clock  {
+        from: 0
+        to: 3600
+        duration: 3600 * 1000
+        loops: Animation.Infinite
+        running: true
+    }
 
     Repeater {
         model: field.count

@@ -20,7 +20,13 @@ Item {
 
     anchors.fill: parent
 
-    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+    NumberAnimation on clock  {
+        from: 0
+        to: 3600
+        duration: 3600 * 1000
+        loops: Animation.Infinite
+        running: true
+    }
 
     Repeater {
         model: field.count
@@ -41,7 +47,8 @@ Item {
                 width: field.size
                 height: field.size
 
-                ButterFly {}
+                ButterFly {
+                }
             }
 
             Item {
@@ -52,13 +59,23 @@ Item {
                 height: field.size
 
                 Rectangle {
-                    x: 0; y: 0; width: parent.width * 0.5; height: parent.height * 0.7
-                    radius: width / 2; color: field.colors[flier.index % field.colors.length]; antialiasing: true
+                    x: 0
+                    y: 0
+                    width: parent.width * 0.5
+                    height: parent.height * 0.7
+                    radius: width / 2
+                    color: field.colors[flier.index % field.colors.length]
+                    antialiasing: true
                     scale: field.wings
                 }
                 Rectangle {
-                    x: parent.width * 0.5; y: 0; width: parent.width * 0.5; height: parent.height * 0.7
-                    radius: width / 2; color: field.colors[flier.index % field.colors.length]; antialiasing: true
+                    x: parent.width * 0.5
+                    y: 0
+                    width: parent.width * 0.5
+                    height: parent.height * 0.7
+                    radius: width / 2
+                    color: field.colors[flier.index % field.colors.length]
+                    antialiasing: true
                     scale: field.wings
                 }
             }

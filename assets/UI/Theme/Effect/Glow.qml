@@ -17,7 +17,13 @@ Item {
     anchors.fill: parent
 
     // An hour, and then the band leaps once to where its breath starts again.
-    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+    NumberAnimation on clock  {
+        from: 0
+        to: 3600
+        duration: 3600 * 1000
+        loops: Animation.Infinite
+        running: true
+    }
 
     Rectangle {
         // It brightens for 4.2 s and dims for as long, and drifts from side to side in 18 s.

@@ -33,7 +33,13 @@ Item {
     anchors.fill: parent
 
     // An hour, and then each kite leaps once to where its sway starts again.
-    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+    NumberAnimation on clock  {
+        from: 0
+        to: 3600
+        duration: 3600 * 1000
+        loops: Animation.Infinite
+        running: true
+    }
 
     Repeater {
         model: field.count
@@ -58,11 +64,19 @@ Item {
 
             Rectangle {
                 anchors.centerIn: parent
-                width: field.side; height: width; rotation: 45
-                color: field.colors[flier.index % field.colors.length]; antialiasing: true
+                width: field.side
+                height: width
+                rotation: 45
+                color: field.colors[flier.index % field.colors.length]
+                antialiasing: true
             }
             Rectangle {
-                x: parent.width / 2 - 1; y: parent.height / 2 + field.side * 0.45; width: 3; height: 260; color: "#FFFFFF"; opacity: 0.7
+                x: parent.width / 2 - 1
+                y: parent.height / 2 + field.side * 0.45
+                width: 3
+                height: 260
+                color: "#FFFFFF"
+                opacity: 0.7
             }
         }
     }

@@ -14,7 +14,13 @@ Item {
 
     anchors.fill: parent
 
-    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+    NumberAnimation on clock  {
+        from: 0
+        to: 3600
+        duration: 3600 * 1000
+        loops: Animation.Infinite
+        running: true
+    }
 
     Rectangle {
         x: sky.width * (0.15 + 0.55 * sky.flight)

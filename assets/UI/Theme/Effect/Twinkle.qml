@@ -24,7 +24,13 @@ Item {
     anchors.fill: parent
 
     // An hour, and then each light leaps once to where its beat starts again.
-    NumberAnimation on clock { from: 0; to: 3600; duration: 3600 * 1000; loops: Animation.Infinite; running: true }
+    NumberAnimation on clock  {
+        from: 0
+        to: 3600
+        duration: 3600 * 1000
+        loops: Animation.Infinite
+        running: true
+    }
 
     Repeater {
         model: field.count
@@ -50,7 +56,8 @@ Item {
             antialiasing: true
             opacity: {
                 const along = (field.tick + startSeconds) % beatSeconds - restSeconds;
-                if (along < 0) return 0.15;
+                if (along < 0)
+                    return 0.15;
                 return along < 1.4 ? 0.15 + 0.85 * field.ease(along / 1.4) : 1 - 0.85 * field.ease((along - 1.4) / 1.6);
             }
         }

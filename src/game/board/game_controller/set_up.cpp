@@ -48,6 +48,9 @@ void GameController::OnCreate() {
     ++run_.usePropTimesTotal;
     spyglassReminder_.StartOver();
   });
+  EventDispatcher::AddEventListener(EventKey::E_ShopChosenInTopBar, this, [this](bool onShopButton) {
+    if (onShopButton) ++clickShopNum;
+  });
 }
 
 void GameController::OnLevelPageShown(bool shown) const {

@@ -4,7 +4,7 @@
 #include "game/core/common_method.h"
 #include "game/core/resources/resources_manager.h"
 #include "game/data/config/theme_tables.h"
-#include "game/home/themes/theme_manager.h"
+#include "game/ui/theme_registry.h"
 
 namespace zg {
 namespace {
@@ -39,10 +39,10 @@ void Cell::Init(const MapCellData& data) {
   charTextHover.SetText(data.letter);
   node().SetTakesTouches(true);
 
-  ThemeManager& themes = ThemeManager::Instance();
-  themes.UnRegisterTheme(this);
-  themes.RegisterTheme(this);
-  UpdateTheme(themes.CurrentUseTheme());
+  ThemeRegistry& themes = ThemeRegistry::Instance();
+  themes.UnRegister(this);
+  themes.Register(this);
+  UpdateTheme(themes.Current());
 
   DestroyMarkEffects();
   // The burst of its last going, when the board went before it.
@@ -53,7 +53,7 @@ void Cell::Init(const MapCellData& data) {
 }
 
 void Cell::OnDisable() {
-  if (ThemeManager* themes = ThemeManager::Existing()) themes->UnRegisterTheme(this);
+  if (ThemeRegistry* themes = ThemeRegistry::Existing()) themes->UnRegister(this);
   StopMoving();
   darkening_.Complete();
 }

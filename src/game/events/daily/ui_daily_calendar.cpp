@@ -317,6 +317,8 @@ void UIDailyCalendarScrollView::SelectCell(int index, bool animate) {
 
 // Page
 
+void UIDailyCalendar::GoBack() { PageManager::Instance().BackToHomeUI(); }
+
 void UIDailyCalendar::OnAwake() {
   scrollView->Init();
   SelectedAnim = selected;

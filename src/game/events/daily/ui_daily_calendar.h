@@ -173,6 +173,9 @@ class UIDailyCalendar : public PageBase {
   static inline QDate SelectedData;
   static inline Node SelectedAnim;
 
+  /// The top bar's back button goes home, past the history.
+  void GoBack() override;
+
  private:
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;

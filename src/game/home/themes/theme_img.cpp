@@ -3,6 +3,7 @@
 #include "engine/scene/register.h"
 #include "game/core/log.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/ui/theme_registry.h"
 
 namespace zg {
 namespace {
@@ -16,7 +17,7 @@ ZG_REGISTER(ThemeConfigColor)
 
 // The shared-colour kinds would follow a material; here the pair is drawn like any other colour.
 void ThemeImg::OnStart() {
-  theme_ = ThemeManager::Instance().CurrentUseTheme();
+  theme_ = ThemeRegistry::Instance().Current();
   const auto type = static_cast<ThemeImgType>(typeId);
   if (type == ThemeImgType::ConstColorButton || type == ThemeImgType::ConstTopAnswer) {
     if (const ThemeConfig* first = ThemeManager::Instance().GetThemeConfigByID(ThemeManager::kFirstThemeId)) {
@@ -25,11 +26,11 @@ void ThemeImg::OnStart() {
     Draw();
     return;
   }
-  ThemeManager::Instance().RegisterTheme(this);
+  ThemeRegistry::Instance().Register(this);
   Draw();
 }
 
-void ThemeImg::OnDestroy() { ThemeManager::Instance().UnRegisterTheme(this); }
+void ThemeImg::OnDestroy() { ThemeRegistry::Instance().UnRegister(this); }
 
 void ThemeImg::UpdateTheme(const ThemeConfig& theme) {
   theme_ = theme;
@@ -65,11 +66,11 @@ void ThemeImg::Draw() const {
 }
 
 void ThemeConfigColor::OnCreate() {
-  ThemeManager::Instance().RegisterTheme(this);
-  UpdateTheme(ThemeManager::Instance().CurrentUseTheme());
+  ThemeRegistry::Instance().Register(this);
+  UpdateTheme(ThemeRegistry::Instance().Current());
 }
 
-void ThemeConfigColor::OnDestroy() { ThemeManager::Instance().UnRegisterTheme(this); }
+void ThemeConfigColor::OnDestroy() { ThemeRegistry::Instance().UnRegister(this); }
 
 void ThemeConfigColor::UpdateTheme(const ThemeConfig& theme) {
   const QString text = ColumnColor(theme, colorType);

@@ -14,11 +14,12 @@
 #include "game/data/u_player_prefs.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/cloud/sync_records.h"
+#include "game/ui/reward/pending_rewards.h"
+#include "game/ui/reward/theme_info.h"
 
 namespace zg {
 namespace {
 
-constexpr auto kThemeIconPath = "UI/Theme/MapBg/";
 constexpr auto kThemeBgPath = "UI/Theme/Bg/";
 constexpr auto kThemeBgEffectPath = "UI/Theme/BgEffect/";
 constexpr auto kCurrentUseThemeKey = "currentUseTheme";
@@ -35,6 +36,7 @@ void ThemeManager::Init() {
     const ThemeManager* themes = Existing();
     return themes ? themes->GetThemeConfigByID(id) : nullptr;
   });
+  PendingRewards::SetThemeGranter([](int themeId) { Instance().UnlockTheme(themeId, /*isJump=*/false); });
   std::vector<ThemeConfig> normalThemes;
   for (const ThemeConfig& theme : DataManager::Instance().SelectConfigArrayT<ThemeConfig>()) {
     configs_.emplace(theme.Id, theme);
@@ -45,7 +47,7 @@ void ThemeManager::Init() {
   hasTheme_ = LoadOwnedThemes();
   if (hasTheme_.empty()) UnlockTheme(kFirstThemeId, /*isJump=*/false);
   TryUnlockTheme(/*isJump=*/false);
-  currentUseTheme_ = ConfigOrFirst(CurrentUseThemeID());
+  ThemeRegistry::Instance().SetCurrent(ConfigOrFirst(CurrentUseThemeID()));
 }
 
 // Questions
@@ -59,7 +61,7 @@ const ThemeConfig* ThemeManager::GetThemeConfigByID(int themeId) const {
 
 const ThemeConfig& ThemeManager::ConfigOrFirst(int themeId) const {
   const ThemeConfig* theme = GetThemeConfigByID(IsThemeID(themeId) ? themeId : kFirstThemeId);
-  return theme ? *theme : currentUseTheme_;
+  return theme ? *theme : CurrentUseTheme();
 }
 
 bool ThemeManager::IsThemeOwned(int id) const { return std::ranges::find(hasTheme_, id) != hasTheme_.end(); }
@@ -119,7 +121,7 @@ Sprite ThemeManager::GetNextThemeIcon(int levelId) const {
   return shown ? GetThemeIcon(shown->MapIcon) : Sprite();
 }
 
-Sprite ThemeManager::GetThemeIcon(const QString& name) const { return Sprite::Load(kThemeIconPath + name); }
+Sprite ThemeManager::GetThemeIcon(const QString& name) const { return ThemeInfo::MapIcon(name); }
 
 Sprite ThemeManager::GetThemeIconByID(int themeId) const {
   const ThemeConfig* theme = GetThemeConfigByID(themeId);
@@ -187,17 +189,8 @@ void ThemeManager::SetLatelyUnlockedCommonLevelTheme(bool switchByUser) {
 }
 
 void ThemeManager::UpdateTheme(int themeId) {
-  currentUseTheme_ = ConfigOrFirst(themeId);
-  for (const auto& [key, element] : std::map(elements_)) {
-    if (elements_.contains(key)) element->UpdateTheme(currentUseTheme_);  // A redraw may remove elements.
-  }
+  ThemeRegistry::Instance().Show(ConfigOrFirst(themeId));
   EventDispatcher::TriggerEvent(EventKey::E_ChangeTheme, themeId);
-}
-
-void ThemeManager::RegisterTheme(ITheme* element) {
-  UnRegisterTheme(element);
-  element->key_ = ++themeKey_;
-  elements_.emplace(element->key_, element);
 }
 
 void ThemeManager::ReportSwitch(int fromId, int toId, bool switchByUser) const {

@@ -9,7 +9,7 @@
 #include "game/core/singleton.h"
 #include "game/data/config/theme_tables.h"
 #include "game/home/themes/theme_ladder.h"
-#include "game/ui/i_theme.h"
+#include "game/ui/theme_registry.h"
 
 namespace zg {
 
@@ -26,7 +26,7 @@ class ThemeManager : public Singleton<ThemeManager> {
   void Init();
 
   /// The theme on the screen, which is not the saved one during a preview.
-  [[nodiscard]] const ThemeConfig& CurrentUseTheme() const { return currentUseTheme_; }
+  [[nodiscard]] const ThemeConfig& CurrentUseTheme() const { return ThemeRegistry::Instance().Current(); }
   /// The saved one.
   [[nodiscard]] int CurrentUseThemeID() const;
   /// The owned ids, in the order in which they were granted.
@@ -74,22 +74,15 @@ class ThemeManager : public Singleton<ThemeManager> {
   /// Shows a theme without saving it.
   void UpdateTheme(int themeId);
 
-  /// Does not draw the element.
-  void RegisterTheme(ITheme* element);
-  void UnRegisterTheme(const ITheme* element) { elements_.erase(element->Key()); }
-
  private:
   [[nodiscard]] const ThemeConfig& ConfigOrFirst(int themeId) const;
   [[nodiscard]] std::vector<int> IdsOf(ThemeType type) const;
   [[nodiscard]] std::vector<int> OwnedIdsOf(ThemeType type) const;
   void ReportSwitch(int fromId, int toId, bool switchByUser) const;
 
-  ThemeConfig currentUseTheme_;
   std::vector<int> hasTheme_;
   std::map<int, ThemeConfig> configs_;
   ThemeLadder ladder_;
-  std::map<unsigned, ITheme*> elements_;
-  unsigned themeKey_ = 0;
 };
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
+#include "game/home/ui_home_page.h"
 #include "game/level/guide/guide_manager.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
@@ -22,7 +23,7 @@ void CloseAndOpen(PageBase& guide, const QString& next) {
 /// Moves the whole page so that the shadow's cut-out lands on the home page's entry for that tutorial (without a home
 /// page, on the centre), then shifts the tip sideways until it lies on the screen, since entries sit at the edges.
 void AimCutOut(Node page, Node cutOut, Node tip, const QString& guidePage) {
-  const Vec2 aim = page.ToLocal(PageManager::Instance().GetGuidePos(guidePage));
+  const Vec2 aim = page.ToLocal(UIHomePage::GuidePosOnOpenPage(guidePage));
   page.SetLocalPosition(page.LocalPosition() + (aim - page.ToLocal(cutOut.Position())));
 
   constexpr float kMargin = 30;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/register.h"
 #include "game/core/widget_utility.h"
-#include "game/home/themes/theme_text.h"
+#include "game/ui/widgets/theme_text.h"
 
 namespace zg {
 

@@ -3,14 +3,24 @@
 #include "engine/base/engine_log.h"
 #include "game/core/common_method.h"
 #include "game/core/log.h"
+#include "game/core/singleton.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/records/pending_reward.h"
-#include "game/home/themes/theme_manager.h"
 #include "game/ui/reward/game_reward_param.h"
 
 namespace zg {
 namespace {
+
+/// The hook of the themes' owner, which goes with the managers at a reload.
+struct ThemeGranter : Singleton<ThemeGranter> {
+  std::function<void(int themeId)> grant;
+};
+
+void GrantTheme(int themeId) {
+  if (const auto& grant = ThemeGranter::Instance().grant) return grant(themeId);
+  Log::Error(Format("No one grants themes: theme {0} is lost", themeId));
+}
 
 SQLite3Operate& Database() { return DataManager::Instance().LocalSQLite3Operate(); }
 
@@ -35,12 +45,14 @@ void CreditNow(const GameRewardParam& reward) {
     for (const PropLocalData& prop : std::vector(*reward.rewards))
       DataManager::Player().AddProp(prop.Id, prop.Count, reward.propFrom);
   }
-  for (const ThemeInfo& theme : reward.themeRewards) {
-    ThemeManager::Instance().UnlockTheme(theme.themeID, /*isJump=*/false);
-  }
+  for (const ThemeInfo& theme : reward.themeRewards) GrantTheme(theme.themeID);
 }
 
 }  // namespace
+
+void PendingRewards::SetThemeGranter(std::function<void(int themeId)> grant) {
+  ThemeGranter::Instance().grant = std::move(grant);
+}
 
 void PendingRewards::Keep(GameRewardParam& reward) {
   if (reward.pendingId != 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/data/player/prop_from.h"
@@ -18,6 +19,10 @@ struct GameRewardParam;
 ///     co_await Spin();
 ///     PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, reward);
 namespace PendingRewards {
+
+/// How a won theme is granted; the feature that owns the themes sets it in its `Init`. Without it a theme is logged
+/// as lost.
+void SetThemeGranter(std::function<void(int themeId)> grant);
 
 /// Stores what crediting `reward` will give, unless it is kept already or gives nothing. Without a usable database it
 /// stays unkept and is credited as before.

@@ -12,6 +12,9 @@ struct ThemeConfig;
 struct ThemeInfo {
   explicit ThemeInfo(const ThemeConfig& config);
 
+  /// The small picture of a theme, by its `ThemeConfig::MapIcon`.
+  [[nodiscard]] static Sprite MapIcon(const QString& name);
+
   int themeID;
   QString themeName;
   Sprite themeIcon;

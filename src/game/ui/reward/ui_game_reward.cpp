@@ -4,12 +4,11 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/log.h"
+#include "game/core/singleton.h"
 #include "game/data/config_data.h"
 #include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
-#include "game/home/themes/theme_manager.h"
-#include "game/shop/ad_manager.h"
 #include "game/ui/effects/effect_loader.h"
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"
@@ -22,9 +21,16 @@ namespace {
 constexpr double kDoublingSeconds = 0.5;
 constexpr double kClaimSeconds = 0.6;
 
+/// The hook of the adverts' owner, which goes with the managers at a reload.
+struct DoublingVideoHook : Singleton<DoublingVideoHook> {
+  UiGameReward::DoublingVideo video;
+};
+
 }  // namespace
 
 ZG_REGISTER(UiGameReward)
+
+void UiGameReward::SetDoublingVideo(DoublingVideo video) { DoublingVideoHook::Instance().video = std::move(video); }
 
 void UiGameReward::OnAwake() {
   OnClick(claimButton, &UiGameReward::OnClickClaimButton);
@@ -92,14 +98,13 @@ void UiGameReward::SetButtons(bool canDouble) {
 }
 
 void UiGameReward::OnClickDoubleButton() {
-  ADManager& ads = ADManager::Instance();
-  if (!ads.IsRewardedVideoReady()) return Toast::Instance().ShowMessage(ConfigData::AD_LOAD_FAILED);
-  ads.adAddress = AdAddress::DailyDouble;
-  ads.ShowRewardVideo();
+  const DoublingVideo& video = DoublingVideoHook::Instance().video;
+  if (!video.play || !video.play()) Toast::Instance().ShowMessage(ConfigData::AD_LOAD_FAILED);
 }
 
 void UiGameReward::OnADVideoClosed(AdAddress address) {
-  if (address == AdAddress::DailyDouble) Claim(videoWatched_ ? 2 : 1);
+  const DoublingVideo& video = DoublingVideoHook::Instance().video;
+  if (video.isDoubling && video.isDoubling(address)) Claim(videoWatched_ ? 2 : 1);
 }
 
 void UiGameReward::Claim(int multiplier) {

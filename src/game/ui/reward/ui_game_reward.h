@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "game/core/timer.h"
 #include "game/ui/page_base.h"
@@ -24,6 +25,14 @@ class UiGameReward : public PageBase {
   ZG_PART(Button, claimTextButton)  ///< The plain claim of a reward that could be doubled.
 
  public:
+  /// The video that doubles a reward, played by the feature that owns the adverts, which sets it in its `Init`.
+  /// Without it no video is ever ready.
+  struct DoublingVideo {
+    std::function<bool()> play;                 ///< Starts the video; false when none is ready.
+    std::function<bool(AdAddress)> isDoubling;  ///< Whether a video that has closed was one that `play` started.
+  };
+  static void SetDoublingVideo(DoublingVideo video);
+
   /// The reward on the screen while its claim has not begun.
   [[nodiscard]] const GameRewardParam* Unclaimed() const {
     return unclaimed_.empty() || claim_.IsRunning() ? nullptr : &unclaimed_.front();

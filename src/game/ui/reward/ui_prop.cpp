@@ -1,17 +1,15 @@
 #include "game/ui/reward/ui_prop.h"
 
+#include <map>
+
 #include "engine/scene/register.h"
-#include "game/achievements/achiviment_manager.h"
-#include "game/achievements/ui_medal.h"
-#include "game/battlepass/head_frame_manager.h"
-#include "game/battlepass/head_icon_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
 #include "game/core/resources/resources_manager.h"
+#include "game/core/singleton.h"
 #include "game/data/config/theme_tables.h"
 #include "game/data/data_manager.h"
-#include "game/data/player/item_type.h"
 #include "game/data/player/prop_ids.h"
 #include "game/ui/ui_texts.h"
 
@@ -25,7 +23,18 @@ constexpr int kTextPieces = 70277;
 constexpr int kTextFreeSpins = 70289;
 
 constexpr int kTimeLimitIdOffset = 10000;
-constexpr int kChipsOfUnknownIcon = 99;
+
+/// The hooks of the items' owners, which go with the managers at a reload.
+struct ItemOwners : Singleton<ItemOwners> {
+  UIProp::MedalLook medals;
+  std::map<ItemType, std::function<ChipProgress(int pieceId)>> chips;
+};
+
+ChipProgress ChipsOf(ItemType piece, int pieceId) {
+  const auto& chips = ItemOwners::Instance().chips;
+  const auto found = chips.find(piece);
+  return found == chips.end() ? ChipProgress{} : found->second(pieceId);
+}
 
 QString DurationText(int minutes) {
   QStringList parts;
@@ -37,6 +46,12 @@ QString DurationText(int minutes) {
 }  // namespace
 
 ZG_REGISTER(UIProp)
+
+void UIProp::SetMedalLook(MedalLook look) { ItemOwners::Instance().medals = std::move(look); }
+
+void UIProp::SetChipCounter(ItemType piece, std::function<ChipProgress(int pieceId)> progress) {
+  ItemOwners::Instance().chips[piece] = std::move(progress);
+}
 
 void UIProp::ShowProp(const PropLocalData& prop, bool credited) {
   const PropLocalData shown = prop;              // It may be this cell's own, which the reset drops.
@@ -74,7 +89,11 @@ void UIProp::ShowBadge(const MedalOwned& badge) {
   badgeIcon.SetActive(true);
   if (const Node holder = badgeIcon.Find("HD_Badge_Icon")) {
     holder.DestroyChildren();
-    if (UIMedal* medal = UIMedal::CreateMedal(badge.Id, badge.Count, holder)) medal->SetText(badge.Extral);
+    if (const auto& draw = ItemOwners::Instance().medals.draw) {
+      draw(badge, holder);
+    } else {
+      Log::Error(Format("No one draws medals: medal {0} is not shown", badge.Id));
+    }
   }
   if (badge.Count > 1) {
     badgeGemstone.SetActive(true);
@@ -136,10 +155,11 @@ void UIProp::SetNormalProp(const PropLocalData& prop) {
 }
 
 void UIProp::SetMedal(const PropLocalData& prop, int added) {
-  const MedalOwned* owned = AchivimentManager::Instance().GetMedalOwned(prop.Id);
+  const auto& held = ItemOwners::Instance().medals.held;
+  const std::optional<int> owned = held ? held(prop.Id) : std::nullopt;
   MedalOwned badge;
   badge.Id = prop.Id;
-  badge.Count = owned ? owned->Count + added : 0;
+  badge.Count = owned ? *owned + added : 0;
   badge.Extral = "-1";
   ShowBadge(badge);
 }
@@ -155,9 +175,8 @@ void UIProp::SetHeadFrame(const PropLocalData& prop, int added) {
   const int frameId = isChip ? CommonMethod::GetFrameIDByChipID(prop.Id) : prop.Id;
   SetAvatarPiece(CommonMethod::LoadHeadFrame(frameId), prop.Count);
   if (!isChip) return;
-  HeadFrameManager& frames = HeadFrameManager::Instance();
-  const int needed = frames.GetTargetNumByFrameID(ToText(frameId));
-  SetChipProgress(needed - frames.GetLeftNumByFrameID(ToText(frameId)) + added, needed);
+  const ChipProgress chips = ChipsOf(ItemType::HeadFrame, frameId);
+  SetChipProgress(chips.collected + added, chips.needed);
 }
 
 void UIProp::SetHeadIcon(const PropLocalData& prop, int added) {
@@ -165,8 +184,8 @@ void UIProp::SetHeadIcon(const PropLocalData& prop, int added) {
   const int iconId = isChip ? CommonMethod::GetHeadIconIDByChipID(prop.Id) : prop.Id;
   SetAvatarPiece(CommonMethod::LoadHeadIcon(iconId), prop.Count);
   if (!isChip) return;
-  const HeadIconInfo* icon = HeadIconManager::Instance().GetHeadIconInfo(iconId);
-  SetChipProgress((icon ? icon->CurrentChipCount() : 0) + added, icon ? icon->needChipCount : kChipsOfUnknownIcon);
+  const ChipProgress chips = ChipsOf(ItemType::HeadIcon, iconId);
+  SetChipProgress(chips.collected + added, chips.needed);
 }
 
 void UIProp::SetAvatarPiece(const Sprite& picture, int count) {

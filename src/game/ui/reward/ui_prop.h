@@ -1,14 +1,22 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/widgets/widgets.h"
+#include "game/data/player/item_type.h"
 #include "game/data/player/prop_local_data.h"
 #include "game/data/records/medal_owned.h"
 #include "game/ui/reward/theme_info.h"
 
 namespace zg {
+
+/// How far the player has come towards an avatar piece that is made of chips.
+struct ChipProgress {
+  int collected = 0;
+  int needed = 0;
+};
 
 /// The cell that shows one reward, wherever rewards are listed. `RewardCell` of the module `common` is its usual look;
 /// another template gives whichever parts it has room for.
@@ -30,6 +38,17 @@ class UIProp : public Component {
   ZG_OPTIONAL_PART(Label, badgeGemstoneText)
 
  public:
+  /// What a cell asks of the feature that owns the medals, which sets it in its `Init`. Without it a medal counts none
+  /// and is logged, not drawn.
+  struct MedalLook {
+    std::function<std::optional<int>(int medalId)> held;  ///< How many the player holds; none when not one.
+    std::function<void(const MedalOwned& badge, const Node& holder)> draw;  ///< Makes the medal in `holder`.
+  };
+  static void SetMedalLook(MedalLook look);
+  /// How many chips of a piece (`ItemType::HeadFrame` or `HeadIcon`) the player has, by the piece's id; set by the
+  /// feature that owns the pieces in its `Init`. Without it a chip shows 0 of 0.
+  static void SetChipCounter(ItemType piece, std::function<ChipProgress(int pieceId)> progress);
+
   /// Any item: a prop, a medal, an avatar piece, a theme, or one that only lists show. `credited` says that the
   /// player's stock holds it already, so that a chip's progress and a medal's count are not counted twice.
   void ShowProp(const PropLocalData& prop, bool credited = false);

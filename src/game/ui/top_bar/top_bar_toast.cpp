@@ -1,17 +1,9 @@
 #include "game/ui/top_bar/top_bar_toast.h"
 
-#include <algorithm>
-
 #include "engine/scene/register.h"
-#include "game/achievements/achiviment_manager.h"
-#include "game/achievements/achiviment_task_base.h"
-#include "game/achievements/ui_login_medal.h"
-#include "game/analytics/bq_analy_report.h"
-#include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
-#include "game/core/local_language.h"
-#include "game/core/progress_event.h"
-#include "game/home/themes/theme_text.h"
+#include "game/core/singleton.h"
+#include "game/ui/widgets/theme_text.h"
 
 namespace zg {
 namespace {
@@ -19,15 +11,16 @@ namespace {
 constexpr double kPlainSeconds = 1.5;
 constexpr double kWithIconSeconds = 4;
 
-constexpr int kMissionCompleteRow = 50003;
-constexpr int kMissionTitleRow = 50004;
-constexpr int kMissionProgressRow = 50005;
-
-QString MissionTitle(const QString& titleId) { return LocalLanguage::Item(CommonMethod::TryParseInt(titleId)); }
+/// The hook of the missions' owner, which goes with the managers at a reload.
+struct MissionNewsHook : Singleton<MissionNewsHook> {
+  TopBarToast::MissionNews news;
+};
 
 }  // namespace
 
 ZG_REGISTER(TopBarToast)
+
+void TopBarToast::SetMissionNews(MissionNews news) { MissionNewsHook::Instance().news = std::move(news); }
 
 void TopBarToast::OnCreate() {
   EventDispatcher::AddEventListener(EventKey::E_AchivimentProgress, this, &TopBarToast::OnAchivimentProgress);
@@ -57,26 +50,11 @@ void TopBarToast::RefreshToastState(Style style) {
 }
 
 void TopBarToast::OnAchivimentProgress(const ProgressEvent& progress) {
-  if (!progress.isToastProgress) return;
-  AchivimentManager& missions = AchivimentManager::Instance();
-  const AchivimentTaskBase* task = missions.GetAchivimentTask(progress.taskId);
-  if (!task) return;
-
-  const QString title = MissionTitle(progress.titleId);
-  const int percent = std::min(static_cast<int>(progress.curProgress * 100), 100);
-  if (progress.curProgress < 1) {
-    ShowToast2(kMissionProgressRow, kMissionTitleRow, title, missions.AchivimentIconInstance(progress.taskId),
-               {task->GetTaskDesc(), Format("{0}%", percent)});
-  }
-  BQAnalyReport::PutBadgeProcessInGame(progress.taskId, title, percent, task->GetTaskConditionStr(), task->CurStage(),
-                                       task->TotalStage());
+  if (const auto& shown = MissionNewsHook::Instance().news.progress) shown(*this, progress);
 }
 
 void TopBarToast::OnAchivimentComplete(int taskId, const QString& titleId) {
-  AchivimentManager& missions = AchivimentManager::Instance();
-  const Node icon = missions.AchivimentIconInstance(taskId);
-  if (auto* loginMedal = icon.Get<UILoginMedal>()) loginMedal->SetText(ToText(missions.GetAchivimentLoginDays()));
-  ShowToast2(kMissionCompleteRow, kMissionTitleRow, MissionTitle(titleId), icon, {});
+  if (const auto& shown = MissionNewsHook::Instance().news.complete) shown(*this, taskId, titleId);
 }
 
 }  // namespace zg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "engine/anim/animator.h"
 #include "game/core/timer.h"
@@ -18,6 +19,14 @@ class TopBarToast : public Component {
   ZG_PART(Ref<ToastType2>, toastType2)
 
  public:
+  /// What the toast makes of the missions' news, which it hears on the bus; set by the feature that owns the missions
+  /// in its `Init`. Without it the news shows nothing.
+  struct MissionNews {
+    std::function<void(TopBarToast& toast, const ProgressEvent& progress)> progress;
+    std::function<void(TopBarToast& toast, int taskId, const QString& titleId)> complete;
+  };
+  static void SetMissionNews(MissionNews news);
+
   /// The ids are ThemeTextColorConfig rows.
   void ShowToast(int id, const QString& param);
   void ShowToast2(int id, int titleId, const QString& titleParam, const Node& icon, const QStringList& params);

@@ -1,20 +1,15 @@
 #include "game/ui/top_bar/ui_main.h"
 
 #include "engine/scene/register.h"
-#include "game/achievements/ui_achiviment_entry.h"
-#include "game/board/game_controller.h"
-#include "game/board/game_scene_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/resources/resources_manager.h"
+#include "game/core/singleton.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
-#include "game/shop/ad_manager.h"
-#include "game/shop/shop_manager.h"
-#include "game/tournament/championship_manager.h"
 #include "game/ui/effects/coin_flight.h"
 #include "game/ui/layers.h"
 #include "game/ui/page_manager.h"
-#include "game/ui/top_bar/back_button.h"
+#include "game/ui/top_bar/top_bar_medal.h"
 
 namespace zg {
 namespace {
@@ -28,6 +23,27 @@ constexpr float kExtraWordFlyTime = 1.5F;
 /// Coins that the caller has credited quietly are counted this long after they set off.
 constexpr float kRecountDelay = 1;
 
+/// The hooks of the tournaments' and the shop's owners, which go with the managers at a reload.
+struct TopBarHooks : Singleton<TopBarHooks> {
+  UiMain::Cup cup;
+  std::function<bool()> giftOfferWaits;
+};
+
+int CupScore(int levelId) {
+  const auto& score = TopBarHooks::Instance().cup.score;
+  return score ? score(levelId) : 0;
+}
+
+bool ShowsCup() {
+  const auto& shown = TopBarHooks::Instance().cup.shown;
+  return shown && shown();
+}
+
+bool GiftOfferWaits() {
+  const auto& waits = TopBarHooks::Instance().giftOfferWaits;
+  return waits && waits();
+}
+
 void FadeButton(const Node& button, bool active) {
   Tween::KillAll(button);
   Tween::Fade(button, active ? 1 : 0, kButtonFadeTime);
@@ -36,15 +52,13 @@ void FadeButton(const Node& button, bool active) {
 
 void Open(const QString& pageName) { PageManager::Instance().OpenUI(pageName); }
 
+void GoBack() {
+  if (PageBase* page = PageManager::Instance().GetCurrentPage()) page->GoBack();
+}
+
 void OpenInfoPage() {
   const bool onBattlePass = PageManager::Instance().GetCurrentUIName() == UiName::UI_BATTLE;
   Open(onBattlePass ? UiName::UI_BATTLE_INFO : UiName::UI_TOUR_INFO);
-}
-
-void MarkShopOpenedByPlayer() {
-  ADManager::Instance().adAddress = AdAddress::BuyCoin;
-  ShopManager::Instance().buyAddress = BuyAddress::BuyCoin;
-  ShopManager::Instance().BuyFrom = ShopEntry::ByPlayer;
 }
 
 bool BlocksShopButton(const QString& pageName) {
@@ -60,12 +74,18 @@ bool ShowsGiftTip(const QString& pageName) {
 
 ZG_REGISTER(UiMain)
 
+void UiMain::SetCup(Cup cup) { TopBarHooks::Instance().cup = std::move(cup); }
+
+void UiMain::SetGiftOffer(std::function<bool()> waiting) {
+  TopBarHooks::Instance().giftOfferWaits = std::move(waiting);
+}
+
 void UiMain::OnCreate() {
   const PlayerData& player = DataManager::Player();
   gold_.Bind(goldText);
   gold_.Set(player.GetBalance());
   score_.Bind(cupText);
-  score_.Set(ChampionshipManager::Instance().LocalScore(player.PlayLevel));
+  score_.Set(CupScore(player.PlayLevel));
   SetButtons({});
   BindButtons();
   ListenToEvents();
@@ -89,7 +109,7 @@ void UiMain::ListenToEvents() {
   EventDispatcher::AddEventListener(EventKey::E_PageOpened, this, &UiMain::OnPageOpened);
   PageManager::RegisterUiClosedEvent(this, [this](const QString& pageName, PageBase*) { OnPageClosed(pageName); });
   EventDispatcher::AddEventListener(EventKey::FinishLevel, this, [this] {
-    if (auto* entry = medalRoot.Get<UIAchivimentEntry>()) entry->EnableCompleteFlag(false);
+    if (auto* medal = medalRoot.Get<TopBarMedal>()) medal->OnLevelWon();
   });
 }
 
@@ -101,7 +121,7 @@ void UiMain::SetButtons(const TopBarButtons& buttons) {
   SetShopButtonActive(buttons.shop);
   SetMapButtonActive(buttons.map);
   FadeButton(infoButton, buttons.info);
-  FadeButton(cupGroup, buttons.cup && ChampionshipManager::Instance().IsShowChampion());
+  FadeButton(cupGroup, buttons.cup && ShowsCup());
   SetMedalButtonActive(buttons.medal);
 }
 
@@ -116,19 +136,17 @@ void UiMain::SetShopButtonActive(bool active) const {
 
 void UiMain::SetMedalButtonActive(bool active) const {
   FadeButton(medalGroup, active);
-  medalRoot.Find("Root/RedPoint").SetActive(active && !GameSceneController::Instance().IsInGameSucceed);
-  if (auto* entry = medalRoot.Get<UIAchivimentEntry>(); entry && active) entry->RefreshAchiviment();
+  if (auto* medal = medalRoot.Get<TopBarMedal>()) medal->ShowInTopBar(active);
 }
 
 void UiMain::OnClickShop() {
-  if (GameController* board = GameSceneController::Instance().GameController()) ++board->clickShopNum;
-  MarkShopOpenedByPlayer();
+  EventDispatcher::TriggerEvent(EventKey::E_ShopChosenInTopBar, /*onShopButton=*/true);
   Open(UiName::UI_SHOP_S);
 }
 
 Task UiMain::OpenShopAfterGiftTip() {
   const InputLock lock;
-  MarkShopOpenedByPlayer();
+  EventDispatcher::TriggerEvent(EventKey::E_ShopChosenInTopBar, /*onShopButton=*/false);
   Animator(giftTip).SetTrigger("Click");
   co_await Wait(kGiftTipClickSeconds);
   Open(UiName::UI_SHOP_S);
@@ -149,11 +167,11 @@ void UiMain::OnPageClosed(const QString& pageName) const {
 }
 
 void UiMain::CheckShowGiftTip(const PageBase& page) const {
-  if (page.TakesTopBar()) giftTip.SetActive(ShowsGiftTip(page.Name()) && ShopManager::Instance().IsExistGiftData());
+  if (page.TakesTopBar()) giftTip.SetActive(ShowsGiftTip(page.Name()) && GiftOfferWaits());
 }
 
 void UiMain::HideGiftTip() const {
-  if (!ShopManager::Instance().IsExistGiftData()) giftTip.SetActive(false);
+  if (!GiftOfferWaits()) giftTip.SetActive(false);
 }
 
 // Counters

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/anim/animator.h"
 #include "engine/scene/component.h"
 #include "game/ui/top_bar/top_bar_buttons.h"
@@ -33,6 +35,16 @@ class UiMain : public Component {
   ZG_PART(Ref<TopBarToast>, toast)
 
  public:
+  /// What the cup asks of the feature that owns the tournaments, which sets it in its `Init`. Without it the cup stays
+  /// hidden at 0.
+  struct Cup {
+    std::function<int(int levelId)> score;  ///< The score to start from, by the level in play.
+    std::function<bool()> shown;            ///< Whether a tournament runs that the cup shows.
+  };
+  static void SetCup(Cup cup);
+  /// Whether an offer waits that the gift tip leads to; set by the shop in its `Init`. Without it the tip stays hidden.
+  static void SetGiftOffer(std::function<bool()> waiting);
+
   void SetButtons(const TopBarButtons& buttons);
   void SetSettingButtonActive(bool active) const;
   void SetBackButtonActive(bool active) const;

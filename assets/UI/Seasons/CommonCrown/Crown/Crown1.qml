@@ -6,8 +6,22 @@ Item {
     width: 200
     height: 170
 
-    Picture { id: image; objectName: "Image"; anchors.fill: parent; source: "UI/Seasons/CommonCrown/Crown/Crown1" }
+    Picture {
+        id: image
+        objectName: "Image"
+        anchors.fill: parent
+        source: "UI/Seasons/CommonCrown/Crown/Crown1"
+    }
     Animator {
-        Clip { trigger: "on"; length: 0.6; Track { target: image; property: "scale"; values: [1, 1.12, 1]; easing: Easing.OutQuad } }
+        Clip {
+            trigger: "on"
+            length: 0.6
+            Track {
+                target: image
+                property: "scale"
+                values: [1, 1.12, 1]
+                easing: Easing.OutQuad
+            }
+        }
     }
 }

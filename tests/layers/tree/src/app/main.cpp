@@ -1,4 +1,5 @@
 #include "backend/server.h"
 #include "engine/base/json.h"
 #include "game/core/log.h"
+#include "game/start/init_tasks.h"
 #include "platform/settings.h"

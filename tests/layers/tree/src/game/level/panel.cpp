@@ -2,3 +2,4 @@
 
 #include "game/board/game_controller.h"
 #include "game/shop/shop_manager.h"
+#include "game/start/init_tasks.h"

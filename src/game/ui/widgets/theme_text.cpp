@@ -1,4 +1,4 @@
-#include "game/home/themes/theme_text.h"
+#include "game/ui/widgets/theme_text.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/widgets/widgets.h"
 #include "game/core/local_language.h"
 #include "game/data/data_manager.h"
-#include "game/home/themes/theme_manager.h"
+#include "game/ui/theme_registry.h"
 
 namespace zg {
 namespace {
@@ -19,16 +19,16 @@ constexpr int kColorCycle = 12;
 ZG_REGISTER(ThemeText)
 
 void ThemeText::OnCreate() {
-  ThemeManager& themes = ThemeManager::Instance();
+  ThemeRegistry& themes = ThemeRegistry::Instance();
   if (describeId != 0) describe_ = DataManager::Instance().SelectConfigById<ThemeTextColorConfig>(describeId);
-  if (needFillText) UpdateTheme(themes.CurrentUseTheme());
-  themes.RegisterTheme(this);
+  if (needFillText) UpdateTheme(themes.Current());
+  themes.Register(this);
 }
 
 void ThemeText::UpdateText(int rowId, const QStringList& params) {
   describe_ = DataManager::Instance().SelectConfigById<ThemeTextColorConfig>(rowId);
   params_ = params;
-  UpdateTheme(ThemeManager::Instance().CurrentUseTheme());
+  UpdateTheme(ThemeRegistry::Instance().Current());
 }
 
 void ThemeText::UpdateTheme(const ThemeConfig& theme) {

@@ -1,11 +1,10 @@
-#include "game/ui/top_bar/back_button.h"
-
 #include "game/analytics/bq_analy_report.h"
 #include "game/board/game_controller.h"
 #include "game/board/game_scene_controller.h"
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/level/ui_game_menu.h"
 #include "game/ui/page_manager.h"
 
 namespace zg {
@@ -42,12 +41,7 @@ void LeaveDailyLevel() {
 
 }  // namespace
 
-void GoBack() {
-  PageManager& pages = PageManager::Instance();
-  const QString current = pages.GetCurrentUIName();
-  if (current == UiName::UI_GAME_MENU_S) return CommonMethod::IsPlayDailyLevel() ? LeaveDailyLevel() : LeaveLevel();
-  if (current == UiName::UI_DAILY_CALENDAR) return pages.BackToHomeUI();
-  pages.CloseCurrentPage();
-}
+// The top bar's back button leaves the level: a daily puzzle for its calendar, any other for the home page.
+void UiGameMenu::GoBack() { CommonMethod::IsPlayDailyLevel() ? LeaveDailyLevel() : LeaveLevel(); }
 
 }  // namespace zg
