@@ -18,6 +18,7 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/start/init_tasks.h"
 #include "game/ui/messages/toast.h"
 #include "platform/host/desktop_host.h"
@@ -189,7 +190,7 @@ TEST(Launch, ComingBackToTheLaunchScreenCountsAndTheStartIsReportedOnce) {
 
 // Every five seconds the game counts its time in front and the badges look for a new day.
 TEST(Launch, OnceStartedTheTicksCountThePlayingTimeAndANewDayForTheBadges) {
-  SavedState state = PlayerAtLevel(20).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); });
+  SavedState state = PlayerAtLevel(20).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); });
   GameDriver game({.state = std::move(state), .date = QDateTime(QDate(2026, 4, 28), QTime(23, 59, 45), Qt::UTC)});
   game.WaitForPage("UIHomePage");
   AchivimentManager& badges = AchivimentManager::Instance();

@@ -1,5 +1,6 @@
 // The award texts of the tournament's configuration, which the server sends.
 #include "fuzz/fuzz_input.h"
+#include "game/tournament/run/champ_award.h"
 #include "game/tournament/run/champ_messages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,6 +6,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -16,7 +17,7 @@ const QDateTime kRound(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC);
 
 SavedState Collector() {
   return PlayerAtLevel(30).With([] {
-    UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+    UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2);
     for (const auto& [id, count] :
          std::vector<std::pair<int, int>>{{3, 1}, {7, 2}, {11, 4}, {19, 1}, {26, 7}, {33, 1}}) {
       DataManager::Player().AddProp(id, count, PropFrom::Unknown);

@@ -8,6 +8,8 @@
 #include "game/home/settings/ui_set_tips.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/themes/ui_theme_preview.h"
+#include "game/level/guide/guide_manager.h"
+
 namespace zg::test {
 namespace {
 
@@ -27,10 +29,9 @@ ZG_PICTURE(UIHomePageWithBees,
 }
 
 // A day of a timed mission, with a prop task running.
-ZG_PICTURE(UIHomePageWithMission, GameOptions{.state = PlayerAtLevel(30).With([] {
-                                                UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
-                                              }),
-                                              .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
+ZG_PICTURE(UIHomePageWithMission,
+           GameOptions{.state = PlayerAtLevel(30).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); }),
+                       .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
   game.WaitForPage("UIHomePage");
   DataManager::Player().PlayLevel = 40040;
   EventDispatcher::TriggerEvent(EventKey::E_StartPropConsumeTask);
@@ -42,7 +43,7 @@ ZG_PICTURE(UIHomePageLevel3, PlayerAtLevel(3)) { ShowHome(game); }
 
 // Every feature unlocked and running on a day of a timed mission, with a prop task, bees and the banner.
 ZG_PICTURE(UIHomePageAllFeatures, GameOptions{.state = PlayerAtLevel(900).Without("chest").With([] {
-                                                UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+                                                UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2);
                                                 DataManager::Player().AddProp(10013, 4, PropFrom::Unknown);
                                               }),
                                               .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {

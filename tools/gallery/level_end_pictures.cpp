@@ -7,6 +7,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/level/dictionary/de_dictionary_text_parser.h"
 #include "game/level/dictionary/dictionary_page.h"
+#include "game/level/guide/guide_manager.h"
 #include "support/board_player.h"
 
 namespace zg::test {
@@ -55,10 +56,9 @@ ZG_PICTURE(UIGameSucceedSliders, PlayerAtLevel(14)) {
 }
 
 // With the timed mission that the level advanced.
-ZG_PICTURE(UIGameSucceedMission, GameOptions{.state = PlayerAtLevel(21).With([] {
-                                               UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
-                                             }),
-                                             .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
+ZG_PICTURE(UIGameSucceedMission,
+           GameOptions{.state = PlayerAtLevel(21).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); }),
+                       .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)}) {
   WinLevel(game);
   ClaimRewards(game);
   game.Advance(1);

@@ -23,6 +23,7 @@
 #include "game/data/player/item_type.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/online/cloud/achiviment_sync_helper.h"
 #include "game/online/cloud/firebase_sync_manager.h"
 #include "game/online/cloud/sync_records.h"
@@ -35,8 +36,8 @@ namespace {
 using Type = AchivimentConditionType;
 constexpr int kGuideLive = 2;
 constexpr int kExpiryEvery = 60;
-constexpr auto kHomePage = "UIHomePage";
-constexpr auto kGuidePage = "UIGuideAchievement";
+constexpr auto kHomePage = UiName::UI_HOME_PAGE_S;
+constexpr auto kGuidePage = UiName::UI_GUIDE_ACHIEVEMENT;
 
 QString Title(const AchievementConfig& config) {
   return LocalLanguage::Item(CommonMethod::TryParseInt(config.missionTitle));
@@ -78,7 +79,8 @@ void AchivimentManager::Init() {
                                      [](int id, int amount, PropFrom) { Instance().AddMedal(id, amount); });
   MissionLooks::Register();
   LoadMedals();
-  if (UPlayerPrefs::GetInt(kGuideMedalShowed) == 1) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
+  if (UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == 1)
+    UPlayerPrefs::SetInt(GuideManager::kMedalShowed, kGuideLive);
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &AchivimentManager::OnGetServerTime);
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &AchivimentManager::OnLoadedOnlineDb);
   EventDispatcher::AddEventListener(EventKey::E_ApplicationTick, this, &AchivimentManager::OnTimer);
@@ -103,7 +105,7 @@ bool AchivimentManager::IsShowAchiviment() {
   return IsSuccessStartUp() && IsOpenModule() && state != kNotInTime && state != kDone;
 }
 
-bool AchivimentManager::IsGuideLive() const { return UPlayerPrefs::GetInt(kGuideMedalShowed) == kGuideLive; }
+bool AchivimentManager::IsGuideLive() const { return UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == kGuideLive; }
 
 void AchivimentManager::StartUp() {
   for (int type = 1; type < static_cast<int>(Type::condition_end); ++type) pending_[static_cast<Type>(type)];
@@ -129,7 +131,7 @@ void AchivimentManager::StartUp() {
                                     [this](int id, const QString& title, float p) { OnFirstDoing(id, title, p); });
   EventDispatcher::AddEventListener(EventKey::E_LevelStartAnimFinish, owner, [this] { OnLevelStartAnimFinish(); });
   EventDispatcher::AddEventListener(EventKey::E_PageBeginOpen, owner, [this](const QString& name, PageBase*) {
-    if (name == kHomePage && UPlayerPrefs::GetInt(kGuideMedalShowed) > 1) OpenDueRows();
+    if (name == kHomePage && UPlayerPrefs::GetInt(GuideManager::kMedalShowed) > 1) OpenDueRows();
   });
   EventDispatcher::AddEventListener(EventKey::E_PageOpened, owner, [this](const QString& name, PageBase*) {
     if (name == kGuidePage) OpenDueRows();
@@ -295,7 +297,7 @@ void AchivimentManager::OnFindWord(const FindWordParam& param) {
 }
 
 void AchivimentManager::OnFinishLevel(const FinishLevelParam& param) {
-  if (UPlayerPrefs::GetInt(kGuideMedalShowed) > 1) OpenDueRows();
+  if (UPlayerPrefs::GetInt(GuideManager::kMedalShowed) > 1) OpenDueRows();
   if (!IsPlayCountedLevel()) return;
   AchivimentCheckArgument argument;
   argument.CompleteLevelType =
@@ -320,7 +322,7 @@ void AchivimentManager::OnLevelStartAnimFinish() {
   const int highest = DataManager::Player().GetMaxFinishedMainLevel();
   if (highest <= UPlayerPrefs::GetInt(kMainLevelOnTheLastEndlessMode)) return;
   UPlayerPrefs::SetInt(kMainLevelOnTheLastEndlessMode, highest);
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("MainLevelOnLastTrigerEndless", highest);
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_MAINLEVEL_ON_LAST_TRIGER_ENDLESS, highest);
   Check(Type::condition_masterTimes, {});
 }
 
@@ -541,7 +543,7 @@ void AchivimentManager::LoadAchivimentSyncData(const std::vector<AchivimentProgr
     record.Store();
   }
   if (progresses.empty()) UPlayerPrefs::SetString(kCurrentDay, "");
-  if (!medals.empty()) UPlayerPrefs::SetInt(kGuideMedalShowed, kGuideLive);
+  if (!medals.empty()) UPlayerPrefs::SetInt(GuideManager::kMedalShowed, kGuideLive);
   StartUp();
 }
 

@@ -43,7 +43,6 @@ class AchivimentManager : public Singleton<AchivimentManager> {
   ~AchivimentManager() override;
 
   /// Preference keys.
-  static constexpr auto kGuideMedalShowed = "GuideMedalShowed";
   static constexpr auto kCurrentDay = "CurrentDay";
   static constexpr auto kMainLevelOnTheLastEndlessMode = "MainLevelOnTheLastEndlessMode";
   /// Medal item 1 stands for login days.

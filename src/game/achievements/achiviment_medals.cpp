@@ -8,6 +8,7 @@
 #include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/online/cloud/achiviment_sync_helper.h"
 #include "game/online/cloud/sync_records.h"
 
@@ -131,7 +132,7 @@ void AchivimentManager::ApplyCompensation(std::vector<MedalOwned> list) {
     if (medal.Id <= 0 || medal.Count <= 0) continue;
     store(MakeMedalOwned(medal.Id, medal.Count + GetMedalCount(medal.Id), time, "-1"));
   }
-  UPlayerPrefs::SetInt(kGuideMedalShowed, 2);
+  UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2);
   ShutDown();
   StartUp();
 }

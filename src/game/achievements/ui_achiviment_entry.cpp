@@ -12,6 +12,7 @@
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_tools.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/ui/page_base.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
@@ -70,8 +71,7 @@ void UIAchivimentEntry::RefreshAchiviment(int /*id*/) {
 
 Task UIAchivimentEntry::Refresh() {
   co_await NextFrame();
-  if (!AchivimentManager::Instance().IsShowAchiviment() ||
-      UPlayerPrefs::GetInt(AchivimentManager::kGuideMedalShowed) <= 1)
+  if (!AchivimentManager::Instance().IsShowAchiviment() || UPlayerPrefs::GetInt(GuideManager::kMedalShowed) <= 1)
     co_return;
   AchivimentManager& missions = AchivimentManager::Instance();
   qint64 countdown = 0;
@@ -149,9 +149,9 @@ void UIAchivimentEntry::OnClickAchiviment() {
   AchivimentManager& missions = AchivimentManager::Instance();
   const PageBase* page = PageManager::Instance().GetCurrentFullPage();
   const QString name = page ? page->Name() : QString();
-  missions.achivClaimAddress = name == "UIHomePage"   ? AchivClaimAddress::login
-                               : name == "UIGameMenu" ? AchivClaimAddress::GameMenu
-                                                      : AchivClaimAddress::Inter_level;
+  missions.achivClaimAddress = name == UiName::UI_HOME_PAGE_S   ? AchivClaimAddress::login
+                               : name == UiName::UI_GAME_MENU_S ? AchivClaimAddress::GameMenu
+                                                                : AchivClaimAddress::Inter_level;
   if (GameSceneController::Instance().IsInGameSucceed) missions.achivClaimAddress = AchivClaimAddress::Inter_level;
   BQAnalyReport::PutBadgeMissionEntry(missions.GetAchivimentLoginDays(),
                                       static_cast<int>(missions.GetOwnMedals().size()), "main");

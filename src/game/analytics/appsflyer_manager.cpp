@@ -3,6 +3,7 @@
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/quietly.h"
 #include "game/analytics/vld_sdk_manager.h"
+#include "game/board/game_controller.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/host/native_bridge.h"
 #include "game/data/data_manager.h"
@@ -39,7 +40,7 @@ void AppsflyerManager::OnConversionDataSuccess(const QString& conversionData) {
   if (!UPlayerPrefs::HasKey(kFirstReplyKey)) UPlayerPrefs::SetString(kFirstReplyKey, conversionData);
 
   // The install counts as new until the first pause in a level has been reported.
-  if (!DataManager::Instance().GetBool("BQOnlyOne")) {
+  if (!DataManager::Instance().GetBool(GameController::kFirstPauseReportedKey)) {
     BQAnalyReport::PutBaseData();
     BQAnalyReport::PutInitialValue();
   }

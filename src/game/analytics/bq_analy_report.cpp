@@ -35,9 +35,9 @@ void BQAnalyReport::ReportLoggedExceptions() {
 void BQAnalyReport::LoadData() {
   DataManager& data = DataManager::Instance();
   bq::DeviceFacts& device = bq::DeviceFacts::Instance();
-  device.country = data.GetString("UserCountry");
-  device.model = data.GetString("DeviceModel");
-  device.language = data.GetString("UserLanguage");
+  device.country = data.GetString(NativeBridge::kCountryKey);
+  device.model = data.GetString(NativeBridge::kModelKey);
+  device.language = data.GetString(NativeBridge::kLanguageKey);
   device.userid = NativeBridge::GetUserId();
   device.madid = NativeBridge::GetAdId();
   device.userIDGroup = UserIDGroupName(NativeBridge::GetUserIDGroup());

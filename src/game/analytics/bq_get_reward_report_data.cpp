@@ -7,6 +7,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
+#include "game/events/chest/personal_treasure_chest_manager.h"
 
 namespace zg {
 
@@ -18,7 +19,8 @@ BQGetRewardReportData::BQGetRewardReportData(PropFrom from)
       leftHint1(DataManager::Player().GetPropCount(ConfigData::HINT_ID1)),
       leftHint2(DataManager::Player().GetPropCount(ConfigData::HINT_ID2)),
       leftBeehint(DataManager::Player().GetBee()) {
-  if (from == PropFrom::SoloReward) source += Format("_{0}", UPlayerPrefs::GetInt("ChestCurrentId"));
+  if (from == PropFrom::SoloReward)
+    source += Format("_{0}", UPlayerPrefs::GetInt(PersonalTreasureChestManager::kCurrentId));
 }
 
 void BQGetRewardReportData::AddProp(int id, int count) {

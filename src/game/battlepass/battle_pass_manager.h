@@ -9,6 +9,7 @@
 
 #include "game/core/singleton.h"
 #include "game/data/config/battle_pass_tables.h"
+#include "game/data/config_data.h"
 
 namespace zg {
 
@@ -42,7 +43,7 @@ struct BattlePassArchiveCache {
 class BattlePassManager : public Singleton<BattlePassManager> {
  public:
   static constexpr auto kArchiveKey = "BattlePassArchiveCache";
-  static constexpr int kFirstLevel = 40000;
+  static constexpr int kFirstLevel = ConfigData::NORAML_GAME_START_ID;
 
   void Init();
   void InitData();

@@ -15,6 +15,9 @@
 #include "game/data/u_player_prefs.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_records.h"
+#include "game/tournament/run/champship.h"
+#include "game/tournament/tournament_season_manager.h"
 #include "game/ui/reward/ui_prop.h"
 
 namespace zg {
@@ -22,9 +25,6 @@ namespace {
 
 using State = HeadFrameTaskState;
 using Kind = HeadFrameTaskType;
-
-constexpr auto kCrownCount = "TotalCrownCount";
-constexpr auto kHighestScore = "TournamentHighestScore";
 
 Json ToJson(const TaskInfoCell& task) {
   return Json{{"taskFrameId", task.taskFrameId},
@@ -142,12 +142,13 @@ TaskInfoCell* HeadFrameManager::Task(const QString& frameId) {
 
 void HeadFrameManager::CheckTask() {
   const AchivimentManager& achievements = AchivimentManager::Instance();
-  const std::array<std::pair<Kind, int>, 6> counters{{{Kind::E_LEVELNUM, CommonMethod::GetLatestLevelNumber() - 1},
-                                                      {Kind::E_LOGINDAYS, achievements.GetAchivimentLoginDays()},
-                                                      {Kind::E_DAILYCOMPLETEDAYS, CompletedDailyLevels()},
-                                                      {Kind::E_MEDALNUM, achievements.MedalOwnedPoint()},
-                                                      {Kind::E_TROPHYNUM, UPlayerPrefs::GetInt(kCrownCount)},
-                                                      {Kind::E_TOURSCORE, UPlayerPrefs::GetInt(kHighestScore)}}};
+  const std::array<std::pair<Kind, int>, 6> counters{
+      {{Kind::E_LEVELNUM, CommonMethod::GetLatestLevelNumber() - 1},
+       {Kind::E_LOGINDAYS, achievements.GetAchivimentLoginDays()},
+       {Kind::E_DAILYCOMPLETEDAYS, CompletedDailyLevels()},
+       {Kind::E_MEDALNUM, achievements.MedalOwnedPoint()},
+       {Kind::E_TROPHYNUM, UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount)},
+       {Kind::E_TOURSCORE, UPlayerPrefs::GetInt(Champship::kHighestScore)}}};
   const auto met = [](int counter, int target) { return target == -1 || counter >= target; };
   bool changed = false;
   for (TaskInfoCell& task : HeadFrameArchiveCacheData.taskList) {
@@ -232,7 +233,8 @@ void HeadFrameManager::UploadFireBase() {
     tasks.push_back(Json{{"taskFrameId", task.taskFrameId}, {"taskState", static_cast<int>(task.taskState)}});
   }
   UPlayerPrefs::SetString(kCloudFormKey, DumpJson(Json{{"taskList", tasks}}));
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("HeadFrameJson", UPlayerPrefs::GetString(kCloudFormKey));
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_HEADFRAME,
+                                                          UPlayerPrefs::GetString(kCloudFormKey));
 }
 
 // Stored text that is not a record of ours counts as absent, so the list is rebuilt from the rows.

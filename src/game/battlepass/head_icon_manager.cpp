@@ -15,6 +15,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/ui/reward/ui_prop.h"
 
 namespace zg {
@@ -111,7 +112,7 @@ void HeadIconManager::SaveHeadIconInfos() {
   }
   UPlayerPrefs::SetString(kStatesKey, DumpJson(states));
   UPlayerPrefs::SetString(kChipsKey, DumpJson(chips));
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("HeadIconJson", DumpJson(states));
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_HEADICON, DumpJson(states));
 }
 
 void HeadIconManager::GetHeadIconChip(int iconId, int chips, PropFrom from) {

@@ -29,6 +29,8 @@ class GameController : public Component {
   ZG_PART(Ref<SwipeSelection>, selection)
 
  public:
+  /// Key-value key: the first pause in a level has been reported.
+  static constexpr auto kFirstPauseReportedKey = "BQOnlyOne";
   using AnswerEliminated = std::function<void(const QString& word, const CellList& cells, int combo)>;
 
   GameController();

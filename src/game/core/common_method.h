@@ -121,6 +121,9 @@ class CommonMethod {
   static Sprite LoadHeadIcon(int iconId);
   static Sprite LoadPropIcon(int propId);
 
+  /// Key-value key: the reward for connecting a social account is still due.
+  static constexpr auto kLoginRewardDueKey = "IsFbReward";
+
   // Recurring flows.
   /// The reward of one item: a theme for a theme id with a count of 1 or less.
   static GameRewardParam RewardOf(int id, int count, PropFrom source);

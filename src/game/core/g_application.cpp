@@ -1,6 +1,7 @@
 #include "game/core/g_application.h"
 
 #include "engine/scene/register.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/core/launch/launch_screen.h"
@@ -26,7 +27,7 @@ constexpr int kFullTitle = 79902;
 constexpr int kFullText = 79903;
 constexpr int kPreferencesTitle = 79904;
 constexpr int kPreferencesText = 79905;
-constexpr int kStorageButton = 70067;  // "Okay"
+constexpr int kStorageButton = CoreText::kOkay;  // "Okay"
 
 /// Tells the player of a damaged file or of saves that fail, in one message box: at once, or at the next calm moment.
 void TellStorageTrouble(bool atOnce) {

@@ -16,7 +16,8 @@
 ///     };
 ///
 /// Other members are not stored. The columns of a nested struct count too, and a name that comes up several times, as
-/// in an array of such structs, is numbered from 1.
+/// in an array of such structs, is numbered from 1. Give columns their values in a constructor's body, never in its
+/// member initialisers: those skip the declaration, and the default constructor would then list no such column.
 #define ZG_TABLE(name) static constexpr const char* kTable = #name
 #define ZG_COLUMN(type, name) type name = ::zg::DeclareColumn<type>(#name, &name)
 

@@ -13,16 +13,16 @@ constexpr qint64 kYear10000 = 253'402'300'800'000;
 
 }  // namespace
 
-CSRequestBase::CSRequestBase()
-    : uuid(NativeBridge::GetUserId()),
-      version(Environment::Version()),
-      os(kClientOs),
-      platform(kClientPlatform),
-      clientTime(std::llrint(static_cast<double>(DeviceClock::UtcNow().toMSecsSinceEpoch()) / 1000)) {}
-
-Json CSRequestBase::ToJson() const {
-  return {{"uuid", uuid}, {"version", version}, {"os", os}, {"platform", platform}, {"clientTime", clientTime}};
+// Set in the body: a member initialiser would keep the columns from being declared.
+CSRequestBase::CSRequestBase() {
+  uuid = NativeBridge::GetUserId();
+  version = Environment::Version();
+  os = kClientOs;
+  platform = kClientPlatform;
+  clientTime = std::llrint(static_cast<double>(DeviceClock::UtcNow().toMSecsSinceEpoch()) / 1000);
 }
+
+Json CSRequestBase::ToJson() const { return RowToJson(*this); }
 
 SCBaseMsg SCBaseMsg::FromJson(const Json& json) {
   SCBaseMsg message{.resultCode = JsonInt(json, "resultCode")};

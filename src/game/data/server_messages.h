@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 #include <optional>
 
-#include "engine/base/json.h"
+#include "game/data/row_json.h"
 
 namespace zg {
 
@@ -16,14 +17,15 @@ struct CSRequestBase {
   CSRequestBase();
   virtual ~CSRequestBase() = default;
 
-  /// A derived message adds its members to those of its base.
+  /// A derived message adds its members to those of its base: those that it lists as columns, after the header's.
   [[nodiscard]] virtual Json ToJson() const;
 
-  QString uuid;
-  QString version;
-  int os = 0;
-  int platform = 0;
-  qint64 clientTime = 0;  ///< Seconds since 1970.
+  ZG_TABLE(CSRequestBase);
+  ZG_COLUMN(QString, uuid);
+  ZG_COLUMN(QString, version);
+  ZG_COLUMN(int, os);
+  ZG_COLUMN(int, platform);
+  ZG_COLUMN(qint64, clientTime);  ///< Seconds since 1970.
 };
 
 /// The header of every reply of the game server.
@@ -33,5 +35,14 @@ struct SCBaseMsg {
 
   static SCBaseMsg FromJson(const Json& json);
 };
+
+/// A reply that lists its own members as columns: the header, then those.
+template <class Reply>
+  requires std::derived_from<Reply, SCBaseMsg>
+Reply ReplyFromJson(const Json& json) {
+  Reply reply = RowFromJson<Reply>(json);
+  static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
+  return reply;
+}
 
 }  // namespace zg

@@ -12,6 +12,7 @@
 #include "game/battlepass/pages/ui_battle_pass_entry.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/files/network_check_utility.h"
 #include "game/core/game_manager.h"
@@ -19,6 +20,7 @@
 #include "game/core/resources/resources_manager.h"
 #include "game/core/widget_utility.h"
 #include "game/data/config/ad_tables.h"
+#include "game/data/config_data.h"
 #include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -29,13 +31,19 @@
 #include "game/events/daily/ui_daily_calendar_day.h"
 #include "game/events/exchange/exchange_manager.h"
 #include "game/events/gifts/return_reward_manager.h"
+#include "game/events/gifts/ui_daily_reward.h"
+#include "game/events/wheel/ui_wheel.h"
 #include "game/events/wheel/ui_wheel_entry.h"
 #include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
+#include "game/level/complete/ui_game_succeed.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/consent/ui_app_ad_trace.h"
+#include "game/online/facebook/fb_manager.h"
 #include "game/online/gifts/compensate_manager.h"
 #include "game/online/server_config_manager.h"
 #include "game/shop/ad_manager.h"
@@ -58,23 +66,17 @@ namespace zg {
 namespace {
 
 constexpr auto kLogoTemplate = "UI/Common/Logo_DE";
-constexpr int kTimeLimitSpyglass = 20002;
-constexpr int kBeeProp = 10013;
+constexpr int kTimeLimitSpyglass = ConfigData::TIME_LIMIT_HINT_ID1;
+constexpr int kBeeProp = ConfigData::BEE_ID;
 
-constexpr auto kLastSignTime = "LastSignTime";
-constexpr auto kGiftIsGet = "GiftIsGet";
-constexpr auto kIsFbLogin = "IsFbLogin";
 constexpr auto kAttReward = "AppAdTraceReward";
-constexpr auto kAttWaiting = "AppAdTraceWaittingAuthState";
-constexpr auto kGuideTourStart = "GuideTourStart";
-constexpr auto kHeadFrameIcon = "HeadFrameIcon";
 constexpr auto kShortDate = "MM/dd/yyyy";
 
-constexpr int kRankListTitle = 70071;
-constexpr int kOfflineContent = 70070;
-constexpr int kOfflineButton = 70067;
-constexpr int kTooOldContent = 70331;
-constexpr int kTooOldButton = 70332;
+constexpr int kRankListTitle = CoreText::kNotice;
+constexpr int kOfflineContent = CoreText::kOffline;
+constexpr int kOfflineButton = CoreText::kOkay;
+constexpr int kTooOldContent = UiGameSucceed::kRankListTooOldText;
+constexpr int kTooOldButton = UiGameSucceed::kToTheStoreText;
 
 bool IsUnlockedAt(E_FunctionConfig feature) {
   return DataManager::Player().CurrentLevel >= ConstantData::Instance().GetFunctionUnlockLevel(feature);
@@ -167,7 +169,7 @@ void UIHomePage::OnOpened(bool /*isBack*/) {
   rankListButton_.SetActive(rankListShown);
   if (rankListShown) PlayAttention(rankListButton_.Get<ButtonPopUpAnimation>(), ButtonPopUpAni::RankListButton, 0);
   CheckAttAuthGift();
-  if (DataManager::Instance().GetBool(kGuideTourStart, true) && tournament.IsOnProgressing() &&
+  if (DataManager::Instance().GetBool(GuideManager::kTourStart, true) && tournament.IsOnProgressing() &&
       tournament.IsSystemOpened() && tournament.IsShowChampion()) {
     EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_START);
   }
@@ -251,7 +253,9 @@ void UIHomePage::SetBeeIcon(int count) const {
   if (count > 0) Label(beeGo.Find("Text")).SetText(QString::number(count));
 }
 
-void UIHomePage::SetFbButtonActive() const { fbButton.SetActive(!UPlayerPrefs::GetBool(kIsFbLogin, false)); }
+void UIHomePage::SetFbButtonActive() const {
+  fbButton.SetActive(!UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey, false));
+}
 
 void UIHomePage::SetThemeProgress() const {
   ThemeManager& themes = ThemeManager::Instance();
@@ -267,10 +271,10 @@ void UIHomePage::RefreshDailyReward() {
   if (!IsUnlockedAt(E_FunctionConfig::E_DailyReward_Unlock_Leve)) return;
   const QDate serverDate = GameManager::Instance().ServerTime().date();
   const auto resetGift = [] {
-    UPlayerPrefs::SetInt(kGiftIsGet, 0);
+    UPlayerPrefs::SetInt(UIDailyReward::kGiftIsGet, 0);
     FirebaseSyncManager::Instance().UpdateOrAddRecordWithOneString("UserData", "DailyReward/IsGetDailyReward", 0);
   };
-  const QString saved = UPlayerPrefs::GetString(kLastSignTime);
+  const QString saved = UPlayerPrefs::GetString(UIDailyReward::kLastSignTime);
   QDate last = QDate::fromString(saved, kShortDate);
   if (saved.isEmpty() || !last.isValid()) {
     last = serverDate;
@@ -278,17 +282,17 @@ void UIHomePage::RefreshDailyReward() {
   }
   if (last.daysTo(serverDate) >= 1) {
     resetGift();
-  } else if (UPlayerPrefs::GetInt(kGiftIsGet) != 0) {
+  } else if (UPlayerPrefs::GetInt(UIDailyReward::kGiftIsGet) != 0) {
     return;
   }
-  if (UPlayerPrefs::GetInt(kGiftIsGet) == 0 && AchivimentManager::Instance().IsSuccessStartUp()) {
+  if (UPlayerPrefs::GetInt(UIDailyReward::kGiftIsGet) == 0 && AchivimentManager::Instance().IsSuccessStartUp()) {
     PageManager::Instance().AddOpenTask(UiName::UI_DailyReward);
   }
 }
 
 // The tracking-consent gift: once, for a player who was asked and has answered.
 void UIHomePage::CheckAttAuthGift() const {
-  if (UPlayerPrefs::GetInt(kAttReward) != 0 || UPlayerPrefs::GetInt(kAttWaiting) == 0) return;
+  if (UPlayerPrefs::GetInt(kAttReward) != 0 || UPlayerPrefs::GetInt(UIAppAdTrace::kWaitingKey) == 0) return;
   for (const ATTRewardConfig& row : DataManager::Instance().SelectConfigArrayT<ATTRewardConfig>()) {
     if (row.Id <= 0) continue;
     const QStringList ids = row.RewardIds.split('&');
@@ -298,7 +302,7 @@ void UIHomePage::CheckAttAuthGift() const {
       props.push_back(PropLocalData{ids[i].toInt(), counts[i].toInt()});
     }
     UPlayerPrefs::SetInt(kAttReward, 1);
-    UPlayerPrefs::SetInt(kAttWaiting, 0);
+    UPlayerPrefs::SetInt(UIAppAdTrace::kWaitingKey, 0);
     PageManager::Instance().AddOpenTask(
         UiName::UI_COMMONGIFTBOX, GameRewardParam(props, {}, {}, PropFrom::ATTAgreeReward), UiName::UI_HOME_PAGE_S);
     return;
@@ -308,7 +312,7 @@ void UIHomePage::CheckAttAuthGift() const {
 // Head frame and crown
 
 void UIHomePage::RefreshHeadFrameIcon() const {
-  const QString frame = DataManager::Instance().GetString(kHeadFrameIcon);
+  const QString frame = DataManager::Instance().GetString(HeadFrameManager::kWornKey);
   const QString path = "UI/Tournament/HeadFrame_" + frame;
   const bool shown = !frame.isEmpty() && Scene::HasTemplate(path);
   if (shown) headFrameIcon_.SetSprite(CommonMethod::LoadHeadFrame(frame.toInt()));

@@ -85,7 +85,7 @@ void UiGameMenu::OnBeginOpen(bool /*isBack*/) {
   SetPropsActive();
   AudioManager::Instance().PlayMusic(MusicName::game_bgm);
   // Back on a won level (say from a full page that the panel opened): the panel's entries may have moved meanwhile.
-  const Node succeed = panel.Find("UIGameSucceed");
+  const Node succeed = panel.Find(UiGameSucceed::kNodeName);
   if (succeed && succeed.IsActive()) {
     if (auto* complete = succeed.Get<UiGameSucceed>()) complete->UpdateState(0.4);
   }

@@ -13,11 +13,7 @@ constexpr int kTimeoutSeconds = 3;
 }  // namespace
 
 SCServerConfig SCServerConfig::FromJson(const Json& json) {
-  SCServerConfig config{.rankMinVersion = JsonText(json, "rankMinVersion"),
-                        .maxLevel = JsonInt(json, "maxLevel"),
-                        .announcement = JsonText(json, "announcement"),
-                        .minVersion = JsonText(json, "minVersion"),
-                        .adTraceTipMode = JsonText(json, "adTraceTipMode")};
+  SCServerConfig config = RowFromJson<SCServerConfig>(json);
   config.championship = JsonObjects<ChampionshipConfig>(json, "championship");
   return config;
 }

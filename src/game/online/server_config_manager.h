@@ -10,11 +10,12 @@ namespace zg {
 
 /// What the server tells the game at launch.
 struct SCServerConfig {
-  QString rankMinVersion;  ///< Empty keeps the rank lists closed.
-  int maxLevel = 0;
-  QString announcement;
-  QString minVersion;
-  QString adTraceTipMode;
+  ZG_TABLE(SCServerConfig);
+  ZG_COLUMN(QString, rankMinVersion);  ///< Empty keeps the rank lists closed.
+  ZG_COLUMN(int, maxLevel);
+  ZG_COLUMN(QString, announcement);
+  ZG_COLUMN(QString, minVersion);
+  ZG_COLUMN(QString, adTraceTipMode);
   std::vector<ChampionshipConfig> championship;
 
   static SCServerConfig FromJson(const Json& json);

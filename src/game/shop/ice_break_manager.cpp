@@ -8,6 +8,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/shop/offers/offer_rules.h"
 
 namespace zg {
@@ -33,7 +34,7 @@ void IceBreakManager::ShowIceBreakBundle(bool isLevelStart, int levelId) {
     FirstReportUtility::FirstReportPoint(FirstReport::zq_offer_first);
   }
   offers::AppendShown(kShownKey, showedIds, row->Id);
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData(kCloudField,
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_ICE_BREAK_FLAG,
                                                           DataManager::Instance().GetString(kShownKey).toStdString());
   EventDispatcher::TriggerEvent(EventKey::E_ShowGift, row->ProductID);
 }

@@ -12,7 +12,6 @@ namespace zg {
 class IceBreakManager : public Singleton<IceBreakManager> {
  public:
   static constexpr auto kShownKey = "IceBreakBundle";
-  static constexpr auto kCloudField = "IceBreakFlag";
 
   void Init();
   /// `levelId` is the level's id. At a level start only a player short of coins is offered the pack.

@@ -154,7 +154,8 @@ void ShopManager::ShowGiftHandler(const QString& giftId) {
   ShopGiftData gift(giftId, GameManager::Instance().ServerTime());
   const std::optional<ShopConfig> config = gift.Config();
   if (CommonMethod::HaveRemoveAdsProp() && config &&
-      (config->Type == static_cast<int>(ShopItemType::e_RemoveAD) || config->PorpID.contains("10024"))) {
+      (config->Type == static_cast<int>(ShopItemType::e_RemoveAD) ||
+       config->PorpID.contains(QString::number(kRemoveAdsId)))) {
     return;
   }
   giftDatas_.push_back(gift);
@@ -398,7 +399,7 @@ void ShopManager::OnPurchased(const InAppStore::Product& product) {
     return;
   }
   const bool waiting = mBuyProductCallback && waitingProductId_ == product.id;
-  const bool removesAds = row->PorpID.contains("10024");
+  const bool removesAds = row->PorpID.contains(QString::number(kRemoveAdsId));
   if (removesAds && !waiting && CommonMethod::HaveRemoveAdsProp()) {
     Log::Error("Restore：玩家已经拥有去广告");
     return;

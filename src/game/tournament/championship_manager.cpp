@@ -13,6 +13,7 @@
 #include "game/data/player/player_data.h"
 #include "game/online/net/network_msg_helper.h"
 #include "game/online/server_config_manager.h"
+#include "game/tournament/run/champ_award.h"
 #include "game/tournament/run/champship.h"
 #include "game/ui/top_bar/ui_main.h"
 

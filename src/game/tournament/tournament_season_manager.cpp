@@ -17,6 +17,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/online/cloud/tour_season_sync_helper.h"
 #include "game/tournament/championship_manager.h"
 #include "game/ui/page_manager.h"
@@ -209,7 +210,7 @@ int TournamentSeasonManager::DoCompleteSeason() {
   }
   crownCupTotal_ += sum;
   UPlayerPrefs::SetInt(kTotalCrownCount, crownCupTotal_);
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("CrownCup", crownCupTotal_);
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_CROWN_CUP, crownCupTotal_);
   CheckCurSeason();
   return sum;
 }
@@ -241,10 +242,7 @@ int TournamentSeasonManager::TotalCrownPoints() const {
 void TournamentSeasonManager::Write(const TournamentSeasonData& record) {
   if (cur_ && cur_->SeasonId == record.SeasonId) cur_ = record;
   DataManager::Instance().LocalSQLite3Operate().UpdateOrInsert(record);
-  TourSeasonSyncHelper::UpdateTournameSeasonProgressData({.SeasonId = record.SeasonId,
-                                                          .CrownLevel = record.CrownLevel,
-                                                          .CrownPoint = record.CrownPoint,
-                                                          .SeasonState = record.SeasonState});
+  TourSeasonSyncHelper::UpdateTournameSeasonProgressData(record);
 }
 
 void TournamentSeasonManager::UpdateCrownPoint(TournamentSeasonData& record, int points) {

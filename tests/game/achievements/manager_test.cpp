@@ -9,6 +9,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/online/cloud/sync_records.h"
 #include "game/ui/page_manager.h"
 #include "support/board_player.h"
@@ -31,7 +32,7 @@ GameOptions OnDay(QDate day, SavedState state) {
 }
 
 SavedState MissionsOpen(int level = 20) {
-  return PlayerAtLevel(level).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); });
+  return PlayerAtLevel(level).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); });
 }
 
 AchivimentManager& Missions() { return AchivimentManager::Instance(); }
@@ -149,8 +150,8 @@ TEST(AchivimentManager, DropsAMissionWhoseStageRanOutForGood) {
 }
 
 TEST(AchivimentManager, CountsNothingButLoginDaysBeforeTheGuide) {
-  GameDriver game(OnDay(QDate(2026, 4, 28),
-                        PlayerAtLevel(20).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 0); })));
+  GameDriver game(
+      OnDay(QDate(2026, 4, 28), PlayerAtLevel(20).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 0); })));
   BoardPlayer player(game);
   player.StartLevel();
   player.SolveLevel();

@@ -16,6 +16,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/ui/page_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
@@ -30,7 +31,7 @@ GameOptions InTheFlawlessRound(std::function<void()> change = {}) {
   GameOptions options;
   options.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC);
   options.state = PlayerAtLevel(20).With([change] {
-    UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+    UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2);
     if (change) change();
   });
   return options;

@@ -18,6 +18,7 @@
 #include "game/home/themes/theme_change.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_home_page.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/ui/page_manager.h"
 #include "support/board_player.h"
 #include "support/game_driver.h"
@@ -94,7 +95,7 @@ TEST(HomePage, TheBeeCountStaysLiveAcrossCloses) {
 TEST(HomePage, ShowsTheTimedMissionAndTheRunningPropTaskAndOpensTheirPages) {
   // A day of the flawless-levels round, for a player who has met the medals.
   GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
-  options.state = PlayerAtLevel(30).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); });
+  options.state = PlayerAtLevel(30).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); });
   GameDriver game(options);
   game.WaitForPage("UIHomePage");
   game.Advance(1);
@@ -124,7 +125,7 @@ TEST(HomePage, ShowsTheTimedMissionAndTheRunningPropTaskAndOpensTheirPages) {
 GameOptions EveryHomeEntry() {
   GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
   options.state = PlayerAtLevel(900).Without("chest").With([] {
-    UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2);
+    UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2);
     DataManager::Player().AddProp(kBee, 4, PropFrom::Unknown);
   });
   return options;

@@ -18,6 +18,7 @@
 #include "game/home/settings/ui_set_tips.h"
 #include "game/home/ui_level_button.h"
 #include "game/home/ui_level_text.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/ui/messages/ui_text_tips.h"
@@ -240,15 +241,15 @@ TEST(Rate, TheTopTwoRatingsGoToTheStoreAndThePromptIsUsedUp) {
   game.WaitForPage("UIHomePage");
   DataManager& data = DataManager::Instance();
   for (const auto [star, store] : {std::pair{-1, true}, {2, false}, {3, true}}) {
-    data.SetBool(UIRate::kRateShowKey, true);
-    data.SetBool(UIRate::kGotoStoreKey, false);
+    data.SetBool(GuideManager::kRateShow, true);
+    data.SetBool(GuideManager::kRateGotoStore, false);
     const size_t before = LinksOpened().size();
     game.OpenPage("Rate");
-    EXPECT_FALSE(data.GetBool(UIRate::kRateShowKey));
+    EXPECT_FALSE(data.GetBool(GuideManager::kRateShow));
     if (star >= 0) game.Tap("Rate", "Star" + QString::number(star));
     game.Tap("Rate", "RateButton");
     game.WaitForPageClosed("Rate");
-    EXPECT_EQ(data.GetBool(UIRate::kGotoStoreKey), store) << star;
+    EXPECT_EQ(data.GetBool(GuideManager::kRateGotoStore), store) << star;
     EXPECT_EQ(LinksOpened().size(), before + (store ? 1 : 0)) << star;
   }
 }

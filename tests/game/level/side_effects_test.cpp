@@ -14,6 +14,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/shop/ad_manager.h"
 #include "game/shop/ads/ad_time.h"
 #include "game/tournament/championship_manager.h"
@@ -72,9 +73,8 @@ TEST(LevelSideEffects, InARunningTournamentEachAnswerFliesAStarToTheTopBarsScore
 
 // The mission of valid words (from 13 April 2026) counts every answer; the tournament is not unlocked at level 20.
 TEST(LevelSideEffects, AWordThatAdvancesAMissionFliesAMedalStarAndTheEntryRises) {
-  GameOptions options{
-      .state = PlayerAtLevel(20).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); }),
-      .date = QDateTime(QDate(2026, 4, 14), QTime(10, 0), Qt::UTC)};
+  GameOptions options{.state = PlayerAtLevel(20).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); }),
+                      .date = QDateTime(QDate(2026, 4, 14), QTime(10, 0), Qt::UTC)};
   GameDriver game(options);
   ASSERT_FALSE(ChampionshipManager::Instance().IsSystemOpened());
   BoardPlayer player(game);

@@ -2,12 +2,20 @@
 
 #include "app/stand_ins.h"
 #include "backend/state/cloud_tree.h"
+#include "game/achievements/achiviment_manager.h"
+#include "game/analytics/player_behaiver_data.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/records/medal_owned.h"
+#include "game/data/records/tournament_season_data.h"
 #include "game/data/sql/sqlite3_operate.h"
+#include "game/online/cloud/achiviment_sync_helper.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/personal_treasure_chest_sync_helper.h"
+#include "game/online/cloud/tour_season_sync_helper.h"
+#include "game/online/cloud/user_base_sync_helper.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/ui/page_manager.h"
 #include "support/board_player.h"
@@ -59,6 +67,55 @@ void Settle(GameDriver& game) {
   game.WaitUntil([] { return Sync().state() == SyncState::SyncPreparedOk; }, "sync ready");
   game.WaitUntil([] { return Sync().UploadQueue().empty(); }, "the queue to empty");
   game.Advance(1);
+}
+
+/// The text queued for `key`, as it goes to the backend.
+QString QueuedText(const QString& key) {
+  for (const UploadData& upload : Sync().UploadQueue())
+    if (upload.key == key && upload.data.is_string()) return QString::fromStdString(upload.data.get<std::string>());
+  return {};
+}
+
+// These records are stored in the cloud as text and read back by older builds, so their text is pinned.
+TEST(CloudCopy, PurchasesMedalsMissionsSeasonsAndTheChestKeepTheTextOfTheirCloudRecords) {
+  GameDriver game(PlayerAtLevel(12));
+  Settle(game);
+
+  const PlayerPayData bought = PlayerBehaiverData::Instance().UserBuy("zeilgrund.coins.small", 499);
+  const QString pay = QString(R"({"Guid":"%1","ProductId":"zeilgrund.coins.small","PayFrom":"unknown",)"
+                              R"("UsCents":499,"PayTime":"%2","OrderState":%3})")
+                          .arg(bought.Guid, bought.PayTime)
+                          .arg(bought.OrderState);
+  EXPECT_EQ(QueuedText("UserData/BuyIap/" + bought.Guid), pay);
+  const Json buys = UserBaseSyncHelper::GetLocalData().BuyIap.value_or(Json());
+  EXPECT_EQ(DumpJson(JsonMember(buys, bought.Guid.toStdString().c_str())), pay);
+
+  const MedalOwned medal{.Id = 7, .Count = 2, .Extral = "-1", .PickTime = "2026-06-10 12:00:00"};
+  const QString medalText = R"({"Id":7,"Count":2,"Extral":"-1","PickTime":"2026-06-10 12:00:00"})";
+  AchivimentSyncHelper::UpdateMedalOwnedData(medal);
+  EXPECT_EQ(QueuedText("AchivimentData/MedalOwned/ID_7"), medalText);
+  AchivimentManager::Instance().UpdateMedalOwned(medal);
+  EXPECT_EQ(DumpJson(JsonMember(JsonMember(AchivimentSyncHelper().GetLocalSyncData(), "MedalOwned"), "ID_7")),
+            medalText);
+
+  AchivimentSyncHelper::UpdateAchivimentProgressData(12, {.MissionId = 12,
+                                                          .FinishedFlag = "1;0",
+                                                          .LoginDays = 3,
+                                                          .CompleteTime = "2026-06-10",
+                                                          .ConditionStr = "4;5",
+                                                          .stage = 1,
+                                                          .CompleteNum = 2,
+                                                          .RewardedNum = 1});
+  EXPECT_EQ(QueuedText("AchivimentData/Progresses/ID_12"),
+            R"({"MissionId":12,"FinishedFlag":"1;0","LoginDays":3,"CompleteTime":"2026-06-10","ConditionStr":"4;5",)"
+            R"("stage":1,"CompleteNum":2,"RewardedNum":1})");
+  TourSeasonSyncHelper::UpdateTournameSeasonProgressData(
+      {.SeasonId = 3, .CrownLevel = 2, .CrownPoint = 150, .SeasonState = 1});
+  EXPECT_EQ(QueuedText("TournamentSeasonData/Seasons/ID_3"),
+            R"({"SeasonId":3,"CrownLevel":2,"CrownPoint":150,"SeasonState":1})");
+  PersonalTreasureChestSyncHelper::UpdatePersonalTreasureChestData(
+      {.CurrentId = 4, .CurrentProgress = 2, .CurrentProgressLength = 30});
+  EXPECT_EQ(QueuedText("PersonalTreasureChest"), R"({"CurrentId":4,"CurrentProgress":2,"CurrentProgressLength":30})");
 }
 
 TEST(CloudCopy, WritesLeaveInOrderWithTheirVersionsAndABeeOnlyRaisesTheVersion) {

@@ -18,6 +18,7 @@
 #include "game/events/chest/personal_treasure_chest_manager.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
 #include "game/online/cloud/firebase_sync_manager.h"
@@ -173,8 +174,8 @@ void PrintTo(const Keepsakes& k, std::ostream* out) {
 TEST_F(TwoDevices, TakingTheCloudsCopyBringsMedalsDailyStarsTheChestFramesAndIconsBack) {
   Keepsakes onA;
   {
-    GameDriver a(Device("a", PlayerAtLevel(13).Without("chest").With(
-                                 [] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); })));
+    GameDriver a(Device(
+        "a", PlayerAtLevel(13).Without("chest").With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); })));
     Settle(a);
     // The home page opens the first chest, and introduces it.
     a.Tap("UIPersonalTreasureChestDescription", "CloseButton");

@@ -6,6 +6,7 @@
 #include "game/achievements/page_params.h"
 #include "game/core/host/native_bridge.h"
 #include "game/data/u_player_prefs.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/pages/ui_champion_rank_item.h"
 #include "game/tournament/run/champship.h"
@@ -21,9 +22,8 @@ constexpr int kFlawlessTask = 1008;
 constexpr int kStages[] = {2, 4, 6};
 
 GameOptions BadgeWeek() {
-  return GameOptions{
-      .state = PlayerAtLevel(40).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); }),
-      .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
+  return GameOptions{.state = PlayerAtLevel(40).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); }),
+                     .date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
 }
 
 bool EntryShown() { return GameDriver::Find("UIHomePage", "").FindDescendant("ChampionshipEntry").IsActive(); }

@@ -8,6 +8,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/run/champ_award.h"
 #include "game/tournament/run/champ_messages.h"
 #include "game/tournament/run/champship.h"
 #include "support/board_player.h"

@@ -10,6 +10,7 @@
 #include "game/shop/ad_manager.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -27,7 +28,7 @@ const AchivimentOpenParams* UIAchiviment::OpenParams() { return Param<Achiviment
 void UIAchiviment::OnAwake() {
   isNeedRebuild = true;  // a new page object has no rows to keep
   ui_cell.SetActive(false);
-  OnClick(btn_bag, [] { PageManager::Instance().OpenUI("UIInfo"); });
+  OnClick(btn_bag, [] { PageManager::Instance().OpenUI(UiName::UI_INFO); });
   OnClick(Button(giftTips.Find("CloseButton")), [this] { giftTips.SetActive(false); });
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/resources/resources_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/prop_from.h"
+#include "game/data/player/prop_ids.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
@@ -27,7 +28,7 @@ namespace zg {
 namespace {
 
 constexpr int kStageRows = 3;
-constexpr int kBadgePointsItem = 5000003;
+constexpr int kBadgePointsItem = kBadgePointsId;
 constexpr Vec2 kWideBar{820, 62};
 constexpr double kGiftSeconds = 0.8;
 constexpr double kExplodeSeconds = 0.5;

@@ -9,6 +9,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/shop/shop_manager.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -89,7 +90,8 @@ void StatisticsUtils::OnEnterLevel() {
 }
 
 void StatisticsUtils::OnFinshedLevel(int level) {
-  const int levelsAhead = level - ConfigData::NORAML_GAME_START_ID - UPlayerPrefs::GetInt("CompleteNormalTotal");
+  const int levelsAhead =
+      level - ConfigData::NORAML_GAME_START_ID - UPlayerPrefs::GetInt(PlayerData::kCompleteNormalTotalKey);
   if (CommonMethod::IsPlayNewMainLevel() && levelsAhead <= kLevelMaxDiff) {
     UserEvent finished = UserEvent::Read(UserEventType::FinishLevel);
     if (finished.Int("level") != level) {
@@ -148,9 +150,9 @@ void StatisticsUtils::OnWatchAd(AdType type) {
 }
 
 void StatisticsUtils::OnPageOpened(const QString& pageName) {
-  if (pageName == "UIHomePage") {
+  if (pageName == UiName::UI_HOME_PAGE_S) {
     UserEvent(UserEventType::EnterHomePage).Save();
-  } else if (pageName == "GlyphoraShop" && ShopManager::Instance().BuyFrom == ShopEntry::ByPlayer) {
+  } else if (pageName == UiName::UI_SHOP_S && ShopManager::Instance().BuyFrom == ShopEntry::ByPlayer) {
     UserEvent::Read(UserEventType::OpenShop).Add("times").Save();
   }
 }

@@ -19,6 +19,7 @@
 #include "game/home/themes/theme_manager.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/facebook/fb_manager.h"
 #include "platform/attribution/attribution.h"
 #include "platform/service.h"
 #include "platform/settings.h"
@@ -62,7 +63,7 @@ std::vector<int> DailyThemesAmong(std::vector<int> themes) {
 void BQAnalyReport::PutUserActiveNew() {
   Put("UserActiveNEW",
       {Identity, FbLand, UserType, NormalLevel, Wallet,
-       {"madid", DeviceFacts::Instance().madid}, {"system", Stored("DeviceOS")},
+       {"madid", DeviceFacts::Instance().madid}, {"system", Stored(NativeBridge::kOsKey)},
        {"firebaseUserid", FirebaseSyncManager::Instance().FirebaseUserId()}, {"IDFA", IDFA()}, {"IDFV", ""},
        {"gameId", GameAuthManager::GameUserId()}, {"user_pseudo_id", "None"}, AppsflyerId, EndlessProgress});
 }
@@ -91,7 +92,7 @@ void BQAnalyReport::PutInitialValue() {
 
 void BQAnalyReport::PutFbBaseData() {
   Put("FbBaseData",
-      {UserId, UserIdGroup, {"id", Stored("FbId")}, {"name", Stored("FbName")}, {"gender", Stored("FbGender")},
+      {UserId, UserIdGroup, {"id", Stored(FbManager::kFbIdKey)}, {"name", Stored(FbManager::kFbNameKey)}, {"gender", Stored("FbGender")},
        {"age_range", Stored("FbAgeRange")}, {"birthday", Stored("FbBirthday")}, {"email", Stored("FbEmail")},
        {"install_type", Stored("FbInstallType")}, {"link", Stored("FbLink")}});
 }

@@ -11,6 +11,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/data/u_player_prefs.h"
+#include "game/online/facebook/fb_manager.h"
 #include "game/shop/shop_manager.h"
 
 namespace zg::bq {
@@ -44,7 +45,7 @@ void UserId(Json& row) { row["userid"] = DeviceFacts::Instance().userid; }
 void UserIdGroup(Json& row) { row["userIDGroup"] = DeviceFacts::Instance().userIDGroup; }
 void Version(Json& row) { row["version"] = VersionText(); }
 void UserType(Json& row) { row["userType"] = UserTypeText(); }
-void FbLand(Json& row) { row["fbLand"] = UPlayerPrefs::GetBool("IsFbLogin") ? 1 : 0; }
+void FbLand(Json& row) { row["fbLand"] = UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey) ? 1 : 0; }
 
 void SceneName(Json& row) { row["sceneName"] = SceneText(); }
 void LevelNum(Json& row) { row["levelNum"] = LevelNumber(); }

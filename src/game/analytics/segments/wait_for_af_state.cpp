@@ -21,7 +21,7 @@ PlayerTag SegmentOf(const QString& campaign) {
 }
 
 void EndWait(PlayerTag firstTag, PlayerTag next) {
-  UPlayerPrefs::SetString("FirstPlayerTag", PlayerTagName(firstTag));
+  UPlayerPrefs::SetString(WaitForAFState::kFirstTagKey, PlayerTagName(firstTag));
   UserTypeManager::Instance().ChangeType(next);
 }
 

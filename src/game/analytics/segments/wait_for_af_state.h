@@ -7,6 +7,9 @@ namespace zg {
 /// A new install waits for its attribution, and meanwhile counts as `campaign`.
 class WaitForAFState final : public BaseType {
  public:
+  /// Preference key: the segment that the first attribution gave.
+  static constexpr auto kFirstTagKey = "FirstPlayerTag";
+
   [[nodiscard]] FSMState GetCurrentFsmState() const override { return FSMState::WaitForAF; }
   [[nodiscard]] PlayerTag GetUserType() const override { return PlayerTag::campaign; }
 

@@ -28,7 +28,6 @@ using FrameState = HeadFrameTaskState;
 constexpr double kCloseSeconds = 0.15;
 constexpr double kUnlockSeconds = 0.55;
 constexpr float kHintSeconds = 2;
-constexpr auto kIsFbLogin = "IsFbLogin";
 constexpr auto kNoChipId = "000000";
 constexpr int kFbPictureSize = 120;
 
@@ -127,7 +126,7 @@ void UIMedalAvatar::ReSetToggle() {
 
 void UIMedalAvatar::OnBeginOpen(bool /*isBack*/) {
   ReSetToggle();
-  const bool facebook = UPlayerPrefs::GetBool(kIsFbLogin, false);
+  const bool facebook = UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey, false);
   fbCell.SetActive(facebook);
   if (facebook) ShowFbPicture();
   InitHeadFrameUI();

@@ -16,6 +16,7 @@
 #include "game/core/local_language.h"
 #include "game/core/log.h"
 #include "game/core/timer.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
@@ -24,6 +25,7 @@
 #include "game/ui/page_manager.h"
 #include "game/ui/reward/game_reward_param.h"
 #include "game/ui/ui_name.h"
+#include "game/ui/ui_texts.h"
 
 namespace zg {
 namespace {
@@ -31,8 +33,8 @@ namespace {
 constexpr int kSlots = 2;
 constexpr auto kBannerFolder = "UI/Battle/";
 constexpr auto kEntryTrigger = "play";
-constexpr int kSecondsText = 70218;
-constexpr int kTimedSpyglass = 20002;
+constexpr int kSecondsText = UiText::kMinutes;
+constexpr int kTimedSpyglass = ConfigData::TIME_LIMIT_HINT_ID1;
 constexpr auto kReportChecked = "BQBattlePassOnlyOne";
 constexpr auto kReportDue = "BQBattlePassIsReport";
 

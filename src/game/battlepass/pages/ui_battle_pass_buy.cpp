@@ -6,13 +6,16 @@
 #include "game/battlepass/head_icon_manager.h"
 #include "game/battlepass/pages/ui_battle_pass.h"
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
 #include "game/data/config/theme_tables.h"
 #include "game/data/data_manager.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/home/themes/ui_theme_choose.h"
 #include "game/home/themes/ui_theme_preview.h"
+#include "game/shop/pages/ui_gift_notify.h"
 #include "game/shop/shop_manager.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
@@ -21,8 +24,8 @@
 namespace zg {
 namespace {
 
-constexpr int kTitleText = 70071;
-constexpr int kPriceText = 20030;  // a describe entry, as on the gift offer
+constexpr int kTitleText = CoreText::kNotice;
+constexpr int kPriceText = UIGiftNotify::kPriceLineDescribe;  // as on the gift offer
 constexpr int kVideoText = 116041;
 constexpr int kConfirmText = 70309;
 constexpr int kConfirmButtonText = 70310;

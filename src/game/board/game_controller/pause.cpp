@@ -10,12 +10,12 @@
 #include "game/core/log.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player_database.h"
 
 namespace zg {
 namespace {
 
 constexpr int kAnswerNotificationId = 1;
-constexpr auto kFirstPauseReportedKey = "BQOnlyOne";
 constexpr int kExitByPause = 1;
 
 /// Each followed by "_", the last first.
@@ -32,8 +32,8 @@ constexpr int kEvening = 18;
 bool InTheDay(int hour) { return hour >= kMorning && hour < kEvening; }
 
 QString SecondsSinceInstallation(const QDateTime& now) {
-  const QDateTime installed =
-      CommonMethod::TryParseDateTime(DataManager::Instance().GetString("InstallApkTime"), ConfigData::TIME_TYPE_S);
+  const QDateTime installed = CommonMethod::TryParseDateTime(
+      DataManager::Instance().GetString(PlayerDatabase::kInstallTimeKey), ConfigData::TIME_TYPE_S);
   return QString::number(std::llrint(static_cast<double>(installed.msecsTo(now)) / 1000));
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/files/network_check_utility.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/local_language.h"
@@ -13,12 +14,11 @@
 namespace zg {
 namespace {
 
-constexpr int kThemeRewardText = 70045;
-constexpr int kNoNetworkTitle = 70071;
-constexpr int kNoNetworkText = 70070;
-constexpr int kOkText = 70067;
+constexpr int kThemeRewardText = CoreText::kThemeUnlocked;
+constexpr int kNoNetworkTitle = CoreText::kNotice;
+constexpr int kNoNetworkText = CoreText::kOffline;
+constexpr int kOkText = CoreText::kOkay;
 
-constexpr auto kLoginRewardDueKey = "IsFbReward";
 constexpr int kLoginRewardCoins = 300;
 constexpr double kLoginRewardDelay = 0.5;
 

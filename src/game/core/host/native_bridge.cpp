@@ -74,14 +74,14 @@ void SaveNativeData(const DeviceFacts& facts, bool complete) {
   DataManager& data = DataManager::Instance();
   data.LocalSQLite3Operate().Transaction([&] {
     if (complete) data.SetBool(kDeviceInfoLoadedKey, true);
-    data.SetString("User_ID", facts.userId);
+    data.SetString(NativeBridge::kUserIdKey, facts.userId);
     data.SetString("ScreenSize", facts.screenSize);
     data.SetString("AppVersion", facts.appVersion);
-    data.SetString("DeviceBrand", facts.brand);
-    data.SetString("DeviceModel", facts.model);
-    data.SetString("DeviceOS", facts.os);
-    data.SetString("UserCountry", facts.country);
-    data.SetString("UserLanguage", facts.language);
+    data.SetString(NativeBridge::kBrandKey, facts.brand);
+    data.SetString(NativeBridge::kModelKey, facts.model);
+    data.SetString(NativeBridge::kOsKey, facts.os);
+    data.SetString(NativeBridge::kCountryKey, facts.country);
+    data.SetString(NativeBridge::kLanguageKey, facts.language);
     return true;
   });
 }

@@ -28,6 +28,14 @@ class NativeBridge {
   /// The state of `GetAuthAdTraceState` in which tracking needs no prompt.
   static constexpr int kTrackingAuthorised = 3;
 
+  /// The key-value keys under which the device's facts are kept.
+  static constexpr auto kUserIdKey = "User_ID";
+  static constexpr auto kBrandKey = "DeviceBrand";
+  static constexpr auto kModelKey = "DeviceModel";
+  static constexpr auto kOsKey = "DeviceOS";
+  static constexpr auto kCountryKey = "UserCountry";
+  static constexpr auto kLanguageKey = "UserLanguage";
+
   /// Reads the device's facts once into the player's database, which it needs.
   static void Init();
 

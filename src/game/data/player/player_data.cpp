@@ -13,8 +13,6 @@
 namespace zg {
 namespace {
 
-constexpr auto kFinishAllLevelsKey = "FinishAllLevels";
-constexpr auto kCompleteNormalTotalKey = "CompleteNormalTotal";
 constexpr QChar kWordSeparator = u'|';
 
 QStringList SplitWords(const QString& words) { return words.split(kWordSeparator, Qt::SkipEmptyParts); }

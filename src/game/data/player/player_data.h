@@ -21,6 +21,10 @@ class DataManager;
 class PlayerData : public SyncBase {
  public:
   using Wallet = std::map<int, PropLocalData>;
+  /// Key-value key: every main level is finished.
+  static constexpr auto kFinishAllLevelsKey = "FinishAllLevels";
+  /// Preference key: the main levels finished, each counted once.
+  static constexpr auto kCompleteNormalTotalKey = "CompleteNormalTotal";
   using CountChanged = std::function<void(int oldCount, int newCount)>;
 
   ZG_RECORD(PlayerData);

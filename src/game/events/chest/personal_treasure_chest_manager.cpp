@@ -25,9 +25,6 @@
 namespace zg {
 namespace {
 
-constexpr auto kCurrentId = "ChestCurrentId";
-constexpr auto kProgress = "ChestCurrentProgress";
-constexpr auto kProgressLength = "ChestCurrentProgressLength";
 constexpr auto kTaskId = "ChestCurrentTaskId";
 constexpr auto kFinishBQ = "ChestFinishBQ";
 constexpr auto kTimeFormat = "yyyy/M/d HH:mm:ss";

@@ -32,6 +32,11 @@ class PersonalTreasureChestManager : public Singleton<PersonalTreasureChestManag
  public:
   using ChestState = PersonalTreasureChestState;
 
+  /// Preference keys.
+  static constexpr auto kCurrentId = "ChestCurrentId";
+  static constexpr auto kProgress = "ChestCurrentProgress";
+  static constexpr auto kProgressLength = "ChestCurrentProgressLength";
+
   void Init();
 
   [[nodiscard]] PersonalTreasureChestState CurrentChestState() const { return mCurrentChestState; }

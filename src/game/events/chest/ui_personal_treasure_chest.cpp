@@ -6,6 +6,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
@@ -17,15 +18,16 @@
 #include "game/ui/reward/game_reward_param.h"
 #include "game/ui/reward/reward_list.h"
 #include "game/ui/ui_name.h"
+#include "game/ui/ui_texts.h"
 #include "game/ui/widgets/animated_slider.h"
 #include "game/ui/widgets/ui_count_down.h"
 
 namespace zg {
 namespace {
 
-constexpr int kTimedProp = 20002;
-constexpr int kHours = 70217;
-constexpr int kMinutes = 70218;
+constexpr int kTimedProp = ConfigData::TIME_LIMIT_HINT_ID1;
+constexpr int kHours = UiText::kHours;
+constexpr int kMinutes = UiText::kMinutes;
 
 PersonalTreasureChestManager& Manager() { return PersonalTreasureChestManager::Instance(); }
 
@@ -215,7 +217,7 @@ Task UIPersonalTreasureChest::AddMissionAmount() {
     bool coins = false;
     for (const auto& [id, count] : data.rewardIdToCounts) {
       props.emplace_back(id, count);
-      coins = coins || id == 10010;
+      coins = coins || id == ConfigData::GOLD_ID;
     }
     remaining -= data.missionAmount;
 

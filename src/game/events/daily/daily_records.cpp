@@ -86,7 +86,7 @@ void CompleteLevel(DailyLevelDayLocalData& day, int completedDays) {
   day.Completed = true;
   DataManager::Instance().LocalSQLite3Operate().UpdateOrInsert(day);
   DailySyncHelper::UpdateDailyDayData(day.Date, ToString(day));
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("Daily", completedDays);
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_DAILY, completedDays);
 }
 
 }  // namespace zg::daily

@@ -33,9 +33,6 @@
 namespace zg {
 namespace {
 
-constexpr auto kTotalRegister = "TotalRegister";
-constexpr auto kGiftIsGet = "GiftIsGet";
-constexpr auto kLastSignTime = "LastSignTime";
 constexpr int kCycle = 30;
 constexpr double kRewardDelay = 0.6;
 constexpr auto kTrail = "Effect/EFF_XunZhang_PromptTrail";

@@ -35,6 +35,10 @@ class UIDailyReward : public PageBase {
 
  public:
   static constexpr auto giftKey = "Gift";
+  /// Preference keys: the days signed in, whether today's gift was taken, and the day of the last one.
+  static constexpr auto kTotalRegister = "TotalRegister";
+  static constexpr auto kGiftIsGet = "GiftIsGet";
+  static constexpr auto kLastSignTime = "LastSignTime";
 
   /// The day of the cycle and whether it is a later cycle, for the number of the gift.
   static std::pair<int, bool> DayOfCycle(int totalSignCount);

@@ -17,6 +17,7 @@
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/player/prop_ids.h"
 #include "game/events/wheel/ui_progress_rewards.h"
 #include "game/events/wheel/ui_progress_rewards_box.h"
 #include "game/events/wheel/ui_wheel_begin.h"
@@ -45,7 +46,6 @@ namespace {
 constexpr int kTipsText = 109401;
 constexpr int kFreeSpins = 70280;
 constexpr int kLevelsAhead = 70281;
-constexpr int kFreeSpinItem = 5000001;
 constexpr float kSlotDegrees = 45;
 
 WheelManager& Wheel() { return WheelManager::Instance(); }
@@ -199,7 +199,7 @@ std::vector<PropLocalData> UIWheel::BoxRewards(const std::vector<PropLocalData>&
     const int missing = std::max(0, WheelManager::MissingChips(reward.Id, iconChip ? WheelBuyItemType::HeadIconChip
                                                                                    : WheelBuyItemType::HeadFrameChip));
     if (missing < reward.Count) {
-      list.emplace_back(kFreeSpinItem, reward.Count - missing);
+      list.emplace_back(kFreeSpinId, reward.Count - missing);
       if (missing > 0) list.emplace_back(reward.Id, missing);
     } else {
       list.push_back(reward);

@@ -19,7 +19,6 @@
 namespace zg {
 namespace {
 
-constexpr auto kFinishAllLevels = "FinishAllLevels";
 constexpr float kWidth = 1040;
 constexpr float kFoldSeconds = 0.3F;
 /// Where a chosen group's header comes to rest, below the top of the view.
@@ -73,7 +72,7 @@ void UIMap::OnAwake() {
 }
 
 void UIMap::RefreshDerived() {
-  finishAll_ = DataManager::Instance().GetBool(kFinishAllLevels, false);
+  finishAll_ = DataManager::Instance().GetBool(PlayerData::kFinishAllLevelsKey, false);
   OpenMaxLevCfg = DataManager::Instance().LevelCfgSQL().SelectTbyId<LevelConfig>(DataManager::Player().CurrentLevel);
   if (!OpenMaxLevCfg) return;
   const auto current = std::ranges::find(chapterConfigs, OpenMaxLevCfg->ChapterId, &ChapterConfig::Id);

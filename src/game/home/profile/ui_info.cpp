@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/page_params.h"
+#include "game/achievements/pages/ui_badge_show.h"
 #include "game/achievements/ui_medal.h"
 #include "game/battlepass/avatar/ui_head.h"
 #include "game/battlepass/head_frame_manager.h"
@@ -25,6 +26,7 @@
 #include "game/data/u_player_prefs.h"
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/account/user_profile.h"
+#include "game/tournament/run/champship.h"
 #include "game/tournament/tournament_season_manager.h"
 #include "game/ui/input_lock.h"
 #include "game/ui/page_manager.h"
@@ -34,11 +36,9 @@
 namespace zg {
 namespace {
 
-constexpr auto kHeadFrameIcon = "HeadFrameIcon";
 constexpr qint64 kNewSeconds = 24 * 60 * 60;
 constexpr auto kGuideTourSeason = TournamentSeasonManager::kGuideTourSeason;
 constexpr int kSeasonUnlockText = 106215;
-constexpr int kFirstLevel = 40000;
 constexpr double kGuideShineSeconds = 0.7;
 constexpr double kGuideOpenSeconds = 0.5;
 constexpr float kFlownCrownScale = 0.5F;
@@ -141,7 +141,7 @@ void UIInfo::OnBeginOpen(bool /*isBack*/) {
 
 void UIInfo::OnOpened(bool /*isBack*/) {
   Run(CountTo(levelNum, AchivimentManager::Instance().MedalOwnedPoint()));
-  Run(CountTo(tourScore, UPlayerPrefs::GetInt(kHighestScore, 0)));
+  Run(CountTo(tourScore, UPlayerPrefs::GetInt(Champship::kHighestScore, 0)));
   if (TournamentSeasonManager::Instance().GetUnlockState() && UPlayerPrefs::GetInt(kGuideTourSeason, 0) == 0)
     Run(SeasonGuide());
   Run(SeasonCompletion());
@@ -155,7 +155,8 @@ void UIInfo::ShowSeasonBanner() {
   TournamentSeasonManager& seasons = TournamentSeasonManager::Instance();
   const std::optional<TournamentSeasonData> season =
       seasons.GetPendingCompleteSeasonData() ? seasons.GetPendingCompleteSeasonData() : seasons.CurSeasonData();
-  if (cupCountText) cupCountText->SetValue(static_cast<float>(UPlayerPrefs::GetInt(kCrownCount, 0)));
+  if (cupCountText)
+    cupCountText->SetValue(static_cast<float>(UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount, 0)));
   // Without a season there is nothing to show, rather than an empty banner.
   banner.SetActive(season && seasons.GetSeasonConfig(season->SeasonId));
   if (banner.IsActive()) ShowSeasonBanner(*season);
@@ -172,7 +173,8 @@ void UIInfo::ShowSeasonBanner(const TournamentSeasonData& season) {
   crownIcon.DestroyChildren();
   curCrown = seasons.GetCrownIcon(season.SeasonId, season.CrownLevel, crownIcon);
   seasonText.SetText(LocalLanguage::Item(row->SeasonName));
-  if (cupCountText) cupCountText->SetValue(static_cast<float>(UPlayerPrefs::GetInt(kCrownCount, 0)));
+  if (cupCountText)
+    cupCountText->SetValue(static_cast<float>(UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount, 0)));
   dateText.SetText(TournamentSeasonManager::FormatTimeStr(TournamentSeasonManager::StartOf(*row),
                                                           TournamentSeasonManager::EndOf(*row)));
   const bool unlocked = seasons.GetUnlockState();
@@ -183,7 +185,9 @@ void UIInfo::ShowSeasonBanner(const TournamentSeasonData& season) {
   dateText.SetActive(unlocked);
   unlockText1.SetActive(!unlocked);
   unlockText2.SetActive(!unlocked);
-  if (!unlocked) unlockText1.SetText(LocalLanguage::Item(kSeasonUnlockText, seasons.unlockLevel() - kFirstLevel));
+  if (!unlocked)
+    unlockText1.SetText(
+        LocalLanguage::Item(kSeasonUnlockText, seasons.unlockLevel() - ConfigData::NORAML_GAME_START_ID));
   Animator(banner).SetBool("Unlocked", !unlocked || UPlayerPrefs::GetInt(kGuideTourSeason, 0) != 0);
 }
 
@@ -217,7 +221,8 @@ Task UIInfo::SeasonCompletion() {
     });
     co_await Wait(crownFlyTime);
     if (cupCountText)
-      co_await cupCountText->ChangeToTargetWithAni(UPlayerPrefs::GetInt(kCrownCount, 0), kCupCountSeconds);
+      co_await cupCountText->ChangeToTargetWithAni(UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount, 0),
+                                                   kCupCountSeconds);
   }
   if (seasons.NewSeasonPrompt) {
     PageManager::Instance().AddOpenTask(UiName::UI_TOUR_SEASON_GUIDE, {}, {}, -1);
@@ -239,7 +244,7 @@ Task UIInfo::ChangeBanner(TournamentSeasonData season) {
 }
 
 void UIInfo::RefreshHeadFrame() const {
-  const QString frame = DataManager::Instance().GetString(kHeadFrameIcon);
+  const QString frame = DataManager::Instance().GetString(HeadFrameManager::kWornKey);
   const bool shown = !frame.isEmpty() && Scene::HasTemplate("UI/Tournament/HeadFrame_" + frame);
   if (shown) headFrameIcon.SetSprite(CommonMethod::LoadHeadFrame(frame.toInt()));
   headFrameIcon.SetActive(shown);
@@ -293,7 +298,7 @@ void UIInfo::RefreshList() {
     cell.SetScale(1);
     return cell;
   };
-  const int favourite = DataManager::Instance().GetInt(kFavourite, 0);
+  const int favourite = DataManager::Instance().GetInt(UIBadgeShow::kFavourAchiveId, 0);
   const auto owned = std::ranges::find(medals, favourite, &MedalOwned::Id);
   if (favourite != 0 && owned != medals.end()) {
     const MedalOwned& medal = *owned;

@@ -71,10 +71,6 @@ class UIInfo : public PageBase {
   ZG_OPTIONAL_PART(Node, headFrameRedFlag)
 
  public:
-  static constexpr auto kFavourite = "FavourAchiveId";
-  static constexpr auto kHighestScore = "TournamentHighestScore";
-  static constexpr auto kCrownCount = "TotalCrownCount";
-
   [[nodiscard]] const std::vector<UIInfoCell>& Cells() const { return allCellList; }
   /// The owned medals, newest pick first; equal times keep their order.
   [[nodiscard]] static std::vector<MedalOwned> SortedByNewest(std::vector<MedalOwned> medals);

@@ -3,6 +3,7 @@
 #include "engine/base/atomic_file.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
+#include "game/battlepass/head_frame_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
@@ -22,9 +23,6 @@
 
 namespace zg {
 namespace {
-
-constexpr auto kIsFbLogin = "IsFbLogin";
-constexpr auto kHeadFrameIcon = "HeadFrameIcon";
 
 /// A switch shows its "On" icon while it is on, its "Off" icon while it is off.
 void ShowSwitch(const Node& button, bool on) {
@@ -79,7 +77,7 @@ void UINewSet::OnBeginOpen(bool /*isBack*/) {
 }
 
 void UINewSet::OnClosed() {
-  if (UPlayerPrefs::GetBool(kIsFbLogin, false) || UPlayerPrefs::GetBool(kAlreadyShowSyncUI, false) ||
+  if (UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey, false) || UPlayerPrefs::GetBool(kAlreadyShowSyncUI, false) ||
       NetworkCheckUtility::NotReachable()) {
     return;
   }
@@ -99,7 +97,7 @@ void UINewSet::SetConnectButton() const {
 }
 
 void UINewSet::RefreshHeadFrame() const {
-  const QString frame = DataManager::Instance().GetString(kHeadFrameIcon);
+  const QString frame = DataManager::Instance().GetString(HeadFrameManager::kWornKey);
   const bool shown = !frame.isEmpty() && Scene::HasTemplate("UI/Tournament/HeadFrame_" + frame);
   if (shown) headFrameIcon.SetSprite(CommonMethod::LoadHeadFrame(frame.toInt()));
   headFrameIcon.SetActive(shown);
@@ -154,9 +152,10 @@ QString UINewSet::MailBody(const QString& userId, const QString& brand, const QS
 void UINewSet::OpenMail() {
   DataManager& data = DataManager::Instance();
   const QString version = GameManager::VersionName();
-  NativeBridge::ComposeMail(ConfigData::AndroidMail(), "Zeil Grund_Andorid_" + version,
-                            MailBody(NativeBridge::GetUserId(), data.GetString("DeviceBrand"),
-                                     data.GetString("DeviceOS"), version, data.GetString("UserLanguage")));
+  NativeBridge::ComposeMail(
+      ConfigData::AndroidMail(), "Zeil Grund_Andorid_" + version,
+      MailBody(NativeBridge::GetUserId(), data.GetString(NativeBridge::kBrandKey), data.GetString(NativeBridge::kOsKey),
+               version, data.GetString(NativeBridge::kLanguageKey)));
 }
 
 }  // namespace zg

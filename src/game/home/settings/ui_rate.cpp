@@ -5,6 +5,7 @@
 #include "game/core/host/native_bridge.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/level/guide/guide_manager.h"
 
 namespace zg {
 
@@ -19,7 +20,7 @@ void UIRate::OnAwake() {
 // The prompt counts as given as soon as it shows.
 void UIRate::OnBeginOpen(bool /*isBack*/) {
   mRate = StarCount();
-  DataManager::Instance().SetBool(kRateShowKey, false);
+  DataManager::Instance().SetBool(GuideManager::kRateShow, false);
 }
 
 void UIRate::OnOpened(bool /*isBack*/) { OnEnterRate(StarCount() - 1); }
@@ -52,7 +53,7 @@ void UIRate::OnClickRateStar(int index) {
 
 void UIRate::OnClickRateButton() {
   if (mRate >= StarCount() - 1) {
-    DataManager::Instance().SetBool(kGotoStoreKey, true);
+    DataManager::Instance().SetBool(GuideManager::kRateGotoStore, true);
     NativeBridge::OpenURL(ConfigData::GoogleStoreURL());
   }
   Close();

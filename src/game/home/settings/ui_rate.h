@@ -13,9 +13,6 @@ class UIRate : public PageBase {
   ZG_OPTIONAL_PART(Button, rateButton)
 
  public:
-  static constexpr auto kRateShowKey = "GuideRateShow";
-  static constexpr auto kGotoStoreKey = "GuideRateGotoStore";
-
   void OnClickRateStarNew(int index);
   void OnClickRateStar(int index);
   void OnEnterRate(int index);

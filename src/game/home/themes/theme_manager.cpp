@@ -13,6 +13,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/ui/reward/pending_rewards.h"
 #include "game/ui/reward/theme_info.h"
 
@@ -144,7 +145,7 @@ void ThemeManager::UnlockTheme(int themeId, bool isJump) {
   if (!isJump) SetCurrentUseTheme(themeId, /*switchByUser=*/false);
   UPlayerPrefs::SetObject(PlayerHasTheme, hasTheme_);
   EventDispatcher::TriggerEvent(EventKey::E_UnlockTheme, themeId);
-  FirebaseSyncManager::Instance().UploadLocalUserBaseData("Theme", hasTheme_);
+  FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_THEME, hasTheme_);
 }
 
 void ThemeManager::TryUnlockTheme(bool isJump) {

@@ -15,14 +15,13 @@ namespace zg {
 namespace {
 
 constexpr auto kPanelPath = "UI/Complete/UIGameSucceed";
-constexpr auto kPanelName = "UIGameSucceed";
 constexpr int kBlackSpotOnSucceedPanel = 3;
 
 }  // namespace
 
 // Runs under the success sequence's input lock, which it lifts only while the consent prompt may ask the player.
 Task UiGameMenu::GameSucceed(bool isNewMainLevel) {
-  Node succeed = panel.Find(kPanelName);
+  Node succeed = panel.Find(UiGameSucceed::kNodeName);
   if (!succeed) succeed = ResourcesManager::Instantiate(kPanelPath, panel);
   const Ref<UiGameSucceed> complete = succeed.Get<UiGameSucceed>();
   const auto& level = GameSceneController::Instance().CurrentLevelData();

@@ -4,6 +4,7 @@
 
 #include "game/data/config/level_tables.h"
 #include "game/data/config/theme_tables.h"
+#include "game/data/config_data.h"
 
 namespace zg {
 
@@ -11,7 +12,7 @@ namespace zg {
 /// endless mode) and the way to the next theme. Build it after the level has been booked.
 struct GameSucceedParam {
   static constexpr int ENDLESS_LEVEL_REWARD_LEVEL_COUNT = 10;
-  static constexpr int ENDLESS_LEVEL_REWARD_ID = 10010;
+  static constexpr int ENDLESS_LEVEL_REWARD_ID = ConfigData::GOLD_ID;  ///< Coins.
   static constexpr int ENDLESS_LEVEL_REWARD_COUNT = 25;
 
   /// `isNewMainLevel`: it was the player's newest main level or an endless level, as it was before the booking.

@@ -8,6 +8,7 @@
 #include "game/board/level_data/level_data.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/core/resources/resources_manager.h"
@@ -36,11 +37,10 @@
 namespace zg {
 namespace {
 
-constexpr auto kGuideMedalShowed = "GuideMedalShowed";
-constexpr int kThemeRewardTips = 70045;
-constexpr int kEndlessTipTitle = 70071;
+constexpr int kThemeRewardTips = CoreText::kThemeUnlocked;
+constexpr int kEndlessTipTitle = CoreText::kNotice;
 constexpr int kEndlessTipContent = 70438;
-constexpr int kEndlessTipButton = 70067;
+constexpr int kEndlessTipButton = CoreText::kOkay;
 constexpr double kLevelButtonFadeSeconds = 0.5;
 constexpr double kLevelButtonPressDelay = 0.6;
 
@@ -135,9 +135,9 @@ Task UiGameSucceed::Open() {
   if (daily) StartTask(PlayDailyFinishSound());
   bool showBadgeMissions = false;
   if (p.isNewMainLevel && AchivimentManager::Instance().IsSuccessStartUp() &&
-      UPlayerPrefs::GetInt(kGuideMedalShowed) == 1) {
+      UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == 1) {
     showBadgeMissions = true;
-    UPlayerPrefs::SetInt(kGuideMedalShowed, 2);
+    UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2);
     AchivimentManager::Instance().CheckOpenNewTaskOnUIAchiviment();
   }
   co_await SetAchivimentState();

@@ -61,6 +61,11 @@ class UiGameSucceed : public Component {
   ZG_SETTING(bool, bTestFlyMedal, false)  ///< The next-level button only flies medals. Never in a release.
 
  public:
+  /// The texts of the notice that the rank lists need a newer version.
+  static constexpr int kRankListTooOldText = 70331;
+  static constexpr int kToTheStoreText = 70332;
+  /// The panel's node in the level page.
+  static constexpr auto kNodeName = "UIGameSucceed";
   static constexpr auto Effect_Slider_Path = "Effect/UI_Gife_effect";
   static constexpr auto Effect_Medal_Root = "Effect_Medal_Root";
   static constexpr auto Daily_Finish_Anim_Path = "UI/DailyLevel/DailyFinishAnim";

@@ -7,11 +7,13 @@
 #include "game/battlepass/avatar/ui_head.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/local_language.h"
 #include "game/core/resources/resources_manager.h"
 #include "game/core/timer.h"
 #include "game/core/widget_utility.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/time_limit_prop_manager.h"
@@ -39,10 +41,10 @@ constexpr int kMedalCount = 10;
 constexpr Vec2 kMedalControlFactors{0.7F, 0.4F};
 constexpr float kMedalSeconds = 0.8F;
 constexpr float kTestMedalSeconds = 1.0F;
-constexpr int kTimeLimitSpyglass = 20002;
-constexpr int kRankListTitle = 70071;
-constexpr int kRankListContent = 70331;
-constexpr int kRankListButton = 70332;
+constexpr int kTimeLimitSpyglass = ConfigData::TIME_LIMIT_HINT_ID1;
+constexpr int kRankListTitle = CoreText::kNotice;
+constexpr int kRankListContent = UiGameSucceed::kRankListTooOldText;
+constexpr int kRankListButton = UiGameSucceed::kToTheStoreText;
 
 UIAchivimentEntry* EntryOf(const Node& root) { return root.Get<UIAchivimentEntry>(); }
 

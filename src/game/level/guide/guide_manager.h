@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/singleton.h"
+#include "game/data/config_data.h"
 
 namespace zg {
 
@@ -47,7 +48,7 @@ class GuideManager : public Singleton<GuideManager> {
   static constexpr auto kInfoChangeName = "GuideInfoChangeName";
   static constexpr auto kRankList = "GuideRankList";
   static constexpr auto kMedalShowed = "GuideMedalShowed";
-  static constexpr int kFirstDailyLevel = 100001;
+  static constexpr int kFirstDailyLevel = ConfigData::DAILY_GAME_START_ID;
 
  private:
   void InitInterGuide();

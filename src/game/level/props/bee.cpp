@@ -10,6 +10,7 @@
 #include "game/level/answers/text_bg_adapter.h"
 #include "game/level/answers/ui_answer_new.h"
 #include "game/level/extra/extra_word_button.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/level/props/bee_prop.h"
 #include "game/level/ui_game_menu.h"
 #include "game/ui/input_lock.h"
@@ -34,7 +35,7 @@ int CoinsPerLetter() {
 
 bool BeeProp::CanUse() const {
   const GameController* board = page_.Board();
-  return board && DataManager::Player().GetBee() > 0 && DataManager::Instance().GetBool("GuideBee", false) &&
+  return board && DataManager::Player().GetBee() > 0 && DataManager::Instance().GetBool(GuideManager::kBee, false) &&
          board->BeeAnswerList().isEmpty() && board->FoundAnswerList().isEmpty();
 }
 
@@ -55,7 +56,7 @@ Task BeeProp::UseAtLevelStart() {
 }
 
 void BeeProp::UseFree(int targetNum, std::vector<WordAnswer> answers, bool isFromExtra) {
-  if (!DataManager::Instance().GetBool("GuideBee", false)) {
+  if (!DataManager::Instance().GetBool(GuideManager::kBee, false)) {
     extarWordRewardBeeNum_ = targetNum;
     extarWoradWordAnswers_ = std::move(answers);
     PageManager::Instance().AddOpenTask(UiName::UI_GUIDE_BEE_S, {}, {}, kBeeTutorialPriority);

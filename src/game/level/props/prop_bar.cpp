@@ -37,7 +37,7 @@ UiPropItem* UiGameMenu::GetPropItem(int propId) {
 void UiGameMenu::SetPropsActive() {
   GuideManager::Instance().CheckLevelGuidActive();
   DataManager& data = DataManager::Instance();
-  if (!data.GetBool("GuideLevelsActive", true)) {
+  if (!data.GetBool(GuideManager::kLevelsActive, true)) {
     ShowProp({ConfigData::HINT_ID1, ConfigData::SHUFFLE_ID, ConfigData::HINT_ID2});
   } else {
     HideProp({ConfigData::HINT_ID1, ConfigData::SHUFFLE_ID, ConfigData::HINT_ID2});
@@ -46,9 +46,9 @@ void UiGameMenu::SetPropsActive() {
     const auto due = [&](const char* flag, E_FunctionConfig unlock) {
       return !data.GetBool(flag, true) || constants.GetFunctionUnlockLevel(unlock) < level;
     };
-    if (due("GuideSpyglass", E_FunctionConfig::E_Spyglass_Level)) ShowProp({ConfigData::HINT_ID1});
-    if (due("GuideShuffle", E_FunctionConfig::E_Shuffle_Level)) ShowProp({ConfigData::SHUFFLE_ID});
-    if (due("GuideHint", E_FunctionConfig::E_Hint_Level)) ShowProp({ConfigData::HINT_ID2});
+    if (due(GuideManager::kSpyglass, E_FunctionConfig::E_Spyglass_Level)) ShowProp({ConfigData::HINT_ID1});
+    if (due(GuideManager::kShuffle, E_FunctionConfig::E_Shuffle_Level)) ShowProp({ConfigData::SHUFFLE_ID});
+    if (due(GuideManager::kHint, E_FunctionConfig::E_Hint_Level)) ShowProp({ConfigData::HINT_ID2});
   }
   SetExchangeGift();
   SetPropBackground();

@@ -18,6 +18,7 @@
 #include "game/online/facebook/fb_manager.h"
 #include "game/online/net/network_msg_helper.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/tournament_season_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
 
@@ -33,14 +34,14 @@ void StoreGameId(const QString& reply) {
   if (!gameId.isEmpty()) DataManager::Instance().SetString(kGameIdKey, gameId);
 }
 
-constexpr auto kPromptPage = "UIAppAdTrace";
+constexpr auto kPromptPage = UiName::UI_APPADTRACE;
 constexpr auto kRecordsKey = "AppAdTraceCache";
 
 }  // namespace
 
 Sprite GameAuthManager::GetSelfHeadIcon() {
   const UserProfile& profile = GUserProfile();
-  if (UPlayerPrefs::GetBool("IsFbLogin") && profile.PreferHeadIconType() == PreferIcon::FBIcon) {
+  if (UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey) && profile.PreferHeadIconType() == PreferIcon::FBIcon) {
     QFile file(Environment::DataDir() + "/FbPic");
     if (Sprite picture = file.open(QIODevice::ReadOnly) ? Sprite::FromBytes(file.readAll()) : Sprite()) return picture;
   }
@@ -56,7 +57,7 @@ void GameAuthManager::Init() {
     if (name == UiName::UI_HOME_PAGE_S) CheckAuth(ATTCheckPos::EnterHome, name);
   });
   EventDispatcher::AddEventListener(EventKey::E_LevelStartAnimFinish, this,
-                                    [this] { CheckAuth(ATTCheckPos::EnterNormalLevel, "UIGameMenu"); });
+                                    [this] { CheckAuth(ATTCheckPos::EnterNormalLevel, UiName::UI_GAME_MENU_S); });
   EventDispatcher::AddEventListener(EventKey::E_PageClosed, this, [this](const QString& name, PageBase*) {
     if (name == kPromptPage) IdfaAuthing = false;
   });
@@ -77,10 +78,10 @@ void GameAuthManager::StartLogin2() {
   CSLogin login;
   GUserProfile().Describe(login);
   login.curMedal = AchivimentManager::Instance().MedalOwnedPoint();
-  login.curTrophy = UPlayerPrefs::GetInt("TotalCrownCount");
+  login.curTrophy = UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount);
   login.curLevel = CommonMethod::GetCurrentLevelNumber();
   login.masterLevel = DataManager::Player().EndlessLevelIndex;
-  login.region = DataManager::Instance().GetString("UserCountry");
+  login.region = DataManager::Instance().GetString(NativeBridge::kCountryKey);
   login.facebookId = FbManager::Instance().FbId();
 
   const auto onReply = [this](const Json& json) {
@@ -119,7 +120,7 @@ void GameAuthManager::CheckAuth(ATTCheckPos pos, const QString& pageName) {
 }
 
 Task GameAuthManager::CheckAuthOnFinishLevel() {
-  CheckAuth(ATTCheckPos::FinishLevel, "UIGameMenu");
+  CheckAuth(ATTCheckPos::FinishLevel, UiName::UI_GAME_MENU_S);
   co_await WaitWhile([this] { return IdfaAuthing; });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/widgets.h"
 #include "game/ui/page_base.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 
@@ -27,7 +28,7 @@ class UIDataClearCheck : public PageBase {
   ZG_PART(Node, loading)
 
  public:
-  static constexpr auto kName = "UIDataClearCheck";
+  static constexpr auto kName = UiName::UI_DATA_CLEAR_CHECK;
   static constexpr auto kSuccessful = "Successful";
 
   UIDataClearCheck();

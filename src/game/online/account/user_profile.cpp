@@ -1,6 +1,7 @@
 #include "game/online/account/user_profile.h"
 
 #include "engine/base/random.h"
+#include "game/battlepass/head_frame_manager.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/log.h"
@@ -28,7 +29,8 @@ constexpr auto kOldIconKey = "TournamentLocalDefaultIcon";
 }  // namespace
 
 UserProfile::UserProfile()
-    : gameId_(GameAuthManager::GameUserId()), frameId_(DataManager::Instance().GetString("HeadFrameIcon").toInt()) {
+    : gameId_(GameAuthManager::GameUserId()),
+      frameId_(DataManager::Instance().GetString(HeadFrameManager::kWornKey).toInt()) {
   UpdateName();
   LoadHeadIcon();
   EventDispatcher::AddEventListener(EventKey::E_FB_LOGOUT, this, &UserProfile::OnFbLogout);
@@ -86,7 +88,7 @@ void UserProfile::UpdateName() {
 
   localName_ = data.GetString(kOldNameKey);
   if (localName_.isEmpty()) {
-    localName_ = FbManager::Instance().IsFbLogin() ? data.GetString("FbName") : NativeBridge::GetUserId();
+    localName_ = FbManager::Instance().IsFbLogin() ? data.GetString(FbManager::kFbNameKey) : NativeBridge::GetUserId();
   } else {
     UPlayerPrefs::SetString(kNameKey, localName_);
     data.SetString(kOldNameKey, {});

@@ -8,6 +8,7 @@
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/player_behaiver_data.h"
 #include "game/core/common_method.h"
+#include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
@@ -18,6 +19,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
 #include "game/data/records/player_pay_data.h"
+#include "game/data/row_json.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/online/account/game_auth_manager.h"
@@ -45,10 +47,10 @@ constexpr auto kLocalCopyIsNewKey = "FirebaseLocalCopyIsNew";
 
 bool LocalCopyIsNew() { return UPlayerPrefs::GetBool(kLocalCopyIsNewKey); }
 void SettleLocalCopy() { UPlayerPrefs::DeleteKey(kLocalCopyIsNewKey); }
-constexpr int kTitleText = 70071;
+constexpr int kTitleText = CoreText::kNotice;
 constexpr int kSignInFailedText = 70245;
 constexpr int kPausedText = 70246;
-constexpr int kOkText = 70067;
+constexpr int kOkText = CoreText::kOkay;
 constexpr int kTakeoverText = 70115;
 constexpr int kChoiceText = 70083;
 constexpr int kChoiceButtonText = 70084;
@@ -75,7 +77,7 @@ FirebaseSyncManager::FirebaseSyncManager() {
 }
 
 void FirebaseSyncManager::Init() {
-  QString deviceId = DataManager::Instance().GetString("User_ID");
+  QString deviceId = DataManager::Instance().GetString(NativeBridge::kUserIdKey);
   if (deviceId.isEmpty()) deviceId = NativeBridge::GetUserId();
   curRemoteDeviceId_ = localDeviceId_ = deviceId;
   if (DataManager::Instance().PlayerDatabaseMadeAnew()) UPlayerPrefs::SetBool(kLocalCopyIsNewKey, true);
@@ -417,7 +419,7 @@ void FirebaseSyncManager::OnDownloaded(const CloudResult& result) {
     }
     if (firebaseUser_ &&
         (HasProvider(*firebaseUser_, kFacebookProvider) || HasProvider(*firebaseUser_, kAppleProvider)))
-      DataManager::Instance().SetBool("IsFbReward", false);
+      DataManager::Instance().SetBool(CommonMethod::kLoginRewardDueKey, false);
   }
   IsStartUp = true;
 }
@@ -453,7 +455,7 @@ void FirebaseSyncManager::Takeover() {
                        .iconStr = "HD_ProgressSync_Icon",
                        .callBack = [] { PageManager::Instance().BackToHomeUI(); }};
   PageManager::Instance().OpenUI(UiName::UI_WINDOW_TIPS, tips);
-  if (UPlayerPrefs::GetBool("IsFbLogin")) FbManager::Instance().LogOut();
+  if (UPlayerPrefs::GetBool(FbManager::kIsFbLoginKey)) FbManager::Instance().LogOut();
   firebaseUser_.reset();
 }
 
@@ -583,10 +585,7 @@ void FirebaseSyncManager::UploadLocalUserBaseData(const QString& key, const Json
 }
 
 void FirebaseSyncManager::InsertIapData(const QString& guid, const PlayerPayData& record) {
-  const Json json{{"Guid", record.Guid.toStdString()},       {"ProductId", record.ProductId.toStdString()},
-                  {"PayFrom", record.PayFrom.toStdString()}, {"UsCents", record.UsCents},
-                  {"PayTime", record.PayTime.toStdString()}, {"OrderState", record.OrderState}};
-  InsertRawData("UserData", "BuyIap/" + guid, json);
+  InsertRawData("UserData", "BuyIap/" + guid, RowToJson(record));
 }
 
 void FirebaseSyncManager::UpdateUserType() {

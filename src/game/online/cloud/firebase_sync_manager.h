@@ -35,7 +35,7 @@ enum class SyncState { Unknow = 0, InitOk = 1, PreCheck = 2, PreCheckOk = 3, Mod
 /// only while this device is signed in, owns the tree and has passed the check.
 class FirebaseSyncManager : public Singleton<FirebaseSyncManager>, public InitWaittingInterface {
  public:
-  static constexpr auto USER_BIND_DEVICE = "Device";
+  static constexpr auto USER_BIND_DEVICE = PreCheckSyncData::KEY_DEVICE;
   static constexpr auto PRE_CHECK = "PreCheck";
   static constexpr auto firebaseUsersRoot = "Users/";
   static constexpr double kPumpSeconds = 0.2;

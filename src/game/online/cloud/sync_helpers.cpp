@@ -3,18 +3,27 @@
 #include "engine/base/clock.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/analytics/player_behaiver_data.h"
+#include "game/analytics/segments/passing_state.h"
 #include "game/analytics/user_type_manager.h"
+#include "game/battlepass/head_frame_manager.h"
+#include "game/battlepass/head_icon_manager.h"
 #include "game/core/log.h"
+#include "game/data/config_data.h"
 #include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/player_database.h"
 #include "game/data/records/medal_owned.h"
 #include "game/data/records/player_pay_data.h"
+#include "game/data/records/tournament_season_data.h"
+#include "game/data/row_json.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/chest/personal_treasure_chest_manager.h"
 #include "game/events/daily/daily_manager.h"
 #include "game/events/daily/daily_records.h"
+#include "game/events/gifts/ui_daily_reward.h"
 #include "game/home/themes/theme_manager.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/online/cloud/achiviment_sync_helper.h"
 #include "game/online/cloud/daily_sync_helper.h"
 #include "game/online/cloud/firebase_sync_manager.h"
@@ -23,40 +32,11 @@
 #include "game/online/cloud/tour_season_sync_helper.h"
 #include "game/online/cloud/user_base_sync_helper.h"
 #include "game/shop/ice_break_manager.h"
+#include "game/tournament/run/champship.h"
 #include "game/tournament/tournament_season_manager.h"
 
 namespace zg {
 namespace {
-
-constexpr int kFirstLevel = 40000;
-constexpr int kCoin = 10010;
-constexpr int kHint = 10002;
-constexpr int kShuffle = 10003;
-constexpr int kSpyglass = 10011;
-
-Json PayJson(const PlayerPayData& record) {
-  return Json{{"Guid", record.Guid.toStdString()},       {"ProductId", record.ProductId.toStdString()},
-              {"PayFrom", record.PayFrom.toStdString()}, {"UsCents", record.UsCents},
-              {"PayTime", record.PayTime.toStdString()}, {"OrderState", record.OrderState}};
-}
-
-PlayerPayData PayOf(const Json& json) {
-  PlayerPayData record;
-  record.Guid = JsonText(json, "Guid");
-  record.ProductId = JsonText(json, "ProductId");
-  record.PayFrom = JsonText(json, "PayFrom");
-  record.UsCents = JsonInt(json, "UsCents");
-  record.PayTime = JsonText(json, "PayTime");
-  record.OrderState = JsonInt(json, "OrderState");
-  return record;
-}
-
-Json MedalJson(const MedalOwned& medal) {
-  return Json{{"Id", medal.Id},
-              {"Count", medal.Count},
-              {"Extral", medal.Extral.toStdString()},
-              {"PickTime", medal.PickTime.toStdString()}};
-}
 
 QString Now() { return DeviceClock::Now().toString("yyyy-MM-dd HH:mm:ss"); }
 
@@ -81,41 +61,41 @@ UserBase UserBaseSyncHelper::GetLocalData() {
   UserBase user;
   user.Level = player.CurrentLevel;
   user.Daily = DailyManager::Instance().CompletedLevelCount();
-  user.Coin = player.GetPropCount(kCoin);
+  user.Coin = player.GetPropCount(ConfigData::GOLD_ID);
   user.Theme = ThemeManager::Instance().HasTheme();
   user.Date = Now();
   user.EndlessLevelIndex = player.EndlessLevelIndex;
-  user.Shuffle = player.GetPropCount(kShuffle);
-  user.Hint = player.GetPropCount(kHint);
-  user.Spyglass = player.GetPropCount(kSpyglass);
-  user.InstallDay = data.GetString("InstallApkTime");
-  user.CrownCup = UPlayerPrefs::GetInt("TotalCrownCount");
+  user.Shuffle = player.GetPropCount(ConfigData::SHUFFLE_ID);
+  user.Hint = player.GetPropCount(ConfigData::HINT_ID1);
+  user.Spyglass = player.GetPropCount(ConfigData::HINT_ID2);
+  user.InstallDay = data.GetString(PlayerDatabase::kInstallTimeKey);
+  user.CrownCup = UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount);
   Json buys = Json::object();
   for (const PlayerPayData& record : PlayerBehaiverData::Instance().UserPayDatas())
-    buys[record.Guid.toStdString()] = PayJson(record);
+    buys[record.Guid.toStdString()] = RowToJson(record);
   user.BuyIap = buys;
-  user.IceBreakFlag = data.GetString("IceBreakBundle");
+  user.IceBreakFlag = data.GetString(IceBreakManager::kShownKey);
   user.UserType = GetUserTypeSyncData();
   user.DailyReward = GetDailyRewardSyncData();
-  user.TourHighestScore = UPlayerPrefs::GetInt("TournamentHighestScore");
-  user.HeadFrameJson = UPlayerPrefs::GetString("HeadFrameArchiveCacheFireBase");
-  user.HeadIconJson = UPlayerPrefs::GetString("HeadIconStateInfos");
-  user.MainLevelOnLastTrigerEndless = UPlayerPrefs::GetInt("MainLevelOnTheLastEndlessMode");
+  user.TourHighestScore = UPlayerPrefs::GetInt(Champship::kHighestScore);
+  user.HeadFrameJson = UPlayerPrefs::GetString(HeadFrameManager::kCloudFormKey);
+  user.HeadIconJson = UPlayerPrefs::GetString(HeadIconManager::kStatesKey);
+  user.MainLevelOnLastTrigerEndless = UPlayerPrefs::GetInt(AchivimentManager::kMainLevelOnTheLastEndlessMode);
   return user;
 }
 
 UserTypeData UserBaseSyncHelper::GetUserTypeSyncData() {
   return {.userType = static_cast<int>(UserTypeManager::Instance().GetUserTag()),
-          .campaignStateLevel = UPlayerPrefs::GetInt("CampaignStateLevel"),
-          .campaignStateInstallDay = UPlayerPrefs::GetInt("CampaignStateInstallDay"),
-          .highiapStateLevel = UPlayerPrefs::GetInt("HighiapStateLevel"),
-          .highiapStateInstallDay = UPlayerPrefs::GetInt("HighiapStateInstallDay")};
+          .campaignStateLevel = UPlayerPrefs::GetInt(PassingState::kCampaignState.levelKey),
+          .campaignStateInstallDay = UPlayerPrefs::GetInt(PassingState::kCampaignState.installDayKey),
+          .highiapStateLevel = UPlayerPrefs::GetInt(PassingState::kHighiapState.levelKey),
+          .highiapStateInstallDay = UPlayerPrefs::GetInt(PassingState::kHighiapState.installDayKey)};
 }
 
 DailyRewardSyncData UserBaseSyncHelper::GetDailyRewardSyncData() {
-  return {.LastSignTime = UPlayerPrefs::GetString("LastSignTime"),
-          .TotalSignCount = UPlayerPrefs::GetInt("TotalRegister", 1),
-          .IsGetDailyReward = UPlayerPrefs::GetInt("GiftIsGet")};
+  return {.LastSignTime = UPlayerPrefs::GetString(UIDailyReward::kLastSignTime),
+          .TotalSignCount = UPlayerPrefs::GetInt(UIDailyReward::kTotalRegister, 1),
+          .IsGetDailyReward = UPlayerPrefs::GetInt(UIDailyReward::kGiftIsGet)};
 }
 
 void UserBaseSyncHelper::OnRetrievalRemoteData(const std::optional<Json>& node) {
@@ -133,40 +113,42 @@ void UserBaseSyncHelper::OnComfirmUseRemoteData() {
   // queues must be the cloud's list, never the device's.
   UPlayerPrefs::SetObject(ThemeManager::PlayerHasTheme, Json(remote.Theme));
   ThemeManager::Instance().ResetTheme();
-  player.SkipLevel(remote.Level < kFirstLevel ? remote.Level + kFirstLevel : remote.Level, /*skipByRemoteData=*/true,
-                   /*skipByCompensate=*/false);
+  player.SkipLevel(
+      remote.Level < ConfigData::NORAML_GAME_START_ID ? remote.Level + ConfigData::NORAML_GAME_START_ID : remote.Level,
+      /*skipByRemoteData=*/true,
+      /*skipByCompensate=*/false);
   player.SetEndlessLevelIndex(remote.EndlessLevelIndex, /*sync=*/false);
-  player.SyncPropFromFirebase(kCoin, remote.Coin);
-  player.SyncPropFromFirebase(kHint, remote.Hint);
-  player.SyncPropFromFirebase(kShuffle, remote.Shuffle);
-  player.SyncPropFromFirebase(kSpyglass, remote.Spyglass);
+  player.SyncPropFromFirebase(ConfigData::GOLD_ID, remote.Coin);
+  player.SyncPropFromFirebase(ConfigData::HINT_ID1, remote.Hint);
+  player.SyncPropFromFirebase(ConfigData::SHUFFLE_ID, remote.Shuffle);
+  player.SyncPropFromFirebase(ConfigData::HINT_ID2, remote.Spyglass);
   UPlayerPrefs::SetObject(ThemeManager::PlayerHasTheme, Json(ThemeManager::Instance().HasTheme()));
-  data.SetString("InstallApkTime", remote.InstallDay);
-  UPlayerPrefs::SetInt("TotalCrownCount", remote.CrownCup);
-  UPlayerPrefs::SetInt("TournamentHighestScore", remote.TourHighestScore);
-  UPlayerPrefs::SetString("HeadFrameArchiveCacheFireBase", remote.HeadFrameJson.value_or(QString()));
-  UPlayerPrefs::SetString("HeadIconStateInfos", remote.HeadIconJson.value_or(QString()));
-  UPlayerPrefs::SetInt("MainLevelOnTheLastEndlessMode", remote.MainLevelOnLastTrigerEndless);
+  data.SetString(PlayerDatabase::kInstallTimeKey, remote.InstallDay);
+  UPlayerPrefs::SetInt(TournamentSeasonManager::kTotalCrownCount, remote.CrownCup);
+  UPlayerPrefs::SetInt(Champship::kHighestScore, remote.TourHighestScore);
+  UPlayerPrefs::SetString(HeadFrameManager::kCloudFormKey, remote.HeadFrameJson.value_or(QString()));
+  UPlayerPrefs::SetString(HeadIconManager::kStatesKey, remote.HeadIconJson.value_or(QString()));
+  UPlayerPrefs::SetInt(AchivimentManager::kMainLevelOnTheLastEndlessMode, remote.MainLevelOnLastTrigerEndless);
   if (!remote.IceBreakFlag.isEmpty()) {
     IceBreakManager::Instance().SyncFirebaseIcebreakFlag(remote.IceBreakFlag);
   }
   std::vector<PlayerPayData> buys;
   const Json remoteBuys = remote.BuyIap.value_or(Json::object());
-  for (const auto& [guid, record] : remoteBuys.items()) buys.push_back(PayOf(record));
+  for (const auto& [guid, record] : remoteBuys.items()) buys.push_back(RowFromJson<PlayerPayData>(record));
   PlayerBehaiverData::Instance().SyncFirebaseData(buys);
   if (remote.UserType) {
     UserTypeManager::Instance().ChangeType(static_cast<PlayerTag>(remote.UserType->userType), /*isSyncFirebase=*/true);
-    UPlayerPrefs::SetInt("HighiapStateLevel", remote.UserType->highiapStateLevel);
-    UPlayerPrefs::SetInt("HighiapStateInstallDay", remote.UserType->highiapStateInstallDay);
-    UPlayerPrefs::SetInt("CampaignStateLevel", remote.UserType->campaignStateLevel);
-    UPlayerPrefs::SetInt("CampaignStateInstallDay", remote.UserType->campaignStateInstallDay);
+    UPlayerPrefs::SetInt(PassingState::kHighiapState.levelKey, remote.UserType->highiapStateLevel);
+    UPlayerPrefs::SetInt(PassingState::kHighiapState.installDayKey, remote.UserType->highiapStateInstallDay);
+    UPlayerPrefs::SetInt(PassingState::kCampaignState.levelKey, remote.UserType->campaignStateLevel);
+    UPlayerPrefs::SetInt(PassingState::kCampaignState.installDayKey, remote.UserType->campaignStateInstallDay);
   } else {
     Log::Error("FirebaseSyncManager user UserType is null");
   }
   if (remote.DailyReward && !remote.DailyReward->LastSignTime.isEmpty()) {
-    UPlayerPrefs::SetString("LastSignTime", remote.DailyReward->LastSignTime);
-    UPlayerPrefs::SetInt("TotalRegister", remote.DailyReward->TotalSignCount);
-    UPlayerPrefs::SetInt("GiftIsGet", remote.DailyReward->IsGetDailyReward);
+    UPlayerPrefs::SetString(UIDailyReward::kLastSignTime, remote.DailyReward->LastSignTime);
+    UPlayerPrefs::SetInt(UIDailyReward::kTotalRegister, remote.DailyReward->TotalSignCount);
+    UPlayerPrefs::SetInt(UIDailyReward::kGiftIsGet, remote.DailyReward->IsGetDailyReward);
   }
   RevertShowProgress();
   ThemeManager::Instance().ResetTheme();
@@ -177,30 +159,31 @@ void UserBaseSyncHelper::RevertShowProgress() {
   const int level = DataManager::Player().CurrentLevel;
   if (level >= constants.GetConstantDataInt(ConstantID::E_Guide_Finish_Level)) return;
   DataManager& data = DataManager::Instance();
-  data.SetBool("GuideLevelsActive", true);
-  const std::pair<const char*, E_FunctionConfig> guides[] = {{"GuideSwipeWord", E_FunctionConfig::E_Swipe_Level},
-                                                             {"GuideShuffle", E_FunctionConfig::E_Shuffle_Level},
-                                                             {"GuideHint", E_FunctionConfig::E_Hint_Level},
-                                                             {"GuideSpyglass", E_FunctionConfig::E_Spyglass_Level}};
+  data.SetBool(GuideManager::kLevelsActive, true);
+  const std::pair<const char*, E_FunctionConfig> guides[] = {
+      {GuideManager::kSwipeWord, E_FunctionConfig::E_Swipe_Level},
+      {GuideManager::kShuffle, E_FunctionConfig::E_Shuffle_Level},
+      {GuideManager::kHint, E_FunctionConfig::E_Hint_Level},
+      {GuideManager::kSpyglass, E_FunctionConfig::E_Spyglass_Level}};
   for (const auto& [key, feature] : guides)
     if (level < constants.GetFunctionUnlockLevel(feature)) data.SetBool(key, true);
 }
 
 void AchivimentSyncHelper::UpdateAchivimentProgressData(int id, const AchivimentProgressSyncData& progress) {
-  FirebaseSyncManager::Instance().InsertObjet(kModule, "Progresses/ID_" + QString::number(id), progress.ToJson());
+  FirebaseSyncManager::Instance().InsertObjet(kModule, "Progresses/ID_" + QString::number(id), RowToJson(progress));
 }
 
 void AchivimentSyncHelper::UpdateMedalOwnedData(const MedalOwned& medal) {
-  FirebaseSyncManager::Instance().InsertObjet(kModule, "MedalOwned/ID_" + QString::number(medal.Id), MedalJson(medal));
+  FirebaseSyncManager::Instance().InsertObjet(kModule, "MedalOwned/ID_" + QString::number(medal.Id), RowToJson(medal));
 }
 
-void TourSeasonSyncHelper::UpdateTournameSeasonProgressData(const SeasonSyncData& season) {
+void TourSeasonSyncHelper::UpdateTournameSeasonProgressData(const TournamentSeasonData& season) {
   FirebaseSyncManager::Instance().InsertObjet(kModule, "Seasons/ID_" + QString::number(season.SeasonId),
-                                              season.ToJson());
+                                              RowToJson(season));
 }
 
 void PersonalTreasureChestSyncHelper::UpdatePersonalTreasureChestData(const PersonalTreasureChestSyncData& chest) {
-  FirebaseSyncManager::Instance().InsertTableToDB(kModule, chest.ToJson());
+  FirebaseSyncManager::Instance().InsertTableToDB(kModule, RowToJson(chest));
 }
 
 void DailySyncHelper::UpdateDailyDayData(const QString& date, const QString& text) {
@@ -210,14 +193,11 @@ void DailySyncHelper::UpdateDailyDayData(const QString& date, const QString& tex
 Json AchivimentSyncHelper::GetLocalSyncData() const {
   Json medals = Json::object();
   for (const MedalOwned& medal : AchivimentManager::Instance().GetOwnMedals()) {
-    medals["ID_" + std::to_string(medal.Id)] = Json{{"Id", medal.Id},
-                                                    {"Count", medal.Count},
-                                                    {"Extral", medal.Extral.toStdString()},
-                                                    {"PickTime", medal.PickTime.toStdString()}};
+    medals["ID_" + std::to_string(medal.Id)] = RowToJson(medal);
   }
   Json progresses = Json::object();
   for (const auto& [id, record] : AchivimentManager::Instance().GetHistoryProgresses()) {
-    if (record.CompleteNum() > 0) progresses["ID_" + std::to_string(id)] = record.ToSyncData().ToJson();
+    if (record.CompleteNum() > 0) progresses["ID_" + std::to_string(id)] = RowToJson(record.ToSyncData());
   }
   return Json{{"Progresses", progresses}, {"MedalOwned", medals}};
 }
@@ -225,25 +205,11 @@ Json AchivimentSyncHelper::GetLocalSyncData() const {
 void AchivimentSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
   std::vector<AchivimentProgressSyncData> progresses;
-  for (const auto& [key, json] : JsonMember(*remoteJson_, "Progresses").items()) {
-    AchivimentProgressSyncData& progress = progresses.emplace_back();
-    progress.MissionId = JsonInt(json, "MissionId");
-    progress.FinishedFlag = JsonText(json, "FinishedFlag");
-    progress.LoginDays = JsonInt(json, "LoginDays");
-    progress.CompleteTime = JsonText(json, "CompleteTime");
-    progress.ConditionStr = JsonText(json, "ConditionStr");
-    progress.stage = JsonInt(json, "stage");
-    progress.CompleteNum = JsonInt(json, "CompleteNum");
-    progress.RewardedNum = JsonInt(json, "RewardedNum");
-  }
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "Progresses").items())
+    progresses.push_back(RowFromJson<AchivimentProgressSyncData>(json));
   std::vector<MedalOwned> medals;
-  for (const auto& [key, json] : JsonMember(*remoteJson_, "MedalOwned").items()) {
-    MedalOwned& medal = medals.emplace_back();
-    medal.Id = JsonInt(json, "Id");
-    medal.Count = JsonInt(json, "Count");
-    medal.Extral = JsonText(json, "Extral");
-    medal.PickTime = JsonText(json, "PickTime");
-  }
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "MedalOwned").items())
+    medals.push_back(RowFromJson<MedalOwned>(json));
   AchivimentManager::Instance().LoadAchivimentSyncData(progresses, medals);
 }
 
@@ -271,11 +237,7 @@ std::vector<int> AchivimentSyncHelper::GetRemoteMedalIds() const {
 Json TourSeasonSyncHelper::GetLocalSyncData() const {
   Json seasons = Json::object();
   for (const TournamentSeasonData& record : TournamentSeasonManager::Instance().SeasonHistory()) {
-    seasons["ID_" + std::to_string(record.SeasonId)] = SeasonSyncData{.SeasonId = record.SeasonId,
-                                                                      .CrownLevel = record.CrownLevel,
-                                                                      .CrownPoint = record.CrownPoint,
-                                                                      .SeasonState = record.SeasonState}
-                                                           .ToJson();
+    seasons["ID_" + std::to_string(record.SeasonId)] = RowToJson(record);
   }
   return Json{{"Seasons", seasons}};
 }
@@ -283,32 +245,24 @@ Json TourSeasonSyncHelper::GetLocalSyncData() const {
 void TourSeasonSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
   std::vector<TournamentSeasonData> seasons;
-  for (const auto& [key, json] : JsonMember(*remoteJson_, "Seasons").items()) {
-    TournamentSeasonData& record = seasons.emplace_back();
-    record.SeasonId = JsonInt(json, "SeasonId");
-    record.CrownLevel = JsonInt(json, "CrownLevel");
-    record.CrownPoint = JsonInt(json, "CrownPoint");
-    record.SeasonState = JsonInt(json, "SeasonState");
-  }
+  for (const auto& [key, json] : JsonMember(*remoteJson_, "Seasons").items())
+    seasons.push_back(RowFromJson<TournamentSeasonData>(json));
   // An entry without a season is no record.
   std::erase_if(seasons, [](const TournamentSeasonData& record) { return record.SeasonId <= 0; });
   TournamentSeasonManager::Instance().LoadSeasonSyncData(seasons);
 }
 
 Json PersonalTreasureChestSyncHelper::GetLocalSyncData() const {
-  return PersonalTreasureChestSyncData{.CurrentId = UPlayerPrefs::GetInt("ChestCurrentId"),
-                                       .CurrentProgress = UPlayerPrefs::GetInt("ChestCurrentProgress"),
-                                       .CurrentProgressLength = UPlayerPrefs::GetInt("ChestCurrentProgressLength")}
-      .ToJson();
+  return RowToJson(PersonalTreasureChestSyncData{
+      .CurrentId = UPlayerPrefs::GetInt(PersonalTreasureChestManager::kCurrentId),
+      .CurrentProgress = UPlayerPrefs::GetInt(PersonalTreasureChestManager::kProgress),
+      .CurrentProgressLength = UPlayerPrefs::GetInt(PersonalTreasureChestManager::kProgressLength)});
 }
 
 void PersonalTreasureChestSyncHelper::OnComfirmUseRemoteData() {
   if (!remoteJson_) return;
   // The chest stores the three values and starts its staged task again from the progress already done.
-  PersonalTreasureChestManager::Instance().LoadChestSyncData(
-      {.CurrentId = JsonInt(*remoteJson_, "CurrentId"),
-       .CurrentProgress = JsonInt(*remoteJson_, "CurrentProgress"),
-       .CurrentProgressLength = JsonInt(*remoteJson_, "CurrentProgressLength")});
+  PersonalTreasureChestManager::Instance().LoadChestSyncData(RowFromJson<PersonalTreasureChestSyncData>(*remoteJson_));
 }
 
 void DailySyncHelper::SaveData(const std::optional<Json>& node) {

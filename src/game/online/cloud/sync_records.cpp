@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "game/data/config_data.h"
+#include "game/data/row_json.h"
+
 namespace zg {
 namespace {
 
-constexpr int kFirstLevel = 40000;
 constexpr int kNewPlayerCoins = 200;
 
 int IntOr(const Json& json, const char* key, int fallback) {
@@ -26,18 +28,12 @@ std::optional<QString> OptionalText(const Json& json, const char* key) {
 
 }  // namespace
 
-Json PreCheckSyncData::ToJson() const {
-  return Json{{KEY_GLOBAL_VERSION, GlobalVersion},
-              {KEY_MODULE_VERSION, ModuleVersion.toStdString()},
-              {KEY_DEVICE, Device.toStdString()},
-              {KEY_APP_VER, AppVer.toStdString()}};
-}
+// The cloud's own records are read strictly: a number only as a number, a text only as a text.
+
+Json PreCheckSyncData::ToJson() const { return RowToJson(*this); }
 
 PreCheckSyncData PreCheckSyncData::FromJson(const Json& json) {
-  return {.GlobalVersion = IntOr(json, KEY_GLOBAL_VERSION, 0),
-          .ModuleVersion = TextOf(json, KEY_MODULE_VERSION),
-          .Device = TextOf(json, KEY_DEVICE),
-          .AppVer = TextOf(json, KEY_APP_VER)};
+  return RowFromJson<PreCheckSyncData>(json, JsonReading::Strict);
 }
 
 QString FormatModuleVer(const ModuleVersions& versions) {
@@ -70,32 +66,14 @@ bool HasModuleVer(const ModuleVersions& versions, const QString& module) {
   return std::ranges::find(versions, module, &std::pair<QString, QString>::first) != versions.end();
 }
 
-Json UserTypeData::ToJson() const {
-  return Json{{"userType", userType},
-              {"campaignStateLevel", campaignStateLevel},
-              {"campaignStateInstallDay", campaignStateInstallDay},
-              {"highiapStateLevel", highiapStateLevel},
-              {"highiapStateInstallDay", highiapStateInstallDay}};
-}
+Json UserTypeData::ToJson() const { return RowToJson(*this); }
 
-UserTypeData UserTypeData::FromJson(const Json& json) {
-  return {.userType = IntOr(json, "userType", 0),
-          .campaignStateLevel = IntOr(json, "campaignStateLevel", 0),
-          .campaignStateInstallDay = IntOr(json, "campaignStateInstallDay", 0),
-          .highiapStateLevel = IntOr(json, "highiapStateLevel", 0),
-          .highiapStateInstallDay = IntOr(json, "highiapStateInstallDay", 0)};
-}
+UserTypeData UserTypeData::FromJson(const Json& json) { return RowFromJson<UserTypeData>(json, JsonReading::Strict); }
 
-Json DailyRewardSyncData::ToJson() const {
-  return Json{{KEY_LAST_SIGN_TIME, LastSignTime.toStdString()},
-              {KEY_TOTAL_SIGN_COUNT, TotalSignCount},
-              {KEY_IS_GET_DAILY_REWARD, IsGetDailyReward}};
-}
+Json DailyRewardSyncData::ToJson() const { return RowToJson(*this); }
 
 DailyRewardSyncData DailyRewardSyncData::FromJson(const Json& json) {
-  return {.LastSignTime = TextOf(json, KEY_LAST_SIGN_TIME),
-          .TotalSignCount = IntOr(json, KEY_TOTAL_SIGN_COUNT, 0),
-          .IsGetDailyReward = IntOr(json, KEY_IS_GET_DAILY_REWARD, 0)};
+  return RowFromJson<DailyRewardSyncData>(json, JsonReading::Strict);
 }
 
 bool UserBase::IsSyncKey(const QString& key) {
@@ -149,7 +127,7 @@ Json UserBase::ToJson() const {
 
 UserBase UserBase::FromJson(const Json& json) {
   UserBase user;
-  user.Level = IntOr(json, KEY_LEVEL, kFirstLevel);
+  user.Level = IntOr(json, KEY_LEVEL, ConfigData::NORAML_GAME_START_ID);
   user.Daily = IntOr(json, KEY_DAILY, 0);
   user.Hint = IntOr(json, KEY_HINT, 0);
   user.Shuffle = IntOr(json, KEY_SHUFFLE, 0);
@@ -172,27 +150,6 @@ UserBase UserBase::FromJson(const Json& json) {
   if (const Json& gift = JsonMember(json, KEY_DAILY_REWARD); gift.is_object())
     user.DailyReward = DailyRewardSyncData::FromJson(gift);
   return user;
-}
-
-Json AchivimentProgressSyncData::ToJson() const {
-  return Json{{"MissionId", MissionId},
-              {"FinishedFlag", FinishedFlag.toStdString()},
-              {"LoginDays", LoginDays},
-              {"CompleteTime", CompleteTime.toStdString()},
-              {"ConditionStr", ConditionStr.toStdString()},
-              {"stage", stage},
-              {"CompleteNum", CompleteNum},
-              {"RewardedNum", RewardedNum}};
-}
-
-Json SeasonSyncData::ToJson() const {
-  return Json{
-      {"SeasonId", SeasonId}, {"CrownLevel", CrownLevel}, {"CrownPoint", CrownPoint}, {"SeasonState", SeasonState}};
-}
-
-Json PersonalTreasureChestSyncData::ToJson() const {
-  return Json{
-      {"CurrentId", CurrentId}, {"CurrentProgress", CurrentProgress}, {"CurrentProgressLength", CurrentProgressLength}};
 }
 
 }  // namespace zg

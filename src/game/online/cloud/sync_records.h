@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "game/data/row.h"
 
 namespace zg {
 
@@ -35,13 +36,14 @@ struct PreCheckSyncData {
   static constexpr auto KEY_DEVICE = "Device";
   static constexpr auto KEY_APP_VER = "AppVer";
 
-  int GlobalVersion = 0;
-  QString ModuleVersion;
-  QString Device;
-  QString AppVer;
+  ZG_TABLE(PreCheckSyncData);
+  ZG_COLUMN(int, GlobalVersion);
+  ZG_COLUMN(QString, ModuleVersion);
+  ZG_COLUMN(QString, Device);
+  ZG_COLUMN(QString, AppVer);
 
   [[nodiscard]] Json ToJson() const;
-  /// Members that are missing keep their defaults.
+  /// Members that are missing or of another type keep their defaults.
   static PreCheckSyncData FromJson(const Json& json);
 };
 
@@ -55,11 +57,12 @@ void SetModuleVer(ModuleVersions& versions, const QString& module, const QString
 
 /// The player's segment in the cloud.
 struct UserTypeData {
-  int userType = 0;
-  int campaignStateLevel = 0;
-  int campaignStateInstallDay = 0;
-  int highiapStateLevel = 0;
-  int highiapStateInstallDay = 0;
+  ZG_TABLE(UserTypeData);
+  ZG_COLUMN(int, userType);
+  ZG_COLUMN(int, campaignStateLevel);
+  ZG_COLUMN(int, campaignStateInstallDay);
+  ZG_COLUMN(int, highiapStateLevel);
+  ZG_COLUMN(int, highiapStateInstallDay);
 
   [[nodiscard]] Json ToJson() const;
   static UserTypeData FromJson(const Json& json);
@@ -71,9 +74,10 @@ struct DailyRewardSyncData {
   static constexpr auto KEY_TOTAL_SIGN_COUNT = "TotalSignCount";
   static constexpr auto KEY_IS_GET_DAILY_REWARD = "IsGetDailyReward";
 
-  QString LastSignTime;
-  int TotalSignCount = 0;
-  int IsGetDailyReward = 0;
+  ZG_TABLE(DailyRewardSyncData);
+  ZG_COLUMN(QString, LastSignTime);
+  ZG_COLUMN(int, TotalSignCount);
+  ZG_COLUMN(int, IsGetDailyReward);
 
   [[nodiscard]] Json ToJson() const;
   static DailyRewardSyncData FromJson(const Json& json);
@@ -135,37 +139,26 @@ struct UserBase {
   static UserBase FromJson(const Json& json);
 };
 
-/// One mission's progress in the cloud.
+/// One mission's progress in the cloud. Its columns are its cloud record's members; a season's crowns go to the cloud
+/// as their own row, `TournamentSeasonData`.
 struct AchivimentProgressSyncData {
-  int MissionId = 0;
-  QString FinishedFlag;
-  int LoginDays = 0;
-  QString CompleteTime;
-  QString ConditionStr;  ///< The condition counts, without the login days.
-  int stage = 0;
-  int CompleteNum = 0;
-  int RewardedNum = 0;
-
-  [[nodiscard]] Json ToJson() const;
+  ZG_TABLE(AchivimentProgressSyncData);
+  ZG_COLUMN(int, MissionId);
+  ZG_COLUMN(QString, FinishedFlag);
+  ZG_COLUMN(int, LoginDays);
+  ZG_COLUMN(QString, CompleteTime);
+  ZG_COLUMN(QString, ConditionStr);  ///< The condition counts, without the login days.
+  ZG_COLUMN(int, stage);
+  ZG_COLUMN(int, CompleteNum);
+  ZG_COLUMN(int, RewardedNum);
 };
 
-/// One season's crowns in the cloud.
-struct SeasonSyncData {
-  int SeasonId = 0;
-  int CrownLevel = 0;
-  int CrownPoint = 0;
-  int SeasonState = 0;
-
-  [[nodiscard]] Json ToJson() const;
-};
-
-/// The treasure chest in the cloud.
+/// The treasure chest in the cloud, one member a column.
 struct PersonalTreasureChestSyncData {
-  int CurrentId = 0;
-  int CurrentProgress = 0;  ///< The stage, from 1.
-  int CurrentProgressLength = 0;
-
-  [[nodiscard]] Json ToJson() const;
+  ZG_TABLE(PersonalTreasureChestSyncData);
+  ZG_COLUMN(int, CurrentId);
+  ZG_COLUMN(int, CurrentProgress);  ///< The stage, from 1.
+  ZG_COLUMN(int, CurrentProgressLength);
 };
 
 }  // namespace zg

@@ -6,6 +6,8 @@
 
 namespace zg {
 
+struct TournamentSeasonData;
+
 /// "TournamentSeasonData": crown levels and points of the seasons.
 class TourSeasonSyncHelper : public SyncHelperBase {
  public:
@@ -13,7 +15,7 @@ class TourSeasonSyncHelper : public SyncHelperBase {
 
   TourSeasonSyncHelper() : SyncHelperBase(kModule, 1) {}
 
-  static void UpdateTournameSeasonProgressData(const SeasonSyncData& season);
+  static void UpdateTournameSeasonProgressData(const TournamentSeasonData& season);
 
   void OnComfirmUseRemoteData() override;
   [[nodiscard]] Json GetLocalSyncData() const override;

@@ -5,6 +5,7 @@
 #include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/core/local_language.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/home/themes/theme_manager.h"
@@ -17,8 +18,7 @@
 namespace zg {
 namespace {
 
-constexpr int kLevelOffset = 39999;
-constexpr int kCoin = 10010;
+constexpr int kLevelOffset = ConfigData::NORAML_GAME_START_ID - 1;  // level 1 shows as 1
 constexpr int kTipText = 70094;
 constexpr int kCloudText = 70087;
 constexpr int kLocalText = 70088;
@@ -59,7 +59,7 @@ void UISyncUserBaseChoose::OnBeginOpen(bool /*isBack*/) {
   };
   compare("Level", cloud.Level - kLevelOffset, player.CurrentLevel - kLevelOffset);
   compare("Daily", cloud.Daily, local.Daily);
-  compare("Coin", cloud.Coin, player.GetPropCount(kCoin));
+  compare("Coin", cloud.Coin, player.GetPropCount(ConfigData::GOLD_ID));
   compare("Themes", static_cast<int>(cloud.Theme.size()), static_cast<int>(ThemeManager::Instance().HasTheme().size()));
   ShowValue(node(), "Panel/EventLeft/Text/Date/Text", cloud.Date, kInk);
   ShowValue(node(), "Panel/EventRight/Text/Date/Text", DeviceClock::Now().toString("yyyy-MM-dd HH:mm:ss"), kInk);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/ui/page_base.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 
@@ -12,7 +13,7 @@ class UISyncUserBaseChoose : public PageBase {
   Q_OBJECT
 
  public:
-  static constexpr auto kName = "ProgressSync_Choose";
+  static constexpr auto kName = UiName::UI_SYNC_USERBSASE_CHOOSE;
 
   /// Hears `isLocal` for the side that the player picked.
   void Init(std::function<void(bool isLocal)> action) { action_ = std::move(action); }

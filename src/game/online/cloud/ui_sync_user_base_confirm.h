@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/ui/page_base.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 
@@ -12,7 +13,7 @@ class UISyncUserBaseConfirm : public PageBase {
   Q_OBJECT
 
  public:
-  static constexpr auto kName = "ProgressSync_Confirm";
+  static constexpr auto kName = UiName::UI_SYNC_USERBSASE_CONFIRM;
 
   /// Hears true for the confirmation and false for choosing again.
   void Init(std::function<void(bool isConfirm)> action, bool isSlectedCloud);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/page_base.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 
@@ -9,7 +10,7 @@ class UISyncUserBaseConnectFB : public PageBase {
   Q_OBJECT
 
  public:
-  static constexpr auto kName = "ProgressSync_Connect";
+  static constexpr auto kName = UiName::UI_SYNC_USERBSASE_CONNECT_FB;
 
  private:
   void OnAwake() override;

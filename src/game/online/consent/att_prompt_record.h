@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/json.h"
+#include "game/data/row_json.h"
 
 namespace zg {
 
@@ -9,11 +9,12 @@ enum class ATTCheckPos { EnterHome = 1001, EnterNormalLevel = 1002, FinishLevel 
 
 /// When the game last asked at one of those moments.
 struct ATTPromptRecord {
-  int pos = 0;
-  int level = 0;  ///< The player's current level when the prompt was queued.
+  ZG_TABLE(ATTPromptRecord);
+  ZG_COLUMN(int, pos);    ///< An `ATTCheckPos`.
+  ZG_COLUMN(int, level);  ///< The player's current level when the prompt was queued.
 
-  [[nodiscard]] Json ToJson() const { return Json{{"pos", pos}, {"level", level}}; }
-  static ATTPromptRecord FromJson(const Json& json) { return {JsonInt(json, "pos"), JsonInt(json, "level")}; }
+  [[nodiscard]] Json ToJson() const { return RowToJson(*this); }
+  static ATTPromptRecord FromJson(const Json& json) { return RowFromJson<ATTPromptRecord>(json); }
 };
 
 }  // namespace zg

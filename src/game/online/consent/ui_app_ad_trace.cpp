@@ -52,7 +52,7 @@ void UIAppAdTrace::OnClick(bool allow) {
 
 void UIAppAdTrace3::OnAwake() {
   OnClick(agreeButton, [this] {
-    UPlayerPrefs::SetInt("AppAdTraceWaittingAuthState", 1);
+    UPlayerPrefs::SetInt(UIAppAdTrace::kWaitingKey, 1);
     BQAnalyReport::PutPageshow(2, kRewardPage);
     NativeBridge::RequireATTAuthInNativeSetting();
     Close();

@@ -3,6 +3,7 @@
 #include "engine/widgets/widgets.h"
 #include "game/core/timer.h"
 #include "game/ui/page_base.h"
+#include "game/ui/ui_name.h"
 
 namespace zg {
 
@@ -14,9 +15,11 @@ class UIAppAdTrace : public PageBase {
   ZG_PART(Label, content)
 
  public:
-  static constexpr auto kName = "UIAppAdTrace";
+  static constexpr auto kName = UiName::UI_APPADTRACE;
   /// The name under which the analytics tables know this page.
   static constexpr auto kPageName = "ATTPrompt";
+  /// Preference key: the prompt was answered and the platform's own question is awaited.
+  static constexpr auto kWaitingKey = "AppAdTraceWaittingAuthState";
 
   [[nodiscard]] bool IsOpen() const { return isOpen_; }
   /// `allow`: the player wants to allow tracking.
@@ -36,7 +39,7 @@ class UIAppAdTrace3 : public PageBase {
   ZG_PART(Button, agreeButton)
 
  public:
-  static constexpr auto kName = "UIAppAdTrace3";
+  static constexpr auto kName = UiName::UI_APPADTRACE3;
   static constexpr double kCloseDelaySeconds = 1.5;
 
  private:

@@ -42,14 +42,14 @@ void FbManager::InitFb(std::function<void(bool)> callback) {
   }
   if (client->IsInitialized()) {
     client->ActivateApp();
-    UPlayerPrefs::SetBool("IsFbLogin", client->IsLoggedIn());
+    UPlayerPrefs::SetBool(kIsFbLoginKey, client->IsLoggedIn());
     if (callback) callback(true);
     return;
   }
   client->Init(
       this,
       [client, callback] {
-        UPlayerPrefs::SetBool("IsFbLogin", client->IsLoggedIn());
+        UPlayerPrefs::SetBool(kIsFbLoginKey, client->IsLoggedIn());
         const bool ready = client->IsInitialized();
         if (ready) client->ActivateApp();
         if (callback) callback(ready);
@@ -76,20 +76,20 @@ void FbManager::LoginFb(std::function<void(const std::optional<QString>&)> callb
       this, {"public_profile", "email", "user_friends"},
       [this, callback](const std::optional<SocialAccessToken>& token) {
         if (!token) {
-          UPlayerPrefs::SetBool("IsFbLogin", false);
+          UPlayerPrefs::SetBool(kIsFbLoginKey, false);
           if (callback) callback(std::nullopt);
           return;
         }
         const QString text = token->tokenString;
-        DataManager::Instance().SetString("FbId", token->userId);
+        DataManager::Instance().SetString(kFbIdKey, token->userId);
         UPlayerPrefs::SetLong("FbExpireTime", Ticks(token->expirationTime));
         Log::Error("LoginFb AccessToken ExpireTime = " + token->expirationTime.toString(Qt::ISODate));
         Log::Error("LoginFb AccessToken LastRefresh = " + token->lastRefresh.toString(Qt::ISODate));
         GetFbInfo([](bool succeeded) {
           // Only a profile that arrived names the player; a failed request keeps their chosen name.
           if (succeeded)
-            GameAuthManager::Instance().GUserProfile().SetPreferName(DataManager::Instance().GetString("FbName"));
-          VLDSdkManager::Instance().LogLogin("in", "facebook", DataManager::Instance().GetString("FbName"),
+            GameAuthManager::Instance().GUserProfile().SetPreferName(DataManager::Instance().GetString(kFbNameKey));
+          VLDSdkManager::Instance().LogLogin("in", "facebook", DataManager::Instance().GetString(kFbNameKey),
                                              GameManager::Instance().ServerSeconds(), 0);
           EventDispatcher::TriggerEvent(EventKey::E_FB_GET_FB_INFO);
         });
@@ -99,7 +99,7 @@ void FbManager::LoginFb(std::function<void(const std::optional<QString>&)> callb
           EventDispatcher::TriggerEvent(EventKey::E_FB_GET_FB_PIC);
           GameAuthManager::Instance().GUserProfile().SetPreferFbHeadIcon();
         });
-        UPlayerPrefs::SetBool("IsFbLogin", true);
+        UPlayerPrefs::SetBool(kIsFbLoginKey, true);
         if (callback) callback(text);
         EventDispatcher::TriggerEvent(EventKey::E_FB_LOGIN_SUCCESS, text);
         GetFbFriendsList([](bool) { EventDispatcher::TriggerEvent(EventKey::E_RankListUploadData); });
@@ -116,8 +116,8 @@ void FbManager::LogOut() {
       });
     }
   }
-  UPlayerPrefs::SetBool("IsFbLogin", false);
-  DataManager::Instance().SetString("FbId", {});
+  UPlayerPrefs::SetBool(kIsFbLoginKey, false);
+  DataManager::Instance().SetString(kFbIdKey, {});
   EventDispatcher::TriggerEvent(EventKey::E_FB_LOGOUT);
 }
 
@@ -131,7 +131,7 @@ void FbManager::GetFbInfo(std::function<void(bool)> callback) {
     DataManager& data = DataManager::Instance();
     const Json& range = JsonMember(result.result, "age_range");
     data.SetString("FbAgeRange", QString::number(JsonInt(range, "min")) + "_" + QString::number(JsonInt(range, "max")));
-    const std::pair<const char*, const char*> members[] = {{"FbName", "name"},
+    const std::pair<const char*, const char*> members[] = {{kFbNameKey, "name"},
                                                            {"FbEmail", "email"},
                                                            {"FbGender", "gender"},
                                                            {"FbBirthday", "birthday"},
@@ -154,7 +154,7 @@ void FbManager::GetFbFriendsList(std::function<void(bool)> callback) {
     Json ids = Json::array();
     for (const Json& entry : JsonArray(result.result, "data"))
       if (const QString id = JsonText(entry, "id"); !id.isEmpty()) ids.push_back(id.toStdString());
-    if (!ids.empty()) UPlayerPrefs::SetString("FbFriendsId", DumpJson(ids));
+    if (!ids.empty()) UPlayerPrefs::SetString(kFriendsKey, DumpJson(ids));
     if (callback) callback(true);
   });
 }
@@ -182,7 +182,7 @@ bool FbManager::IsFbLogin() {
   return client && client->IsLoggedIn();
 }
 
-QString FbManager::FbId() { return DataManager::Instance().GetString("FbId"); }
+QString FbManager::FbId() { return DataManager::Instance().GetString(kFbIdKey); }
 
 QString FbManager::FbPicSavePath() { return Environment::DataDir() + FbPicPath; }
 

@@ -14,6 +14,12 @@ namespace zg {
 class FbManager : public Singleton<FbManager> {
  public:
   static constexpr auto FbPicPath = "/FbPic";
+  /// Preference keys.
+  static constexpr auto kIsFbLoginKey = "IsFbLogin";
+  static constexpr auto kFriendsKey = "FbFriendsId";
+  /// Key-value keys.
+  static constexpr auto kFbIdKey = "FbId";
+  static constexpr auto kFbNameKey = "FbName";
 
   /// Reports whether the client is ready. A failed initialisation reports false.
   void InitFb(std::function<void(bool)> callback = {});

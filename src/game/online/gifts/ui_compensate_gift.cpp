@@ -7,6 +7,7 @@
 #include "game/analytics/player_behaiver_data.h"
 #include "game/analytics/player_tag.h"
 #include "game/analytics/player_tag_on_line_data.h"
+#include "game/analytics/segments/wait_for_af_state.h"
 #include "game/analytics/user_type_manager.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/core/common_method.h"
@@ -14,6 +15,7 @@
 #include "game/core/log.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/player/prop_ids.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/online/gifts/compensate_manager.h"
@@ -26,8 +28,8 @@
 namespace zg {
 namespace {
 
-constexpr int kExtraLevelsItem = 5000002;
-constexpr int kCrownPointsItem = 5000004;
+constexpr int kExtraLevelsItem = kLevelsGainedId;
+constexpr int kCrownPointsItem = kVictoryPointsId;
 
 /// The server writes every number as text; "2.5" is read as 2, the nearest even.
 int Number(const QString& text) { return static_cast<int>(std::nearbyint(CommonMethod::TryParseDouble(text))); }
@@ -148,7 +150,7 @@ void UICompensateGift::RaiseSegment() const {
     }
     PlayerBehaiverData::Instance().UserBuy("COMPENSATE", price);
   }
-  UPlayerPrefs::SetString("FirstPlayerTag", PlayerTagName(*tag));
+  UPlayerPrefs::SetString(WaitForAFState::kFirstTagKey, PlayerTagName(*tag));
   segments.ChangeType(*tag);
 }
 

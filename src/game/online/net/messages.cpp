@@ -37,10 +37,4 @@ SCLoginMsg SCLoginMsg::FromJson(const Json& json) {
           OptionalRecord<UnClaimedChampReward>(json, "unClaimedReward")};
 }
 
-Json CSAppleRevokeinfo::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  json["code"] = code;
-  return json;
-}
-
 }  // namespace zg

@@ -40,9 +40,9 @@ struct SCLoginMsg : SCBaseMsg {
 
 /// "revokeTokens".
 struct CSAppleRevokeinfo : CSRequestBase {
-  [[nodiscard]] Json ToJson() const override;
-
-  QString code;
+  ZG_TABLE(CSAppleRevokeinfo);
+  ZG_COLUMN(QString, code);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "game/data/config/ad_tables.h"
+#include "game/data/config_data.h"
 #include "game/shop/ads/ad_logic.h"
 
 namespace zg {
@@ -21,7 +22,7 @@ class FlyIconADLogic final : public ADLogic {
   [[nodiscard]] int AppearedToday() const { return mAppearedTimesToday; }
   [[nodiscard]] const Node& Icon() const { return mFlyIcon; }
 
-  int propID = 10002;
+  int propID = ConfigData::HINT_ID1;
   int conditionPropCount = 0;
   int conditionGoldCount = 100;
   int conditionSwipeWrongCount = 3;

@@ -50,11 +50,11 @@ struct FreeProp {
 
 std::optional<FreeProp> FreePropOf(int propId) {
   switch (propId) {
-    case 10002:
+    case ConfigData::HINT_ID1:
       return FreeProp{70159, "Hint1", AdAddress::hint1AD};
-    case 10003:
+    case ConfigData::SHUFFLE_ID:
       return FreeProp{70161, "Shuffle", AdAddress::shuffleAD};
-    case 10011:
+    case ConfigData::HINT_ID2:
       return FreeProp{70160, "Hint2", AdAddress::hint2AD};
     default:
       return std::nullopt;
@@ -168,7 +168,7 @@ void UIAdFreeProp::OnClickFreeButton() {
 
 void UIAdFreeProp::OnReward(AdAddress address) {
   if (address != AdAddress::shuffleAD && address != AdAddress::hint1AD && address != AdAddress::hint2AD) return;
-  UseFreeProp(mItemConfig ? mItemConfig->Id : 10002, /*byFlyIcon=*/false);
+  UseFreeProp(mItemConfig ? mItemConfig->Id : ConfigData::HINT_ID1, /*byFlyIcon=*/false);
   Close();
 }
 

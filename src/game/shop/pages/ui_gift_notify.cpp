@@ -2,6 +2,7 @@
 
 #include "engine/scene/register.h"
 #include "game/analytics/bq_analy_report.h"
+#include "game/core/core_texts.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
 #include "game/core/time_utility.h"
@@ -16,10 +17,10 @@
 namespace zg {
 namespace {
 
-constexpr int kPriceLine = 20030;
-constexpr int kNoteTitle = 70071;
+constexpr int kPriceLine = UIGiftNotify::kPriceLineDescribe;
+constexpr int kNoteTitle = CoreText::kNotice;
 constexpr int kNoteText = 70076;
-constexpr int kNoteButton = 70067;
+constexpr int kNoteButton = CoreText::kOkay;
 
 }  // namespace
 

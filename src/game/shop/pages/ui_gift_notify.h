@@ -25,6 +25,8 @@ class UIGiftNotify : public PageBase {
   ZG_PART(Node, adRoot)
 
  public:
+  /// The describe entry of the price line, a row of ThemeTextColorConfig.
+  static constexpr int kPriceLineDescribe = 20030;
   [[nodiscard]] bool InPurchasing() const { return inPurchasing_; }
 
  private:

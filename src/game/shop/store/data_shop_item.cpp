@@ -9,9 +9,9 @@
 namespace zg {
 namespace {
 
-constexpr int kShuffleId = 10003;
-constexpr int kHintId = 10011;
-constexpr int kSpyglassId = 10002;
+constexpr int kShuffleId = ConfigData::SHUFFLE_ID;
+constexpr int kHintId = ConfigData::HINT_ID2;
+constexpr int kSpyglassId = ConfigData::HINT_ID1;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/widgets/widgets.h"
+#include "game/data/player/prop_ids.h"
 #include "game/data/player/prop_local_data.h"
 #include "game/tournament/run/champ_messages.h"
 
@@ -29,7 +30,7 @@ class UIChampionRankItem : public Component {
   ZG_SETTING(float, cellWidth, 120)
 
  public:
-  static constexpr int kCrownPointItem = 5000004;  ///< The display item of crown points.
+  static constexpr int kCrownPointItem = kVictoryPointsId;  ///< The display item of crown points.
 
   void Refresh(const UserRank& userRank);
   void SetName(const QString& text) const { name.SetText(text); }

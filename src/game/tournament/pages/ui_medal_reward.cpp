@@ -3,12 +3,13 @@
 #include "engine/scene/register.h"
 #include "game/core/local_language.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/pages/ui_tour_reward.h"
 #include "game/tournament/tournament_season_manager.h"
 
 namespace zg {
 namespace {
 
-constexpr int kRankText = 70129;
+constexpr int kRankText = UITourReward::kRankText;
 
 }  // namespace
 

@@ -7,11 +7,7 @@
 #include "game/ui/reward/ui_prop.h"
 
 namespace zg {
-namespace {
-
-constexpr int kRankText = 70129;
-
-}  // namespace
+namespace {}  // namespace
 
 ZG_REGISTER(UITourReward)
 

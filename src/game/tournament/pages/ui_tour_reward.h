@@ -16,6 +16,10 @@ class UITourReward : public PageBase {
   ZG_PART(Label, rankNum)
   ZG_PART(Node, propUI)
 
+ public:
+  /// "Du bist auf Platz {0} von {1}."
+  static constexpr int kRankText = 70129;
+
  protected:
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;

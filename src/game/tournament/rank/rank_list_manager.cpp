@@ -4,6 +4,7 @@
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/event_key.h"
+#include "game/core/host/native_bridge.h"
 #include "game/core/log.h"
 #include "game/data/config_data.h"
 #include "game/data/constant_data.h"
@@ -13,6 +14,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/online/net/net_api.h"
+#include "game/tournament/tournament_season_manager.h"
 
 namespace zg {
 namespace {
@@ -52,7 +54,7 @@ RankListManager::RankListManager()
       GET_MEDAL_RANK_URL(ConfigData::NewFunctionURL("getMedalPersonalMedal")),
       GET_FRIENDS_DATA_URL(ConfigData::NewFunctionURL("getFriendData")) {}
 
-QString RankListManager::USER_ID() { return DataManager::Instance().GetString("User_ID", "Editor"); }
+QString RankListManager::USER_ID() { return DataManager::Instance().GetString(NativeBridge::kUserIdKey, "Editor"); }
 
 int RankListManager::UPLOAD_UNLOCK_LEVEL() {
   return ConstantData::Instance().GetFunctionUnlockLevel(E_FunctionConfig::E_RankList_Unlock_Level);
@@ -80,9 +82,9 @@ QString RankListManager::GetLocalValue(UploadRankID key) const {
     case UploadRankID::BadgePointCount:
       return Worth(AchivimentManager::Instance().MedalOwnedPoint());
     case UploadRankID::CUPCount:
-      return Worth(UPlayerPrefs::GetInt("TotalCrownCount"));
+      return Worth(UPlayerPrefs::GetInt(TournamentSeasonManager::kTotalCrownCount));
     case UploadRankID::Region: {
-      QString country = data.GetString("UserCountry", kNoRegion);
+      QString country = data.GetString(NativeBridge::kCountryKey, kNoRegion);
       if (!country.isEmpty()) return country;
       return mServerRegion.isEmpty() ? kNoRegion : mServerRegion;
     }
@@ -140,12 +142,12 @@ Task RankListManager::DownloadPersonalRankData(RankType type, bool isGlobal) {
 
 Task RankListManager::DownloadFriendsData() {
   std::vector<QString> ids;
-  if (const std::optional<Json> stored = ParseJson(UPlayerPrefs::GetString("FbFriendsId"));
+  if (const std::optional<Json> stored = ParseJson(UPlayerPrefs::GetString(FbManager::kFriendsKey));
       stored && stored->is_array()) {
     for (const Json& id : *stored)
       if (const std::optional<QString> text = AsText(id)) ids.push_back(*text);
   }
-  if (const QString own = DataManager::Instance().GetString("FbId"); !own.isEmpty()) ids.push_back(own);
+  if (const QString own = DataManager::Instance().GetString(FbManager::kFbIdKey); !own.isEmpty()) ids.push_back(own);
   if (ids.empty()) co_return;
   // The own id comes last, so a long list of friends leaves it out.
   if (ids.size() > kMaxFriendIds) ids.resize(kMaxFriendIds);

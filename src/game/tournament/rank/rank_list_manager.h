@@ -6,7 +6,7 @@
 
 #include "engine/base/task.h"
 #include "game/core/singleton.h"
-#include "game/tournament/rank/rank_list_records.h"
+#include "game/tournament/rank/rank_list_data.h"
 
 namespace zg {
 

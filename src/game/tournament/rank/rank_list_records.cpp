@@ -1,23 +1,9 @@
 #include "game/tournament/rank/rank_list_records.h"
 
-#include <algorithm>
 #include <array>
-
-#include "game/core/game_manager.h"
-#include "game/data/constant_data.h"
-#include "game/tournament/rank/rank_list_manager.h"
 
 namespace zg {
 namespace {
-
-void ReadBase(ItemDataBase& item, const Json& json) {
-  item.uuid = JsonText(json, "uuid");
-  item.name = JsonText(json, "name");
-  item.picUrl = JsonText(json, "picUrl");
-  item.defaultIcon = JsonInt(json, "defaultIcon");
-  item.guildName = JsonText(json, "guildName");
-  item.region = JsonText(json, "region");
-}
 
 std::optional<Json> ParseObject(const QString& text) {
   std::optional<Json> json = ParseJson(text);
@@ -68,25 +54,6 @@ Json CSGetFriendsData::ToJson() const {
   return json;
 }
 
-PersonalRankItemData PersonalRankItemData::FromJson(const Json& json) {
-  PersonalRankItemData item;
-  ReadBase(item, json);
-  item.rank = JsonInt(json, "rank");
-  item.maxValue = JsonInt(json, "maxValue");
-  item.masterLevel = JsonInt(json, "masterLevel");
-  return item;
-}
-
-FriendItemData FriendItemData::FromJson(const Json& json) {
-  FriendItemData item;
-  ReadBase(item, json);
-  item.maxLevel = JsonInt(json, "maxLevel");
-  item.maxMedal = JsonInt(json, "maxMedal");
-  item.maxTrophy = JsonInt(json, "maxTrophy");
-  item.masterLevel = JsonInt(json, "masterLevel");
-  return item;
-}
-
 PersonalRankItemData FriendItemData::GetRankItemData(RankType type) const {
   PersonalRankItemData item;
   static_cast<ItemDataBase&>(item) = *this;
@@ -114,56 +81,6 @@ std::optional<SCGetFriendsData> SCGetFriendsData::Parse(const QString& text) {
   static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(*json);
   reply.list = JsonObjects<FriendItemData>(*json, "list");
   return reply;
-}
-
-int RankListData::DOWNLOAD_CD_SECONDS() {
-  return ConstantData::Instance().GetConstantDataInt(ConstantID::E_RankList_CD_Times);
-}
-
-bool RankListData::NeedDownloadData() const {
-  return receiveDataTime.secsTo(GameManager::Instance().ServerTime()) > DOWNLOAD_CD_SECONDS();
-}
-
-bool RankListData::RankItemSorter(const PersonalRankItemData& a, const PersonalRankItemData& b) {
-  if (a.maxValue != b.maxValue) return a.maxValue > b.maxValue;
-  if (a.masterLevel != b.masterLevel) return a.masterLevel > b.masterLevel;
-  return QString::compare(a.uuid, b.uuid, Qt::CaseSensitive) > 0;
-}
-
-void RankListData::Rank(std::vector<PersonalRankItemData> rows) {
-  std::ranges::stable_sort(rows, &RankListData::RankItemSorter);
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].rank = static_cast<int>(i) + 1;
-  const QString self = RankListManager::USER_ID();
-  const auto own = std::ranges::find(rows, self, &PersonalRankItemData::uuid);
-  dataSelf = own == rows.end() ? std::nullopt : std::optional(*own);
-  dataList = std::move(rows);
-  receiveDataTime = GameManager::Instance().ServerTime();
-}
-
-void RankListData::SetData(const SCGetPersonalRankList& reply) {
-  Rank(reply.list);
-  if (dataSelf) return;
-  // Beyond the rows sent, the player's own row is made from what the reply tells of them.
-  const RankListManager& manager = RankListManager::Instance();
-  PersonalRankItemData self;
-  self.uuid = RankListManager::USER_ID();
-  self.name = manager.GetLocalValue(UploadRankID::UserName);
-  self.picUrl = manager.GetLocalValue(UploadRankID::HeadIconURL);
-  self.guildName = manager.GetLocalValue(UploadRankID::LabourUnionName);
-  self.region = manager.GetLocalValue(UploadRankID::Region);
-  self.defaultIcon = manager.GetLocalValue(UploadRankID::DefaultHeadIcon).toInt();
-  self.rank = reply.rank;
-  self.maxValue = reply.maxValue;
-  self.masterLevel = reply.masterLevel;
-  dataSelf = self;
-}
-
-void RankListData::SetData(const SCGetFriendsData& reply) {
-  const QString region = RankListManager::Instance().GetLocalValue(UploadRankID::Region);
-  std::vector<PersonalRankItemData> rows;
-  for (const FriendItemData& item : reply.list)
-    if (isGlobal || item.region == region) rows.push_back(item.GetRankItemData(rankType));
-  Rank(std::move(rows));
 }
 
 }  // namespace zg

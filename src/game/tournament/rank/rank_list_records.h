@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "game/data/row_json.h"
 #include "game/data/server_messages.h"
 
 namespace zg {
@@ -53,33 +53,36 @@ struct CSGetFriendsData : CSRequestBase {
   std::vector<QString> fbId;
 };
 
-/// What every row of a list tells of a player.
+/// What every row of a list tells of a player. Its columns, and those of the rows below, are the members of the
+/// server's reply.
 struct ItemDataBase {
-  QString uuid;
-  QString name;
-  QString picUrl;
-  int defaultIcon = 0;
-  QString guildName;
-  QString region;
+  ZG_COLUMN(QString, uuid);
+  ZG_COLUMN(QString, name);
+  ZG_COLUMN(QString, picUrl);
+  ZG_COLUMN(int, defaultIcon);
+  ZG_COLUMN(QString, guildName);
+  ZG_COLUMN(QString, region);
 };
 
 /// One row of a list.
 struct PersonalRankItemData : ItemDataBase {
-  int rank = 0;
-  int maxValue = 0;
-  int masterLevel = 0;
+  ZG_TABLE(PersonalRankItemData);
+  ZG_COLUMN(int, rank);
+  ZG_COLUMN(int, maxValue);
+  ZG_COLUMN(int, masterLevel);
 
-  static PersonalRankItemData FromJson(const Json& json);
+  static PersonalRankItemData FromJson(const Json& json) { return RowFromJson<PersonalRankItemData>(json); }
 };
 
 /// A friend, with every value that a list of friends may rank.
 struct FriendItemData : ItemDataBase {
-  int maxLevel = 0;
-  int maxMedal = 0;
-  int maxTrophy = 0;
-  int masterLevel = 0;
+  ZG_TABLE(FriendItemData);
+  ZG_COLUMN(int, maxLevel);
+  ZG_COLUMN(int, maxMedal);
+  ZG_COLUMN(int, maxTrophy);
+  ZG_COLUMN(int, masterLevel);
 
-  static FriendItemData FromJson(const Json& json);
+  static FriendItemData FromJson(const Json& json) { return RowFromJson<FriendItemData>(json); }
   /// The row of that list, without a rank.
   [[nodiscard]] PersonalRankItemData GetRankItemData(RankType type) const;
 };
@@ -98,29 +101,6 @@ struct SCGetFriendsData : SCBaseMsg {
   std::vector<FriendItemData> list;
 
   static std::optional<SCGetFriendsData> Parse(const QString& text);
-};
-
-/// One list as it was last received; empty until then.
-struct RankListData {
-  RankType rankType = RankType::Level;
-  RankRange rankRange = RankRange::Personal;
-  bool isGlobal = true;
-  std::optional<std::vector<PersonalRankItemData>> dataList;
-  std::optional<PersonalRankItemData> dataSelf;
-  QDateTime receiveDataTime = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
-
-  /// The configuration's cool-down in seconds; -1, for none, when it is not set.
-  static int DOWNLOAD_CD_SECONDS();
-  [[nodiscard]] bool NeedDownloadData() const;
-
-  void SetData(const SCGetPersonalRankList& reply);
-  void SetData(const SCGetFriendsData& reply);
-
-  /// Higher value first, then higher endless level, then the greater id.
-  static bool RankItemSorter(const PersonalRankItemData& a, const PersonalRankItemData& b);
-
- private:
-  void Rank(std::vector<PersonalRankItemData> rows);
 };
 
 }  // namespace zg

@@ -4,7 +4,7 @@
 
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/widgets.h"
-#include "game/tournament/rank/rank_list_records.h"
+#include "game/tournament/rank/rank_list_data.h"
 #include "game/ui/page_base.h"
 
 namespace zg {

@@ -1,58 +1,63 @@
 #pragma once
 
 #include <QString>
-#include <map>
 #include <vector>
 
-#include "game/data/player/prop_local_data.h"
+#include "game/data/row_json.h"
 #include "game/data/server_messages.h"
 
 namespace zg {
 
 /// One row of a room's rank list.
 struct UserRank {
-  QString uuid;
-  QString name;
-  QString picUrl;
-  QString scoreChange;
-  int defaultIcon = 0;
-  int crownLevel = 0;
-  int frameId = 0;
-  qint64 score = 0;
-  int isRobot = 0;
-  int rankNo = 0;
+  ZG_TABLE(UserRank);
+  ZG_COLUMN(QString, uuid);
+  ZG_COLUMN(QString, name);
+  ZG_COLUMN(QString, picUrl);
+  ZG_COLUMN(QString, scoreChange);
+  ZG_COLUMN(int, defaultIcon);
+  ZG_COLUMN(int, crownLevel);
+  ZG_COLUMN(int, frameId);
+  ZG_COLUMN(qint64, score);
+  ZG_COLUMN(int, isRobot);
+  ZG_COLUMN(int, rankNo);
 
-  static UserRank FromJson(const Json& json);
+  static UserRank FromJson(const Json& json) { return RowFromJson<UserRank>(json); }
 };
 
 /// "enterGroup": joins a room with the points not yet uploaded.
 struct CSJoinChampion : CSRequestBase {
-  qint64 score = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSJoinChampion);
+  ZG_COLUMN(qint64, score);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCEnterGroupMsg : SCBaseMsg {
-  int chamId = 0;
-  int roomId = 0;
-  int rank = 0;
-  static SCEnterGroupMsg FromJson(const Json& json);
+  ZG_TABLE(SCEnterGroupMsg);
+  ZG_COLUMN(int, chamId);
+  ZG_COLUMN(int, roomId);
+  ZG_COLUMN(int, rank);
+  static SCEnterGroupMsg FromJson(const Json& json) { return ReplyFromJson<SCEnterGroupMsg>(json); }
 };
 
 /// "uploadScore": the new total of the player's score.
 struct CSUploadScore : CSRequestBase {
-  qint64 score = 0;
-  int roomId = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSUploadScore);
+  ZG_COLUMN(qint64, score);
+  ZG_COLUMN(int, roomId);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCUploadScore : SCBaseMsg {
-  int rank = 0;
-  static SCUploadScore FromJson(const Json& json);
+  ZG_TABLE(SCUploadScore);
+  ZG_COLUMN(int, rank);
+  static SCUploadScore FromJson(const Json& json) { return ReplyFromJson<SCUploadScore>(json); }
 };
 
 /// "getRankList": the rows of one room.
 struct CSGetRankList : CSRequestBase {
-  int chamId = 0;
-  int roomId = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSGetRankList);
+  ZG_COLUMN(int, chamId);
+  ZG_COLUMN(int, roomId);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCRanklistMsg : SCBaseMsg {
   std::vector<UserRank> rankList;
@@ -62,34 +67,23 @@ struct SCRanklistMsg : SCBaseMsg {
 
 /// "awardAndRank": the final rank and award of a finished tournament.
 struct CSGetCurChampAwardAndRank : CSRequestBase {
-  int chamId = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSGetCurChampAwardAndRank);
+  ZG_COLUMN(int, chamId);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
 struct SCGetCurChampAwardAndRank : SCBaseMsg {
-  int rank = 0;
-  QString award;
-  int winPointReward = 0;
-  static SCGetCurChampAwardAndRank FromJson(const Json& json);
+  ZG_TABLE(SCGetCurChampAwardAndRank);
+  ZG_COLUMN(int, rank);
+  ZG_COLUMN(QString, award);
+  ZG_COLUMN(int, winPointReward);
+  static SCGetCurChampAwardAndRank FromJson(const Json& json) { return ReplyFromJson<SCGetCurChampAwardAndRank>(json); }
 };
 
 /// "award": the claim.
 struct CSDoReward : CSRequestBase {
-  int chamId = 0;
-  [[nodiscard]] Json ToJson() const override;
+  ZG_TABLE(CSDoReward);
+  ZG_COLUMN(int, chamId);
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
-
-/// Readers of the award texts. An award table holds room-quality blocks split by '*', ranks by '|', items by ','
-/// and an item's prop id and count by '_'. Crown points by rank are split by '_'. Malformed pieces give nothing.
-namespace champ_award {
-
-std::vector<PropLocalData> Rank2PropRewards(const QString& award, int rank, int quality);
-std::map<int, int> GetRewards(const QString& award, int rank, int quality);
-int Rank2VictoryPointReward(const QString& winPoints, int rank);
-/// The items of one rank entry, such as "10010_150,10011_1".
-std::vector<PropLocalData> ParseItems(const QString& entry);
-/// The count of the first coin item, or 0.
-int CoinsOf(const std::vector<PropLocalData>& props);
-
-}  // namespace champ_award
 
 }  // namespace zg

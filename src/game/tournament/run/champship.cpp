@@ -19,8 +19,10 @@
 #include "game/events/tasks/event_trigger_manager.h"
 #include "game/events/tasks/trigger_callback.h"
 #include "game/online/cloud/firebase_sync_manager.h"
+#include "game/online/cloud/sync_records.h"
 #include "game/online/net/network_msg_helper.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/run/champ_award.h"
 #include "game/tournament/tournament_season_manager.h"
 
 namespace zg {
@@ -341,9 +343,9 @@ void Champship::DoReward(std::function<void(bool)> rewardCallBack) {
         player.AddProp(prop.Id, prop.Count, SourceOf(reward.chamFly), true, true, true);
       user_.isReward = 1;
       const int score = static_cast<int>(user_.score);
-      const int best = std::max(UPlayerPrefs::GetInt("TournamentHighestScore"), score);
-      UPlayerPrefs::SetInt("TournamentHighestScore", best);
-      FirebaseSyncManager::Instance().UploadLocalUserBaseData("TourHighestScore", best);
+      const int best = std::max(UPlayerPrefs::GetInt(kHighestScore), score);
+      UPlayerPrefs::SetInt(kHighestScore, best);
+      FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_TOUR_HIGHESTSCORE, best);
       EventDispatcher::TriggerEvent(EventKey::E_HeadFrameCheckTask);
       EventDispatcher::TriggerEvent(EventKey::E_TourFinish, score, reward.rank);
       BQAnalyReport::PutTournamentEnd(reward.chamId, reward.roomId, reward.rank, score, TypeName(reward.chamFly));

@@ -6,6 +6,7 @@
 
 #include "engine/base/lifetime.h"
 #include "game/data/championship_records.h"
+#include "game/data/player/prop_local_data.h"
 #include "game/tournament/run/champ_messages.h"
 
 namespace zg {
@@ -66,6 +67,8 @@ class Champship : public Mortal {
     PendingReward = 3,
     RewardSuccess = 4
   };
+  /// Preference key: the player's best tournament score ever.
+  static constexpr auto kHighestScore = "TournamentHighestScore";
 
   explicit Champship(ChampionshipConfig inConfig);
   ~Champship();

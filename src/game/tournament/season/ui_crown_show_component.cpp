@@ -21,7 +21,6 @@
 namespace zg {
 namespace {
 
-constexpr int kStateText = 70222;  // coming soon, running, ended
 constexpr float kTimeScrollOne = 0.1F;
 constexpr double kFadeSeconds = 0.5;
 

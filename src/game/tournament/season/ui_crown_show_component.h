@@ -31,6 +31,8 @@ class UICrownShowComponent : public Component {
   ZG_SETTING(QString, endColor, "#E5484DFF")
 
  public:
+  /// The text of the season's state: coming soon, running, ended.
+  static constexpr int kStateText = 70222;
   /// Shows a season; ignored while the banner changes.
   void Open(const TournamentSeasonData& data);
   /// The current season, and the points of the last claim flying in, if there are any to show.

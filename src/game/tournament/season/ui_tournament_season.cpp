@@ -21,7 +21,7 @@
 namespace zg {
 namespace {
 
-constexpr int kStateText = 70222;
+constexpr int kStateText = UICrownShowComponent::kStateText;
 
 }  // namespace
 

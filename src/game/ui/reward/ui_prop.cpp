@@ -11,13 +11,14 @@
 #include "game/data/config/theme_tables.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/prop_ids.h"
+#include "game/ui/ui_texts.h"
 
 namespace zg {
 namespace {
 
 constexpr int kTextBadgePoints = 70194;
-constexpr int kTextHours = 70217;
-constexpr int kTextMinutes = 70218;
+constexpr int kTextHours = UiText::kHours;
+constexpr int kTextMinutes = UiText::kMinutes;
 constexpr int kTextPieces = 70277;
 constexpr int kTextFreeSpins = 70289;
 

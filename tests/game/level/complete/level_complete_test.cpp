@@ -15,6 +15,7 @@
 #include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/level/complete/game_succeed_param.h"
+#include "game/level/guide/guide_manager.h"
 #include "game/shop/ad_manager.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/pages/input_lock_manager.h"
@@ -159,7 +160,7 @@ TEST(LevelComplete, TheCardClosesUpOverATournamentAndCutsThroughNoPropCount) {
 TEST(LevelComplete, ShowsTheTimedMissionThatTheLevelAdvanced) {
   // A day of the flawless-levels round: one level without a fault is half of the first stage.
   GameOptions options{.date = QDateTime(QDate(2026, 4, 28), QTime(10, 0), Qt::UTC)};
-  options.state = PlayerAtLevel(21).With([] { UPlayerPrefs::SetInt(AchivimentManager::kGuideMedalShowed, 2); });
+  options.state = PlayerAtLevel(21).With([] { UPlayerPrefs::SetInt(GuideManager::kMedalShowed, 2); });
   GameDriver game(options);
   BoardPlayer player(game);
   player.StartLevel();
