@@ -118,7 +118,8 @@ void PlayerData::SetCoinShop(std::function<void()> open) { coinShop_ = std::move
 void PlayerData::AddProps(const std::vector<PropLocalData>& props, PropFrom from, bool reportReward,
                           bool refreshGoldCount) {
   const RewardReport report = reportReward ? StartReport(from) : RewardReport();
-  const std::vector credited(props);  // A listener may change the caller's list.
+  // A listener may change the caller's list, so the credit and its report go by a copy.
+  const std::vector credited(props);  // NOLINT(performance-unnecessary-copy-initialization)
   for (const PropLocalData& prop : credited) {
     AddProp(prop.Id, prop.Count, from, /*reportReward=*/false, refreshGoldCount);
   }
