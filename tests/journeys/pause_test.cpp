@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "game/achievements/achiviment_manager.h"
 #include "game/analytics/player_behaiver_data.h"
+#include "game/battlepass/head_frame_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/records/medal_owned.h"
+#include "game/events/wheel/wheel_manager.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -44,6 +48,35 @@ TEST(Pause, AfterFiveMinutesTheGameReloadsWithItsProgressAndNoHandlerDoubled) {
   EXPECT_EQ(ListenerCounts(), listeners);
   EXPECT_EQ(DataManager::Player().GetBalance(), coins);
   EXPECT_EQ(CommonMethod::GetLatestLevelNumber(), 5);
+}
+
+// The features that own medals, avatar chips and free spins register with the wallet at their start; after a reload
+// the new wallet has them again, so none of these items lands among the props.
+TEST(Pause, AfterAReloadTheFeaturesStillTakeTheItemsThatTheyOwn) {
+  constexpr int kFrameChip = 31503;  // 10 make frame 503
+  constexpr int kIconChip = 32103;
+  constexpr int kMedal = 2;
+  constexpr int kFreeSpin = 5000001;
+  GameDriver game(PlayerAtLevel(30));
+  game.WaitForPage("UIHomePage");
+  game.Pause(600);
+  game.WaitForPage("UIHomePage");
+
+  const int left = HeadFrameManager::Instance().GetLeftNumByFrameID("503");
+  const MedalOwned* held = AchivimentManager::Instance().GetMedalOwned(kMedal);
+  const int medals = held ? held->Count : 0;
+  const int spins = WheelManager::Instance().FreeCount();
+  DataManager::Player().AddProps({PropLocalData(kFrameChip, 2), PropLocalData(kIconChip, 1), PropLocalData(kMedal, 1),
+                                  PropLocalData(kFreeSpin, 1)},
+                                 PropFrom::Unknown);
+  for (const int id : {kFrameChip, kIconChip, kMedal, kFreeSpin}) {
+    EXPECT_EQ(DataManager::Player().GetPropCount(id), 0) << id;
+  }
+  EXPECT_EQ(HeadFrameManager::Instance().GetLeftNumByFrameID("503"), left - 2);
+  held = AchivimentManager::Instance().GetMedalOwned(kMedal);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->Count, medals + 1);
+  EXPECT_EQ(WheelManager::Instance().FreeCount(), spins + 1);
 }
 
 TEST(Pause, AtAnyFrameOfTheLaunchItDoesNoHarm) {
