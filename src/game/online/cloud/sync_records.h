@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
-#include "game/data/row.h"
+#include "game/data/row_json.h"
 
 namespace zg {
 
@@ -114,28 +114,30 @@ struct UserBase {
   /// Those that a cloud copy must have, or it counts as lost.
   static const std::vector<const char*>& RequiredKeys();
 
-  int Level = 0;
-  int Daily = 0;
-  int Coin = 0;
-  std::vector<int> Theme;
-  QString Date;
-  int EndlessLevelIndex = 0;
-  int Shuffle = 0;
-  int Hint = 0;
-  int Spyglass = 0;
-  QString InstallDay;
-  int CrownCup = 0;
-  std::optional<Json> BuyIap;  ///< Purchase guid to purchase record.
-  QString IceBreakFlag;
-  std::optional<UserTypeData> UserType;
-  std::optional<DailyRewardSyncData> DailyReward;
-  int TourHighestScore = 0;
-  std::optional<QString> HeadFrameJson;
-  std::optional<QString> HeadIconJson;
-  int MainLevelOnLastTrigerEndless = 0;
+  // The columns are the record's members in the cloud, under the keys above; what is empty goes as null.
+  ZG_TABLE(UserBase);
+  ZG_COLUMN(int, Level);
+  ZG_COLUMN(int, Daily);
+  ZG_COLUMN(int, Coin);
+  ZG_JSON_COLUMN(std::vector<int>, Theme);
+  ZG_COLUMN(QString, Date);
+  ZG_COLUMN(int, EndlessLevelIndex);
+  ZG_COLUMN(int, Shuffle);
+  ZG_COLUMN(int, Hint);
+  ZG_COLUMN(int, Spyglass);
+  ZG_COLUMN(QString, InstallDay);
+  ZG_COLUMN(int, CrownCup);
+  ZG_JSON_COLUMN(std::optional<Json>, BuyIap);  ///< Purchase guid to purchase record.
+  ZG_COLUMN(QString, IceBreakFlag);
+  ZG_JSON_COLUMN(std::optional<UserTypeData>, UserType);
+  ZG_JSON_COLUMN(std::optional<DailyRewardSyncData>, DailyReward);
+  ZG_COLUMN(int, TourHighestScore);
+  ZG_JSON_COLUMN(std::optional<QString>, HeadFrameJson);
+  ZG_JSON_COLUMN(std::optional<QString>, HeadIconJson);
+  ZG_COLUMN(int, MainLevelOnLastTrigerEndless);
 
   [[nodiscard]] Json ToJson() const;
-  /// Null counts read as the defaults of a new player.
+  /// Read strictly, as the cloud's other records; a missing or null level and coin count read as a new player's.
   static UserBase FromJson(const Json& json);
 };
 
