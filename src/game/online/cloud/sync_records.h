@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "game/data/player/cloud_keys.h"
 #include "game/data/row_json.h"
 
 namespace zg {
@@ -89,14 +90,14 @@ struct UserBase {
 
   static constexpr auto KEY_LEVEL = "Level";
   static constexpr auto KEY_DAILY = "Daily";
-  static constexpr auto KEY_COIN = "Coin";
-  static constexpr auto KEY_FRAME_COIN = "FrameCoin";
+  static constexpr auto KEY_COIN = CloudKeys::kCoin;
+  static constexpr auto KEY_FRAME_COIN = CloudKeys::kFrameCoin;
   static constexpr auto KEY_THEME = "Theme";
   static constexpr auto KEY_DATE = "Date";
-  static constexpr auto KEY_SHUFFLE = "Shuffle";
-  static constexpr auto KEY_HINT = "Hint";
-  static constexpr auto KEY_SPYGLASS = "Spyglass";
-  static constexpr auto KEY_BEE = "Bee";
+  static constexpr auto KEY_SHUFFLE = CloudKeys::kShuffle;
+  static constexpr auto KEY_HINT = CloudKeys::kHint;
+  static constexpr auto KEY_SPYGLASS = CloudKeys::kSpyglass;
+  static constexpr auto KEY_BEE = CloudKeys::kBee;
   static constexpr auto KEY_BUY_IAP = "BuyIap";
   static constexpr auto KEY_USER_TYPE = "UserType";
   static constexpr auto KEY_INSTALL_DAY = "InstallDay";
@@ -105,7 +106,7 @@ struct UserBase {
   static constexpr auto KEY_CROWN_CUP = "CrownCup";
   static constexpr auto KEY_TOUR_HIGHESTSCORE = "TourHighestScore";
   static constexpr auto KEY_HEADFRAME = "HeadFrameJson";
-  static constexpr auto KEY_ENDLESS_LEVEL_INDEX = "EndlessLevelIndex";
+  static constexpr auto KEY_ENDLESS_LEVEL_INDEX = CloudKeys::kEndlessLevelIndex;
   static constexpr auto KEY_HEADICON = "HeadIconJson";
   static constexpr auto KEY_MAINLEVEL_ON_LAST_TRIGER_ENDLESS = "MainLevelOnLastTrigerEndless";
 
