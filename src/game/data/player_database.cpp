@@ -9,6 +9,7 @@
 #include "game/core/log.h"
 #include "game/data/config/achievement_tables.h"
 #include "game/data/config_data.h"
+#include "game/data/player/cloud_keys.h"
 #include "game/data/player/player_data.h"
 #include "game/data/records/daily_level_day_local_data.h"
 #include "game/data/records/daily_level_local_data.h"
@@ -81,7 +82,7 @@ void CreateNewPlayer(Migration& migration) {
   migration.Create<PropLocalData>({PropLocalData(ConfigData::GOLD_ID, PlayerDatabase::kStartCoins)});
   migration.Create<DiscountLocalData>();
   migration.Create<PlayerPrefsData>({
-      PlayerPrefsData("GuideLevelsActive").SetBool(true),
+      PlayerPrefsData(PlayerDatabase::kGuideLevelsActiveKey).SetBool(true),
       PlayerPrefsData("WordLocalMapData"),
       PlayerPrefsData("WordLocalLevelData"),
       PlayerPrefsData(PlayerDatabase::kInstallTimeKey).SetString(DeviceClock::Now().toString(ConfigData::TIME_TYPE_S)),
@@ -107,7 +108,7 @@ void CheckUpdateUser(Migration& migration, SQLite3Operate& config) {
   migration.CreateIfMissing<PendingReward>();
   migration.CreateUnlessItHas<PlayerAchivimentData>("CreateTick");
 
-  migration.AddColumn<PlayerData>("EndlessLevelIndex");
+  migration.AddColumn<PlayerData>(CloudKeys::kEndlessLevelIndex);
   migration.AddColumn<PlayerPayData>("OrderState", kOrderCompleted);
   for (const char* column : {"BounsLevelCount", "CurPhase", "CompleteNum", "RewardedNum"}) {
     migration.AddColumn<PlayerAchivimentData>(column, 0);

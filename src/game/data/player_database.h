@@ -9,6 +9,8 @@ struct PlayerDatabase {
   static constexpr auto kFileName = "Dynamic.db";
   /// The key of the time of the first run, in the key-value store.
   static constexpr auto kInstallTimeKey = "InstallApkTime";
+  /// The key of the flag that the level tutorials are still due, in the key-value store; a new player has it set.
+  static constexpr auto kGuideLevelsActiveKey = "GuideLevelsActive";
   static constexpr int kStartCoins = 200;
   static constexpr int kFirstExtraRewardId = 1;
 

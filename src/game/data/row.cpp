@@ -30,6 +30,7 @@ auto VisitField(const Column& column, const void* row, Visitor visit) {
     case ColumnType::Double:
       return visit(*static_cast<double*>(field));
     case ColumnType::Text:
+    case ColumnType::Json:
       break;
   }
   return visit(*static_cast<QString*>(field));
@@ -44,10 +45,12 @@ bool ToFlag(const QVariant& value) {
 }  // namespace
 
 QVariant Column::Get(const void* row) const {
+  if (type == ColumnType::Json) return {};
   return VisitField(*this, row, [](const auto& field) { return QVariant(field); });
 }
 
 void Column::Set(void* row, const QVariant& value) const {
+  if (type == ColumnType::Json) return;
   VisitField(*this, row, [&]<class T>(T& field) {
     if constexpr (std::is_same_v<T, bool>) {
       field = ToFlag(value);
@@ -65,6 +68,7 @@ int RowLayout::IndexOf(const QString& column) const {
 QString RowLayout::Describe(const void* row) const {
   QStringList parts;
   for (const Column& column : columns) {
+    if (column.type == ColumnType::Json) continue;
     parts.append(column.name + " = " + VisitField(column, row, [](const auto& field) { return ToText(field); }));
   }
   return table + " : " + parts.join(", ");
@@ -74,17 +78,21 @@ LayoutRecorder::LayoutRecorder() : outer_(std::exchange(activeRecorder, this)) {
 
 LayoutRecorder::~LayoutRecorder() { activeRecorder = outer_; }
 
-void LayoutRecorder::Note(const char* name, ColumnType type, const void* address) {
-  if (activeRecorder) activeRecorder->seen_.push_back({name, type, reinterpret_cast<std::uintptr_t>(address)});
+LayoutRecorder::Pause::Pause() : paused_(std::exchange(activeRecorder, nullptr)) {}
+
+LayoutRecorder::Pause::~Pause() { activeRecorder = paused_; }
+
+void LayoutRecorder::Note(const char* name, ColumnType type, const void* address, const JsonCodec* codec) {
+  if (activeRecorder) activeRecorder->seen_.push_back({name, type, reinterpret_cast<std::uintptr_t>(address), codec});
 }
 
 RowLayout LayoutRecorder::Finish(const char* table, const void* row, std::size_t size) const {
   RowLayout layout{.table = table};
   const auto start = reinterpret_cast<std::uintptr_t>(row);
   QHash<QString, int> uses;
-  for (const auto& [name, type, address] : seen_) {
+  for (const auto& [name, type, address, codec] : seen_) {
     if (address < start || address >= start + size) continue;  // Another row, which the constructor made in passing.
-    layout.columns.push_back({name, type, address - start});
+    layout.columns.push_back({name, type, address - start, codec});
     ++uses[name];
   }
 

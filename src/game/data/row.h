@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -27,16 +29,28 @@
 
 namespace zg {
 
-enum class ColumnType { Int, Long, Bool, Float, Double, Text };
+/// `Json` is a column that only goes to and from JSON (see `ZG_JSON_COLUMN` in row_json.h); it has no place in a table.
+enum class ColumnType { Int, Long, Bool, Float, Double, Text, Json };
+
+enum class JsonReading;
+
+/// How a `Json` column's field is written and read; `read` leaves the field as it was and returns false for a member
+/// that it cannot take.
+struct JsonCodec {
+  nlohmann::ordered_json (*write)(const void* field);
+  bool (*read)(const nlohmann::ordered_json& member, void* field, JsonReading reading);
+};
 
 /// One column of a row class. `row` is the address of an object of that class.
 struct Column {
   QString name;
   ColumnType type = ColumnType::Int;
   std::size_t offset = 0;
+  const JsonCodec* codec = nullptr;  ///< For a `Json` column only.
 
+  /// An invalid variant for a `Json` column.
   [[nodiscard]] QVariant Get(const void* row) const;
-  /// Converts `value` to the column's type.
+  /// Converts `value` to the column's type; does nothing to a `Json` column.
   void Set(void* row, const QVariant& value) const;
 };
 
@@ -59,8 +73,20 @@ class LayoutRecorder {
   LayoutRecorder& operator=(const LayoutRecorder&) = delete;
   ~LayoutRecorder();
 
+  /// Keeps the recorder from watching the columns of a record inside a column, which belong to that record.
+  class Pause {
+   public:
+    Pause();
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+    ~Pause();
+
+   private:
+    LayoutRecorder* paused_;
+  };
+
   /// Does nothing unless a recorder is watching.
-  static void Note(const char* name, ColumnType type, const void* address);
+  static void Note(const char* name, ColumnType type, const void* address, const JsonCodec* codec = nullptr);
   [[nodiscard]] RowLayout Finish(const char* table, const void* row, std::size_t size) const;
 
  private:
@@ -68,6 +94,7 @@ class LayoutRecorder {
     const char* name;
     ColumnType type;
     std::uintptr_t address;
+    const JsonCodec* codec;
   };
   std::vector<Sighting> seen_;
   LayoutRecorder* outer_;

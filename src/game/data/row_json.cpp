@@ -1,6 +1,15 @@
 #include "game/data/row_json.h"
 
+#include <cstddef>
+
 namespace zg {
+namespace {
+
+void* FieldOf(const Column& column, const void* row) {
+  return static_cast<std::byte*>(const_cast<void*>(row)) + column.offset;
+}
+
+}  // namespace
 
 Json ColumnsToJson(const RowLayout& layout, const void* row) {
   Json json = Json::object();
@@ -26,6 +35,9 @@ Json ColumnsToJson(const RowLayout& layout, const void* row) {
       case ColumnType::Text:
         json[key] = value.toString().toStdString();
         break;
+      case ColumnType::Json:
+        json[key] = column.codec->write(FieldOf(column, row));
+        break;
     }
   }
   return json;
@@ -46,6 +58,7 @@ QVariant StrictValue(const Json& member, ColumnType type) {
     case ColumnType::Double:
       return member.is_number() ? QVariant(member.get<double>()) : QVariant();
     case ColumnType::Text:
+    case ColumnType::Json:
       break;
   }
   return member.is_string() ? QVariant(member.get<QString>()) : QVariant();
@@ -54,6 +67,11 @@ QVariant StrictValue(const Json& member, ColumnType type) {
 }  // namespace
 
 void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row, JsonReading reading) {
+  for (const Column& column : layout.columns) {
+    if (column.type != ColumnType::Json) continue;
+    const Json& member = JsonMember(json, column.name.toStdString().c_str());
+    if (!member.is_null()) column.codec->read(member, FieldOf(column, row), reading);
+  }
   if (reading == JsonReading::Strict) {
     for (const Column& column : layout.columns) {
       const QVariant value = StrictValue(JsonMember(json, column.name.toStdString().c_str()), column.type);
@@ -81,6 +99,8 @@ void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row, JsonR
         break;
       case ColumnType::Text:
         column.Set(row, JsonText(json, key, now.toString()));
+        break;
+      case ColumnType::Json:
         break;
     }
   }

@@ -43,6 +43,56 @@ TEST(SyncRecords, AUserRecordReadsNullCountsAsANewPlayersAndRoundTrips) {
   for (const char* key : UserBase::RequiredKeys()) EXPECT_TRUE(user.ToJson().contains(key)) << key;
 }
 
+// The cloud keeps the user record as this text; it reads numbers only as numbers and texts only as texts.
+TEST(SyncRecords, TheUserRecordKeepsItsTextAndReadsStrictly) {
+  EXPECT_EQ(DumpJson(UserBase().ToJson()),
+            R"({"Level":0,"Daily":0,"Coin":0,"Theme":[],"Date":"","EndlessLevelIndex":0,"Shuffle":0,"Hint":0,)"
+            R"("Spyglass":0,"InstallDay":"","CrownCup":0,"BuyIap":null,"IceBreakFlag":"","UserType":null,)"
+            R"("DailyReward":null,"TourHighestScore":0,"HeadFrameJson":null,"HeadIconJson":null,)"
+            R"("MainLevelOnLastTrigerEndless":0})");
+  UserBase user;
+  user.Level = 40011;
+  user.Daily = 2;
+  user.Coin = 900;
+  user.Theme = {3, 1};
+  user.Date = "2026-06-10";
+  user.EndlessLevelIndex = 4;
+  user.Shuffle = 5;
+  user.Hint = 6;
+  user.Spyglass = 7;
+  user.InstallDay = "2026-06-01";
+  user.CrownCup = 8;
+  user.BuyIap = ParseJson(R"({"g1":{"id":"p"}})").value();
+  user.IceBreakFlag = "1";
+  user.UserType = UserTypeData{.userType = 1003};
+  user.DailyReward = DailyRewardSyncData{.LastSignTime = "06/10/2026", .TotalSignCount = 3, .IsGetDailyReward = 1};
+  user.TourHighestScore = 9;
+  user.HeadFrameJson = "[1]";
+  user.HeadIconJson = "";
+  user.MainLevelOnLastTrigerEndless = 40100;
+  const QString text =
+      R"({"Level":40011,"Daily":2,"Coin":900,"Theme":[3,1],"Date":"2026-06-10","EndlessLevelIndex":4,"Shuffle":5,)"
+      R"("Hint":6,"Spyglass":7,"InstallDay":"2026-06-01","CrownCup":8,"BuyIap":{"g1":{"id":"p"}},"IceBreakFlag":"1",)"
+      R"("UserType":{"userType":1003,"campaignStateLevel":0,"campaignStateInstallDay":0,"highiapStateLevel":0,)"
+      R"("highiapStateInstallDay":0},"DailyReward":{"LastSignTime":"06/10/2026","TotalSignCount":3,)"
+      R"("IsGetDailyReward":1},"TourHighestScore":9,"HeadFrameJson":"[1]","HeadIconJson":"",)"
+      R"("MainLevelOnLastTrigerEndless":40100})";
+  EXPECT_EQ(DumpJson(user.ToJson()), text);
+  EXPECT_EQ(DumpJson(UserBase::FromJson(ParseJson(text).value()).ToJson()), text);
+
+  const UserBase mistyped = UserBase::FromJson(
+      ParseJson(R"({"Level":"40011","Coin":[1],"Hint":2.0,"Theme":[1,"2",true,3],"Date":5,"BuyIap":[1],)"
+                R"("UserType":"x","DailyReward":{"TotalSignCount":"3","IsGetDailyReward":1},"HeadFrameJson":1,)"
+                R"("HeadIconJson":"[]","IceBreakFlag":null})")
+          .value());
+  EXPECT_EQ(DumpJson(mistyped.ToJson()),
+            R"({"Level":40000,"Daily":0,"Coin":200,"Theme":[1,3],"Date":"","EndlessLevelIndex":0,"Shuffle":0,"Hint":2,)"
+            R"("Spyglass":0,"InstallDay":"","CrownCup":0,"BuyIap":null,"IceBreakFlag":"","UserType":null,)"
+            R"("DailyReward":{"LastSignTime":"","TotalSignCount":0,"IsGetDailyReward":1},"TourHighestScore":0,)"
+            R"("HeadFrameJson":null,"HeadIconJson":"[]","MainLevelOnLastTrigerEndless":0})");
+  EXPECT_EQ(UserBase::FromJson(ParseJson("[1]").value()).Level, 40000);
+}
+
 TEST(SyncRecords, OnlyTheUserRecordsOwnKeysMayBeWrittenOneByOne) {
   for (const char* key : {"Level", "Coin", "Theme", "Spyglass", "MainLevelOnLastTrigerEndless"})
     EXPECT_TRUE(UserBase::IsSyncKey(key)) << key;

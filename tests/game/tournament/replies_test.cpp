@@ -167,5 +167,90 @@ TEST(TournamentRequests, WriteTheHeaderAndThenTheirOwnMembers) {
   EXPECT_EQ(DumpJson(WithHeader(CSRequestBase()).ToJson()), "{" + header + "}");
 }
 
+TEST(TournamentRequests, WriteTheirListsMapsDefaultsAndAMissingNameAsNull) {
+  test::GameDriver game(test::PlayerAtLevel(40));
+  const QString header = R"("uuid":"u1","version":"1.2.3","os":1,"platform":2,"clientTime":1760000000)";
+  const CSUploadData noValues = WithHeader(CSUploadData());
+  CSUploadData values = WithHeader(CSUploadData());
+  values.typeValue = {{9, "3"}, {0, "Anna"}, {10, ""}};
+  const CSGetPersonalRankList world = WithHeader(CSGetPersonalRankList());
+  CSGetPersonalRankList region = WithHeader(CSGetPersonalRankList());
+  region.region = "DE";
+  const CSGetFriendsData noFriends = WithHeader(CSGetFriendsData());
+  CSGetFriendsData friends = WithHeader(CSGetFriendsData());
+  friends.fbId = {"f2", "f1"};
+  const CSUpdateRoleinfo unnamed = WithHeader(CSUpdateRoleinfo());
+  CSUpdateRoleinfo named = WithHeader(CSUpdateRoleinfo());
+  named.name = "Anna";
+  named.picUrl = "p";
+  named.defaultIcon = 2;
+  named.crownLevel = 3;
+  named.frameId = 4;
+  CSLogin login = WithHeader(CSLogin());
+  login.curMedal = 5;
+  login.curTrophy = 6;
+  login.curLevel = 40040;
+  login.masterLevel = 7;
+  login.region = "AT";
+  login.facebookId = "fb";
+  const QString noRole = R"(,"name":null,"picUrl":"","defaultIcon":0,"crownLevel":0,"frameId":0)";
+  const std::pair<const CSRequestBase*, QString> cases[] = {
+      {&noValues, R"(,"typeValue":{})"},
+      {&values, R"(,"typeValue":{"0":"Anna","9":"3","10":""})"},
+      {&world, R"(,"region":"-1")"},
+      {&region, R"(,"region":"DE")"},
+      {&noFriends, R"(,"fbId":[])"},
+      {&friends, R"(,"fbId":["f2","f1"])"},
+      {&unnamed, noRole},
+      {&named, R"(,"name":"Anna","picUrl":"p","defaultIcon":2,"crownLevel":3,"frameId":4)"},
+      {&login,
+       noRole + R"(,"curMedal":5,"curTrophy":6,"curLevel":40040,"masterLevel":7,"region":"AT","facebookId":"fb")"},
+  };
+  for (const auto& [request, own] : cases) EXPECT_EQ(DumpJson(request->ToJson()), "{" + header + own + "}");
+}
+
+TEST(TournamentReplies, ListsAndRecordsTakeOnlyTheirOwnShapeAndReadTheirRowsTolerantly) {
+  const SCRanklistMsg list = SCRanklistMsg::FromJson(
+      Parsed(R"({"resultCode":1,"quality":"2","rankList":[{"uuid":"u1","score":"120"},3,{"rankNo":"4"}]})"));
+  EXPECT_EQ(list.resultCode, 1);
+  EXPECT_EQ(list.quality, 2);
+  ASSERT_EQ(list.rankList.size(), 2);
+  EXPECT_EQ(list.rankList[0].uuid, "u1");
+  EXPECT_EQ(list.rankList[0].score, 120);
+  EXPECT_EQ(list.rankList[1].rankNo, 4);
+  const SCRanklistMsg wrong = SCRanklistMsg::FromJson(Parsed(R"({"quality":[1],"rankList":{"uuid":"u1"}})"));
+  EXPECT_EQ(wrong.quality, 0);
+  EXPECT_TRUE(wrong.rankList.empty());
+
+  EXPECT_EQ(SCGetPersonalRankList::Parse("[1]"), std::nullopt);
+  EXPECT_EQ(SCGetPersonalRankList::Parse("{}"), std::nullopt);
+  const std::optional<SCGetPersonalRankList> ranks = SCGetPersonalRankList::Parse(
+      R"({"serverTime":1760000000000,"rank":"3","maxValue":60,"masterLevel":true,"list":[{"uuid":"a","rank":"1"},"x"]})");
+  ASSERT_TRUE(ranks);
+  EXPECT_EQ(ranks->serverTime, 1760000000000);
+  EXPECT_EQ(ranks->rank, 3);
+  EXPECT_EQ(ranks->maxValue, 60);
+  EXPECT_EQ(ranks->masterLevel, 0);
+  ASSERT_EQ(ranks->list.size(), 1);
+  EXPECT_EQ(ranks->list[0].uuid, "a");
+  EXPECT_EQ(ranks->list[0].rank, 1);
+  EXPECT_TRUE(SCGetPersonalRankList::Parse(R"({"list":{"uuid":"a"}})")->list.empty());
+
+  const SCLoginMsg login = SCLoginMsg::FromJson(
+      Parsed(R"({"resultCode":"2","champUserInfo":{"chamId":"7","score":"9000000000"},"unClaimedReward":"x"})"));
+  EXPECT_EQ(login.resultCode, 2);
+  ASSERT_TRUE(login.champUserInfo);
+  EXPECT_EQ(login.champUserInfo->chamId, 7);
+  EXPECT_EQ(login.champUserInfo->score, 9'000'000'000);
+  EXPECT_FALSE(login.unClaimedReward);
+  const SCLoginMsg second =
+      SCLoginMsg::FromJson(Parsed(R"({"champUserInfo":[1],"unClaimedReward":{"rank":"4","award":"10010_5"}})"));
+  EXPECT_FALSE(second.champUserInfo);
+  ASSERT_TRUE(second.unClaimedReward);
+  EXPECT_EQ(second.unClaimedReward->rank, 4);
+  EXPECT_EQ(second.unClaimedReward->award, "10010_5");
+  EXPECT_FALSE(SCLoginMsg::FromJson(Parsed("{}")).champUserInfo);
+}
+
 }  // namespace
 }  // namespace zg

@@ -8,6 +8,7 @@
 #include "game/data/config/level_tables.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/cloud_keys.h"
 #include "game/data/u_player_prefs.h"
 
 namespace zg {
@@ -93,7 +94,7 @@ void PlayerData::SkipLevel(int level, bool skipByRemoteData, bool skipByCompensa
 void PlayerData::SetEndlessLevelIndex(int index, bool sync) {
   EndlessLevelIndex = index;
   StoreRow();
-  if (sync) UploadToCloud("EndlessLevelIndex", index);
+  if (sync) UploadToCloud(CloudKeys::kEndlessLevelIndex, index);
 }
 
 QStringList PlayerData::GetExtraWord() const {

@@ -10,6 +10,7 @@
 #include "game/core/event_dispatcher.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/cloud_keys.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/time_limit_prop_manager.h"
 #include "game/ui/page_manager.h"
@@ -22,11 +23,10 @@ struct CloudKey {
   const char* key;
 };
 
-// The cloud copy calls the spyglass "Hint" and the hint "Spyglass".
 constexpr std::array kCloudKeys = {
-    CloudKey{ConfigData::HINT_ID1, "Hint"}, CloudKey{ConfigData::SHUFFLE_ID, "Shuffle"},
-    CloudKey{ConfigData::GOLD_ID, "Coin"},  CloudKey{ConfigData::HINT_ID2, "Spyglass"},
-    CloudKey{ConfigData::BEE_ID, "Bee"},    CloudKey{ConfigData::FRAME_GOLD_ID, "FrameCoin"},
+    CloudKey{ConfigData::HINT_ID1, CloudKeys::kHint}, CloudKey{ConfigData::SHUFFLE_ID, CloudKeys::kShuffle},
+    CloudKey{ConfigData::GOLD_ID, CloudKeys::kCoin},  CloudKey{ConfigData::HINT_ID2, CloudKeys::kSpyglass},
+    CloudKey{ConfigData::BEE_ID, CloudKeys::kBee},    CloudKey{ConfigData::FRAME_GOLD_ID, CloudKeys::kFrameCoin},
 };
 
 int SaturatingAdd(int count, qint64 amount) {

@@ -7,6 +7,7 @@
 
 #include "game/core/singleton.h"
 #include "game/data/config_data.h"
+#include "game/data/player_database.h"
 
 namespace zg {
 
@@ -29,7 +30,7 @@ class GuideManager : public Singleton<GuideManager> {
   void TryShowShopGuide();
 
   // The flags of the key-value store, and the preference of the medal tutorial.
-  static constexpr auto kLevelsActive = "GuideLevelsActive";
+  static constexpr auto kLevelsActive = PlayerDatabase::kGuideLevelsActiveKey;
   static constexpr auto kSwipeWord = "GuideSwipeWord";
   static constexpr auto kShuffle = "GuideShuffle";
   static constexpr auto kHint = "GuideHint";

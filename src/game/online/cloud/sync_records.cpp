@@ -10,22 +10,6 @@ namespace {
 
 constexpr int kNewPlayerCoins = 200;
 
-int IntOr(const Json& json, const char* key, int fallback) {
-  const Json& member = JsonMember(json, key);
-  return member.is_number() ? member.get<int>() : fallback;
-}
-
-QString TextOf(const Json& json, const char* key) {
-  const Json& member = JsonMember(json, key);
-  return member.is_string() ? QString::fromStdString(member.get<std::string>()) : QString();
-}
-
-std::optional<QString> OptionalText(const Json& json, const char* key) {
-  const Json& member = JsonMember(json, key);
-  if (!member.is_string()) return std::nullopt;
-  return QString::fromStdString(member.get<std::string>());
-}
-
 }  // namespace
 
 // The cloud's own records are read strictly: a number only as a number, a text only as a text.
@@ -105,50 +89,13 @@ const std::vector<const char*>& UserBase::RequiredKeys() {
   return keys;
 }
 
-Json UserBase::ToJson() const {
-  Json json{{KEY_LEVEL, Level}, {KEY_DAILY, Daily}, {KEY_COIN, Coin}, {KEY_THEME, Theme}};
-  json[KEY_DATE] = Date.toStdString();
-  json[KEY_ENDLESS_LEVEL_INDEX] = EndlessLevelIndex;
-  json[KEY_SHUFFLE] = Shuffle;
-  json[KEY_HINT] = Hint;
-  json[KEY_SPYGLASS] = Spyglass;
-  json[KEY_INSTALL_DAY] = InstallDay.toStdString();
-  json[KEY_CROWN_CUP] = CrownCup;
-  json[KEY_BUY_IAP] = BuyIap.value_or(Json());
-  json[KEY_ICE_BREAK_FLAG] = IceBreakFlag.toStdString();
-  json[KEY_USER_TYPE] = UserType ? UserType->ToJson() : Json();
-  json[KEY_DAILY_REWARD] = DailyReward ? DailyReward->ToJson() : Json();
-  json[KEY_TOUR_HIGHESTSCORE] = TourHighestScore;
-  json[KEY_HEADFRAME] = HeadFrameJson ? Json(HeadFrameJson->toStdString()) : Json();
-  json[KEY_HEADICON] = HeadIconJson ? Json(HeadIconJson->toStdString()) : Json();
-  json[KEY_MAINLEVEL_ON_LAST_TRIGER_ENDLESS] = MainLevelOnLastTrigerEndless;
-  return json;
-}
+Json UserBase::ToJson() const { return RowToJson(*this); }
 
 UserBase UserBase::FromJson(const Json& json) {
   UserBase user;
-  user.Level = IntOr(json, KEY_LEVEL, ConfigData::NORAML_GAME_START_ID);
-  user.Daily = IntOr(json, KEY_DAILY, 0);
-  user.Hint = IntOr(json, KEY_HINT, 0);
-  user.Shuffle = IntOr(json, KEY_SHUFFLE, 0);
-  user.Spyglass = IntOr(json, KEY_SPYGLASS, 0);
-  user.Coin = IntOr(json, KEY_COIN, kNewPlayerCoins);
-  user.InstallDay = TextOf(json, KEY_INSTALL_DAY);
-  user.Date = TextOf(json, KEY_DATE);
-  user.EndlessLevelIndex = IntOr(json, KEY_ENDLESS_LEVEL_INDEX, 0);
-  user.MainLevelOnLastTrigerEndless = IntOr(json, KEY_MAINLEVEL_ON_LAST_TRIGER_ENDLESS, 0);
-  for (const Json& theme : JsonArray(json, KEY_THEME))
-    if (theme.is_number()) user.Theme.push_back(theme.get<int>());
-  user.IceBreakFlag = TextOf(json, KEY_ICE_BREAK_FLAG);
-  user.HeadFrameJson = OptionalText(json, KEY_HEADFRAME);
-  user.HeadIconJson = OptionalText(json, KEY_HEADICON);
-  user.CrownCup = IntOr(json, KEY_CROWN_CUP, 0);
-  user.TourHighestScore = IntOr(json, KEY_TOUR_HIGHESTSCORE, 0);
-  if (const Json& buys = JsonMember(json, KEY_BUY_IAP); buys.is_object()) user.BuyIap = buys;
-  if (const Json& type = JsonMember(json, KEY_USER_TYPE); type.is_object())
-    user.UserType = UserTypeData::FromJson(type);
-  if (const Json& gift = JsonMember(json, KEY_DAILY_REWARD); gift.is_object())
-    user.DailyReward = DailyRewardSyncData::FromJson(gift);
+  user.Level = ConfigData::NORAML_GAME_START_ID;
+  user.Coin = kNewPlayerCoins;
+  ColumnsFromJson(LayoutOf<UserBase>(), json, &user, JsonReading::Strict);
   return user;
 }
 

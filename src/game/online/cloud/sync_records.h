@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/base/json.h"
-#include "game/data/row.h"
+#include "game/data/player/cloud_keys.h"
+#include "game/data/row_json.h"
 
 namespace zg {
 
@@ -89,14 +90,14 @@ struct UserBase {
 
   static constexpr auto KEY_LEVEL = "Level";
   static constexpr auto KEY_DAILY = "Daily";
-  static constexpr auto KEY_COIN = "Coin";
-  static constexpr auto KEY_FRAME_COIN = "FrameCoin";
+  static constexpr auto KEY_COIN = CloudKeys::kCoin;
+  static constexpr auto KEY_FRAME_COIN = CloudKeys::kFrameCoin;
   static constexpr auto KEY_THEME = "Theme";
   static constexpr auto KEY_DATE = "Date";
-  static constexpr auto KEY_SHUFFLE = "Shuffle";
-  static constexpr auto KEY_HINT = "Hint";
-  static constexpr auto KEY_SPYGLASS = "Spyglass";
-  static constexpr auto KEY_BEE = "Bee";
+  static constexpr auto KEY_SHUFFLE = CloudKeys::kShuffle;
+  static constexpr auto KEY_HINT = CloudKeys::kHint;
+  static constexpr auto KEY_SPYGLASS = CloudKeys::kSpyglass;
+  static constexpr auto KEY_BEE = CloudKeys::kBee;
   static constexpr auto KEY_BUY_IAP = "BuyIap";
   static constexpr auto KEY_USER_TYPE = "UserType";
   static constexpr auto KEY_INSTALL_DAY = "InstallDay";
@@ -105,7 +106,7 @@ struct UserBase {
   static constexpr auto KEY_CROWN_CUP = "CrownCup";
   static constexpr auto KEY_TOUR_HIGHESTSCORE = "TourHighestScore";
   static constexpr auto KEY_HEADFRAME = "HeadFrameJson";
-  static constexpr auto KEY_ENDLESS_LEVEL_INDEX = "EndlessLevelIndex";
+  static constexpr auto KEY_ENDLESS_LEVEL_INDEX = CloudKeys::kEndlessLevelIndex;
   static constexpr auto KEY_HEADICON = "HeadIconJson";
   static constexpr auto KEY_MAINLEVEL_ON_LAST_TRIGER_ENDLESS = "MainLevelOnLastTrigerEndless";
 
@@ -114,28 +115,30 @@ struct UserBase {
   /// Those that a cloud copy must have, or it counts as lost.
   static const std::vector<const char*>& RequiredKeys();
 
-  int Level = 0;
-  int Daily = 0;
-  int Coin = 0;
-  std::vector<int> Theme;
-  QString Date;
-  int EndlessLevelIndex = 0;
-  int Shuffle = 0;
-  int Hint = 0;
-  int Spyglass = 0;
-  QString InstallDay;
-  int CrownCup = 0;
-  std::optional<Json> BuyIap;  ///< Purchase guid to purchase record.
-  QString IceBreakFlag;
-  std::optional<UserTypeData> UserType;
-  std::optional<DailyRewardSyncData> DailyReward;
-  int TourHighestScore = 0;
-  std::optional<QString> HeadFrameJson;
-  std::optional<QString> HeadIconJson;
-  int MainLevelOnLastTrigerEndless = 0;
+  // The columns are the record's members in the cloud, under the keys above; what is empty goes as null.
+  ZG_TABLE(UserBase);
+  ZG_COLUMN(int, Level);
+  ZG_COLUMN(int, Daily);
+  ZG_COLUMN(int, Coin);
+  ZG_JSON_COLUMN(std::vector<int>, Theme);
+  ZG_COLUMN(QString, Date);
+  ZG_COLUMN(int, EndlessLevelIndex);
+  ZG_COLUMN(int, Shuffle);
+  ZG_COLUMN(int, Hint);
+  ZG_COLUMN(int, Spyglass);
+  ZG_COLUMN(QString, InstallDay);
+  ZG_COLUMN(int, CrownCup);
+  ZG_JSON_COLUMN(std::optional<Json>, BuyIap);  ///< Purchase guid to purchase record.
+  ZG_COLUMN(QString, IceBreakFlag);
+  ZG_JSON_COLUMN(std::optional<UserTypeData>, UserType);
+  ZG_JSON_COLUMN(std::optional<DailyRewardSyncData>, DailyReward);
+  ZG_COLUMN(int, TourHighestScore);
+  ZG_JSON_COLUMN(std::optional<QString>, HeadFrameJson);
+  ZG_JSON_COLUMN(std::optional<QString>, HeadIconJson);
+  ZG_COLUMN(int, MainLevelOnLastTrigerEndless);
 
   [[nodiscard]] Json ToJson() const;
-  /// Null counts read as the defaults of a new player.
+  /// Read strictly, as the cloud's other records; a missing or null level and coin count read as a new player's.
   static UserBase FromJson(const Json& json);
 };
 

@@ -10,32 +10,36 @@ namespace zg {
 
 /// "updateRoleinfo": how the player appears to others.
 struct CSUpdateRoleinfo : CSRequestBase {
-  [[nodiscard]] Json ToJson() const override;
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 
-  std::optional<QString> name;
-  QString picUrl;
-  int defaultIcon = 0;
-  int crownLevel = 0;
-  int frameId = 0;
+  ZG_TABLE(CSUpdateRoleinfo);
+  ZG_JSON_COLUMN(std::optional<QString>, name);  ///< Sent as null when the player has none.
+  ZG_COLUMN(QString, picUrl);
+  ZG_COLUMN(int, defaultIcon);
+  ZG_COLUMN(int, crownLevel);
+  ZG_COLUMN(int, frameId);
 };
 
 /// "login": the same, and the player's progress.
 struct CSLogin : CSUpdateRoleinfo {
-  [[nodiscard]] Json ToJson() const override;
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 
-  int curMedal = 0;
-  int curTrophy = 0;
-  int curLevel = 0;
-  int masterLevel = 0;
-  QString region;
-  QString facebookId;
+  ZG_TABLE(CSLogin);
+  ZG_COLUMN(int, curMedal);
+  ZG_COLUMN(int, curTrophy);
+  ZG_COLUMN(int, curLevel);
+  ZG_COLUMN(int, masterLevel);
+  ZG_COLUMN(QString, region);
+  ZG_COLUMN(QString, facebookId);
 };
 
+/// A record that the reply leaves out, or sends as anything but an object, is none.
 struct SCLoginMsg : SCBaseMsg {
-  std::optional<ChampionshipUserInfo> champUserInfo;
-  std::optional<UnClaimedChampReward> unClaimedReward;
+  ZG_TABLE(SCLoginMsg);
+  ZG_JSON_COLUMN(std::optional<ChampionshipUserInfo>, champUserInfo);
+  ZG_JSON_COLUMN(std::optional<UnClaimedChampReward>, unClaimedReward);
 
-  static SCLoginMsg FromJson(const Json& json);
+  static SCLoginMsg FromJson(const Json& json) { return ReplyFromJson<SCLoginMsg>(json); }
 };
 
 /// "revokeTokens".

@@ -32,27 +32,8 @@ QString RankTypeName(RankType type) {
   return {};
 }
 
-Json CSUploadData::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  Json values = Json::object();
-  for (const auto& [key, value] : typeValue) values[std::to_string(key)] = value;
-  json["typeValue"] = std::move(values);
-  return json;
-}
-
-Json CSGetPersonalRankList::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  json["region"] = region;
-  return json;
-}
-
-Json CSGetFriendsData::ToJson() const {
-  Json json = CSRequestBase::ToJson();
-  Json ids = Json::array();
-  for (const QString& id : fbId) ids.push_back(id);
-  json["fbId"] = std::move(ids);
-  return json;
-}
+// Set in the body: a member initialiser would keep the column from being declared.
+CSGetPersonalRankList::CSGetPersonalRankList() { region = "-1"; }
 
 PersonalRankItemData FriendItemData::GetRankItemData(RankType type) const {
   PersonalRankItemData item;
@@ -65,22 +46,13 @@ PersonalRankItemData FriendItemData::GetRankItemData(RankType type) const {
 std::optional<SCGetPersonalRankList> SCGetPersonalRankList::Parse(const QString& text) {
   const std::optional<Json> json = ParseObject(text);
   if (!json) return std::nullopt;
-  SCGetPersonalRankList reply;
-  static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(*json);
-  reply.rank = JsonInt(*json, "rank");
-  reply.maxValue = JsonInt(*json, "maxValue");
-  reply.masterLevel = JsonInt(*json, "masterLevel");
-  reply.list = JsonObjects<PersonalRankItemData>(*json, "list");
-  return reply;
+  return ReplyFromJson<SCGetPersonalRankList>(*json);
 }
 
 std::optional<SCGetFriendsData> SCGetFriendsData::Parse(const QString& text) {
   const std::optional<Json> json = ParseObject(text);
   if (!json) return std::nullopt;
-  SCGetFriendsData reply;
-  static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(*json);
-  reply.list = JsonObjects<FriendItemData>(*json, "list");
-  return reply;
+  return ReplyFromJson<SCGetFriendsData>(*json);
 }
 
 }  // namespace zg

@@ -34,23 +34,30 @@ enum class RankRange { Personal = 0, LabourUnion = 1, Friend = 2 };
 
 /// "uploadDataByType": the changed values, by the number of their key.
 struct CSUploadData : CSRequestBase {
-  [[nodiscard]] Json ToJson() const override;
+  using Values = std::map<int, QString>;
 
-  std::map<int, QString> typeValue;
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
+
+  ZG_TABLE(CSUploadData);
+  ZG_JSON_COLUMN(Values, typeValue);
 };
 
 /// "getLevelAndMasterLevel" and "getMedalPersonalMedal".
 struct CSGetPersonalRankList : CSRequestBase {
-  [[nodiscard]] Json ToJson() const override;
+  CSGetPersonalRankList();
 
-  QString region = "-1";  ///< "-1" for the world.
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
+
+  ZG_TABLE(CSGetPersonalRankList);
+  ZG_COLUMN(QString, region);  ///< "-1" for the world.
 };
 
 /// "getFriendData".
 struct CSGetFriendsData : CSRequestBase {
-  [[nodiscard]] Json ToJson() const override;
+  [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 
-  std::vector<QString> fbId;
+  ZG_TABLE(CSGetFriendsData);
+  ZG_JSON_COLUMN(std::vector<QString>, fbId);
 };
 
 /// What every row of a list tells of a player. Its columns, and those of the rows below, are the members of the
@@ -87,18 +94,21 @@ struct FriendItemData : ItemDataBase {
   [[nodiscard]] PersonalRankItemData GetRankItemData(RankType type) const;
 };
 
+/// The replies list their members as columns; rows that are no objects are left out.
 struct SCGetPersonalRankList : SCBaseMsg {
-  int rank = 0;
-  int maxValue = 0;
-  int masterLevel = 0;
-  std::vector<PersonalRankItemData> list;
+  ZG_TABLE(SCGetPersonalRankList);
+  ZG_COLUMN(int, rank);
+  ZG_COLUMN(int, maxValue);
+  ZG_COLUMN(int, masterLevel);
+  ZG_JSON_COLUMN(std::vector<PersonalRankItemData>, list);
 
   /// None for a text that is not a JSON object.
   static std::optional<SCGetPersonalRankList> Parse(const QString& text);
 };
 
 struct SCGetFriendsData : SCBaseMsg {
-  std::vector<FriendItemData> list;
+  ZG_TABLE(SCGetFriendsData);
+  ZG_JSON_COLUMN(std::vector<FriendItemData>, list);
 
   static std::optional<SCGetFriendsData> Parse(const QString& text);
 };

@@ -59,10 +59,12 @@ struct CSGetRankList : CSRequestBase {
   ZG_COLUMN(int, roomId);
   [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
+/// Rows that are no objects are left out.
 struct SCRanklistMsg : SCBaseMsg {
-  std::vector<UserRank> rankList;
-  int quality = 0;
-  static SCRanklistMsg FromJson(const Json& json);
+  ZG_TABLE(SCRanklistMsg);
+  ZG_JSON_COLUMN(std::vector<UserRank>, rankList);
+  ZG_COLUMN(int, quality);
+  static SCRanklistMsg FromJson(const Json& json) { return ReplyFromJson<SCRanklistMsg>(json); }
 };
 
 /// "awardAndRank": the final rank and award of a finished tournament.
