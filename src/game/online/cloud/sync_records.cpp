@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "game/data/config_data.h"
+#include "game/data/player_database.h"
 #include "game/data/row_json.h"
 
 namespace zg {
-namespace {
-
-constexpr int kNewPlayerCoins = 200;
-
-}  // namespace
 
 // The cloud's own records are read strictly: a number only as a number, a text only as a text.
 
@@ -94,7 +90,7 @@ Json UserBase::ToJson() const { return RowToJson(*this); }
 UserBase UserBase::FromJson(const Json& json) {
   UserBase user;
   user.Level = ConfigData::NORAML_GAME_START_ID;
-  user.Coin = kNewPlayerCoins;
+  user.Coin = PlayerDatabase::kStartCoins;  // a record without coins is a new player's
   ColumnsFromJson(LayoutOf<UserBase>(), json, &user, JsonReading::Strict);
   return user;
 }
