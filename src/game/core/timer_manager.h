@@ -20,8 +20,9 @@ class TimerManager : public Singleton<TimerManager> {
   Task RunFrames();
   void Tick();
 
-  std::vector<std::shared_ptr<TimerBase>> timers_;
-  double time_ = 0;  ///< Gathered towards the next tick.
+  std::vector<std::shared_ptr<TimerBase>> timers_;        ///< In the order in which they were started.
+  std::vector<std::shared_ptr<TimerBase>> removeTimers_;  ///< Found done during the tick.
+  double time_ = 0;                                       ///< Gathered towards the next tick.
 };
 
 }  // namespace zg
