@@ -20,12 +20,18 @@ constexpr int kVersionText = 70013;
 GameManager::GameManager() { SetServerTime(DeviceClock::UtcNow()); }
 
 void GameManager::Init(const TimeRequest& askServerTime) {
-  initialized_ = true;
+  IsDebug = false;
   SetServerTime(DeviceClock::UtcNow());
   Log::Error(Format("SevertimeStamp = {0}", SevertimeStamp()));
 
   requestPending_ = static_cast<bool>(askServerTime);
-  if (askServerTime) askServerTime(this, [this] { requestPending_ = false; });
+  if (askServerTime) {
+    askServerTime(this, [this](bool replied) {
+      // The reply has set the clock already; without one it stays on the device's.
+      if (!replied) SetServerTime(DeviceClock::UtcNow());
+      requestPending_ = false;
+    });
+  }
   StartTask(this, AnnounceServerTime());
 }
 
@@ -35,7 +41,6 @@ Task GameManager::AnnounceServerTime() {
 }
 
 void GameManager::OnPause(bool paused) {
-  if (!initialized_) return;
   if (paused) {
     pauseTime_ = ServerTime();
   } else if (pauseTime_.secsTo(ServerTime()) >= qint64{ConfigData::OFF_LINE_TIME} * 60) {
