@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <QQmlComponent>
-
 #include "engine/base/clock.h"
-#include "engine/quick/canvas.h"
+#include "engine/scene/scene.h"
 #include "game/core/common_method.h"
 #include "game/core/singleton.h"
 #include "support/stage_driver.h"
@@ -119,9 +117,7 @@ TEST_F(Timers, ABuiltTimerWaitsForItsRunAndARunTwiceAdvancesTwice) {
 }
 
 TEST_F(Timers, ACountdownInSecondsShowsItsTextInALabel) {
-  QQmlComponent component(&Canvas::Get().Engine());
-  component.setData("import QtQuick; import Zeil; import kit\nLabel {}", QUrl("qrc:/Inline.qml"));
-  const Label label = Canvas::Get().Instantiate(component, {}, "Inline");
+  const Label label = Scene::Instantiate("UI/Game/TileLetter");  // a bare label
   TimerBase::RegisterCountdown(10, TimeType::ss, label, [this] { ++fired; }, 1, this)->Run();
   driver.Advance(0.95);
   EXPECT_EQ(label.Text(), "");
