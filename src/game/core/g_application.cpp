@@ -3,7 +3,6 @@
 #include "engine/scene/register.h"
 #include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
-#include "game/core/game_manager.h"
 #include "game/core/launch/launch_screen.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
@@ -155,9 +154,9 @@ void GApplication::OnFocus(bool focused) {
   if (Plan().focusChanged) Plan().focusChanged(focused);
 }
 
+// The game manager hears the pause itself.
 void GApplication::OnPause(bool paused) {
   if (paused) UPlayerPrefs::Save();
-  GameManager::Instance().OnPause(paused);
 }
 
 // The databases close with their manager, after the scene, so that what a page stores on its way out is kept.

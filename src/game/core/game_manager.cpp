@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/environment.h"
+#include "engine/scene/register.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/g_application.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kVersionText = 70013;
 
 }  // namespace
+
+ZG_REGISTER(GameManager)
 
 GameManager::GameManager() { SetServerTime(DeviceClock::UtcNow()); }
 
@@ -32,7 +35,7 @@ void GameManager::Init(const TimeRequest& askServerTime) {
       requestPending_ = false;
     });
   }
-  StartTask(this, AnnounceServerTime());
+  StartTask(AnnounceServerTime());
 }
 
 Task GameManager::AnnounceServerTime() {

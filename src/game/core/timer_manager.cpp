@@ -4,13 +4,17 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
+#include "engine/scene/register.h"
 
 namespace zg {
 
-TimerManager::TimerManager() {
+ZG_REGISTER(TimerManager)
+
+void TimerManager::OnCreate() {
+  SceneSingleton::OnCreate();
   timers_.reserve(5);
   removeTimers_.reserve(1);
-  StartTask(this, RunFrames());
+  StartTask(RunFrames());
 }
 
 TimerHandle TimerManager::AddTimer(std::shared_ptr<TimerBase> timer) {
