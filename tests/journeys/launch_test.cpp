@@ -10,13 +10,17 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
 #include "game/achievements/achiviment_manager.h"
+#include "game/analytics/player_tag.h"
+#include "game/analytics/user_type_manager.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/g_application.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_tools.h"
 #include "game/core/host/native_bridge.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/level/guide/guide_manager.h"
 #include "game/start/init_tasks.h"
@@ -201,6 +205,17 @@ TEST(Launch, OnceStartedTheTicksCountThePlayingTimeAndANewDayForTheBadges) {
   game.Advance(20);
   EXPECT_EQ(UPlayerPrefs::GetInt("EnterForegroundTotal"), seconds + 20);
   EXPECT_EQ(badges.GetAchivimentLoginDays(), days + 1);
+}
+
+TEST(Launch, TheEnterGameEventTellsTheVersionTheSocialLoginTheSegmentAndTheLevel) {
+  GameDriver game(PlayerAtLevel(5));
+  game.WaitForPage("UIHomePage");
+  GameManager::LogEnterGame();
+  EXPECT_EQ(BiEvents().last(),
+            Format(R"({"id":"user_active","name":"user_active","params":{"version":"{0}","fbLand":"0",)"
+                   R"("userType":"{1}","normalLevel":"{2}"}})",
+                   GameTools::Version(), PlayerTagName(UserTypeManager::Instance().GetUserTag()),
+                   DataManager::Player().CurrentLevel));
 }
 
 TEST(Launch, WearsItsWinterLookOverTheTurnOfTheYear) {

@@ -291,6 +291,10 @@ void Tween::KillAll(const Owner& target) {
   }
 }
 
+void Tween::SetTweensCapacity(int tweens, int sequences) {
+  running.reserve(static_cast<std::size_t>(std::max(0, tweens) + std::max(0, sequences)));
+}
+
 void Tween::AdvanceAll(float seconds) {
   for (const std::shared_ptr<TweenState>& state : std::vector(running)) {
     if (state->inSequence || state->bornInFrame == Time::Frame()) continue;

@@ -68,6 +68,8 @@ class Tween {
   /// Jumps to its end and runs its completion.
   void Complete() const;
   static void KillAll(const Owner& target);
+  /// Sets room aside for this many tweens and sequences running at once; more still run.
+  static void SetTweensCapacity(int tweens, int sequences);
 
   Waiting operator co_await() const {
     return WaitWhile([tween = *this] { return tween.IsActive(); });

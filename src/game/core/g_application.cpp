@@ -3,7 +3,6 @@
 #include "engine/scene/register.h"
 #include "game/core/core_texts.h"
 #include "game/core/event_dispatcher.h"
-#include "game/core/game_manager.h"
 #include "game/core/launch/launch_screen.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
@@ -17,8 +16,9 @@
 namespace zg {
 namespace {
 
-/// The bar's share of what the plan's prelude waits for, mostly the server's settings.
-constexpr float kPreludeShare = 0.1F;
+/// The bar's share of the wait for the server's settings.
+constexpr float kServerConfigShare = 0.1F;
+constexpr int kShowAllTags = 0xFFFF;
 constexpr int kTickSeconds = 5;
 
 constexpr int kDamagedTitle = 79900;
@@ -63,6 +63,7 @@ void GApplication::SetPlan(LaunchPlan plan) { Plan() = std::move(plan); }
 
 void GApplication::OnCreate() {
   SceneSingleton::OnCreate();
+  Log::ShowTag = kShowAllTags;
   if (Plan().steps.empty()) Log::Error("The game has no start-up plan: nothing will start");
   if (Plan().created) Plan().created();
 }
@@ -70,28 +71,39 @@ void GApplication::OnCreate() {
 void GApplication::OnStart() { StartTask(Run()); }
 
 Task GApplication::Run() {
+  for (const InitTask& step : Plan().steps) AddInitTask(step.act, step.initWaittingTask, 1);
   co_await ExecuteInitions();
   if (!initialized_) co_return;
   // Before a tutorial or a pop-up: what the start found damaged explains what the player sees next.
   Guarded([] { TellStorageTrouble(/*atOnce=*/true); });
-  StartTask(Timer());
   if (Plan().started) Plan().started();
+  StartTask(Timer());
+}
+
+void GApplication::AddInitTask(void (*act)(), InitWaittingInterface& (*waitObject)(), int weight) {
+  mInitActions.push_back(act);
+  mInitionWeights.push_back(weight);
+  mInitTasks.push_back({.act = act, .initWaittingTask = waitObject});
+  mInitTotalWeight += weight;
 }
 
 Task GApplication::ExecuteInitions() {
   const LaunchPlan& plan = Plan();
-  const std::span<const InitTask> steps = plan.steps;
-  const auto stepCount = static_cast<float>(steps.size());
-  const float reserve = stepCount * kPreludeShare;
-  const float totalWeight = stepCount + std::floor(reserve);
-
+  if (plan.getServerConfig) plan.getServerConfig();
+  // The wait for the settings takes a tenth of the bar.
+  const float reserve = static_cast<float>(mInitTotalWeight) * kServerConfigShare;
+  mInitTotalWeight += static_cast<int>(reserve);
+  const auto totalWeight = static_cast<float>(mInitTotalWeight);
   launchScreen->AddTargetProgress(reserve / totalWeight);
-  if (plan.prelude) co_await plan.prelude(Panels());
+  co_await WaitForGetServerConfig();
+  co_await ShowNotice();
+  co_await ShowAdTraceTips();
+  co_await ShowPrivacyNotice();
   co_await NextFrame();
 
   SQLite3Factory::ForgetUncopied();  // what an earlier start had no room for is tried again
-  for (const InitTask& step : steps) {
-    co_await step.Run();
+  for (std::size_t i = 0; i < mInitTasks.size(); ++i) {
+    co_await mInitTasks[i].Run();
     if (const QStringList missing = SQLite3Factory::Uncopied(); !missing.isEmpty()) {
       // Without its tables the game has nothing to show; it says why, and stays on the launch screen.
       const qint64 bytes = SQLite3Factory::ShippedBytes(missing);
@@ -102,11 +114,27 @@ Task GApplication::ExecuteInitions() {
       }
       co_return;
     }
-    launchScreen->AddTargetProgress(1 / totalWeight);
+    if (launchScreen) launchScreen->AddTargetProgress(static_cast<float>(mInitionWeights[i]) / totalWeight);
     co_await NextFrame();
   }
   if (launchScreen) launchScreen->SetTargetProgress(1);  // The last step's weight may have filled the bar already.
   initialized_ = true;
+}
+
+Task GApplication::WaitForGetServerConfig() {
+  if (Plan().waitForGetServerConfig) co_await Plan().waitForGetServerConfig();
+}
+
+Task GApplication::ShowNotice() {
+  if (Plan().showNotice) co_await Plan().showNotice(noticePanel);
+}
+
+Task GApplication::ShowAdTraceTips() {
+  if (Plan().showAdTraceTips) co_await Plan().showAdTraceTips(adTraceTipsPanel);
+}
+
+Task GApplication::ShowPrivacyNotice() {
+  if (Plan().showPrivacyNotice) co_await Plan().showPrivacyNotice(privacyNoticePanel);
 }
 
 LaunchPanels GApplication::Panels() const {
@@ -126,9 +154,9 @@ void GApplication::OnFocus(bool focused) {
   if (Plan().focusChanged) Plan().focusChanged(focused);
 }
 
+// The game manager hears the pause itself.
 void GApplication::OnPause(bool paused) {
   if (paused) UPlayerPrefs::Save();
-  GameManager::Instance().OnPause(paused);
 }
 
 // The databases close with their manager, after the scene, so that what a page stores on its way out is kept.

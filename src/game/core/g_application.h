@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/launch/launch_plan.h"
 #include "game/core/scene_singleton.h"
 
@@ -32,11 +34,24 @@ class GApplication : public SceneSingleton<GApplication> {
   void OnQuit() override;
 
   Task Run();
+  /// Appends one step of the start-up, which moves the bar by `weight`.
+  void AddInitTask(void (*act)(), InitWaittingInterface& (*waitObject)(), int weight);
+  /// The server's settings, the notices, then the steps, one a frame.
   Task ExecuteInitions();
+  Task WaitForGetServerConfig();
+  Task ShowNotice();
+  Task ShowAdTraceTips();
+  Task ShowPrivacyNotice();
   [[nodiscard]] LaunchPanels Panels() const;
+  /// Every 5 seconds of game time, as long as the game lives.
   static Task Timer();
 
   bool initialized_ = false;
+  // One entry a step, in their order.
+  std::vector<void (*)()> mInitActions;
+  std::vector<int> mInitionWeights;
+  std::vector<InitTask> mInitTasks;
+  int mInitTotalWeight = 0;
 };
 
 }  // namespace zg

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/environment.h"
+#include "engine/scene/register.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/g_application.h"
@@ -17,16 +18,24 @@ constexpr int kVersionText = 70013;
 
 }  // namespace
 
+ZG_REGISTER(GameManager)
+
 GameManager::GameManager() { SetServerTime(DeviceClock::UtcNow()); }
 
 void GameManager::Init(const TimeRequest& askServerTime) {
-  initialized_ = true;
+  IsDebug = false;
   SetServerTime(DeviceClock::UtcNow());
   Log::Error(Format("SevertimeStamp = {0}", SevertimeStamp()));
 
   requestPending_ = static_cast<bool>(askServerTime);
-  if (askServerTime) askServerTime(this, [this] { requestPending_ = false; });
-  StartTask(this, AnnounceServerTime());
+  if (askServerTime) {
+    askServerTime(this, [this](bool replied) {
+      // The reply has set the clock already; without one it stays on the device's.
+      if (!replied) SetServerTime(DeviceClock::UtcNow());
+      requestPending_ = false;
+    });
+  }
+  StartTask(AnnounceServerTime());
 }
 
 Task GameManager::AnnounceServerTime() {
@@ -35,7 +44,6 @@ Task GameManager::AnnounceServerTime() {
 }
 
 void GameManager::OnPause(bool paused) {
-  if (!initialized_) return;
   if (paused) {
     pauseTime_ = ServerTime();
   } else if (pauseTime_.secsTo(ServerTime()) >= qint64{ConfigData::OFF_LINE_TIME} * 60) {

@@ -6,16 +6,18 @@
 
 #include "engine/base/lifetime.h"
 #include "engine/base/task.h"
-#include "game/core/singleton.h"
+#include "game/core/scene_singleton.h"
 
 namespace zg {
 
 /// Keeps the version and the server clock, and reloads the game after a long pause.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public SceneSingleton<GameManager> {
+  Q_OBJECT
+
  public:
-  /// Asks the server for its time and calls `done` when the request has ended, well or not, unless `owner` has gone.
-  /// Whoever sends it sets the clock from the reply (`UpdateTimeStamp`).
-  using TimeRequest = std::function<void(const Owner& owner, std::function<void()> done)>;
+  /// Asks the server for its time and calls `done` when the request has ended, with whether a reply came, unless
+  /// `owner` has gone. Whoever sends it sets the clock from the reply (`UpdateTimeStamp`).
+  using TimeRequest = std::function<void(const Owner& owner, std::function<void(bool replied)> done)>;
 
   GameManager();
 
@@ -25,9 +27,6 @@ class GameManager : public Singleton<GameManager> {
   /// Asks the server for the time. `E_GetServerTimeSuccess` follows when that has ended, well or not, and so has the
   /// start-up. Without a request the clock stays on the device's.
   void Init(const TimeRequest& askServerTime);
-  /// After a long pause raises `E_ApplicationReload` and reloads the game; after a short one raises
-  /// `E_ApplicationResume`.
-  void OnPause(bool paused);
 
   /// The last time that the server told, carried forward in real time. Until it has told one, the device's UTC time.
   [[nodiscard]] QDateTime ServerTime() const;
@@ -42,21 +41,23 @@ class GameManager : public Singleton<GameManager> {
   /// The version as the player reads it.
   [[nodiscard]] static QString VersionName();
 
-  /// The developers' tools are on: the settings page's version opens the page "Command". Only a debug build.
-#ifdef NDEBUG
+  /// Sends "user_active" with the version, the social login, the player's segment and the current main level.
+  /// Defined with the start-up list, which knows the analytics.
+  static void LogEnterGame();
+
+  /// The developers' tools are on: the settings page's version opens the page "Command". `Init` clears it.
   static inline bool IsDebug = false;
-#else
-  static inline bool IsDebug = true;
-#endif
 
  private:
+  /// After a long pause raises `E_ApplicationReload` (the banner hides) and reloads the game; after a short one raises
+  /// `E_ApplicationResume` (a login is recorded for today).
+  void OnPause(bool paused) override;
   void SetServerTime(const QDateTime& time);
   Task AnnounceServerTime();
 
   QDateTime serverTime_;
   double serverTimeSyncTime_ = 0;
   QDateTime pauseTime_;
-  bool initialized_ = false;
   bool requestPending_ = false;
 };
 

@@ -20,6 +20,9 @@ class TestSceneChange : public Component {
   /// Ends the scene, the listeners and the managers now, and with them closes the databases. Never from game code.
   static void UnloadGame();
 
+  /// The scene to come. Whatever it says, the game's is loaded.
+  QString SceneName = "Game";
+
  private:
   void OnStart() override { LoadGame(); }
 };

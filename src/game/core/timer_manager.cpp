@@ -1,11 +1,21 @@
 #include "game/core/timer_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
+#include "engine/scene/register.h"
 
 namespace zg {
 
-TimerManager::TimerManager() { StartTask(this, RunFrames()); }
+ZG_REGISTER(TimerManager)
+
+void TimerManager::OnCreate() {
+  SceneSingleton::OnCreate();
+  timers_.reserve(5);
+  removeTimers_.reserve(1);
+  StartTask(RunFrames());
+}
 
 TimerHandle TimerManager::AddTimer(std::shared_ptr<TimerBase> timer) {
   return TimerHandle(timers_.emplace_back(std::move(timer)));
@@ -25,9 +35,16 @@ Task TimerManager::RunFrames() {
 void TimerManager::Tick() {
   // By index: a timer that an action starts gets its first tick in this same walk.
   for (std::size_t i = 0; i < timers_.size(); ++i) {  // NOLINT(modernize-loop-convert)
-    Guarded([timer = timers_[i]] { timer->Tick(); });
+    const std::shared_ptr<TimerBase> timer = timers_[i];
+    if (!timer) continue;
+    Guarded([&timer] { timer->Tick(); });  // One broken action does not hold up the others.
+    if (timer->IsDone()) removeTimers_.push_back(timer);
   }
-  std::erase_if(timers_, [](const auto& timer) { return timer->IsDone(); });
+  // After the walk, so that the walk never shifts the list. A timer run twice is found done twice.
+  for (const std::shared_ptr<TimerBase>& done : removeTimers_) {
+    if (const auto first = std::ranges::find(timers_, done); first != timers_.end()) timers_.erase(first);
+  }
+  removeTimers_.clear();
 }
 
 }  // namespace zg

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/anim/tween.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/achievements/player_prop_task_manager.h"
 #include "game/analytics/appsflyer_manager.h"
@@ -42,6 +43,7 @@
 #include "game/shop/holiday_pack_manager.h"
 #include "game/shop/ice_break_manager.h"
 #include "game/shop/loop_pack_manager.h"
+#include "game/shop/purchase_bq_report_manager.h"
 #include "game/shop/shop_manager.h"
 #include "game/start/launch_notices.h"
 #include "game/tournament/championship_manager.h"
@@ -66,11 +68,15 @@ InitWaittingInterface& WaitFor() {
 
 void Nothing() {}
 
-/// Builds the roots of the screen. A new player lands in the first level, any other on the home page.
+constexpr int kTweens = 500;
+constexpr int kTweenSequences = 50;
+
+/// Builds the roots of the screen: the pages' root, which the page system lives on, before the board's. A new player
+/// lands in the first level, any other on the home page.
 void StartGame() {
-  ResourcesManager::Instantiate("UI/Root/Root");
   ResourcesManager::Instantiate("UI/Root/UIRoot");
   PageManager::Instance().Init();
+  ResourcesManager::Instantiate("UI/Root/Root");
 
   PlayerData& player = DataManager::Player();
   if (player.CurrentLevel == ConfigData::NORAML_GAME_START_ID) {
@@ -105,7 +111,7 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {Init<IceBreakManager>},
     {Init<LoopPackManager>},
     {Init<UserTypeManager>},
-    {Nothing},  // The tweens need no room set aside.
+    {[] { Tween::SetTweensCapacity(kTweens, kTweenSequences); }},
     {Init<DailyManager>},
     {Init<ObjectGroupManager>},
     {Init<ADManager>},
@@ -124,9 +130,7 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {Init<HeadFrameManager>},
     {Init<WheelManager>},
     {Init<BattlePassManager>},
-    // Purchases are reported as they happen, so no queue of them waits; the step credits the rewards that the last run
-    // decided and did not credit, now that every owner of an item is ready.
-    {[] { PendingRewards::CreditLeftOver(); }},
+    {Init<PurchaseBQReportManager>},
     {Init<CompensateManager>},
     {Init<PersonalTreasureChestManager>},
     {[] { GameAuthManager::Instance().StartLogin2(); }, WaitFor<GameAuthManager>},
@@ -143,10 +147,19 @@ std::span<const InitTask> InitTasks() { return kSteps; }
 LaunchPlan GameLaunchPlan() {
   return {
       .created = [] { VLDSdkManager::Instance().Init(); },
-      .prelude = LaunchNotices::Prelude,
+      .getServerConfig = LaunchNotices::GetServerConfig,
+      .waitForGetServerConfig = LaunchNotices::WaitForGetServerConfig,
+      .showNotice = LaunchNotices::ShowNotice,
+      .showAdTraceTips = LaunchNotices::ShowAdTraceTips,
+      .showPrivacyNotice = LaunchNotices::ShowPrivacyNotice,
       .steps = kSteps,
       .cannotStart = LaunchNotices::ShowCannotStart,
-      .started = [] { BQAnalyReport::PutUserActiveNew(); },
+      .started =
+          [] {
+            // What a run that ended before the claim left behind, now that every owner of an item is ready.
+            PendingRewards::CreditLeftOver();
+            BQAnalyReport::PutUserActiveNew();
+          },
       // Coming to the front and leaving it count from the launch screen on, before analytics' own step.
       .focusChanged = [](bool focused) { StatisticsUtils::Instance().OnFocusChanged(focused); },
   };

@@ -32,7 +32,15 @@ Panel& MadeFrom(Ref<Panel>& panel, const Node& prototype) {
   return *panel;
 }
 
-Task ShowNotice(Node prototype) {
+}  // namespace
+
+void LaunchNotices::GetServerConfig() { ServerConfigManager::GetServerConfig(); }
+
+Task LaunchNotices::WaitForGetServerConfig() {
+  co_await WaitUntil([] { return ServerConfigManager::GetConfigDone(); });
+}
+
+Task LaunchNotices::ShowNotice(Node prototype) {
   Ref<UINotice>& notice = Panels().notice;
   if (ServerConfigManager::NeedUpdateAPP()) {
     MadeFrom(notice, prototype).ShowUpdateAppNotice();
@@ -42,7 +50,7 @@ Task ShowNotice(Node prototype) {
   co_await WaitWhile([&notice] { return notice && notice->IsOpen(); });
 }
 
-Task ShowAdTraceTips(Node prototype) {
+Task LaunchNotices::ShowAdTraceTips(Node prototype) {
   Ref<UIAppAdTrace2>& tips = Panels().adTraceTips;
   if (ServerConfigManager::GetConfigSuccess() && GameAuthManager::Instance().IsNeedAuth() &&
       NativeBridge::GetAuthAdTraceState() == 0 &&
@@ -52,20 +60,10 @@ Task ShowAdTraceTips(Node prototype) {
   }
 }
 
-Task ShowPrivacyNotice(Node prototype) {
+Task LaunchNotices::ShowPrivacyNotice(Node prototype) {
   Ref<UIPrivacyNotice>& notice = Panels().privacyNotice;
   if (!UIPrivacyNotice::IsAccepted()) MadeFrom(notice, prototype).Show();
   co_await WaitWhile([&notice] { return notice && notice->IsOpen(); });
-}
-
-}  // namespace
-
-Task LaunchNotices::Prelude(LaunchPanels panels) {
-  ServerConfigManager::GetServerConfig();
-  co_await WaitUntil([] { return ServerConfigManager::GetConfigDone(); });
-  co_await ShowNotice(panels.notice);
-  co_await ShowAdTraceTips(panels.adTraceTips);
-  co_await ShowPrivacyNotice(panels.privacyNotice);
 }
 
 void LaunchNotices::ShowCannotStart(const LaunchPanels& panels, qint64 bytes) {

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include "engine/base/task.h"
+#include "engine/scene/node.h"
 
 namespace zg {
 
@@ -12,8 +13,13 @@ struct LaunchPanels;
 /// notice, each only when it applies; and, when the tables find no room, why the game cannot start.
 class LaunchNotices {
  public:
-  /// Asks the server for its settings, waits for them, and then shows each panel in turn until it is closed.
-  static Task Prelude(LaunchPanels panels);
+  static void GetServerConfig();
+  /// Ends when the request has, well or not: its own time-out ends it.
+  static Task WaitForGetServerConfig();
+  /// Each shows its panel when it applies, and ends when the panel has closed.
+  static Task ShowNotice(Node prototype);
+  static Task ShowAdTraceTips(Node prototype);
+  static Task ShowPrivacyNotice(Node prototype);
   static void ShowCannotStart(const LaunchPanels& panels, qint64 bytes);
 };
 

@@ -8,8 +8,17 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// A listener with member functions, each of which marks its name.
+struct Marks : Mortal {
+  explicit Marks(QStringList* heard) : heard(heard) {}
+  void A() { *heard << "A"; }
+  void B() { *heard << "B"; }
+  void C() { *heard << "C"; }
+  QStringList* heard;
+};
+
 class EventBus : public testing::Test, public Mortal {
- protected:
+ public:
   ~EventBus() override { EventDispatcher::Cleanup(); }
 
   void Listen(const Owner& owner, const QString& mark) {
@@ -21,6 +30,7 @@ class EventBus : public testing::Test, public Mortal {
   }
 
   QStringList heard;
+  Marks listener{&heard};
 };
 
 TEST_F(EventBus, HandsThePayloadToEveryKindOfHandlerInOrder) {
@@ -39,14 +49,54 @@ TEST_F(EventBus, HandsThePayloadToEveryKindOfHandlerInOrder) {
 }
 
 TEST_F(EventBus, ChangesDuringARaiseCountFromTheNextOne) {
-  const Mortal other;
-  EventDispatcher::AddEventListener(EventKey::E_RemoveAD, this, [&] {
-    EventDispatcher::RemoveEventListener(EventKey::E_RemoveAD, this);
-    Listen(&other, "added");
-  });
-  Listen(this, "removed");
-  EXPECT_THAT(Raise(), ElementsAre("removed"));
+  struct Changer : Mortal {
+    void Change() {
+      bus->heard << "change";
+      EventDispatcher::RemoveEventListener(EventKey::E_RemoveAD, this, &Changer::Change);
+      EventDispatcher::RemoveEventListener(EventKey::E_RemoveAD, &bus->listener, &Marks::A);
+      bus->Listen(this, "added");
+    }
+    EventBus* bus = nullptr;
+  } changer;
+  changer.bus = this;
+  EventDispatcher::AddEventListener(EventKey::E_RemoveAD, &changer, &Changer::Change);
+  EventDispatcher::AddEventListener(EventKey::E_RemoveAD, &listener, &Marks::A);
+  EXPECT_THAT(Raise(), ElementsAre("change", "A"));  // A was removed by the handler before it, and still called
   EXPECT_THAT(Raise(), ElementsAre("added"));
+}
+
+TEST_F(EventBus, RemovesTheLastRegistrationOfThatOneHandler) {
+  const auto add = [&](void (Marks::*mark)()) {
+    EventDispatcher::AddEventListener(EventKey::E_RemoveAD, &listener, mark);
+  };
+  const auto remove = [&](void (Marks::*mark)()) {
+    EventDispatcher::RemoveEventListener(EventKey::E_RemoveAD, &listener, mark);
+  };
+  add(&Marks::A);
+  add(&Marks::B);
+  add(&Marks::A);
+  remove(&Marks::A);
+  EXPECT_THAT(Raise(), ElementsAre("A", "B"));
+
+  Marks stranger(&heard);
+  EventDispatcher::RemoveEventListener(EventKey::E_RemoveAD, &stranger, &Marks::B);  // the same method of another
+  remove(&Marks::C);                                                                 // never added
+  EventDispatcher::RemoveEventListener(EventKey::E_UseProp, &listener, &Marks::A);   // a key without handlers
+  EXPECT_THAT(Raise(), ElementsAre("A", "B"));
+
+  remove(&Marks::B);
+  remove(&Marks::A);
+  EXPECT_FALSE(EventDispatcher::ContainsEvent(EventKey::E_RemoveAD));
+}
+
+TEST_F(EventBus, TellsACallableByItsTypeAndOwner) {
+  const auto mark = [this] { heard << "mark"; };
+  EventDispatcher::AddEventListener(EventKey::E_RemoveAD, this, mark);
+  EventDispatcher::AddEventListener(EventKey::E_RemoveAD, this, mark);
+  Listen(this, "other");
+  EventDispatcher::RemoveEventListener(EventKey::E_RemoveAD, &listener, mark);  // not that owner's
+  EventDispatcher::RemoveEventListener(EventKey::E_RemoveAD, this, mark);
+  EXPECT_THAT(Raise(), ElementsAre("mark", "other"));
 }
 
 TEST_F(EventBus, NeverCallsAHandlerWhoseOwnerHasGone) {
@@ -60,7 +110,7 @@ TEST_F(EventBus, NeverCallsAHandlerWhoseOwnerHasGone) {
   subscription = EventDispatcher::Subscribe(EventKey::E_RemoveAD, [this] { heard << "subscribed"; });
   EXPECT_THAT(Raise(), IsEmpty());
 
-  EventDispatcher::RemoveEventListeners(this);
+  EndLife();
   EXPECT_FALSE(EventDispatcher::ContainsEvent(EventKey::E_RemoveAD));
 }
 

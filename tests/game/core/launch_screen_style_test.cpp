@@ -7,7 +7,7 @@ namespace {
 
 QDateTime At(const char* text) { return QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss"); }
 
-TEST(LaunchScreenStyle, AWindowMayRunOverTheTurnOfTheYearAndOneThatDoesNotParseNeverApplies) {
+TEST(LaunchScreenStyle, AWindowMayRunOverTheTurnOfTheYearAndATextThatDoesNotParseReadsAs1970) {
   struct Case {
     const char* start;
     const char* end;
@@ -21,9 +21,12 @@ TEST(LaunchScreenStyle, AWindowMayRunOverTheTurnOfTheYearAndOneThatDoesNotParseN
            Case{"12/20 00:00:00", "01/05 23:59:59", "2027-01-06 00:00:00", false},
            Case{"12/20 00:00:00", "01/05 23:59:59", "2026-12-19 23:59:59", false},
            Case{"03/01 00:00:00", "03/31 23:59:59", "2026-03-01 00:00:00", true},
-           // A one-digit day does not parse; read as 1970 it would show from New Year to the end time.
-           Case{"3/1 00:00:00", "03/31 23:59:59", "2026-02-10 00:00:00", false},
+           // A one-digit day does not parse: read as 1970, the window opens at New Year and ends at its end time.
+           Case{"3/1 00:00:00", "03/31 23:59:59", "2026-02-10 00:00:00", true},
+           Case{"3/1 00:00:00", "03/31 23:59:59", "2026-04-01 00:00:00", false},
+           // An end in 1970 lies before every start, and a year later is still long past.
            Case{"03/01 00:00:00", "soon", "2026-03-10 00:00:00", false},
+           Case{"03/01 00:00:00", "soon", "2026-02-10 00:00:00", false},
        }) {
     LaunchScreenStyle style;
     style.startTime = c.start;

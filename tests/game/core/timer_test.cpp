@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
+#include "engine/scene/scene.h"
 #include "game/core/common_method.h"
 #include "game/core/singleton.h"
 #include "support/stage_driver.h"
@@ -93,6 +94,64 @@ TEST_F(Timers, ACountdownWritesEachSecondAndCompletesWhenTakenToZero) {
   trigger.SubTimer(9999);  // A trigger ends without its action.
   Ticks(10);
   EXPECT_THAT(texts, ElementsAre("01:02:05", "01:02:04", "00:00:00"));
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Timers, ABuiltTimerWaitsForItsRunAndARunTwiceAdvancesTwice) {
+  const auto once = TimerBase::RegisterTimerTrigger(0.4, [this] { ++fired; }, /*interval=*/5, this);
+  const auto twice = TimerBase::RegisterTimerTrigger(0.4, [this] { fired += 10; }, /*interval=*/5, this);
+  Ticks(10);
+  EXPECT_EQ(fired, 0);
+
+  once->Run();
+  twice->Run();
+  twice->Run();
+  Ticks(1);
+  EXPECT_EQ(fired, 0);
+  Ticks(1);
+  EXPECT_EQ(fired, 10) << "listed twice, it has had four steps of 0.1 in two ticks";
+  Ticks(2);
+  EXPECT_EQ(fired, 11) << "the step stays 0.1, whatever the interval";
+  Ticks(3);
+  EXPECT_EQ(fired, 11);
+}
+
+TEST_F(Timers, ACountdownInSecondsShowsItsTextInALabel) {
+  const Label label = Scene::Instantiate("UI/Game/TileLetter");  // a bare label
+  TimerBase::RegisterCountdown(10, TimeType::ss, label, [this] { ++fired; }, 1, this)->Run();
+  driver.Advance(0.95);
+  EXPECT_EQ(label.Text(), "");
+  driver.Advance(0.1);
+  EXPECT_EQ(label.Text(), "09");
+  driver.Advance(8.9);
+  EXPECT_EQ(label.Text(), "01");
+  EXPECT_EQ(fired, 0);
+  driver.Advance(0.1);
+  EXPECT_EQ(label.Text(), "00");
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(Timers, ACountdownTakesWholeSecondsAndATriggerStopsAtZero) {
+  std::vector<int> seconds;
+  const auto countdown = TimerBase::RegisterCountdown(
+      10, TimeType::ss, [&](int left, const QString&) { seconds.push_back(left); }, [this] { ++fired; }, 1, this);
+  countdown->AddTime(2.9);
+  countdown->SubTimer(1.5);
+  EXPECT_THAT(seconds, ElementsAre(12, 11));
+
+  float left = -1;
+  const TimerHandle trigger = TimerTrigger::Run(1, [this] { ++fired; }, this, [&](float time) { left = time; });
+  trigger.AddTime(0.25F);
+  EXPECT_FLOAT_EQ(left, 1.25F);
+  trigger.SubTimer(5);
+  EXPECT_FLOAT_EQ(left, 0);
+  EXPECT_TRUE(trigger.IsDone());
+  EXPECT_EQ(fired, 0);
+}
+
+TEST_F(Timers, ATimerWithoutAnOwnerRunsToItsEnd) {
+  Count(0.2, Owner());
+  Ticks(2);
   EXPECT_EQ(fired, 1);
 }
 

@@ -128,11 +128,14 @@ TEST(Settings, ALinkOrMailThatCannotOpenSaysSoInAToast) {
   EXPECT_TRUE(GameDriver::Shows(mailFailed));
 }
 
-TEST(Settings, TheVersionOpensTheCommandPageOnlyInADebugBuild) {
+// The start clears the flag; the developers' tools turn it on afterwards.
+TEST(Settings, TheVersionOpensTheCommandPageOnlyWhileDebuggingIsOn) {
   const bool debug = GameManager::IsDebug;
   for (const bool isDebug : {true, false}) {
-    GameManager::IsDebug = isDebug;
     GameDriver game(PlayerAtLevel(27));
+    game.WaitForPage("UIHomePage");
+    EXPECT_FALSE(GameManager::IsDebug);
+    GameManager::IsDebug = isDebug;
     game.Tap("UIHomePage", "Setting");
     game.WaitForPage("NewSet");
     game.Advance(1);

@@ -2,6 +2,7 @@
 
 #include <QMetaEnum>
 
+#include "engine/scene/register.h"
 #include "engine/widgets/widgets.h"
 #include "game/core/log.h"
 #include "game/data/data_manager.h"
@@ -19,6 +20,8 @@ QString ClipName(Name name) {
 }
 
 }  // namespace
+
+ZG_REGISTER(AudioManager)
 
 void AudioManager::Init() {
   musicSwitch_ = DataManager::Instance().GetInt(kMusicSwitchKey, 1) == 1;

@@ -6,12 +6,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/core/audio/audio_name.h"
-#include "game/core/singleton.h"
+#include "game/core/scene_singleton.h"
 
 namespace zg {
 
 /// Plays the sound effects and the music, and keeps the player's two switches. Silent before `Init`.
-class AudioManager : public Singleton<AudioManager> {
+class AudioManager : public SceneSingleton<AudioManager> {
+  Q_OBJECT
+
  public:
   /// Reads the switches and starts the home track. From now on every button that is not `silent` clicks.
   void Init();

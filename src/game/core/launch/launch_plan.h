@@ -34,14 +34,21 @@ struct LaunchPanels {
 struct LaunchPlan {
   /// When the game's scene is made, before the launch screen shows anything.
   std::function<void()> created;
-  /// Before the steps, while the bar stands at its first share: what the player must see or answer first.
-  std::function<Task(const LaunchPanels&)> prelude;
+  /// Asks the server for its settings, before the bar sets its share aside for the wait.
+  std::function<void()> getServerConfig;
+  /// Ends when the request for the settings has, well or not.
+  std::function<Task()> waitForGetServerConfig;
+  /// Each shows its panel, made from the prototype, when it applies, and ends when the panel has closed: the server's
+  /// notice, the tracking question, the privacy notice, in this order.
+  std::function<Task(Node prototype)> showNotice;
+  std::function<Task(Node prototype)> showAdTraceTips;
+  std::function<Task(Node prototype)> showPrivacyNotice;
   /// The steps in their order. One runs in each frame, and may use what those before it have set up.
   std::span<const InitTask> steps;
   /// The game cannot start, because the tables it ships need `bytes` that the device has no room for. The game
   /// stays on the launch screen.
   std::function<void(const LaunchPanels&, qint64 bytes)> cannotStart;
-  /// After the last step, once the player has been told of damaged or full storage.
+  /// After the last step, once the player has been told of damaged or full storage, and before the 5-second tick.
   std::function<void()> started;
   /// After `E_ApplicationFocus`, from the first frame on, which is before any manager's `Init`.
   std::function<void(bool focused)> focusChanged;

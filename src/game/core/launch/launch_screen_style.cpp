@@ -8,15 +8,12 @@ namespace zg {
 ZG_REGISTER(LaunchScreenStyle)
 
 bool LaunchScreenStyle::AppliesAt(const QDateTime& now) const {
+  // A text that does not parse reads as 1970-01-01 00:00:00.
   const auto thisYear = [&](const QString& time) {
-    return CommonMethod::ParseDateTime(Format("{0}/{1}", now.date().year(), time), CommonMethod::DATETIME_FORMAT);
+    return CommonMethod::TryParseDateTime(Format("{0}/{1}", now.date().year(), time), CommonMethod::DATETIME_FORMAT);
   };
-  // A window that does not parse never applies: read as 1970 it would run from the start of every year.
-  const std::optional<QDateTime> parsedStart = thisYear(startTime);
-  const std::optional<QDateTime> parsedEnd = thisYear(endTime);
-  if (!parsedStart || !parsedEnd) return false;
-  QDateTime start = *parsedStart;
-  QDateTime end = *parsedEnd;
+  QDateTime start = thisYear(startTime);
+  QDateTime end = thisYear(endTime);
   if (end < start) {
     if (now < start) {
       start = start.addYears(-1);

@@ -26,11 +26,11 @@ void NetworkMsgHelper::SendMsg(const Owner& owner, const QString& url, const CSR
   NetAPI::PostJSON(Owner::Scene(), url, DumpJson(request.ToJson()), receive, fail, timeout);
 }
 
-void NetworkMsgHelper::AskServerTime(const Owner& owner, std::function<void()> done) {
-  const auto onReply = [done](const Json& /*reply*/) { done(); };
+void NetworkMsgHelper::AskServerTime(const Owner& owner, std::function<void(bool replied)> done) {
+  const auto onReply = [done](const Json& /*reply*/) { done(true); };
   const auto onError = [done](const QString& error) {
     Log::Error(error);
-    done();
+    done(false);
   };
   SendMsg(owner, ConfigData::ServerTimeURL(), CSRequestBase(), onReply, onError, kServerTimeTimeoutSeconds);
 }

@@ -17,7 +17,7 @@ class NetworkMsgHelper {
   static void SendMsg(const Owner& owner, const QString& url, const CSRequestBase& request,
                       ReplyCallback onResponse = {}, NetAPI::Callback onError = {}, int timeout = 0);
   /// Asks for the server's time, which sets the clock, and calls `done` when the request has ended, well or not.
-  static void AskServerTime(const Owner& owner, std::function<void()> done);
+  static void AskServerTime(const Owner& owner, std::function<void(bool replied)> done);
 };
 
 }  // namespace zg
