@@ -89,7 +89,7 @@ void StatisticsUtils::OnEnterLevel() {
   }
 }
 
-void StatisticsUtils::OnFinshedLevel(int level) {
+void StatisticsUtils::OnFinshedLevel(int level, int /*wrongTimes*/, int /*consumePropCount*/) {
   const int levelsAhead =
       level - ConfigData::NORAML_GAME_START_ID - UPlayerPrefs::GetInt(PlayerData::kCompleteNormalTotalKey);
   if (CommonMethod::IsPlayNewMainLevel() && levelsAhead <= kLevelMaxDiff) {
