@@ -15,28 +15,27 @@
 namespace zg {
 namespace {
 
-Attribution::Receiver::Callback LogUnder(const char* heading) {
-  return [heading](const QString& text) { Log::Error(Format("{0}: {1}", heading, text)); };
-}
+void LogUnder(const char* heading, const QString& text) { Log::Error(Format("{0}: {1}", heading, text)); }
 
 }  // namespace
 
 void AppsflyerManager::Init() {
   Quietly([this] {
     Attribution& library = Service<Attribution>::Get();
+    library.SetIsDebug(false);
     library.Launch(Settings::Current().attributionDevKey, Settings::Current().applicationId,
                    {.owner = this,
-                    .onConversionDataSuccess = [this](const QString& text) { OnConversionDataSuccess(text); },
-                    .onConversionDataFail = LogUnder("didReceiveConversionDataWithError"),
-                    .onAppOpenAttribution = LogUnder("onAppOpenAttribution"),
-                    .onAppOpenAttributionFailure = LogUnder("onAppOpenAttributionFailure")});
+                    .onConversionDataSuccess = [this](const QString& text) { onConversionDataSuccess(text); },
+                    .onConversionDataFail = [this](const QString& text) { onConversionDataFail(text); },
+                    .onAppOpenAttribution = [this](const QString& text) { onAppOpenAttribution(text); },
+                    .onAppOpenAttributionFailure = [this](const QString& text) { onAppOpenAttributionFailure(text); }});
     library.SetDeviceIds(NativeBridge::GetImeiData(), NativeBridge::GetAndroidID());
   });
 }
 
-void AppsflyerManager::OnConversionDataSuccess(const QString& conversionData) {
-  LogUnder("didReceiveConversionData")(conversionData);
-  VLDSdkManager::Instance().SendAttributeData(conversionData);
+void AppsflyerManager::onConversionDataSuccess(const QString& conversionData) {
+  LogUnder("didReceiveConversionData", conversionData);
+  VLDSdkManager::Instance().SendAttributeData("appsflyer", conversionData);
   if (!UPlayerPrefs::HasKey(kFirstReplyKey)) UPlayerPrefs::SetString(kFirstReplyKey, conversionData);
 
   // The install counts as new until the first pause in a level has been reported.
@@ -45,6 +44,18 @@ void AppsflyerManager::OnConversionDataSuccess(const QString& conversionData) {
     BQAnalyReport::PutInitialValue();
   }
   EventDispatcher::TriggerEvent(EventKey::E_AfCallBack, conversionData);
+}
+
+void AppsflyerManager::onConversionDataFail(const QString& error) {
+  LogUnder("didReceiveConversionDataWithError", error);
+}
+
+void AppsflyerManager::onAppOpenAttribution(const QString& attributionData) {
+  LogUnder("onAppOpenAttribution", attributionData);
+}
+
+void AppsflyerManager::onAppOpenAttributionFailure(const QString& error) {
+  LogUnder("onAppOpenAttributionFailure", error);
 }
 
 }  // namespace zg

@@ -2,21 +2,27 @@
 
 #include <QString>
 
-#include "game/core/singleton.h"
+#include "game/core/scene_singleton.h"
 
 namespace zg {
 
-/// Starts the attribution library, and hands on its answer to which campaign the player came from.
-class AppsflyerManager : public Singleton<AppsflyerManager> {
+/// Starts the attribution library on its first frame, and hands on its answer to which campaign the player came from.
+class AppsflyerManager final : public SceneSingleton<AppsflyerManager> {
+  Q_OBJECT
+
  public:
   /// The preference that keeps the first answer ever received.
   static constexpr const char* kFirstReplyKey = "AppsflyerCallBack";
 
-  /// The start-up step.
   void Init();
 
- private:
-  void OnConversionDataSuccess(const QString& conversionData);
+  void onConversionDataSuccess(const QString& conversionData);
+  void onConversionDataFail(const QString& error);
+  void onAppOpenAttribution(const QString& attributionData);
+  void onAppOpenAttributionFailure(const QString& error);
+
+ protected:
+  void OnStart() override { Init(); }
 };
 
 }  // namespace zg

@@ -4,11 +4,17 @@
 
 #include "engine/base/engine_log.h"
 #include "engine/base/environment.h"
+#include "engine/base/text.h"
 #include "game/analytics/rows/row.h"
 #include "game/analytics/rows/shared_columns.h"
+#include "game/core/common_method.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/singleton.h"
+#include "game/data/config_data.h"
 #include "game/data/data_manager.h"
+#include "game/data/player/player_data.h"
+#include "game/online/net/net_api.h"
+#include "game/shop/shop_manager.h"
 #include "platform/settings.h"
 
 // The rows themselves are declared in rows/, by topic.
@@ -36,11 +42,49 @@ void BQAnalyReport::LoadData() {
   DataManager& data = DataManager::Instance();
   bq::DeviceFacts& device = bq::DeviceFacts::Instance();
   device.country = data.GetString(NativeBridge::kCountryKey);
+  device.screenSize = data.GetString(bq::DeviceFacts::kScreenSizeKey);
+  device.brand = data.GetString(NativeBridge::kBrandKey);
   device.model = data.GetString(NativeBridge::kModelKey);
   device.language = data.GetString(NativeBridge::kLanguageKey);
   device.userid = NativeBridge::GetUserId();
   device.madid = NativeBridge::GetAdId();
   device.userIDGroup = UserIDGroupName(NativeBridge::GetUserIDGroup());
+}
+
+QString BQAnalyReport::Version() { return "version_" + QString("android_") + Environment::Version(); }
+
+int BQAnalyReport::MasterLevelIndex() { return DataManager::Player().EndlessLevelIndex; }
+
+int BQAnalyReport::LevelNumber() {
+  return CommonMethod::IsPlayEndlessLevel() ? MasterLevelIndex() : DataManager::Player().PlayLevel;
+}
+
+int BQAnalyReport::MasterLevelID() { return CommonMethod::IsPlayEndlessLevel() ? DataManager::Player().PlayLevel : 0; }
+
+int BQAnalyReport::MasterStatus() { return DataManager::Player().AllCommonLevelFinish ? 1 : 0; }
+
+QString BQAnalyReport::SceneName() {
+  switch (ShopManager::Instance().CurrentScene) {
+    case PlayScene::Home:
+      return "login";
+    case PlayScene::MainLevel:
+      return "normal";
+    case PlayScene::DailyLevel:
+      return "daily";
+    case PlayScene::EndlessLevel:
+      return "master";
+  }
+  return "";
+}
+
+QString BQAnalyReport::IDFA() {
+  constexpr int kNotTracked = 3;
+  const int state = NativeBridge::GetAuthAdTraceState();
+  return state == kNotTracked ? QString("") : ToText(state);
+}
+
+void BQAnalyReport::Put(const Json& row) {
+  NetAPI::PostForm(Owner::Scene(), ConfigData::FunctionURL("vuzidi-zevivuroVuduru"), {{"row", DumpJson(row)}});
 }
 
 void BQAnalyReport::ReportException(const QString& errorType, const QString& errorLog) {

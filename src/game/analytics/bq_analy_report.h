@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "engine/base/json.h"
 #include "game/analytics/bq_get_reward_report_data.h"
 
 namespace zg {
+namespace bq {
+class Columns;
+void Put(const QString& table, std::initializer_list<Columns> columns);
+}  // namespace bq
 
 enum class PlayerTag;
 
@@ -34,6 +40,22 @@ class BQAnalyReport {
 
   /// Reads the device's facts. Rows sent before carry null for them.
   static void LoadData();
+
+  // What the rows derive at each use.
+  /// Such as "version_android_1.0.0".
+  static QString Version();
+  /// The number of endless levels finished.
+  static int MasterLevelIndex();
+  /// The id of the level being played; in endless mode `MasterLevelIndex`.
+  static int LevelNumber();
+  /// The id of the endless level being played, else 0.
+  static int MasterLevelID();
+  /// 1 once every main level is finished.
+  static int MasterStatus();
+  /// "login" on the home page, else "normal", "daily" or "master".
+  static QString SceneName();
+  /// Empty where the host reports the tracking state 3, as Android always does.
+  static QString IDFA();
   /// Sends an error row, if `errorType` contains "Exception".
   static void ReportException(const QString& errorType, const QString& errorLog);
   /// From now until the reload, reports each exception that the game logs. Once is enough.
@@ -95,6 +117,12 @@ class BQAnalyReport {
   static void PutAd_interstitial_complete(const QString& adsFrom, const QString& category, const QString& adsPlatform,
                                           const QString& adsPlacementId, double ecpm, const QString& newEcpm,
                                           const QString& videoId);
+
+ private:
+  friend void bq::Put(const QString& table, std::initializer_list<bq::Columns> columns);
+
+  /// Posts a finished row to the row endpoint, once; the reply and any failure are ignored.
+  static void Put(const Json& row);
 };
 
 }  // namespace zg

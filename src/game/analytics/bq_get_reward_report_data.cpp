@@ -13,6 +13,7 @@ namespace zg {
 
 BQGetRewardReportData::BQGetRewardReportData(PropFrom from)
     : source(PropFromName(from)),
+
       leftLimitItme(TimeLimitPropManager::Instance().GetRemainSeconds(ConfigData::TIME_LIMIT_HINT_ID1)),
       leftCoin(DataManager::Player().GetPropCount(ConfigData::GOLD_ID)),
       leftShuffle(DataManager::Player().GetPropCount(ConfigData::SHUFFLE_ID)),

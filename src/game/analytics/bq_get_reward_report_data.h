@@ -31,15 +31,15 @@ struct BQGetRewardReportData {
   int leftHint2 = 0;
   int leftBeehint = 0;
 
-  // Only for a purchase.
-  QString buyItem;
-  QString money;
-  QString payType;
+  // Only for a purchase. Texts are empty, not null, until set.
+  QString buyItem{""};
+  QString money{""};
+  QString payType{""};
 
-  QString frameId;
-  QString chipId;
+  QString frameId{""};
+  QString chipId{""};
   int chipNum = 0;
-  QString themeId;
+  QString themeId{""};
 };
 
 }  // namespace zg

@@ -9,10 +9,13 @@ namespace zg {
 
 QString InstallTimeText() { return DataManager::Instance().GetString(PlayerDatabase::kInstallTimeKey); }
 
-int WholeDaysSinceInstall(const QDateTime& now) {
+QDateTime InstallTime() { return CommonMethod::TryParseDateTime(InstallTimeText(), ConfigData::TIME_TYPE_S); }
+
+int WholeDaysBetween(const QDateTime& from, const QDateTime& to) {
   constexpr qint64 kSecondsPerDay = 86400;
-  const QDateTime installed = CommonMethod::TryParseDateTime(InstallTimeText(), ConfigData::TIME_TYPE_S);
-  return static_cast<int>(installed.secsTo(now) / kSecondsPerDay);
+  return static_cast<int>(from.secsTo(to) / kSecondsPerDay);
 }
+
+int WholeDaysSinceInstall(const QDateTime& now) { return WholeDaysBetween(InstallTime(), now); }
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 #include "game/analytics/rows/board_facts.h"
 #include "game/core/common_method.h"
 #include "game/core/event_dispatcher.h"
+#include "game/core/game_manager.h"
 #include "game/core/log.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
@@ -14,7 +15,7 @@ namespace zg {
 namespace {
 
 QString DailyDate() {
-  return CommonMethod::IsPlayDailyLevel() ? DailyManager::Instance().CurrentPlayDateString() : QString();
+  return CommonMethod::IsPlayDailyLevel() ? DailyManager::Instance().CurrentPlayDateString() : QString("");
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ void LevelAnalyData::Init() {
 }
 
 void LevelAnalyData::EntryLevel() {
-  counts_ = {.extraWordCount = DataManager::Player().ExtraWordCount};
+  counts_ = {.entryDateTime = GameManager::Instance().ServerTime(),
+             .extraWordCount = DataManager::Player().ExtraWordCount};
   if (CommonMethod::IsPlayNewMainLevelOrMasterLevel() || CommonMethod::IsPlayDailyLevel()) {
     BQAnalyReport::PutLevelEnter(DailyDate());
   }
@@ -59,7 +61,8 @@ void LevelAnalyData::UseShuffle() { CountProp(counts_.useShuffCount, ConfigData:
 
 void LevelAnalyData::CountProp(int& uses, int propId) {
   ++uses;
-  if (const ItemConfig* item = DataManager::Instance().GetItemConfig(propId)) counts_.totalSpendCoin += item->Price;
+  if (const ItemConfig* item = DataManager::Instance().GetItemConfig(propId))
+    counts_.totalSpendCoin += static_cast<float>(item->Price);
 }
 
 void LevelAnalyData::SlideRightWord() {

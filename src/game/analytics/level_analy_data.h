@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "game/core/singleton.h"
 
 namespace zg {
@@ -27,6 +29,7 @@ class LevelAnalyData : public Singleton<LevelAnalyData> {
   [[nodiscard]] int UseHint1Count() const { return counts_.useHint1Count; }
   [[nodiscard]] int UseHint2Count() const { return counts_.useHint2Count; }
   [[nodiscard]] int UseShuffCount() const { return counts_.useShuffCount; }
+  [[nodiscard]] int UseShuffleCount() const { return counts_.useShuffCount; }
   [[nodiscard]] int SlideRightWordsNum() const { return counts_.slideRightWords; }
   [[nodiscard]] int SlideRightExtraWordsNum() const { return counts_.slideRightExtraWords; }
   [[nodiscard]] int GetSlideWrongWords() const { return counts_.slideWrongWords; }
@@ -35,11 +38,12 @@ class LevelAnalyData : public Singleton<LevelAnalyData> {
   [[nodiscard]] int ClickShopBtnTimes() const { return counts_.openShopTime; }
   [[nodiscard]] int GetNoMoneyTime() const { return counts_.noMoneyTime; }
   /// The coin prices of the props used, whether or not they were paid for.
-  [[nodiscard]] int TotalSpendCoin() const { return counts_.totalSpendCoin; }
+  [[nodiscard]] float TotalSpendCoin() const { return counts_.totalSpendCoin; }
 
  private:
   struct Counts {
-    int extraWordCount = 0;  ///< The player's total at the start.
+    QDateTime entryDateTime;  ///< The server's clock at the start.
+    int extraWordCount = 0;   ///< The player's total at the start.
     int slideRightWords = 0;
     int slideRightExtraWords = 0;
     int slideWrongWords = 0;
@@ -49,7 +53,7 @@ class LevelAnalyData : public Singleton<LevelAnalyData> {
     int useShuffCount = 0;
     int openShopTime = 0;
     int noMoneyTime = 0;
-    int totalSpendCoin = 0;
+    float totalSpendCoin = 0;
   };
 
   void CountProp(int& uses, int propId);

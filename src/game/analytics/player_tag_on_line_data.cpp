@@ -2,8 +2,10 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/base/json.h"
 #include "game/analytics/player_tag.h"
 #include "game/core/log.h"
 #include "game/data/config_data.h"
@@ -22,10 +24,14 @@ std::optional<int> ToInt(const QString& text) {
 
 /// From such as "level:70;installDays:3". The order decides, not the names.
 PlayerTagOnLineData::Stay ParseStay(const QString& text) {
-  const auto number = [&](int part) {
-    return ToInt(text.section(';', part, part).section(':', 1, 1)).value_or(PlayerTagOnLineData::Stay::kNever);
-  };
-  return {.levels = number(0), .days = number(1)};
+  PlayerTagOnLineData::Stay stay{PlayerTagOnLineData::kNever, PlayerTagOnLineData::kNever};
+  const QStringList parts = text.split(';');
+  for (std::size_t i = 0; i < stay.size() && std::cmp_less(i, parts.size()); ++i) {
+    const QString& part = parts[static_cast<qsizetype>(i)];
+    const qsizetype colon = part.indexOf(':');
+    if (colon >= 0) stay.at(i) = ToInt(part.mid(colon + 1)).value_or(PlayerTagOnLineData::kNever);
+  }
+  return stay;
 }
 
 /// What `json` lacks keeps its built-in value.
@@ -62,12 +68,19 @@ void PlayerTagOnLineData::Refresh() {
   LoadOnLineData([](const PlayerTagOnLineData& record) { Kept() = record; });
 }
 
-PlayerTagOnLineData PlayerTagOnLineData::Load() { return ReadRecord(UPlayerPrefs::GetObject("PlayerTagOnLineData")); }
+PlayerTagOnLineData PlayerTagOnLineData::Load() {
+  const PlayerTagOnLineData record = ReadRecord(UPlayerPrefs::GetObject("PlayerTagOnLineData"));
+  record.SubVipLevel();
+  return record;
+}
 
 void PlayerTagOnLineData::LoadOnLineData(std::function<void(const PlayerTagOnLineData&)> callback) {
   NetAPI::PostForm(Owner::Scene(), ConfigData::ConfigURL(), WWWFormUtils::GetBusinessForm(),
                    [callback = std::move(callback)](const QString& reply) {
-                     if (const std::optional<PlayerTagOnLineData> record = ReadReply(reply)) callback(*record);
+                     const std::optional<PlayerTagOnLineData> record = ReadReply(reply);
+                     if (!record) return;
+                     record->SubVipLevel();
+                     callback(*record);
                    });
 }
 
@@ -79,9 +92,9 @@ PlayerTagOnLineData::Stay PlayerTagOnLineData::GetHighiapToCampaighConfig() cons
   return ParseStay(HighiapToCampaign);
 }
 
-std::vector<PlayerTagOnLineData::PayBand> PlayerTagOnLineData::UserPayTags() const {
-  std::vector<PayBand> bands;
-  for (const QString& entry : BusinessTags.split(';')) {
+void PlayerTagOnLineData::SubVipLevel() const {
+  userPayTags.clear();
+  for (const QString& entry : BusinessTags.split(';', Qt::SkipEmptyParts)) {
     const QStringList nameAndBounds = entry.split(':');
     if (nameAndBounds.size() != 2) continue;
     const QStringList bounds = nameAndBounds[1].split(',');
@@ -89,16 +102,17 @@ std::vector<PlayerTagOnLineData::PayBand> PlayerTagOnLineData::UserPayTags() con
 
     const std::optional<int> lower = ToInt(bounds[0]);
     const std::optional<int> upper = ToInt(bounds[1]);
-    const bool repeated = std::ranges::find(bands, nameAndBounds[0], &PayBand::name) != bands.end();
-    if (lower && upper && !repeated) bands.push_back({nameAndBounds[0], *lower, *upper});
+    const QString& name = nameAndBounds[0];
+    const bool repeated = std::ranges::any_of(userPayTags, [&](const auto& band) { return band.first == name; });
+    if (lower && upper && !repeated) userPayTags.emplace_back(name, std::pair(*lower, *upper));
   }
-  return bands;
 }
 
-QString PlayerTagOnLineData::GetVipPlayerTag(int usdCents) const {
+QString PlayerTagOnLineData::GetVipPlayerTag(int usdCnet) {
   constexpr qint64 kCentsPerDollar = 100;
-  for (const PayBand& band : UserPayTags()) {
-    if (band.lower * kCentsPerDollar < usdCents && usdCents <= band.upper * kCentsPerDollar) return band.name;
+  Current();  // so that a record has built the table
+  for (const auto& [name, bounds] : userPayTags) {
+    if (bounds.first * kCentsPerDollar < usdCnet && usdCnet <= bounds.second * kCentsPerDollar) return name;
   }
   Log::Exception(std::out_of_range("Unknown VIPPlayer Level"));
   return PlayerTagName(PlayerTag::pay_low);

@@ -1,5 +1,6 @@
 #include "game/analytics/statistics_utils.h"
 
+#include "engine/base/task.h"
 #include "game/analytics/hub/user_event.h"
 #include "game/analytics/level_analy_data.h"
 #include "game/analytics/player_tag_on_line_data.h"
@@ -66,7 +67,8 @@ void SendToFacebook(const QString& name, std::optional<float> valueToSum, const 
 
 }  // namespace
 
-void StatisticsUtils::Init() {
+void StatisticsUtils::Init(Component& host) {
+  biBehaviour = &host;
   PlayerTagOnLineData::Refresh();
   constexpr auto kInstallKey = "InstallAppLocalTick";
   installTick_ = UPlayerPrefs::GetLong(kInstallKey);
@@ -105,12 +107,29 @@ void StatisticsUtils::LogCustomEvent(const QString& name, const EventParams& par
   LogAppEvent(name, params);
 }
 
-void StatisticsUtils::LogAppEvent(const QString& name) {
-  Quietly([&] { NativeBridge::Android_LogEventWithParameters(name); });
-}
+void StatisticsUtils::LogAppEvent(const QString& name) { LogAppEvent(name, std::nullopt); }
 
 void StatisticsUtils::LogAppEvent(const QString& name, const EventParams& params) {
-  Quietly([&] { NativeBridge::Android_LogEventWithParameters(name, ForHost(params)); });
+  LogAppEvent(name, std::optional(params));
+}
+
+void StatisticsUtils::LogAppEvent(const QString& name, std::optional<EventParams> params) {
+  auto forward = [](QString event, std::optional<EventParams> parameters) -> Task {
+    Quietly([&] {
+      if (parameters) {
+        NativeBridge::Android_LogEventWithParameters(event, ForHost(*parameters));
+      } else {
+        NativeBridge::Android_LogEventWithParameters(event);
+      }
+    });
+    co_await NextFrame();
+  };
+  // Before the start-up has named the host, there is no frame task to hand it to.
+  if (biBehaviour) {
+    StartTask(biBehaviour.data(), forward(name, std::move(params)));
+  } else {
+    StartTask(Owner::Scene(), forward(name, std::move(params)));
+  }
 }
 
 void StatisticsUtils::LogCustomEventForNewUser(const QString& name, const EventParams& params) {
@@ -144,7 +163,7 @@ void StatisticsUtils::LogEventToFirebase(const QString& name, const QString& jso
   Quietly([&] { NativeBridge::Android_LogEventToFirebase(name, json); });
 }
 
-void StatisticsUtils::LogCustomEventToAppsFlyer(const QString& name) {
+void StatisticsUtils::LogCustomEventToAppsFlyer(const QString& name, const EventParams& /*params*/) {
   Quietly([&] { NativeBridge::Android_LogEventWithParametersToPlatform(name, kAppsFlyerPlatform); });
 }
 

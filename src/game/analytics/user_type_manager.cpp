@@ -1,7 +1,8 @@
 #include "game/analytics/user_type_manager.h"
 
 #include "game/analytics/bq_analy_report.h"
-#include "game/analytics/segments/passing_state.h"
+#include "game/analytics/segments/base_type.h"
+#include "game/analytics/segments/campaign_state.h"
 #include "game/analytics/segments/user_pay_state.h"
 #include "game/analytics/segments/userfree_state.h"
 #include "game/analytics/segments/wait_for_af_state.h"
@@ -15,74 +16,77 @@
 namespace zg {
 namespace {
 
-constexpr auto kStateKey = "CurrentTypeState";
-
-FSMState StateOf(PlayerTag tag) {
-  switch (tag) {
-    case PlayerTag::waitforaf:
-      return FSMState::WaitForAF;
-    case PlayerTag::user_free:
-      return FSMState::Userfree;
-    case PlayerTag::campaign:
-      return FSMState::Campaign;
-    case PlayerTag::highiap:
-      return FSMState::Highiap;
-    default:
-      return FSMState::UserPay;
-  }
-}
-
-std::shared_ptr<BaseType> MakeState(FSMState code) {
-  switch (code) {
+/// None for a code that names no state.
+std::unique_ptr<BaseType> StateOfCode(int code) {
+  switch (static_cast<FSMState>(code)) {
     case FSMState::WaitForAF:
-      return std::make_shared<WaitForAFState>();
+      return std::make_unique<WaitForAFState>();
     case FSMState::Campaign:
-      return std::make_shared<PassingState>(PassingState::kCampaignState);
+      return std::make_unique<CampaignState>();
     case FSMState::Highiap:
-      return std::make_shared<PassingState>(PassingState::kHighiapState);
+      return std::make_unique<HighiapState>();
     case FSMState::Userfree:
-      return std::make_shared<UserfreeState>();
+      return std::make_unique<UserfreeState>();
     case FSMState::UserPay:
-      return std::make_shared<UserPayState>();
+      return std::make_unique<UserPayState>();
   }
   return nullptr;
 }
 
+std::unique_ptr<BaseType> StateOfTag(PlayerTag tag) {
+  switch (tag) {
+    case PlayerTag::waitforaf:
+      return std::make_unique<WaitForAFState>();
+    case PlayerTag::user_free:
+      return std::make_unique<UserfreeState>();
+    case PlayerTag::campaign:
+      return std::make_unique<CampaignState>();
+    case PlayerTag::highiap:
+      return std::make_unique<HighiapState>();
+    default:
+      return std::make_unique<UserPayState>();
+  }
+}
+
 }  // namespace
+
+UserTypeManager::UserTypeManager() : currentType(std::make_unique<UnknowTypeState>()) {}
+
+UserTypeManager::~UserTypeManager() = default;
 
 void UserTypeManager::Init() {
   if (UPlayerPrefs::HasKey(kStateKey)) {
-    currentType_ = MakeState(static_cast<FSMState>(UPlayerPrefs::GetInt(kStateKey)));
-    if (currentType_) currentType_->Load();
+    if (std::unique_ptr<BaseType> stored = StateOfCode(UPlayerPrefs::GetInt(kStateKey))) {
+      currentType = std::move(stored);
+      currentType->SetTypeManager(this);
+      currentType->Load();
+    }
   } else {
-    Enter(MakeState(FSMState::WaitForAF));
+    currentType = std::make_unique<WaitForAFState>();
+    currentType->SetTypeManager(this);
+    currentType->Enter();
   }
-  EventDispatcher::AddEventListener(EventKey::MaxMainLevelChange, this, &UserTypeManager::Trigger);
-  Trigger();
+  EventDispatcher::AddEventListener(EventKey::MaxMainLevelChange, this, &UserTypeManager::OnMaxMainLevelChange);
+  currentType->Trigger();
 }
 
-PlayerTag UserTypeManager::GetUserTag() const {
-  return currentType_ ? currentType_->GetUserType() : PlayerTag::unknown;
-}
+PlayerTag UserTypeManager::GetUserTag() const { return currentType->GetUserType(); }
 
 void UserTypeManager::ChangeType(PlayerTag nextState, bool isSyncFirebase) {
-  const std::shared_ptr<BaseType> next = MakeState(StateOf(nextState));
-  Log::Error(Format("分层切换{0}->{1}", PlayerTagName(GetUserTag()), PlayerTagName(next->GetUserType())));
-  Enter(next);
+  std::unique_ptr<BaseType> next = StateOfTag(nextState);
+  next->SetTypeManager(this);
+  next->SetLastState(currentType->GetCurrentFsmState());
+  Log::Error(Format("分层切换{0}->{1}", PlayerTagName(GetUserTag()), PlayerTagName(nextState)));
+  currentType->Leave();
+  leftType_ = std::exchange(currentType, std::move(next));
+  currentType->Enter();
   BQAnalyReport::PutUserTagChange(DataManager::Player().PlayLevel);
   if (!isSyncFirebase) FirebaseSyncManager::Instance().UpdateUserType();
 }
 
-void UserTypeManager::Enter(const std::shared_ptr<BaseType>& state) {
-  if (currentType_) currentType_->EndLife();
-  currentType_ = state;
-  UPlayerPrefs::SetInt(kStateKey, static_cast<int>(state->GetCurrentFsmState()));
-  state->Enter();
-}
-
-void UserTypeManager::Trigger() {
-  // A copy, since the state may have itself replaced.
-  if (const std::shared_ptr<BaseType> state = currentType_) state->Trigger();
+void UserTypeManager::OnMaxMainLevelChange(bool /*pReachNewLevelByRemoteData*/, bool /*pReachNewLevelByCompensate*/) {
+  currentType->ArchiveLevel();
+  currentType->Trigger();
 }
 
 }  // namespace zg

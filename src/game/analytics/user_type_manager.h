@@ -12,21 +12,28 @@ class BaseType;
 /// Sorts the player into a segment: by the install's campaign at first, then by levels, days and purchases.
 class UserTypeManager : public Singleton<UserTypeManager> {
  public:
+  /// Preference key: the code of the state to restore at the next start.
+  static constexpr auto kStateKey = "CurrentTypeState";
+
+  UserTypeManager();
+  ~UserTypeManager() override;
+
   void Init();
 
   /// `unknown` before `Init`, and `campaign` while a new install waits for its attribution.
   [[nodiscard]] PlayerTag GetUserTag() const;
 
   /// Any tag of a paying player leads to the band of what the player has spent. `isSyncFirebase` says that the change
-  /// comes from the cloud copy, and so is not written back to it.
+  /// comes from the cloud copy, and so is not written back to it. A change to the tag held enters its state again.
   void ChangeType(PlayerTag nextState, bool isSyncFirebase = false);
 
- private:
-  void Enter(const std::shared_ptr<BaseType>& state);
-  void Trigger();
+  /// A new main level: the state notes it and looks whether to change. Both flags are ignored.
+  void OnMaxMainLevelChange(bool pReachNewLevelByRemoteData, bool pReachNewLevelByCompensate);
 
-  /// None before `Init`, and for a stored code that names no state.
-  std::shared_ptr<BaseType> currentType_;
+ private:
+  std::unique_ptr<BaseType> currentType;
+  /// The state left last. A state may ask for the change and then return, so it lives until the next change.
+  std::unique_ptr<BaseType> leftType_;
 };
 
 }  // namespace zg

@@ -16,6 +16,7 @@
 #include "game/battlepass/head_icon_manager.h"
 #include "game/board/game_scene_controller.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/g_application.h"
 #include "game/core/game_manager.h"
 #include "game/core/host/native_bridge.h"
 #include "game/core/init_waitting_interface.h"
@@ -93,10 +94,10 @@ constexpr auto kSteps = std::to_array<InitTask>({
     {Init<DataManager>},
     {Init<TaskManager>},
     {Init<GameAuthManager>},
-    {Init<AppsflyerManager>},
+    {[] { AppsflyerManager::Instance(); }},  // It starts the library on its first frame.
     {Init<FirebaseSyncManager>},
     {[] { FbManager::Instance().InitFb(); }},
-    {Init<StatisticsUtils>},
+    {[] { StatisticsUtils::Instance().Init(GApplication::Instance()); }},
     {Init<PlayerBehaiverData>},
     {[] {
       BQAnalyReport::ReportLoggedExceptions();

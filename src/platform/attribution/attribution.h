@@ -22,6 +22,8 @@ class Attribution {
 
   virtual ~Attribution() = default;
 
+  /// Whether the library writes its own debug log.
+  virtual void SetIsDebug(bool isDebug) = 0;
   /// Every launch is answered once, some time later, unless the service cannot be reached.
   virtual void Launch(const QString& developerKey, const QString& applicationId, Receiver receiver) = 0;
   virtual void SetDeviceIds(const QString& imei, const QString& androidId) = 0;

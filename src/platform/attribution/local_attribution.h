@@ -20,6 +20,8 @@ class LocalAttribution final : public Attribution {
   void SetBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }
   void SetConversionData(const QString& text) { conversionData_ = text; }
 
+  void SetIsDebug(bool isDebug) override { isDebug_ = isDebug; }
+  [[nodiscard]] bool IsDebug() const { return isDebug_; }
   void Launch(const QString& developerKey, const QString& applicationId, Receiver receiver) override;
   void SetDeviceIds(const QString& imei, const QString& androidId) override;
   QString DeviceId() override { return deviceId_; }
@@ -30,6 +32,7 @@ class LocalAttribution final : public Attribution {
   Behaviour behaviour_ = Behaviour::Answer;
   std::optional<QString> conversionData_;
   QString deviceId_;
+  bool isDebug_ = true;
 };
 
 }  // namespace zg

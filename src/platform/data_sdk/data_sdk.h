@@ -19,7 +19,11 @@ class DataSdk {
     QString engineVersion;
   };
   enum class ProfileChange { Set, SetOnce, IncrementNumber };
-  using AttributionListener = std::function<void(const QString& channel, const QString& attribution)>;
+  /// Both may be called on any thread.
+  struct AttributionListener {
+    std::function<void(const QString& channel, const QString& attribution)> onAttributionChanged;
+    std::function<void(const QString& channel, const QString& attribution)> onAppOpenAttribution;
+  };
 
   virtual ~DataSdk() = default;
 

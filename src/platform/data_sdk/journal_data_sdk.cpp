@@ -36,7 +36,7 @@ void JournalDataSdk::SendAttributeData(const QString& channel, const Json& attri
   NoteCall("sendAttributeData", {{"channel", channel}, {"attribution", attribution}});
   const QString text = DumpJson(attribution);
   const bool changed = std::exchange(attributions_[channel], text) != text;
-  if (changed && listener_) listener_(channel, text);
+  if (changed && listener_.onAttributionChanged) listener_.onAttributionChanged(channel, text);
 }
 
 void JournalDataSdk::SetUserIsAgreePrivacyPolicy(bool agrees) {

@@ -2,178 +2,200 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
 #include "game/analytics/bi/event_catalogue.h"
+#include "game/analytics/bi/sdk_logger.h"
+#include "game/analytics/bi/vld_android.h"
+#include "game/analytics/bi/vld_sdk.h"
+#include "game/analytics/bi/vld_setting.h"
 #include "game/analytics/quietly.h"
 #include "game/core/util/loom_util.h"
-#include "platform/data_sdk/data_sdk.h"
-#include "platform/service.h"
-#include "platform/settings.h"
 
 namespace zg::bi {
 namespace {
 
-constexpr auto kLogTag = "[BI SDK] ";
-constexpr auto kAttributionChannel = "appsflyer";
-
-DataSdk& Native() { return Service<DataSdk>::Get(); }
-
-/// Null when the parameters will do.
-const char* FaultOf(const QStringList& parameters) {
-  if (std::ranges::any_of(parameters, &QString::isEmpty)) return "Invalid parameters, Init param is null or empty.";
-  if (std::ranges::any_of(parameters, [](const QString& text) { return text.trimmed().contains(' '); })) {
-    return "Invalid parameters, Init param contains blank space";
-  }
-  return nullptr;
-}
-
-void ChangeProfile(DataSdk::ProfileChange change, const Json& properties) {
-  Quietly([&] { Native().ChangeProfile(change, ToAsciiJson(properties)); });
-}
+QString JsonOf(const QStringList& keys) { return Util::ToJson(std::vector(keys.begin(), keys.end())); }
 
 }  // namespace
 
-void BISdk::Trace(const QString& message) const {
-  if (logEnable_) Log::Error(kLogTag + message);
+IPlatformAPI& BISdk::PlatformApi() {
+  if (!_platformApi) _platformApi = std::make_unique<VLDAndroid>();
+  return *_platformApi;
+}
+
+bool BISdk::BeginInit(bool isDebug, const char* how) {
+  if (_initState != kNotInitialised) return false;
+  _initState = kInitialising;
+  PlatformApi();
+  SDKLogger::logEnable = isDebug;
+  SDKLogger::Log(how);
+  VLDSdk::PrepareSceneObject();
+  LoomUtil::Initialize();
+  return true;
+}
+
+void BISdk::FinishInit(const QString& appId, const QString& appKey, const QString& signWay, bool isDebug) {
+  const QStringList parameters = {appId, appKey, signWay};
+  if (std::ranges::any_of(parameters, &QString::isEmpty)) {
+    SDKLogger::LogError("Invalid parameters, Init param is null or empty.");
+    _initState = kNotInitialised;
+    return;
+  }
+  if (std::ranges::any_of(parameters, [](const QString& text) { return text.trimmed().contains(' '); })) {
+    SDKLogger::LogError("Invalid parameters, Init param contains blank space");
+    _initState = kNotInitialised;
+    return;
+  }
+  // The SDK may refuse too; then the next use tries again.
+  if (!Quietly([&] { PlatformApi().Init(appId, appKey, signWay, isDebug); })) {
+    _initState = kNotInitialised;
+    return;
+  }
+  SDKLogger::Log("Init complete");
+  _initState = kReady;
 }
 
 void BISdk::Init(const QString& appId, const QString& appKey, const QString& signWay, bool isDebug) {
-  Start(appId, appKey, signWay, isDebug, "Init with param");
+  if (BeginInit(isDebug, "Init with param")) FinishInit(appId, appKey, signWay, isDebug);
 }
 
 void BISdk::Init(bool isDebug) {
-  const Settings& settings = Settings::Current();
-  Start(settings.biAppId, settings.biAppKey, settings.biSignWay, isDebug, "Init with setting");
-}
-
-void BISdk::Start(const QString& appId, const QString& appKey, const QString& signWay, bool isDebug, const char* how) {
-  if (initialized_) return;
-  logEnable_ = isDebug;
-  Trace(how);
-  LoomUtil::Initialize();
-  if (const char* fault = FaultOf({appId, appKey, signWay})) {
-    Trace(fault);
+  if (!BeginInit(isDebug, "Init with setting")) return;
+  const std::optional<VLDSetting> setting = VLDSetting::Load();
+  if (!setting) {
+    SDKLogger::LogError("Cannot load BI config setting asset");
+    _initState = kNotInitialised;
     return;
   }
-  initialized_ = Quietly([&] {
-    Native().Init({.appId = appId,
-                   .appKey = appKey,
-                   .signWay = signWay,
-                   .isDebug = isDebug,
-                   .libraryVersion = SdkVer,
-                   .engineVersion = qVersion()});
-  });
-  if (initialized_) Trace("Init complete");
+  const AndroidData& android = setting->androidData;
+  FinishInit(android.AppID, android.AppKey, android.SignWay, isDebug);
 }
 
 void BISdk::CheckInit() {
-  if (initialized_) return;
-  logEnable_ = true;
-  Trace("BISdk not init, please call BISdk.Init at first");
+  if (_initState != kNotInitialised) return;
+  SDKLogger::logEnable = true;
+  SDKLogger::LogError("BISdk not init, please call BISdk.Init at first");
   Init(/*isDebug=*/false);
 }
 
-void BISdk::TrackEvent(const VLEvent& event, const ChannelSwitch& channels) {
+void BISdk::Track(const VLEvent* event, const std::optional<ChannelSwitch>& channels, bool logChannels) {
+  if (!event) {
+    SDKLogger::LogError("上报事件对象为null");
+    return;
+  }
   CheckInit();
-  const QString json = event.ToJson();
-  Trace(Format("上报事件 {0} 参数：{1} 渠道：{2}", event.GetEventClass(), json, channels.ToJson()));
-  Quietly([&] { Native().TrackEvent(event.GetEventClass(), json, channels.ToJson()); });
+  const QString json = event->ToJson();
+  QStringList pieces = {"上报事件 ", event->GetEventClass(), " 参数：", json};
+  if (logChannels) pieces << " 渠道：" << (channels ? channels->ToJson() : "{}");
+  SDKLogger::Log(pieces);
+  PlatformApi().TrackEvent(event->GetEventClass(), json, channels);
 }
 
-void BISdk::TrackEventWithAF(const VLEvent& event) {
-  TrackEvent(event, ChannelSwitch().Set(AnalyticsChannel::appsflyer, true));
+void BISdk::TrackEvent(const VLEvent* event, const std::optional<ChannelSwitch>& channels) {
+  Track(event, channels, /*logChannels=*/true);
 }
+
+void BISdk::TrackEvent(const VLEvent* event, bool withAppsFlyer) {
+  ChannelSwitch::Builder channels = ChannelSwitch::NewBuilder();
+  if (withAppsFlyer) channels.appendChannel(AnalyticsChannel::appsflyer);
+  Track(event, channels.build(), /*logChannels=*/false);
+}
+
+void BISdk::TrackEventWithAF(const VLEvent* event) { TrackEvent(event, /*withAppsFlyer=*/true); }
 
 void BISdk::TrackCustomEvent(const QString& id, const QString& name, const EventParams& params,
-                             const ChannelSwitch& channels) {
-  TrackEvent(VLEvent(CustomEvent).SetValue("EventID", id).SetValue("EventName", name).AddCustomParam(params), channels);
+                             const std::optional<ChannelSwitch>& channels) {
+  const auto builder = CustomEvent::Builder();
+  builder->SetEventID(id).SetEventName(name).AddCustomParam(params);
+  TrackEvent(&builder->Event(), channels);
 }
 
 void BISdk::TrackRegisterEvent(const QString& channel, const QString& userName, const EventParams& params,
-                               const ChannelSwitch& channels) {
-  TrackEvent(VLEvent(RegisterEvent).SetValue("Channel", channel).SetValue("UserName", userName).AddCustomParam(params),
-             channels);
+                               const std::optional<ChannelSwitch>& channels) {
+  const auto builder = RegisterEvent::Builder();
+  builder->SetChannel(channel).SetUserName(userName).AddCustomParam(params);
+  TrackEvent(&builder->Event(), channels);
 }
 
-void BISdk::TrackCCPAEvent(bool isAgree, const EventParams& params, const ChannelSwitch& channels) {
-  TrackEvent(VLEvent(CCPAEvent).SetValue("IsAgree", isAgree).AddCustomParam(params), channels);
+void BISdk::TrackCCPAEvent(bool isAgree, const EventParams& params, const std::optional<ChannelSwitch>& channels) {
+  const auto builder = CCPAEvent::Builder();
+  builder->SetIsAgree(isAgree).AddCustomParam(params);
+  TrackEvent(&builder->Event(), channels);
 }
 
 void BISdk::SendAttributeData(const QString& json) {
   CheckInit();
-  Trace("SendAttributeData data:" + json);
-  const std::optional<Json> attribution = ParseJson(json);
-  if (!attribution || !attribution->is_object()) {
-    Log::Error(Format("{0}The attribution data is no JSON object: {1}", kLogTag, json));
-    return;
-  }
-  Quietly([&] { Native().SendAttributeData(kAttributionChannel, *attribution); });
+  SDKLogger::Log("SendAttributeData data:" + json);
+  PlatformApi().SendAttributeData(json);
 }
 
 QString BISdk::GetAttributeData() {
   CheckInit();
-  QString attribution;
-  Quietly([&] { attribution = Native().GetAttributionData(kAttributionChannel); });
-  Trace("GetAttributeData: " + attribution);
+  const QString attribution = PlatformApi().GetAttributeData();
+  SDKLogger::Log("GetAttributeData: " + attribution);
   return attribution;
+}
+
+void BISdk::GetDeviceInfo(TextCallback callback) {
+  if (!callback) return;
+  CheckInit();
+  SDKLogger::Log("GetDeviceInfo");
+  PlatformApi().GetDeviceInfo(std::move(callback));
 }
 
 void BISdk::SetOnAttributeListener(TextCallback listener) {
   if (!listener) return;
-  Trace("SetOnAttributeListener");
-  auto onChanged = [listener = std::move(listener)](const QString& channel, const QString& attribution) {
-    LoomUtil::RunOnUI([=] { Instance().Trace(Format("回调归因数据 channel:{0} attr:{1}", channel, attribution)); });
-    listener(attribution);
-  };
-  Quietly([&] { Native().SetOnAttributeListener(WhileAlive(this, std::move(onChanged))); });
-}
-
-void BISdk::GetDeviceInfo(Owner owner, TextCallback callback) {
-  if (!callback) return;
-  CheckInit();
-  Trace("GetDeviceInfo");
-  auto onInfo = [owner = std::move(owner), callback = std::move(callback)](const QString& info) {
-    LoomUtil::QueueOnMainThread(WhileAlive(owner, [=] {
-      Instance().Trace("获取设备信息回调：" + info);
-      callback(info);
-    }));
-  };
-  Quietly([&] { Native().GetDeviceInfo(std::move(onInfo)); });
+  SDKLogger::Log("SetOnAttributeListener");
+  PlatformApi().SetOnAttributeListener(std::move(listener));
 }
 
 void BISdk::SetUserIsAgreePrivatePolicy(bool agrees) {
-  Trace(Format("SetUserIsAgreePrivatePolicy: {0}", agrees));
-  Quietly([&] { Native().SetUserIsAgreePrivacyPolicy(agrees); });
+  SDKLogger::Log("SetUserIsAgreePrivatePolicy: " + ToText(agrees));
+  PlatformApi().SetUserIsAgreePrivatePolicy(agrees);
 }
 
 bool BISdk::IsUserAgreePrivatePolicy() {
-  bool agrees = false;
-  Quietly([&] { agrees = Native().IsAgreePrivacyPolicy(); });
-  Trace(Format("IsUserAgreePrivatePolicy: {0}", agrees));
+  const bool agrees = PlatformApi().IsUserAgreePrivatePolicy();
+  SDKLogger::Log("IsUserAgreePrivatePolicy: " + ToText(agrees));
   return agrees;
 }
 
-void BISdk::SetOnlineTimeParams(const Json& params) {
-  if (params.empty()) return;
-  const QString json = ToAsciiJson(params);
-  Trace("SetOnlineTimeParams param:" + json);
-  Quietly([&] { Native().SetOnlineTimeParams(json); });
+void BISdk::SetOnlineTimeParams(ObjectMap* params) {
+  if (!params || params->empty()) return;
+  SDKLogger::Log("SetOnlineTimeParams param:" + Util::dic2json(params));
+  PlatformApi().SetOnlineTimeParams(*params);
 }
 
-void BISdk::RemoveOnlineTimeKeys(const QStringList& keys) {
-  if (keys.isEmpty()) return;
-  const QString json = ToAsciiJson(std::vector(keys.begin(), keys.end()));
-  Trace("RemoveOnlineTimeKeys:" + json);
-  Quietly([&] { Native().RemoveOnlineTimeKeys(json); });
+void BISdk::RemoveOnlineTimeKeys(const QStringList* keys) {
+  if (!keys || keys->isEmpty()) return;
+  SDKLogger::Log("RemoveOnlineTimeKeys:" + JsonOf(*keys));
+  PlatformApi().RemoveOnlineTimeKeys(*keys);
 }
 
-void BISdk::SensorsProfileSet(const Json& properties) { ChangeProfile(DataSdk::ProfileChange::Set, properties); }
-
-void BISdk::SensorsProfileSetOnce(const Json& properties) {
-  ChangeProfile(DataSdk::ProfileChange::SetOnce, properties);
+void BISdk::SensorsProfileSet(const QString& key, const ObjectValue& value) {
+  ObjectMap properties = {{key, value}};
+  SensorsProfileSet(&properties);
 }
 
-void BISdk::SensorsProfileIncrementNumber(const Json& increments) {
-  ChangeProfile(DataSdk::ProfileChange::IncrementNumber, increments);
+void BISdk::SensorsProfileSet(ObjectMap* properties) {
+  if (properties) PlatformApi().SensorsProfileSet(*properties);
+}
+
+void BISdk::SensorsProfileSetOnce(const QString& key, const ObjectValue& value) {
+  ObjectMap properties = {{key, value}};
+  SensorsProfileSetOnce(&properties);
+}
+
+void BISdk::SensorsProfileSetOnce(ObjectMap* properties) {
+  if (properties) PlatformApi().SensorsProfileSetOnce(*properties);
+}
+
+void BISdk::SensorsProfileIncrementNumber(const QString& key, double value) {
+  SensorsProfileIncrementNumber(std::vector{std::pair(key, value)});
+}
+
+void BISdk::SensorsProfileIncrementNumber(const std::vector<std::pair<QString, double>>& increments) {
+  PlatformApi().SensorsProfileIncrementNumber(increments);
 }
 
 }  // namespace zg::bi

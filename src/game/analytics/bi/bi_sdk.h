@@ -2,60 +2,77 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "game/analytics/bi/channel_switch.h"
-#include "game/analytics/bi/vl_event.h"
-#include "game/core/singleton.h"
+#include "game/analytics/bi/i_platform_api.h"
+#include "game/analytics/bi/util.h"
+#include "game/analytics/event_params.h"
 
 namespace zg::bi {
 
-/// The BI library's entry: it starts the native data SDK and hands it events. Nothing is queued or tried again, and a
-/// failure of the SDK is only logged.
-class BISdk : public Singleton<BISdk> {
+class VLEvent;
+
+/// The BI library's entry: it starts the native data SDK, once a process, and hands it events. Nothing is queued or
+/// tried again. Until a start has succeeded, the first use starts the library from its settings.
+class BISdk {
  public:
   static constexpr const char* SdkVer = "5.6.0";
-  using TextCallback = std::function<void(const QString&)>;
+  using TextCallback = IPlatformAPI::TextCallback;
 
-  /// Does nothing once it has succeeded. Until then, the first use starts the library from the settings. The library
-  /// logs only with `isDebug`, and never the id or the key.
-  void Init(const QString& appId, const QString& appKey, const QString& signWay, bool isDebug);
-  void Init(bool isDebug);
-  [[nodiscard]] bool IsInitialized() const { return initialized_; }
+  /// From the settings.
+  static void Init(bool isDebug);
+  /// Refuses a parameter that is empty or has a blank inside; blanks at the ends are handed on.
+  static void Init(const QString& appId, const QString& appKey, const QString& signWay, bool isDebug);
+  [[nodiscard]] static bool IsInitialized() { return _initState == kReady; }
+  /// For tests: as in a new process, nothing has started the library.
+  static void Reset() { _initState = kNotInitialised; }
+  static IPlatformAPI& PlatformApi();
 
-  void TrackEvent(const VLEvent& event, const ChannelSwitch& channels = {});
-  void TrackEventWithAF(const VLEvent& event);
-  void TrackCustomEvent(const QString& id, const QString& name, const EventParams& params,
-                        const ChannelSwitch& channels = {});
-  void TrackRegisterEvent(const QString& channel, const QString& userName, const EventParams& params,
-                          const ChannelSwitch& channels = {});
-  void TrackCCPAEvent(bool isAgree, const EventParams& params, const ChannelSwitch& channels = {});
+  static void GetDeviceInfo(TextCallback callback);
+  static void SetOnAttributeListener(TextCallback listener);
+  static void SendAttributeData(const QString& json);
+  static QString GetAttributeData();
+  static void SetUserIsAgreePrivatePolicy(bool agrees);
+  static bool IsUserAgreePrivatePolicy();
+  static void SetOnlineTimeParams(ObjectMap* params);
+  static void RemoveOnlineTimeKeys(const QStringList* keys);
+  static void SensorsProfileSet(const QString& key, const ObjectValue& value);
+  static void SensorsProfileSet(ObjectMap* properties);
+  static void SensorsProfileSetOnce(const QString& key, const ObjectValue& value);
+  static void SensorsProfileSetOnce(ObjectMap* properties);
+  static void SensorsProfileIncrementNumber(const QString& key, double value);
+  static void SensorsProfileIncrementNumber(const std::vector<std::pair<QString, double>>& increments);
 
-  /// Text that is no JSON object is logged and dropped.
-  void SendAttributeData(const QString& json);
-  QString GetAttributeData();
-  /// `listener` is called on the SDK's thread.
-  void SetOnAttributeListener(TextCallback listener);
-  /// `callback` is called on the main thread.
-  void GetDeviceInfo(Owner owner, TextCallback callback);
-
-  void SetUserIsAgreePrivatePolicy(bool agrees);
-  bool IsUserAgreePrivatePolicy();
-
-  // The arguments are JSON objects.
-  void SetOnlineTimeParams(const Json& params);
-  void RemoveOnlineTimeKeys(const QStringList& keys);
-  void SensorsProfileSet(const Json& properties);
-  void SensorsProfileSetOnce(const Json& properties);
-  void SensorsProfileIncrementNumber(const Json& increments);
+  /// With `withAppsFlyer` the event also goes to the attribution channel.
+  static void TrackEvent(const VLEvent* event, bool withAppsFlyer);
+  static void TrackEventWithAF(const VLEvent* event);
+  /// Without a switch the SDK is handed "{}".
+  static void TrackEvent(const VLEvent* event, const std::optional<ChannelSwitch>& channels = std::nullopt);
+  static void TrackCustomEvent(const QString& id, const QString& name, const EventParams& params,
+                               const std::optional<ChannelSwitch>& channels = std::nullopt);
+  static void TrackRegisterEvent(const QString& channel, const QString& userName, const EventParams& params,
+                                 const std::optional<ChannelSwitch>& channels = std::nullopt);
+  static void TrackCCPAEvent(bool isAgree, const EventParams& params,
+                             const std::optional<ChannelSwitch>& channels = std::nullopt);
 
  private:
-  void Start(const QString& appId, const QString& appKey, const QString& signWay, bool isDebug, const char* how);
-  void CheckInit();
-  void Trace(const QString& message) const;
+  static constexpr int kNotInitialised = 0;
+  static constexpr int kInitialising = 1;
+  static constexpr int kReady = 2;
 
-  bool initialized_ = false;
-  bool logEnable_ = true;
+  /// The first steps of both `Init`s: false when the library has been started already.
+  static bool BeginInit(bool isDebug, const char* how);
+  static void FinishInit(const QString& appId, const QString& appKey, const QString& signWay, bool isDebug);
+  /// Starts the library from the settings, when nothing has started it.
+  static void CheckInit();
+  static void Track(const VLEvent* event, const std::optional<ChannelSwitch>& channels, bool logChannels);
+
+  static inline std::unique_ptr<IPlatformAPI> _platformApi;
+  static inline int _initState = kNotInitialised;
 };
 
 }  // namespace zg::bi

@@ -21,7 +21,11 @@ constexpr qint64 kOneDay = 24 * kSecondsPerHour;
 constexpr int kLevelMaxDiff = 5;
 
 EventOutputAttribute In72h(const char* name, int target = 0) {
-  return {.EventName = name, .TargetValue = target, .LimitTime = 72};
+  EventOutputAttribute milestone;
+  milestone.EventName = name;
+  milestone.TargetValue = target;
+  milestone.LimitTime = 72;
+  return milestone;
 }
 
 // The milestones that are fixed here. They too get their channels from the table's row of their name.
@@ -44,7 +48,8 @@ const MilestoneTable::Index<int> kUsePropIn72h = {
 qint64 StatisticsUtils::SecondsSinceInstall() const { return LocalTick() - installTick_; }
 
 void StatisticsUtils::SendInTime(const EventOutputAttribute& milestone) {
-  if (milestone.LimitTime <= 0 || SecondsSinceInstall() < milestone.LimitTime * kSecondsPerHour) {
+  // In 64 bits: the largest int stands for no limit.
+  if (SecondsSinceInstall() < milestone.LimitTime * kSecondsPerHour) {
     LogCustomEventForNewUser(milestone.EventName);
   }
 }
@@ -89,7 +94,7 @@ void StatisticsUtils::OnEnterLevel() {
   }
 }
 
-void StatisticsUtils::OnFinshedLevel(int level) {
+void StatisticsUtils::OnFinshedLevel(int level, int /*wrongTimes*/, int /*consumePropCount*/) {
   const int levelsAhead =
       level - ConfigData::NORAML_GAME_START_ID - UPlayerPrefs::GetInt(PlayerData::kCompleteNormalTotalKey);
   if (CommonMethod::IsPlayNewMainLevel() && levelsAhead <= kLevelMaxDiff) {

@@ -23,18 +23,20 @@ constexpr auto BadgePlayer = Group<UserIdGroup, UserId, UserType, FbLand, Versio
 constexpr auto BadgeWallet = Group<LeftCoin, LeftShuffle, LeftSpyglass, LeftHint2>;
 
 /// The badge rows count the level being played under this key, not the next main level.
-void PlayedAsNormalLevel(Json& row) { row["normalLevel"] = LevelNumber(); }
+void PlayedAsNormalLevel(Json& row) { row["normalLevel"] = BQAnalyReport::LevelNumber(); }
 
 /// These rows know nothing of endless mode.
 void PlaceWithoutEndless(Json& row) {
-  row["sceneName"] = ShopManager::Instance().CurrentScene == PlayScene::EndlessLevel ? QString() : SceneText();
+  row["sceneName"] =
+      ShopManager::Instance().CurrentScene == PlayScene::EndlessLevel ? QString() : BQAnalyReport::SceneName();
   row["levelNum"] = DataManager::Player().PlayLevel;
 }
 
 QString MissionEntryScene(const QString& accessOption) {
   const AchivClaimAddress address = AchivimentManager::Instance().achivClaimAddress;
   if (accessOption != "small") return AchivClaimAddressName(address);
-  return address == AchivClaimAddress::GameMenu ? SceneText() : AchivClaimAddressName(AchivClaimAddress::Inter_level);
+  return address == AchivClaimAddress::GameMenu ? BQAnalyReport::SceneName()
+                                                : AchivClaimAddressName(AchivClaimAddress::Inter_level);
 }
 
 QString ItemTypeName(ItemType type) {
@@ -49,21 +51,21 @@ QString ItemTypeName(ItemType type) {
 
 // clang-format off
 void BQAnalyReport::PutGetreward_new(const BQGetRewardReportData& data) {
-  Put(BQGetRewardReportData::tableName,
+  bq::Put(BQGetRewardReportData::tableName,
       {Identity, PlaceLevelFirst, UserType,
        {"getCoin", data.getCoin}, {"getHint1", data.getHint1}, {"getHInt2", data.getHInt2},
        {"getShuffle", data.getShuffle}, {"getBeehint", data.getBeehint},
-       {"source", data.source}, {"buyItem", data.buyItem}, {"money", data.money}, {"payType", data.payType},
+       {"source", Text(data.source)}, {"buyItem", Text(data.buyItem)}, {"money", Text(data.money)}, {"payType", Text(data.payType)},
        {"limitItem", data.limitItem}, {"leftLimitItem", data.leftLimitItme},
        {"leftCoin", data.leftCoin}, {"leftShuffle", data.leftShuffle}, {"leftHint1", data.leftHint1},
        {"leftHint2", data.leftHint2}, {"leftBeehint", data.leftBeehint},
-       {"frameId", data.frameId}, {"chipId", data.chipId}, {"chipNum", data.chipNum}, {"themeId", data.themeId},
+       {"frameId", Text(data.frameId)}, {"chipId", Text(data.chipId)}, {"chipNum", data.chipNum}, {"themeId", Text(data.themeId)},
        MasterId});
 }
 
 void BQAnalyReport::PutPropConsume(int stageId, int progress, int propId, int propNum) {
   const ChampionshipManager& tournament = ChampionshipManager::Instance();
-  Put("PropConsumeTask",
+  bq::Put("PropConsumeTask",
       {IdentityGroupFirst, LevelVersion, Place, UserType,
        {"eventType", ChampionshipTypeName(tournament.GetChampionshipType())}, {"eventID", tournament.ChampId()},
        {"stage", stageId}, {"processDone", progress}, {"processFull", propNum},
@@ -71,70 +73,70 @@ void BQAnalyReport::PutPropConsume(int stageId, int progress, int propId, int pr
 }
 
 void BQAnalyReport::PutSoloReward(int eventId, int stage, int processFull, int processDone) {
-  Put("SoloReward",
+  bq::Put("SoloReward",
       {IdentityGroupFirst, LevelVersion, LevelNum, UserType,
        {"eventID", eventId}, {"stage", stage}, {"processFull", processFull}, {"processDone", processDone}});
 }
 
 void BQAnalyReport::PutThemeSwitch(bool playerSwitch, const QString& switchFrom, const QString& switchTo,
                                    int totalMainTheme, int totalDailyTheme, const QString& listDailyTheme) {
-  Put("ThemeSwitch",
+  bq::Put("ThemeSwitch",
       {IdentityGroupFirst, NormalLevel, UserType,
-       {"playerSwitch", playerSwitch ? 1 : 0}, {"switchFrom", switchFrom}, {"switchTo", switchTo},
-       {"totalMainTheme", totalMainTheme}, {"totalDailyTheme", totalDailyTheme}, {"listDailyTheme", listDailyTheme}});
+       {"playerSwitch", playerSwitch ? 1 : 0}, {"switchFrom", Text(switchFrom)}, {"switchTo", Text(switchTo)},
+       {"totalMainTheme", totalMainTheme}, {"totalDailyTheme", totalDailyTheme}, {"listDailyTheme", Text(listDailyTheme)}});
 }
 
 void BQAnalyReport::PutBadgeMissionEntry(int loginDays, int totalBadgeNum, const QString& accessOption) {
-  Put("BadgeMissionEntry",
+  bq::Put("BadgeMissionEntry",
       {BadgePlayer, {"sceneName", MissionEntryScene(accessOption)}, PlayedAsNormalLevel,
-       {"loginDays", loginDays}, {"totalBadge", totalBadgeNum}, OnlineDays, {"accessOption", accessOption}});
+       {"loginDays", loginDays}, {"totalBadge", totalBadgeNum}, OnlineDays, {"accessOption", Text(accessOption)}});
 }
 
 void BQAnalyReport::PutBadgeFavorite(int newlyClaimed, int switchFromId, const QString& switchFromName, int switchToId,
                                      const QString& switchToName, int totalBadgeNumber) {
-  Put("BadgeFavorite",
+  bq::Put("BadgeFavorite",
       {IdentityGroupFirst, NormalLevel, UserType,
-       {"newlyClaimed", newlyClaimed}, {"switchFromId", switchFromId}, {"switchFromName", switchFromName},
-       {"switchToId", switchToId}, {"SwitchToName", switchToName}, {"totalBadgeNumber", totalBadgeNumber}});
+       {"newlyClaimed", newlyClaimed}, {"switchFromId", switchFromId}, {"switchFromName", Text(switchFromName)},
+       {"switchToId", switchToId}, {"SwitchToName", Text(switchToName)}, {"totalBadgeNumber", totalBadgeNumber}});
 }
 
 void BQAnalyReport::PutBadgeRewardClaim(int loginDays, int achievementID, const QString& missionTitle,
                                         int totalBadgeNum, const QString& accessName, int badgePointNum,
                                         const QString& task, int leftBadgePoint, int curStage, int totalStage) {
-  Put("BadgeRewardClaim",
+  bq::Put("BadgeRewardClaim",
       {BadgePlayer, PlayedAsNormalLevel,
-       {"loginDays", loginDays}, {"achievementID", achievementID}, {"missionTitle", missionTitle},
-       {"totalBadge", totalBadgeNum}, BadgeWallet, {"AccessScene", accessName}, OnlineDays,
-       {"BadgePoint", badgePointNum}, {"task", task}, {"leftBadgePoint", leftBadgePoint},
+       {"loginDays", loginDays}, {"achievementID", achievementID}, {"missionTitle", Text(missionTitle)},
+       {"totalBadge", totalBadgeNum}, BadgeWallet, {"AccessScene", Text(accessName)}, OnlineDays,
+       {"BadgePoint", badgePointNum}, {"task", Text(task)}, {"leftBadgePoint", leftBadgePoint},
        {"totalStages", totalStage}, {"Stage", curStage + 1}});
 }
 
 void BQAnalyReport::PutBadgeProcessInGame(int achievementID, const QString& missionTitle, int missionPercent,
                                           const QString& task, int curStage, int totalStage) {
-  Put("BadgeProcessInGame",
+  bq::Put("BadgeProcessInGame",
       {BadgePlayer, Place,
-       {"achievementID", achievementID}, {"missionTitle", missionTitle}, {"missionPercent", missionPercent},
-       BadgeWallet, {"task", task}, {"totalStages", totalStage}, {"Stage", curStage + 1}});
+       {"achievementID", achievementID}, {"missionTitle", Text(missionTitle)}, {"missionPercent", missionPercent},
+       BadgeWallet, {"task", Text(task)}, {"totalStages", totalStage}, {"Stage", curStage + 1}});
 }
 
 void BQAnalyReport::PutSeasonCrown(int seasonId, int rankId, int winPoint, int leftWinPoint, int crown, int peakPoint,
                                    int leftPeakPoint) {
-  Put("SeasonCrown",
+  bq::Put("SeasonCrown",
       {IdentityGroupFirst, UserType,
        {"SeasonID", seasonId}, {"Rankid", rankId}, {"Winpoint", winPoint}, {"Leftwinpoint", leftWinPoint},
        {"Crown", crown}, {"Peakpoint", peakPoint}, {"Leftpeakpoint", leftPeakPoint}});
 }
 
 void BQAnalyReport::PutTournamentEnd(int champId, qint64 roomId, int rank, int score, const QString& type) {
-  Put("TournamentEnd",
-      {{"ABtest", DeviceFacts::Instance().userIDGroup}, UserId, Version, UserType,
-       {"rankid", champId}, {"roomid", roomId}, {"rank", rank}, {"star", score}, {"type", type}});
+  bq::Put("TournamentEnd",
+      {{"ABtest", DeviceFacts::Instance().userIDGroup}, UserId, bq::Version, UserType,
+       {"rankid", champId}, {"roomid", roomId}, {"rank", rank}, {"star", score}, {"type", Text(type)}});
 }
 
 void BQAnalyReport::PutPageshow(int pageaction, const QString& page, const QString& appRecommend) {
-  Put("Pageshow",
+  bq::Put("Pageshow",
       {Identity, PlaceWithoutEndless, UserType,
-       {"Pageaction", pageaction}, {"Page", page}, {"appRecommend", appRecommend}});
+       {"Pageaction", pageaction}, {"Page", Text(page)}, {"appRecommend", Text(appRecommend)}});
 }
 // clang-format on
 

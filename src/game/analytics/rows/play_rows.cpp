@@ -12,16 +12,16 @@ using namespace bq;
 
 // clang-format off
 void BQAnalyReport::PutLevelEnter(const QString& dailyDate) {
-  Put("LevelEntry", {Identity, Place, UserType, LevelVersion, {"DailyDate", dailyDate}, MasterId});
+  bq::Put("LevelEntry", {Identity, Place, UserType, LevelVersion, {"DailyDate", Text(dailyDate)}, MasterId});
 }
 
 void BQAnalyReport::PutLevelPass(bool result, int extraWords, int playTimes, int answerThisTime, AnswerTime max1,
                                  AnswerTime max2, AnswerTime max3, const QString& dailyDate) {
   const BoardFacts board = BoardFacts::Read();
   const LevelAnalyData& counters = LevelAnalyData::Instance();
-  Put("LevelPass",
-      {UserId, UserIdGroup, Place, UserType, WalletHintFirst, Version,
-       {"customsState", result ? 1 : 0}, {"DailyDate", dailyDate}, {"playTimes", playTimes}, {"bonusWord", extraWords},
+  bq::Put("LevelPass",
+      {UserId, UserIdGroup, Place, UserType, WalletHintFirst, bq::Version,
+       {"customsState", result ? 1 : 0}, {"DailyDate", Text(dailyDate)}, {"playTimes", playTimes}, {"bonusWord", extraWords},
        {"answerRight", board.answers.size()}, {"shuffleAuto", board.shuffleTimes},
        {"conjunction", board.eliminateTime}, {"shopClick", counters.ClickShopBtnTimes()},
        {"WordMax1", board.answers.value(max1.first)}, {"TimeMax1", max1.second},
@@ -33,10 +33,10 @@ void BQAnalyReport::PutLevelPass(bool result, int extraWords, int playTimes, int
 
 void BQAnalyReport::PutWordSwipe(const QString& foundAnswerBefore, const QString& foundAnswerAfter,
                                  const QString& canStrokeAnswers) {
-  Put("WordSwipe",
+  bq::Put("WordSwipe",
       {Identity, Place, UserType,
-       {"FoundAnswerBefore", foundAnswerBefore}, {"FoundAnswerAfter", foundAnswerAfter},
-       {"UnfoundAvailable", canStrokeAnswers}, LevelBuild});
+       {"FoundAnswerBefore", Text(foundAnswerBefore)}, {"FoundAnswerAfter", Text(foundAnswerAfter)},
+       {"UnfoundAvailable", Text(canStrokeAnswers)}, LevelBuild});
 }
 
 void BQAnalyReport::PutHintConsumeNew(const QString& itemType, int preConsumeSlideWordCount,
@@ -44,46 +44,46 @@ void BQAnalyReport::PutHintConsumeNew(const QString& itemType, int preConsumeSli
                                       const QString& foundBeforeShuffle, const QString& canStrokeAnswers) {
   const BoardFacts board = BoardFacts::Read();
   const bool spyglass = itemType == "hint1" || itemType == "hint11";
-  Put("HintConsumeNew",
-      {Identity, PlaceLevelFirst, UserType, {"hintType", itemType}, LeftCoin, LeftHint1, LeftShuffle,
+  bq::Put("HintConsumeNew",
+      {Identity, PlaceLevelFirst, UserType, {"hintType", Text(itemType)}, LeftCoin, LeftHint1, LeftShuffle,
        {"answerRight", board.answers.size()}, {"answerFound", board.foundAnswers.size()},
        {"answerLeft", preConsumeSlideWordCount}, {"answerOpposite", preConsumeSlidOppWordCount},
        {"endurance", LevelAnalyData::Instance().GetSlideWrongWordsInter()}, {"spendCoin", spendCoin},
        {"shuffleal", spyglass ? 0 : board.answerKnowCount - board.reverseAnswerKnowCount},
        {"shuffleaos", spyglass ? 0 : board.reverseAnswerKnowCount},
-       {"answerstage", answerstage}, {"FoundBeforeShuffle", foundBeforeShuffle}, {"UnfoundAvailable", canStrokeAnswers},
+       {"answerstage", Text(answerstage)}, {"FoundBeforeShuffle", Text(foundBeforeShuffle)}, {"UnfoundAvailable", Text(canStrokeAnswers)},
        LeftHint2, LeftBeehint, LeftLimitItem, Columns::If(board.guideAnswer, "Guideanswer", 1), LevelBuild});
 }
 
 void BQAnalyReport::PutCoinConsumeNew(const QString& consumeItem, int spendCoin) {
-  Put("CoinConsumeNew",
-      {Identity, PlaceLevelFirst, UserType, {"coinItem", consumeItem}, LeftCoin, {"spendCoin", spendCoin}, MasterId});
+  bq::Put("CoinConsumeNew",
+      {Identity, PlaceLevelFirst, UserType, {"coinItem", Text(consumeItem)}, LeftCoin, {"spendCoin", spendCoin}, MasterId});
 }
 
 void BQAnalyReport::PutLevelError() {
   QString latestFirst;
   for (const QString& answer : BoardFacts::Read().foundAnswers) latestFirst.prepend(answer + '_');
-  Put("LevelError",
+  bq::Put("LevelError",
       {Identity, PlaceLevelFirst, UserType,
        {"FoundWords", latestFirst}, {"ShuffleError", "1"}, {"InitialError", "1"}, LevelBuild});
 }
 
 void BQAnalyReport::PutMotivationalWord(int motivationalWord) {
-  Put("MotivationalWord", {Identity, Place, UserType, {"MotivationalWord", motivationalWord}});
+  bq::Put("MotivationalWord", {Identity, Place, UserType, {"MotivationalWord", motivationalWord}});
 }
 
 void BQAnalyReport::PutBlackSpot(const QString& blackSpotWord) {
-  Put("BlackSpot",
+  bq::Put("BlackSpot",
       {Identity, Place, UserType,
-       {"blackSpotPage", BoardFacts::Read().blackSpotPage}, {"blackSpotWord", blackSpotWord}});
+       {"blackSpotPage", BoardFacts::Read().blackSpotPage}, {"blackSpotWord", Text(blackSpotWord)}});
 }
 
 void BQAnalyReport::PutTestData(int determineNum, int correctNum, int clickShopNum, int exitWay,
                                 const QString& sessionTime, int continuousLevelNum) {
-  Put("TestData",
+  bq::Put("TestData",
       {Identity, UserType,
        {"determineNum", determineNum}, {"correctNum", correctNum}, {"clickShopNum", clickShopNum},
-       {"exitWay", exitWay}, {"sessionTime", sessionTime}, {"continuousLevelNum", continuousLevelNum}});
+       {"exitWay", exitWay}, {"sessionTime", Text(sessionTime)}, {"continuousLevelNum", continuousLevelNum}});
 }
 // clang-format on
 

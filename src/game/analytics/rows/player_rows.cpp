@@ -32,16 +32,11 @@ namespace {
 
 QString Stored(const char* key) { return DataManager::Instance().GetString(key); }
 
-QString IDFA() {
-  const int state = NativeBridge::GetAuthAdTraceState();
-  return state == NativeBridge::kTrackingAuthorised ? QString() : ToText(state);
-}
-
 void AppsflyerId(Json& row) { row["appsflyer_id"] = Service<Attribution>::Get().DeviceId(); }
 
 void EndlessProgress(Json& row) {
-  row["masterLevel"] = DataManager::Player().EndlessLevelIndex;
-  row["masterStatus"] = DataManager::Player().AllCommonLevelFinish ? 1 : 0;
+  row["masterLevel"] = BQAnalyReport::MasterLevelIndex();
+  row["masterStatus"] = BQAnalyReport::MasterStatus();
 }
 
 /// Each id is followed by a blank, the last one too.
@@ -61,24 +56,24 @@ std::vector<int> DailyThemesAmong(std::vector<int> themes) {
 
 // clang-format off
 void BQAnalyReport::PutUserActiveNew() {
-  Put("UserActiveNEW",
+  bq::Put("UserActiveNEW",
       {Identity, FbLand, UserType, NormalLevel, Wallet,
        {"madid", DeviceFacts::Instance().madid}, {"system", Stored(NativeBridge::kOsKey)},
-       {"firebaseUserid", FirebaseSyncManager::Instance().FirebaseUserId()}, {"IDFA", IDFA()}, {"IDFV", ""},
+       {"firebaseUserid", FirebaseSyncManager::Instance().FirebaseUserId()}, {"IDFA", BQAnalyReport::IDFA()}, {"IDFV", ""},
        {"gameId", GameAuthManager::GameUserId()}, {"user_pseudo_id", "None"}, AppsflyerId, EndlessProgress});
 }
 
 void BQAnalyReport::PutUserTagChange(int passLevel) {
-  Put("UserTagChange", {Identity, UserType, {"passLevel", passLevel}});
+  bq::Put("UserTagChange", {Identity, UserType, {"passLevel", passLevel}});
 }
 
 void BQAnalyReport::PutBaseData() {
   const auto install = AFConversionEntity::Parse(UPlayerPrefs::GetString(AppsflyerManager::kFirstReplyKey));
   if (!install) return;
   const DeviceFacts& device = DeviceFacts::Instance();
-  Put("BaseData",
+  bq::Put("BaseData",
       {UserId, UserIdGroup, {"appid", Settings::Current().applicationId}, {"region", device.country},
-       {"firstVersion", VersionText()}, {"phoneModel", device.model}, {"systemLanguage", device.language},
+       {"firstVersion", BQAnalyReport::Version()}, {"phoneModel", device.model}, {"systemLanguage", device.language},
        {"installTime", InstallTimeText()}, {"UUID", device.userid},
        {"InstallationChannel", install->media_source}, {"ChannelType", install->af_status.contains("Non") ? 1 : 0},
        {"CampaignId", install->campaign_id.isEmpty() ? install->campaign : install->campaign_id},
@@ -87,24 +82,24 @@ void BQAnalyReport::PutBaseData() {
 }
 
 void BQAnalyReport::PutInitialValue() {
-  Put("InitialValue", {UserId, UserIdGroup, UserType, WalletHintFirst, Version});
+  bq::Put("InitialValue", {UserId, UserIdGroup, UserType, WalletHintFirst, bq::Version});
 }
 
 void BQAnalyReport::PutFbBaseData() {
-  Put("FbBaseData",
+  bq::Put("FbBaseData",
       {UserId, UserIdGroup, {"id", Stored(FbManager::kFbIdKey)}, {"name", Stored(FbManager::kFbNameKey)}, {"gender", Stored("FbGender")},
        {"age_range", Stored("FbAgeRange")}, {"birthday", Stored("FbBirthday")}, {"email", Stored("FbEmail")},
        {"install_type", Stored("FbInstallType")}, {"link", Stored("FbLink")}});
 }
 
 void BQAnalyReport::PutOverwriteUseData(bool useLocal, const BQCloudCopyData& cloud) {
-  Put("OverwriteData",
+  bq::Put("OverwriteData",
       {UserId, {"firebaseid", FirebaseSyncManager::Instance().FirebaseUserId()},
        {"fbVersion", cloud.appVersion}, {"fbUserType", cloud.userType ? PlayerTagName(*cloud.userType) : QString()},
        {"fbNormalLevel", cloud.level}, {"fbCoin", cloud.coin}, {"fbShuffle", cloud.shuffle},
        {"fbHint1", cloud.hint1}, {"fbHint2", cloud.hint2}, {"fbDailyLevel", IdList(cloud.completedDailyLevels)},
        {"fbTheme", IdList(DailyThemesAmong(cloud.themes))}, {"fbBadgeId", IdList(cloud.medals)},
-       {"deVersion", VersionText()}, {"deUserType", UserTypeText()},
+       {"deVersion", BQAnalyReport::Version()}, {"deUserType", UserTypeText()},
        {"deNormalLevel", DataManager::Player().CurrentLevel},
        {"deCoin", PropCount(ConfigData::GOLD_ID)}, {"deShuffle", PropCount(ConfigData::SHUFFLE_ID)},
        {"deHint1", PropCount(ConfigData::HINT_ID1)}, {"deHint2", PropCount(ConfigData::HINT_ID2)},
@@ -116,8 +111,8 @@ void BQAnalyReport::PutOverwriteUseData(bool useLocal, const BQCloudCopyData& cl
 
 void BQAnalyReport::PutAppleAccountDelete(const QString& gameId, const QString& appleId, const QString& server,
                                           const QString& client) {
-  Put("AppleAccountDelete",
-      {UserId, {"gameId", gameId}, Version, {"APPLEID", appleId}, {"server", server}, {"client", client}});
+  bq::Put("AppleAccountDelete",
+      {UserId, {"gameId", Text(gameId)}, bq::Version, {"APPLEID", Text(appleId)}, {"server", Text(server)}, {"client", Text(client)}});
 }
 // clang-format on
 

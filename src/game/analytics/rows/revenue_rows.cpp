@@ -31,42 +31,42 @@ QString WithDecimalPoint(QString number) { return number.replace(',', '.'); }
 
 // clang-format off
 void BQAnalyReport::PutBuyError(const QString& productID, int errorType) {
-  Put("UserBuyError", {UserId, Version, {"buyItem", productID}, {"errorType", errorType}});
+  bq::Put("UserBuyError", {UserId, bq::Version, {"buyItem", Text(productID)}, {"errorType", errorType}});
 }
 
 void BQAnalyReport::PutBattlePassBuy(const QString& buyType, const QString& productId) {
-  Put("BattlePassBuy", {UserId, {"buyType", buyType}, UserType, {"productId", productId}, Version});
+  bq::Put("BattlePassBuy", {UserId, {"buyType", Text(buyType)}, UserType, {"productId", Text(productId)}, bq::Version});
 }
 
 void BQAnalyReport::PutAd_video_complete(const QString& adsFrom, const QString& adsPlatform,
                                          const QString& adsPlacementId, double ecpm, const QString& newEcpm,
                                          const QString& videoId, int addCoin) {
-  Put("ad_video_complete",
-      {Identity, UserType, {"address", adsFrom}, AdViewer,
+  bq::Put("ad_video_complete",
+      {Identity, UserType, {"address", Text(adsFrom)}, AdViewer,
        {"leftCoin", PropCount(ConfigData::GOLD_ID) + addCoin}, LeftHint1, LeftShuffle, LeftHint2,
-       {"adcount", ADManager::Instance().VideoWatchedToday()}, {"platform", adsPlatform},
-       {"placementid", adsPlacementId}, ReportTime,
-       {"ecpm", WholeEcpm(ecpm)}, {"ecpm_new", WithDecimalPoint(newEcpm)}, {"ecpm_real", ToText(ecpm)},
-       {"videoId", videoId}});
+       {"adcount", ADManager::Instance().VideoWatchedToday()}, {"platform", Text(adsPlatform)},
+       {"placementid", Text(adsPlacementId)}, ReportTime,
+       {"ecpm", WholeEcpm(ecpm)}, {"ecpm_new", Text(WithDecimalPoint(newEcpm))}, {"ecpm_real", ToText(ecpm)},
+       {"videoId", Text(videoId)}});
 }
 
 void BQAnalyReport::PutAd_video_fail(const QString& adsFrom, const QString& adsPlatform, const QString& adsPlacementId,
                                      const QString& videoId) {
-  Put("ad_video_fail",
-      {Identity, UserType, {"address", adsFrom}, AdViewer, WalletHintFirst,
-       {"adcount", ADManager::Instance().VideoWatchedToday()}, {"platform", adsPlatform},
-       {"placementid", adsPlacementId}, ReportTime, {"videoId", videoId}});
+  bq::Put("ad_video_fail",
+      {Identity, UserType, {"address", Text(adsFrom)}, AdViewer, WalletHintFirst,
+       {"adcount", ADManager::Instance().VideoWatchedToday()}, {"platform", Text(adsPlatform)},
+       {"placementid", Text(adsPlacementId)}, ReportTime, {"videoId", Text(videoId)}});
 }
 
 void BQAnalyReport::PutAd_interstitial_complete(const QString& adsFrom, const QString& category,
                                                 const QString& adsPlatform, const QString& adsPlacementId, double ecpm,
                                                 const QString& newEcpm, const QString& videoId) {
-  Put("ad_interstitial_complete",
-      {Identity, UserType, {"address", adsFrom}, AdViewer, LeftCoin, LeftHint1, LeftShuffle,
-       {"adcount", ADManager::Instance().InterShowedToday()}, {"platform", adsPlatform},
-       {"placementid", adsPlacementId}, ReportTime, LeftHint2, {"category", category},
-       {"ecpm", WholeEcpm(ecpm)}, {"ecpm_new", WithDecimalPoint(newEcpm)}, {"ecpm_real", ToText(ecpm)},
-       {"videoId", videoId}});
+  bq::Put("ad_interstitial_complete",
+      {Identity, UserType, {"address", Text(adsFrom)}, AdViewer, LeftCoin, LeftHint1, LeftShuffle,
+       {"adcount", ADManager::Instance().InterShowedToday()}, {"platform", Text(adsPlatform)},
+       {"placementid", Text(adsPlacementId)}, ReportTime, LeftHint2, {"category", Text(category)},
+       {"ecpm", WholeEcpm(ecpm)}, {"ecpm_new", Text(WithDecimalPoint(newEcpm))}, {"ecpm_real", ToText(ecpm)},
+       {"videoId", Text(videoId)}});
 }
 // clang-format on
 

@@ -1,7 +1,7 @@
 #include "game/analytics/rows/row.h"
 
+#include "game/analytics/bq_analy_report.h"
 #include "game/analytics/quietly.h"
-#include "game/data/config_data.h"
 #include "game/online/net/net_api.h"
 
 namespace zg::bq {
@@ -11,16 +11,22 @@ void Columns::AddTo(Json& row) const {
   if (key_) row[key_] = value_;
 }
 
+namespace {
+
+Json RowOf(const QString& table, std::initializer_list<Columns> columns) {
+  Json row = {{"table", table}};
+  for (const Columns& some : columns) some.AddTo(row);
+  return row;
+}
+
+}  // namespace
+
 void Put(const QString& table, std::initializer_list<Columns> columns) {
-  PostRow(ConfigData::FunctionURL("vuzidi-zevivuroVuduru"), table, columns);
+  Quietly([&] { BQAnalyReport::Put(RowOf(table, columns)); });
 }
 
 void PostRow(const QString& url, const QString& table, std::initializer_list<Columns> columns) {
-  Quietly([&] {
-    Json row = {{"table", table}};
-    for (const Columns& some : columns) some.AddTo(row);
-    NetAPI::PostForm(Owner::Scene(), url, {{"row", DumpJson(row)}});
-  });
+  Quietly([&] { NetAPI::PostForm(Owner::Scene(), url, {{"row", DumpJson(RowOf(table, columns))}}); });
 }
 
 }  // namespace zg::bq

@@ -17,6 +17,7 @@ class Columns {
  public:
   using Shared = void (*)(Json& row);
 
+  /// A text is written as it is, also a null one; pass a text argument of a row through `Text`.
   Columns(const char* key, Json value) : key_(key), value_(std::move(value)) {}
   Columns(Shared shared) : shared_(shared) {}  // NOLINT(*-explicit-*)
 
@@ -31,8 +32,10 @@ class Columns {
   Shared shared_ = nullptr;
 };
 
-/// Builds the row and posts it. It neither throws nor waits, and a row that does not arrive is lost.
+/// Builds the row and posts it to the row endpoint. It neither throws nor waits, and a row that does not arrive is
+/// lost.
 void Put(const QString& table, std::initializer_list<Columns> columns);
+/// The same to another endpoint.
 void PostRow(const QString& url, const QString& table, std::initializer_list<Columns> columns);
 
 }  // namespace zg::bq

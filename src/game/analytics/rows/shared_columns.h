@@ -8,22 +8,23 @@ namespace zg::bq {
 
 /// What is read once per start. Each is null until then.
 struct DeviceFacts : Singleton<DeviceFacts> {
-  Json userid;
-  Json userIDGroup;
-  Json madid;
+  /// Where the native bridge keeps the screen's size; it names the other keys itself.
+  static constexpr auto kScreenSizeKey = "ScreenSize";
+
   Json country;
+  Json screenSize;
+  Json brand;
   Json model;
   Json language;
+  Json userid;
+  Json madid;
+  Json userIDGroup;
 };
 
-/// Such as "version_android_1.0.0".
-QString VersionText();
 QString UserTypeText();
-/// "login" on the home page, else "normal", "daily" or "master".
-QString SceneText();
-/// The id of the level being played; in endless mode, the number of endless levels finished.
-int LevelNumber();
 int PropCount(int propId);
+/// A text argument of a row: a null text is written as null, an empty one as "".
+Json Text(const QString& text);
 
 // One column each, keyed like the function but for the case.
 void UserId(Json& row);

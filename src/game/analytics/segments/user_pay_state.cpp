@@ -12,8 +12,7 @@
 namespace zg {
 namespace {
 
-constexpr auto kBandKey = "FSMUserPayTag";
-
+/// The band names come from the business configuration, so one may name no tag.
 PlayerTag BandNamed(const QString& name) {
   if (const std::optional<PlayerTag> tag = ParsePlayerTag(name)) return *tag;
   Log::Error(Format("The pay band \"{0}\" is no player tag; it counts as pay_low", name));
@@ -21,36 +20,31 @@ PlayerTag BandNamed(const QString& name) {
 }
 
 PlayerTag BandOfPlayer() {
-  const int cents = PlayerBehaiverData::Instance().PlayerCost();
-  return BandNamed(PlayerTagOnLineData::Current().GetVipPlayerTag(cents));
+  return BandNamed(PlayerTagOnLineData::GetVipPlayerTag(PlayerBehaiverData::Instance().PlayerCost()));
 }
 
 }  // namespace
 
-void UserPayState::SetBand(PlayerTag band) {
-  currentTag_ = band;
-  UPlayerPrefs::SetString(kBandKey, PlayerTagName(band));
-}
-
 void UserPayState::Enter() {
-  SetBand(BandOfPlayer());
+  currentFsmState = FSMState::UserPay;
+  BaseType::Enter();
+  currentTag = BandOfPlayer();
+  UPlayerPrefs::SetString(kBandKey, PlayerTagName(currentTag));
   EventDispatcher::TriggerEvent(EventKey::E_PlayerTagChange);
 }
 
 void UserPayState::Load() {
-  const QString stored = UPlayerPrefs::GetString(kBandKey);
-  if (stored.isEmpty()) {
-    SetBand(BandOfPlayer());
-  } else {
-    currentTag_ = BandNamed(stored);
-  }
+  currentFsmState = FSMState::UserPay;
+  if (UPlayerPrefs::GetString(kBandKey).isEmpty()) UPlayerPrefs::SetString(kBandKey, PlayerTagName(BandOfPlayer()));
+  currentTag = BandNamed(UPlayerPrefs::GetString(kBandKey));
 }
 
 void UserPayState::Trigger() {
   const PlayerTag band = BandOfPlayer();
-  if (band == currentTag_) return;
-  Log::Error(Format("付费标签变化{0}->{1}", PlayerTagName(currentTag_), PlayerTagName(band)));
-  SetBand(band);
+  if (band == currentTag) return;
+  Log::Error(Format("付费标签变化{0}->{1}", PlayerTagName(currentTag), PlayerTagName(band)));
+  currentTag = band;
+  UPlayerPrefs::SetString(kBandKey, PlayerTagName(band));
   EventDispatcher::TriggerEvent(EventKey::E_PlayerTagChange);
   BQAnalyReport::PutUserTagChange(DataManager::Player().PlayLevel);
 }

@@ -7,17 +7,16 @@ namespace zg {
 /// The segment of those who have paid. Its tag is the band of all that they have spent.
 class UserPayState final : public BaseType {
  public:
-  [[nodiscard]] FSMState GetCurrentFsmState() const override { return FSMState::UserPay; }
-  [[nodiscard]] PlayerTag GetUserType() const override { return currentTag_; }
+  static constexpr auto kBandKey = "FSMUserPayTag";
+
+  [[nodiscard]] PlayerTag GetUserType() const override { return currentTag; }
 
   void Enter() override;
   void Load() override;
   void Trigger() override;
 
  private:
-  void SetBand(PlayerTag band);
-
-  PlayerTag currentTag_ = PlayerTag::user_pay;
+  PlayerTag currentTag = PlayerTag::user_pay;
 };
 
 }  // namespace zg

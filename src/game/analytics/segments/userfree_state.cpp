@@ -6,10 +6,14 @@
 
 namespace zg {
 
-void UserfreeState::Enter() { EventDispatcher::TriggerEvent(EventKey::E_PlayerTagChange); }
+void UserfreeState::Enter() {
+  currentFsmState = FSMState::Userfree;
+  BaseType::Enter();
+  EventDispatcher::TriggerEvent(EventKey::E_PlayerTagChange);
+}
 
 void UserfreeState::Trigger() {
-  if (PlayerBehaiverData::Instance().PlayerHasPay()) UserTypeManager::Instance().ChangeType(PlayerTag::user_pay);
+  if (PlayerBehaiverData::Instance().PlayerHasPay()) typeManager->ChangeType(PlayerTag::user_pay);
 }
 
 }  // namespace zg

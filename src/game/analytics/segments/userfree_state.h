@@ -7,10 +7,10 @@ namespace zg {
 /// The lowest segment, which only a purchase ends.
 class UserfreeState final : public BaseType {
  public:
-  [[nodiscard]] FSMState GetCurrentFsmState() const override { return FSMState::Userfree; }
   [[nodiscard]] PlayerTag GetUserType() const override { return PlayerTag::user_free; }
 
   void Enter() override;
+  void Load() override { currentFsmState = FSMState::Userfree; }
   void Trigger() override;
 };
 

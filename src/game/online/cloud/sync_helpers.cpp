@@ -3,7 +3,7 @@
 #include "engine/base/clock.h"
 #include "game/achievements/achiviment_manager.h"
 #include "game/analytics/player_behaiver_data.h"
-#include "game/analytics/segments/passing_state.h"
+#include "game/analytics/segments/campaign_state.h"
 #include "game/analytics/user_type_manager.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
@@ -86,10 +86,10 @@ UserBase UserBaseSyncHelper::GetLocalData() {
 
 UserTypeData UserBaseSyncHelper::GetUserTypeSyncData() {
   return {.userType = static_cast<int>(UserTypeManager::Instance().GetUserTag()),
-          .campaignStateLevel = UPlayerPrefs::GetInt(PassingState::kCampaignState.levelKey),
-          .campaignStateInstallDay = UPlayerPrefs::GetInt(PassingState::kCampaignState.installDayKey),
-          .highiapStateLevel = UPlayerPrefs::GetInt(PassingState::kHighiapState.levelKey),
-          .highiapStateInstallDay = UPlayerPrefs::GetInt(PassingState::kHighiapState.installDayKey)};
+          .campaignStateLevel = UPlayerPrefs::GetInt(CampaignState::kLevelKey),
+          .campaignStateInstallDay = UPlayerPrefs::GetInt(CampaignState::kInstallDayKey),
+          .highiapStateLevel = UPlayerPrefs::GetInt(HighiapState::kLevelKey),
+          .highiapStateInstallDay = UPlayerPrefs::GetInt(HighiapState::kInstallDayKey)};
 }
 
 DailyRewardSyncData UserBaseSyncHelper::GetDailyRewardSyncData() {
@@ -138,10 +138,10 @@ void UserBaseSyncHelper::OnComfirmUseRemoteData() {
   PlayerBehaiverData::Instance().SyncFirebaseData(buys);
   if (remote.UserType) {
     UserTypeManager::Instance().ChangeType(static_cast<PlayerTag>(remote.UserType->userType), /*isSyncFirebase=*/true);
-    UPlayerPrefs::SetInt(PassingState::kHighiapState.levelKey, remote.UserType->highiapStateLevel);
-    UPlayerPrefs::SetInt(PassingState::kHighiapState.installDayKey, remote.UserType->highiapStateInstallDay);
-    UPlayerPrefs::SetInt(PassingState::kCampaignState.levelKey, remote.UserType->campaignStateLevel);
-    UPlayerPrefs::SetInt(PassingState::kCampaignState.installDayKey, remote.UserType->campaignStateInstallDay);
+    UPlayerPrefs::SetInt(HighiapState::kLevelKey, remote.UserType->highiapStateLevel);
+    UPlayerPrefs::SetInt(HighiapState::kInstallDayKey, remote.UserType->highiapStateInstallDay);
+    UPlayerPrefs::SetInt(CampaignState::kLevelKey, remote.UserType->campaignStateLevel);
+    UPlayerPrefs::SetInt(CampaignState::kInstallDayKey, remote.UserType->campaignStateInstallDay);
   } else {
     Log::Error("FirebaseSyncManager user UserType is null");
   }

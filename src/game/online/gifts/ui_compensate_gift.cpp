@@ -142,9 +142,10 @@ void UICompensateGift::RaiseSegment() const {
 
   if (*tag > PlayerTag::user_pay) {
     int price = 0;
-    for (const PlayerTagOnLineData::PayBand& band : PlayerTagOnLineData::Current().UserPayTags()) {
-      if (band.name == PlayerTagName(*tag)) {
-        price = 100 * band.lower + 1;
+    PlayerTagOnLineData::Current();
+    for (const auto& [name, bounds] : PlayerTagOnLineData::userPayTags) {
+      if (name == PlayerTagName(*tag)) {
+        price = 100 * bounds.first + 1;
         break;
       }
     }
