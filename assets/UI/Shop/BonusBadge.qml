@@ -9,6 +9,7 @@ Badge {
 
     Animator {
         Clip {
+            name: "Play"
             trigger: "Play"
             length: 0.5
             Track {

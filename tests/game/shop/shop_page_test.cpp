@@ -4,6 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
+#include "game/battlepass/battle_pass_manager.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -96,6 +97,25 @@ TEST(ShopPage, CellsStandInListOrderAndEnterOneAfterTheOther) {
   EXPECT_FALSE(entered(*items[11]));  // 0.55 s
   game.Advance(0.3);
   EXPECT_TRUE(std::ranges::all_of(items, [&](const auto& item) { return entered(*item); }));
+}
+
+// With the pass's right of the day a coin cell shows its extra coins, which jump a moment after the cell is made.
+TEST(ShopPage, ThePassesExtraCoinsJumpAMomentAfterTheirCellIsMade) {
+  GameDriver game(PlayerAtLevel(40).With([] {
+    BattlePassManager& pass = BattlePassManager::Instance();
+    pass.Check();
+    pass.SetBought();
+  }));
+  game.TapWhenReady(Scene::Root().FindDescendant("MainUI").Require("Top/Gold/Button"));
+  game.WaitForPage(kShop);
+  game.Tap(kShop, "Panel/More offrs button");
+  const Node badge = CoinCell(kCoins1).Require("Panel/Gold/ExtraCount");
+  EXPECT_TRUE(badge.IsActive());
+  EXPECT_EQ(Label(badge).Text(), "+20");
+  game.Advance(0.1);
+  EXPECT_FALSE(Animator(badge).IsPlaying("Play"));
+  game.Advance(0.2);
+  EXPECT_TRUE(Animator(badge).IsPlaying("Play"));
 }
 
 TEST(ShopPage, ACancelledPurchaseCreditsNothingAndLeavesThePageUsable) {
