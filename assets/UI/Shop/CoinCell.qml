@@ -54,11 +54,9 @@ ShopRow {
                 anchors.verticalCenter: parent.verticalCenter
                 size: Style.titleText
             }
-            Badge {
+            BonusBadge {
                 objectName: "ExtraCount"
                 anchors.verticalCenter: parent.verticalCenter
-                color: Style.amber
-                visible: false
             }
         }
         PriceButton {

@@ -67,14 +67,12 @@ ShopRow {
                         anchors.verticalCenter: parent.verticalCenter
                         size: Style.text
                     }
-                    Badge {
+                    BonusBadge {
                         objectName: "ExtraCount"
                         anchors {
                             left: count.right
                             bottom: count.top
                         }
-                        color: Style.amber
-                        visible: false
                     }
                 }
             }

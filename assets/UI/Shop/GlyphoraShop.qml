@@ -15,71 +15,10 @@ Page {
         commonItemObj: commonItem
         normalItemObj: normalItem
         normalPanel: normalPanel
-        normalRoot: normalRoot
         normalPanelBattleFlag: battle
         shrinkMoreBtn: more
         lockPanel: lock
         loadingObj: loading
-    }
-
-    Prototype {
-        id: adItem
-        objectName: "ADItem"
-        ShopRow {
-            objectName: "ADItem"
-            Item {
-                objectName: "Panel"
-                anchors.fill: parent
-                Icon {
-                    id: noAds
-                    x: Style.gap
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: 130
-                    source: "UI/Prop/10024"
-                }
-                Label {
-                    anchors {
-                        left: noAds.right
-                        leftMargin: Style.gap
-                        right: buyNoAds.left
-                        rightMargin: Style.smallGap
-                        verticalCenter: parent.verticalCenter
-                    }
-                    textId: 113004
-                    horizontalAlignment: Text.AlignLeft
-                }
-                PriceButton {
-                    id: buyNoAds
-                    objectName: "BuyButton"
-                    x: parent.width - width - Style.gap
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-            }
-        }
-    }
-
-    Prototype {
-        id: giftItem
-        objectName: "GiftItem"
-        GiftCell {
-            objectName: "GiftItem"
-        }
-    }
-
-    Prototype {
-        id: commonItem
-        objectName: "CommonItem"
-        GiftCell {
-            objectName: "CommonItem"
-        }
-    }
-
-    Prototype {
-        id: normalItem
-        objectName: "NormalItem"
-        CoinCell {
-            objectName: "NormalItem"
-        }
     }
 
     Panel {
@@ -100,6 +39,56 @@ Page {
                     width: view.width
                     spacing: Style.gap
 
+                    // The cells stand before their templates, in the order of the list.
+                    Prototype {
+                        id: giftItem
+                        objectName: "GiftItem"
+                        GiftCell {
+                            objectName: "GiftItem"
+                        }
+                    }
+                    Prototype {
+                        id: adItem
+                        objectName: "ADItem"
+                        ShopRow {
+                            objectName: "ADItem"
+                            Item {
+                                objectName: "Panel"
+                                anchors.fill: parent
+                                Icon {
+                                    id: noAds
+                                    x: Style.gap
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    size: 130
+                                    source: "UI/Prop/10024"
+                                }
+                                Label {
+                                    anchors {
+                                        left: noAds.right
+                                        leftMargin: Style.gap
+                                        right: buyNoAds.left
+                                        rightMargin: Style.smallGap
+                                        verticalCenter: parent.verticalCenter
+                                    }
+                                    textId: 113004
+                                    horizontalAlignment: Text.AlignLeft
+                                }
+                                PriceButton {
+                                    id: buyNoAds
+                                    objectName: "BuyButton"
+                                    x: parent.width - width - Style.gap
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                            }
+                        }
+                    }
+                    Prototype {
+                        id: commonItem
+                        objectName: "CommonItem"
+                        GiftCell {
+                            objectName: "CommonItem"
+                        }
+                    }
                     Column {
                         id: normalPanel
                         objectName: "NormalPanel"
@@ -123,11 +112,12 @@ Page {
                                 visible: false
                             }
                         }
-                        Column {
-                            id: normalRoot
-                            objectName: "NormalRoot"
-                            width: parent.width
-                            spacing: Style.smallGap
+                        Prototype {
+                            id: normalItem
+                            objectName: "NormalItem"
+                            CoinCell {
+                                objectName: "NormalItem"
+                            }
                         }
                     }
                 }

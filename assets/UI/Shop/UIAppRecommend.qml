@@ -27,7 +27,8 @@ Page {
                     id: content
                     objectName: "Content"
                     width: view.width
-                    topPadding: 0
+                    topPadding: Style.smallGap
+                    bottomPadding: Style.smallGap
                     spacing: Style.gap
                 }
             }

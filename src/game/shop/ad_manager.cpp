@@ -112,7 +112,9 @@ Task ADManager::InitTask() {
   AdEvents::OnInterstitialAdClosedEvent.Add(
       this, "OnInterstitialAdClosed",
       [this](auto type, auto platform, auto id, auto video) { OnInterstitialAdClosed(type, platform, id, video); });
-  AdEvents::OnInterstitialAdShownEvent.Add(this, "OnInterstitialAdShown", [](auto, auto, auto) {});
+  AdEvents::OnInterstitialAdShownEvent.Add(this, "OnInterstitialAdShown", [this](auto type, auto platform, auto id) {
+    OnInterstitialAdShown(type, platform, id);
+  });
   AdEvents::OnAdDisplayFailedEvent.Add(this, "OnAdShowFailed", [this](auto type, auto, auto platform, auto param) {
     OnAdShowFailed(type, platform, param.id, param.videoId);
   });
@@ -128,16 +130,24 @@ Task ADManager::InitTask() {
   };
   ADUtil::InitAdlib(info, UPlayerPrefs::GetString(AppsflyerManager::kFirstReplyKey));
   mInitialized = true;
-  EventDispatcher::TriggerEvent(EventKey::E_ADVideoStateChange);
 }
 
-// The attribution data reach the library with its start, so it waits for them a little, once.
+// The attribution data reach the library with its start, so it waits for them a little, once. A reply that comes
+// later only ends its own wait.
 Task ADManager::WaittingAfData() {
   if (!UPlayerPrefs::GetString(AppsflyerManager::kFirstReplyKey).isEmpty()) co_return;
-  auto waiting = std::make_shared<bool>(true);
-  EventDispatcher::AddEventListener(EventKey::E_AfCallBack, this, [waiting](const QString&) { *waiting = false; });
+  struct Wait : Mortal {
+    bool waiting = true;
+    QString reply;
+  };
+  auto wait = std::make_shared<Wait>();
+  EventDispatcher::AddEventListener(EventKey::E_AfCallBack, Owner(wait.get()), [wait](const QString& reply) {
+    wait->reply = reply;
+    wait->waiting = false;
+    wait->EndLife();
+  });
   double waited = 0;
-  while (*waiting && waited < kAttributionWaitSeconds) {
+  while (wait->waiting && waited < kAttributionWaitSeconds) {
     co_await NextFrame();
     waited += Time::Delta();
   }
@@ -231,6 +241,8 @@ void ADManager::OnInterstitialAdClosed(const QString& /*adType*/, const QString&
   OnVideoOrInterstitialComplete();
   StatisticsUtils::Instance().FinishedWatchInterVideo();
 }
+
+void ADManager::OnInterstitialAdShown(const QString& /*adType*/, const QString& /*platform*/, const QString& /*id*/) {}
 
 void ADManager::OnAdShowFailed(const QString& adType, const QString& platform, const QString& id,
                                const QString& videoId) {

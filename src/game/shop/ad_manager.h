@@ -93,6 +93,7 @@ class ADManager : public Singleton<ADManager> {
   void OnVideoAdClosed(const QString& adType, const QString& platform, const QString& videoId);
   void OnInterstitialAdClosed(const QString& adType, const QString& platform, const QString& id,
                               const QString& videoId);
+  void OnInterstitialAdShown(const QString& adType, const QString& platform, const QString& id);
   void OnAdShowFailed(const QString& adType, const QString& platform, const QString& id, const QString& videoId);
   void OnVideoOrInterstitialComplete();
   void LogECPM(int target, const QString& eventName, const QString& key);

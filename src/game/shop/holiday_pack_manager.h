@@ -2,13 +2,15 @@
 
 #include <vector>
 
-#include "game/core/singleton.h"
+#include "game/core/scene_singleton.h"
 #include "game/data/config/shop_tables.h"
 
 namespace zg {
 
 /// Offers the holiday packs: each kind of holiday once, inside its window.
-class HolidayPackManager : public Singleton<HolidayPackManager> {
+class HolidayPackManager : public SceneSingleton<HolidayPackManager> {
+  Q_OBJECT
+
  public:
   static constexpr auto kShownKey = "HolidayPackBundle";
 

@@ -31,12 +31,18 @@ void IceBreakManager::ShowIceBreakBundle(bool isLevelStart, int levelId) {
   if (row == iceBreakConfigs.end()) return;
   if (isLevelStart) {
     if (DataManager::Player().GetBalance() >= row->Coins) return;
+    Record(*row);
     FirstReportUtility::FirstReportPoint(FirstReport::zq_offer_first);
+  } else {
+    Record(*row);
   }
-  offers::AppendShown(kShownKey, showedIds, row->Id);
+  EventDispatcher::TriggerEvent(EventKey::E_ShowGift, row->ProductID);
+}
+
+void IceBreakManager::Record(const IceBreakConfig& row) {
+  offers::AppendShown(kShownKey, showedIds, row.Id);
   FirebaseSyncManager::Instance().UploadLocalUserBaseData(UserBase::KEY_ICE_BREAK_FLAG,
                                                           DataManager::Instance().GetString(kShownKey).toStdString());
-  EventDispatcher::TriggerEvent(EventKey::E_ShowGift, row->ProductID);
 }
 
 void IceBreakManager::SyncFirebaseIcebreakFlag(const QString& flag) {

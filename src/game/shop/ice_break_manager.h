@@ -20,6 +20,9 @@ class IceBreakManager : public Singleton<IceBreakManager> {
   void SyncFirebaseIcebreakFlag(const QString& flag);
 
  private:
+  /// Never offered again, on this device or another.
+  void Record(const IceBreakConfig& row);
+
   std::vector<int> showedIds;
   std::vector<IceBreakConfig> iceBreakConfigs;
 };

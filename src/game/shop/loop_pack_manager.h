@@ -4,14 +4,16 @@
 #include <optional>
 #include <vector>
 
-#include "game/core/singleton.h"
+#include "game/core/scene_singleton.h"
 #include "game/data/config/shop_tables.h"
 
 namespace zg {
 
 /// Offers the recurring packs. A pack runs for its lifetime and its interval; then the next level start moves on:
 /// up a tier after a purchase, to the next grade while unbought, and down a tier after a full round unbought.
-class LoopPackManager : public Singleton<LoopPackManager> {
+class LoopPackManager : public SceneSingleton<LoopPackManager> {
+  Q_OBJECT
+
  public:
   static constexpr auto kCurrentKey = "LoopPackCurrentProductId";
   static constexpr auto kStartKey = "LoopPackCurrentProductIdStartTime";

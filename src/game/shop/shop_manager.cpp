@@ -63,7 +63,9 @@ void OpenReward(std::vector<PropLocalData> rewards) {
 }  // namespace
 
 void ShopManager::Init() {
+  // A shortage of coins outside the level's props leads to the coin shop, whose video then pays as the coin shop's.
   DataManager::Player().SetCoinShop([] {
+    ADManager::Instance().adAddress = AdAddress::BuyCoin;
     Instance().BuyFrom = ShopEntry::OutOfCoins;
     PageManager::Instance().OpenUI(UiName::UI_SHOP_S);
   });
@@ -93,7 +95,7 @@ void ShopManager::Init() {
        .onPurchaseFailed = [this](const auto& product, auto reason) { OnPurchaseFailed(product, reason); }});
   LoadDBData();
   EventDispatcher::AddEventListener(EventKey::E_ShowGift, this, &ShopManager::ShowGiftHandler);
-  StartTask(this, ExpiryCheck());
+  StartTask(ExpiryCheck());
 }
 
 ShopManager::Product ShopManager::StoreProduct(const QString& productId) const {
@@ -300,10 +302,6 @@ std::optional<DataShopItem> ShopManager::GetDataShopItemByProductID(const QStrin
   std::optional<DataShopItem> last;
   for (DataShopItem& item : DataShopItems()) {
     if (item.GetProduct() && item.GetProduct()->id == productId) last = std::move(item);
-  }
-  // A product that the shop's pages do not list, such as the battle pass, still has the store's price.
-  if (!last) {
-    if (Product product = StoreProduct(productId)) return DataShopItem(productId, std::move(product));
   }
   return last;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/task.h"
-#include "game/core/singleton.h"
+#include "game/core/scene_singleton.h"
 #include "game/data/records/shop_gift_data.h"
 #include "game/shop/store/data_shop_item.h"
 #include "platform/store/in_app_store.h"
@@ -25,7 +25,9 @@ enum class ShopEntry { ByPlayer = 0, OutOfCoins = 1 };
 /// The shop's catalogue, the active gift offers, and the granting of what is bought.
 ///
 /// Every purchase goes through `BuyProduct`; the store's report of a sale is granted here and nowhere else.
-class ShopManager : public Singleton<ShopManager> {
+class ShopManager : public SceneSingleton<ShopManager> {
+  Q_OBJECT
+
  public:
   using Product = DataShopItem::Product;
   using BuyCallback = std::function<void(const Product& bought)>;
@@ -54,9 +56,11 @@ class ShopManager : public Singleton<ShopManager> {
   std::vector<DataShopItem> DataShopItems();
   /// The offers, remove-ads, and two bundles and two coin products around the recommended product.
   std::vector<DataShopItem> ShrinkDataShopItems();
-  /// The item that the pages show for the product, or else one of the store's product alone; none while the store
-  /// does not sell it.
+  /// The last item of `DataShopItems` whose store product has this id (or the earlier remove-ads product, when the
+  /// store sells it); none while the store does not sell it, and for a product that the lists do not hold.
   std::optional<DataShopItem> GetDataShopItemByProductID(const QString& productId);
+  /// The store's product of that id, with its price; none until the store is ready, or when it does not sell it.
+  [[nodiscard]] Product StoreProduct(const QString& productId) const;
   /// The product of the last purchase, or the first coin product.
   QString GetXProductId() const;
 
@@ -75,7 +79,6 @@ class ShopManager : public Singleton<ShopManager> {
   void BuildCatalogue(const std::vector<InAppStore::Product>* online);
   void LoadDBData();
   void ShowGiftHandler(const QString& giftId);
-  [[nodiscard]] Product StoreProduct(const QString& productId) const;
   Task ExpiryCheck();
   void CheckExpiry();
 

@@ -60,18 +60,47 @@ TEST(AdVideo, ClosingTheShopOffersTheCoinVideoWhichPaysBeforeItCloses) {
   EXPECT_FALSE(ADManager::Instance().CanShowShopVideo());
 }
 
-// Reached without a shop placement, such as after a free-gift video, the coin video still pays.
-TEST(AdVideo, TheCoinVideoPaysWhateverPlacementCameBefore) {
+// A payment that fails for want of coins opens the coin shop as the coin shop's own button does: after a free-gift
+// video, its video then still pays.
+TEST(AdVideo, ACoinShopOpenedForWantOfCoinsOffersAVideoThatPays) {
   GameDriver game(PlayerAtLevel(20));
   WaitForAds(game);
   ADManager::Instance().adAddress = AdAddress::AdIcon;
-  game.OpenPage("WatchAds", std::vector<ShopGiftData>{});
+  EXPECT_FALSE(DataManager::Player().DebitBalance(1'000'000));
+  game.WaitForPage(kShop);
+  EXPECT_EQ(ADManager::Instance().adAddress, AdAddress::BuyCoin);
+  game.Tap(kShop, "CloseButton");
+  game.WaitForPage("WatchAds");
   const int before = DataManager::Player().GetBalance();
   game.Tap("WatchAds", "AdButton");
   WatchToTheEnd(game);
   game.Tap("GameReward", "ClaimButton");
   game.WaitForPageClosed("GameReward");
   EXPECT_EQ(DataManager::Player().GetBalance(), before + 30);
+}
+
+// The video plays with the placement that led to the page, which only the shop's own placements pay.
+TEST(AdVideo, TheShopVideoKeepsThePlacementThatLedToIt) {
+  GameDriver game(PlayerAtLevel(20));
+  WaitForAds(game);
+  ADManager::Instance().adAddress = AdAddress::BuyHint;
+  game.OpenPage("WatchAds", std::vector<ShopGiftData>{});
+  std::vector<AdAddress> paid;
+  const auto listening =
+      EventDispatcher::Subscribe(EventKey::E_ADVideoGetReward, [&](AdAddress address) { paid.push_back(address); });
+  game.Tap("WatchAds", "AdButton");
+  WatchToTheEnd(game);
+  EXPECT_THAT(paid, testing::ElementsAre(AdAddress::BuyHint));
+  EXPECT_EQ(ADManager::Instance().VideoWatchedToday(), 1);
+}
+
+TEST(AdVideo, TheOffersAndSurveysButtonsCloseTheShopVideo) {
+  GameDriver game(PlayerAtLevel(20));
+  for (const char* button : {"OffersButton", "SurveysButton"}) {
+    game.OpenPage("WatchAds", std::vector<ShopGiftData>{});
+    game.Tap("WatchAds", button);
+    game.WaitForPageClosed("WatchAds");
+  }
 }
 
 TEST(AdVideo, ASkippedVideoPaysNothing) {

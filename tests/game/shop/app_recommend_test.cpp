@@ -27,9 +27,11 @@ TEST(AppRecommend, VisibleAndroidRowsShowAndABannerOpensItsLinkAndReportsEachSig
   std::vector<QString> names;
   for (const auto& row : recommend->Shown()) names.push_back(row.ProductName);
   EXPECT_THAT(names, testing::ElementsAre("Kreuzwortkiste", "Zahlenturm", "Farbfluss", "Wortwelle"));
-  // The window holds three banners. Rows sent in one frame arrive in any order.
+  // The window holds three banners. Only a move of the list reports what lies wholly inside it; rows sent in one
+  // frame arrive in any order.
   EXPECT_FLOAT_EQ(recommend->MaskHeight(), 70 + 3 * (260 + 32));
-  EXPECT_THAT(ShownRows(game), testing::UnorderedElementsAre("Kreuzwortkiste", "Zahlenturm", "Farbfluss"));
+  game.Advance(1);
+  EXPECT_THAT(ShownRows(game), testing::IsEmpty());
 
   const Node last = GameDriver::Find(kPage, "Content").Children().back();
   game.ScrollIntoView(last);

@@ -177,7 +177,7 @@ TEST(GiftOffer, AnOfferShowsTheBackgroundItsRowNamesOnItsPageAndInTheShop) {
                                   "', 'com.plinthop.zeilgrund.de_bundle_small')");
   game.Restart();
   game.WaitForPage("UIHomePage");
-  ASSERT_EQ(ShopManager::Instance().GetDataShopItemByProductID(kIceBreak)->Config().GiftBg, "holiday_summer");
+  ASSERT_EQ(DataManager::Instance().SelectConfigById<ShopConfig>(kIceBreak)->GiftBg, "holiday_summer");
   const Sprite background = Sprite::Load("UI/Shop/holiday_summer");
   ASSERT_TRUE(background);
 

@@ -52,11 +52,15 @@ TEST(ShopManager, TheDesktopStoreSellsEveryCatalogueProductInEuros) {
   game.WaitUntil([] { return ShopManager::Instance().StoreInitialized(); }, "the store");
   const auto rows = DataManager::Instance().SelectConfigArrayT<ShopConfig>({{"Price", ">", 0}});
   ASSERT_TRUE(std::ranges::any_of(rows, [](const ShopConfig& row) { return row.Type == 7; }));  // the battle pass
+  ShopManager& shop = ShopManager::Instance();
   for (const ShopConfig& row : rows) {
-    const std::optional<DataShopItem> item = ShopManager::Instance().GetDataShopItemByProductID(row.ProductID);
-    ASSERT_TRUE(item && item->GetProduct()) << row.ProductID.toStdString();
-    EXPECT_EQ(PriceText(item->GetProduct(), row.Price), "€" + QString::number(row.Price, 'f', 2))
-        << row.ProductID.toStdString();
+    const DataShopItem::Product product = shop.StoreProduct(row.ProductID);
+    ASSERT_TRUE(product) << row.ProductID.toStdString();
+    EXPECT_EQ(PriceText(product, row.Price), "€" + QString::number(row.Price, 'f', 2)) << row.ProductID.toStdString();
+    // The lookup of the pages finds only what their lists hold: never the pass, nor an offer that is not running.
+    const std::optional<DataShopItem> item = shop.GetDataShopItemByProductID(row.ProductID);
+    const bool listed = row.Type == 1 || row.Type == 3 || row.Type == 4;
+    EXPECT_EQ(item.has_value(), listed) << row.ProductID.toStdString();
   }
 }
 

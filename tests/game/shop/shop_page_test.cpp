@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "app/stand_ins.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
+#include "game/battlepass/battle_pass_manager.h"
 #include "game/data/config_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
@@ -52,9 +55,7 @@ TEST(ShopPage, CompactFirstThenAllAndAPaidCoinProductCreditsThroughTheRewardPage
   EXPECT_THAT(ShownIds(), testing::ElementsAre(ShopManager::RemoveADProductID, "com.plinthop.zeilgrund.de_bundle_small",
                                                "com.plinthop.zeilgrund.de_bundle_medium", kCoins1,
                                                "com.plinthop.zeilgrund.de_coins_2"));
-  EXPECT_EQ(GameDriver::TextOf(
-                kShop, "Panel/Scroll View/Content/NormalPanel/NormalRoot/NormalItem/Panel/OriginalBuyButton/Price"),
-            "€0.99");
+  EXPECT_EQ(Label(CoinCell(kCoins1).Require("Panel/OriginalBuyButton/Price")).Text(), "€0.99");
 
   game.Tap(kShop, "Panel/More offrs button");
   EXPECT_EQ(ShownIds().size(), 1 + 4 + 7);
@@ -73,6 +74,48 @@ TEST(ShopPage, CompactFirstThenAllAndAPaidCoinProductCreditsThroughTheRewardPage
   game.WaitForPageClosed("GameReward");
   EXPECT_EQ(DataManager::Player().GetBalance(), before + 200);
   EXPECT_FALSE(ShopManager::Instance().IsShrink);
+}
+
+// The cells stand in the order of the list, each kind before its template, and come in one after the other.
+TEST(ShopPage, CellsStandInListOrderAndEnterOneAfterTheOther) {
+  GameDriver game(PlayerAtLevel(20));
+  OpenShopFromLevel(game);
+  const Node panel = GameDriver::Find(kShop, "NormalPanel");
+  std::vector<int> places;
+  for (const auto& item : Shop().Items()) {
+    const Node root = item->Root();
+    places.push_back(root.Parent() == panel ? panel.SiblingIndex() + root.SiblingIndex() : root.SiblingIndex());
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(places)) << testing::PrintToString(places);
+
+  game.Tap(kShop, "Panel/More offrs button");
+  const auto entered = [](const UIShopItem& item) { return Animator(item.Root()).GetBool("On"); };
+  game.Advance(0.3);
+  const auto& items = Shop().Items();
+  ASSERT_EQ(items.size(), 12U);
+  EXPECT_TRUE(entered(*items[5]));    // 0.25 s
+  EXPECT_FALSE(entered(*items[11]));  // 0.55 s
+  game.Advance(0.3);
+  EXPECT_TRUE(std::ranges::all_of(items, [&](const auto& item) { return entered(*item); }));
+}
+
+// With the pass's right of the day a coin cell shows its extra coins, which jump a moment after the cell is made.
+TEST(ShopPage, ThePassesExtraCoinsJumpAMomentAfterTheirCellIsMade) {
+  GameDriver game(PlayerAtLevel(40).With([] {
+    BattlePassManager& pass = BattlePassManager::Instance();
+    pass.Check();
+    pass.SetBought();
+  }));
+  game.TapWhenReady(Scene::Root().FindDescendant("MainUI").Require("Top/Gold/Button"));
+  game.WaitForPage(kShop);
+  game.Tap(kShop, "Panel/More offrs button");
+  const Node badge = CoinCell(kCoins1).Require("Panel/Gold/ExtraCount");
+  EXPECT_TRUE(badge.IsActive());
+  EXPECT_EQ(Label(badge).Text(), "+20");
+  game.Advance(0.1);
+  EXPECT_FALSE(Animator(badge).IsPlaying("Play"));
+  game.Advance(0.2);
+  EXPECT_TRUE(Animator(badge).IsPlaying("Play"));
 }
 
 TEST(ShopPage, ACancelledPurchaseCreditsNothingAndLeavesThePageUsable) {

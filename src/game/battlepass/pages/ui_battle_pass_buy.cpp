@@ -34,12 +34,11 @@ constexpr int kThemePreviewTips = 70308;
 
 int Id(const std::optional<QString>& id) { return id ? CommonMethod::TryParseInt(*id) : 0; }
 
-/// The pass's catalogue item: the shop's, with the store's price, or else the listed one.
+/// The pass's catalogue item, with the store's price once the store sells it.
 std::optional<DataShopItem> PassItem() {
   const auto product = BattlePassManager::Instance().GetProductId();
   if (!product) return std::nullopt;
-  if (auto item = ShopManager::Instance().GetDataShopItemByProductID(*product)) return item;
-  DataShopItem listed(*product, std::nullopt);
+  DataShopItem listed(*product, ShopManager::Instance().StoreProduct(*product));
   return listed.HasConfig() ? std::optional(listed) : std::nullopt;
 }
 

@@ -78,8 +78,13 @@ double ADUtil::FetchInterAdEcpmDouble() {
                  [](AdSdk& sdk) { return sdk.GetCurrentInterstitialEcpmDouble(); });
 }
 
+// Hooks up the messages of the library. That is none of its calls, so it is not logged as one.
 void ADUtil::Connect(Owner owner) {
-  CallSdk("setReceiver", [&](AdSdk& sdk) { sdk.SetReceiver(owner, &Receive); });
+  try {
+    Service<AdSdk>::Get().SetReceiver(std::move(owner), &Receive);
+  } catch (const std::exception& error) {
+    EngineLog::Write(LogLevel::Info, QString("callSdk error:") + error.what());
+  }
 }
 
 }  // namespace zg

@@ -47,22 +47,24 @@ void UIAppRecommend::OnBeginOpen(bool /*isBack*/) {
   maskHeight_ = height;
   contentTran.RebuildLayout();
   scrollView.SetOffset(0);
-  OnValueChanged();
 }
+
+void UIAppRecommend::OnclickCloseBtn() { Close(); }
 
 void UIAppRecommend::OnClickBanner(const AppRecommendConfig& row) const {
   NativeBridge::OpenURL(row.DownloadLink);
   BQAnalyReport::PutPageshow(2, "AppRecommend", row.ProductName);
 }
 
-// A banner counts as seen when it lies wholly inside the window.
+// A banner counts as seen when it lies wholly inside the window, touching neither edge. Only a move of the list
+// reports: what the window shows as it opens counts once the player scrolls.
 void UIAppRecommend::OnValueChanged() {
   const float offset = scrollView.Offset();
   float above = topPadding_;
   for (std::size_t i = 0; i < bqUploadedList_.size(); ++i) {
     const float top = above - offset;
     const float bottom = top + contentHeightList_[i];
-    if (bqUploadedList_[i] == 0 && top >= 0 && bottom <= maskHeight_) {
+    if (bqUploadedList_[i] == 0 && top > 0 && bottom < maskHeight_) {
       BQAnalyReport::PutPageshow(1, "AppRecommend", list_[i].ProductName);
       bqUploadedList_[i] = 1;
     }

@@ -22,6 +22,7 @@ class UIAppRecommend : public PageBase {
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
   void OnClickBanner(const AppRecommendConfig& row) const;
+  void OnclickCloseBtn();
   void OnValueChanged();
 
   std::vector<AppRecommendConfig> list_;

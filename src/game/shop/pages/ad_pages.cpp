@@ -76,8 +76,6 @@ class WatchAdsRow final : public UIShopItem {
       if (const Node text = prop.Find("Count")) Label(text).SetText(QString::number(count));
     }
     Label(root_.Require("Group/BuyButton/Price")).SetText(PriceText(data_.GetProduct(), data_.Config().Price));
-    if (const Node title = root_.Find("Group/Title"))
-      Label(title).SetText(LocalLanguage::Item(data_.Config().GiftName));
     BindBuy(root_.Find("Group/BuyButton"));
   }
 
@@ -235,6 +233,8 @@ ZG_REGISTER(UIWatchAds)
 void UIWatchAds::OnAwake() {
   purchases_ = OwnPurchases(lockPanel, loadingObj);
   OnClick(adBtn, &UIWatchAds::OnClickWatchAds);
+  OnClick(offersButton, &UIWatchAds::OnClickOffers);
+  OnClick(surveysButton, &UIWatchAds::OnClickSurveys);
 }
 
 void UIWatchAds::OnBeginOpen(bool /*isBack*/) {
@@ -257,41 +257,37 @@ void UIWatchAds::OnBeginOpen(bool /*isBack*/) {
   }));
 }
 
-// The placement is the one of whoever led to the shop. Any other would make the video pay nothing, so it
-// counts as the coin shop's.
-void UIWatchAds::OnClickWatchAds() {
-  ADManager& ads = ADManager::Instance();
-  const AdAddress address = ads.adAddress;
-  if (address != AdAddress::BuyHint && address != AdAddress::BuySpyglass && address != AdAddress::BuyShuffle) {
-    ads.adAddress = AdAddress::BuyCoin;
-  }
-  ads.ShowRewardVideo();
-}
+// The placement is the one of whoever led to the shop, which the shop-video rule pays.
+void UIWatchAds::OnClickWatchAds() { ADManager::Instance().ShowRewardVideo(); }
+
+void UIWatchAds::OnClickOffers() { Close(); }
+
+void UIWatchAds::OnClickSurveys() { Close(); }
 
 void UIWatchAds::BuildRows() {
   for (const auto& item : items_) item->Root().DestroyImmediate();
   items_.clear();
   ShopManager& shop = ShopManager::Instance();
   for (const ShopGiftData& gift : giftDatas_) {
-    const std::optional<DataShopItem> held =
-        shop.StoreInitialized() ? shop.GetDataShopItemByProductID(gift.GiftId) : std::nullopt;
-    DataShopItem item(gift, held ? held->GetProduct() : std::nullopt);
+    DataShopItem item(gift, shop.StoreProduct(gift.GiftId));
     const ShopItemType type = item.Type();
     if (type != ShopItemType::e_Limited && type != ShopItemType::e_Loop && type != ShopItemType::e_Holiday) continue;
-    auto row = std::make_unique<WatchAdsRow>(giftItemObj.Clone(giftRoot), std::move(item),
+    auto row = std::make_unique<WatchAdsRow>(CloneInPlace(giftItemObj), std::move(item),
                                              [this](const QString& id) { BuyShopItem(id); });
     row->Root().SetActive(true);
     items_.push_back(std::move(row));
   }
-  giftRoot.SetActive(!items_.empty());
 }
 
 void UIWatchAds::BuyShopItem(const QString& productId) {
-  purchases_.Buy(WhileOpen(), productId, [this] {
-    std::erase_if(giftDatas_,
-                  [](const ShopGiftData& gift) { return !ShopManager::Instance().GetShopGiftData(gift.GiftId); });
-    BuildRows();
-  });
+  purchases_.Buy(WhileOpen(), productId, [this](const DataShopItem::Product& product) { BuyFinishCallback(product); });
+}
+
+void UIWatchAds::BuyFinishCallback(const DataShopItem::Product& product) {
+  if (!purchases_.Finish(product)) return;
+  // The list that the page was given is the shop's own, which the grant has just changed.
+  giftDatas_ = ShopManager::Instance().GiftDatas();
+  BuildRows();
 }
 
 }  // namespace zg

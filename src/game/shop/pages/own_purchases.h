@@ -32,10 +32,13 @@ class OwnPurchases {
 
   [[nodiscard]] bool Running() const { return lock_.IsActive(); }
   void Show(bool running) const;
-  /// Buys `productId` unless a purchase runs or there is no network (which it says). When the purchase has ended,
-  /// settles it (see `SettleOwnPurchase`) and, if it brought something, calls `bought`. Should the page, `page`, have
-  /// gone meanwhile, only a remove-ads bundle is paid.
-  void Buy(Owner page, const QString& productId, std::function<void()> bought);
+  /// Buys `productId` unless a purchase runs or there is no network (which it says), and gives the end of the
+  /// purchase to `finished`, the page's completion. Should the page, `page`, have gone meanwhile, only a remove-ads
+  /// bundle is paid.
+  void Buy(Owner page, const QString& productId, std::function<void(const DataShopItem::Product&)> finished);
+  /// The first steps of the page's completion: the lock goes, and the purchase is settled (see `SettleOwnPurchase`).
+  /// False when nothing was bought.
+  bool Finish(const DataShopItem::Product& product);
 
  private:
   Node lock_;

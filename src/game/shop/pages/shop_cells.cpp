@@ -1,3 +1,5 @@
+#include "engine/anim/animator.h"
+#include "engine/scene/node_order.h"
 #include "engine/widgets/widgets.h"
 #include "game/battlepass/battle_pass_manager.h"
 #include "game/core/common_method.h"
@@ -25,6 +27,7 @@ namespace zg {
 namespace {
 
 constexpr int kFormerPriceText = 70021;
+constexpr double kBonusJumpDelay = 0.2;
 
 bool ShowsPassBonus(const DataShopItem& item) {
   return BattlePassManager::Instance().HasShopDailyRight() && item.Config().ExtraCoin > 0;
@@ -32,6 +35,15 @@ bool ShowsPassBonus(const DataShopItem& item) {
 
 void SetText(const Node& node, const QString& text) {
   if (node) Label(node).SetText(text);
+}
+
+// Shows or hides the pass's extra coins of a cell; shown, they jump a moment later.
+void ShowExtraCoins(const Node& badge, bool shown, int extraCoins, const Node& cell) {
+  if (!badge) return;
+  badge.SetActive(shown);
+  if (!shown) return;
+  badge.Set("text", "+" + QString::number(extraCoins));
+  CommonMethod::DoAfterTime(kBonusJumpDelay, [badge] { Animator(badge).SetTrigger("Play"); }, cell);
 }
 
 }  // namespace
@@ -44,6 +56,12 @@ void UIShopItem::BindBuy(const Node& button) {
   Button(button).OnClick(root_, [callback = buyCallback_, id = data_.ProductID()] {
     if (callback) callback(id);
   });
+}
+
+Node CloneInPlace(const Node& prototype) {
+  const Node clone = prototype.Clone();
+  PlaceBefore(clone, prototype);
+  return clone;
 }
 
 qint64 SecondsLeft(const QDateTime& end) {
@@ -91,10 +109,7 @@ UIGiftShopItem::UIGiftShopItem(Node root, DataShopItem data, BuyCallback buyCall
 
   const bool bonus = data_.SpecialItems()[DataShopItem::kCoins] > 0 && ShowsPassBonus(data_);
   if (const Node flag = root_.Find("Panel/Battle")) flag.SetActive(bonus);
-  if (const Node extra = prop0.Find("Image/ExtraCount")) {
-    extra.SetActive(bonus);
-    extra.Set("text", "+" + QString::number(config.ExtraCoin));
-  }
+  ShowExtraCoins(prop0.Find("Image/ExtraCount"), bonus, config.ExtraCoin, root_);
   SetText(root_.Find("Panel/BuyButton/Price"), PriceText(data_.GetProduct(), config.Price));
 
   ShowOfferArt(data_, root_.Find("Panel/GiftIcon"), root_.Find("Panel/GiftBg"));
@@ -122,10 +137,7 @@ UINormalShopItem::UINormalShopItem(Node root, DataShopItem data, BuyCallback buy
   }
   SetText(root_.Find("Panel/Gold/Count"), QString::number(data_.Gold()));
   const ShopConfig& config = data_.Config();
-  if (const Node extra = root_.Find("Panel/Gold/ExtraCount")) {
-    extra.SetActive(ShowsPassBonus(data_));
-    extra.Set("text", "+" + QString::number(config.ExtraCoin));
-  }
+  ShowExtraCoins(root_.Find("Panel/Gold/ExtraCount"), ShowsPassBonus(data_), config.ExtraCoin, root_);
   const QString price = PriceText(data_.GetProduct(), config.Price);
   const bool discount = config.OriginalPrice > 0;
   const Node original = root_.Find("Panel/OriginalBuyButton");
@@ -198,17 +210,18 @@ void OwnPurchases::Show(bool running) const {
   loading_.SetActive(running);
 }
 
-void OwnPurchases::Buy(Owner page, const QString& productId, std::function<void()> bought) {
+void OwnPurchases::Buy(Owner page, const QString& productId,
+                       std::function<void(const DataShopItem::Product&)> finished) {
   if (Running() || !CommonMethod::CheckNetWorkAvailableAndPopTips()) return;
   Show(true);
   pending_ = productId;
-  ShopManager::Instance().BuyProduct(
-      productId,
-      PageCompletion(std::move(page), [this, bought = std::move(bought)](const DataShopItem::Product& product) {
-        Show(false);
-        if (SettleOwnPurchase(product, pending_)) bought();
-      }));
+  ShopManager::Instance().BuyProduct(productId, PageCompletion(std::move(page), std::move(finished)));
   ADManager::Instance().RemoveBanner();
+}
+
+bool OwnPurchases::Finish(const DataShopItem::Product& product) {
+  Show(false);
+  return SettleOwnPurchase(product, pending_);
 }
 
 }  // namespace zg

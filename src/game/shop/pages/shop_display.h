@@ -19,6 +19,9 @@ void ShowSlots(const DataShopItem& item, const Node& prop0, const Node& propRoot
 /// assets under "UI/Shop/" that its row names. A row that names none leaves the template's.
 void ShowOfferArt(const DataShopItem& item, const Node& icon, const Node& background);
 
+/// A clone of a list's template in the template's place: beside it, before it, and so after the clones made before.
+Node CloneInPlace(const Node& prototype);
+
 /// The time left until `end`, never below zero.
 qint64 SecondsLeft(const QDateTime& end);
 

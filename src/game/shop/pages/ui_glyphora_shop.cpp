@@ -1,5 +1,6 @@
 #include "game/shop/pages/ui_glyphora_shop.h"
 
+#include "engine/anim/animator.h"
 #include "engine/scene/register.h"
 #include "game/analytics/bq_analy_report.h"
 #include "game/analytics/level_analy_data.h"
@@ -18,6 +19,7 @@ namespace zg {
 namespace {
 
 constexpr double kScrollDelay = 0.1;
+constexpr double kEntranceStep = 0.05;  // between the cells' entrances, in seconds
 
 }  // namespace
 
@@ -73,46 +75,51 @@ void UIGlyphoraShop::BuildItems(const std::vector<DataShopItem>& list) {
   for (const auto& item : items_) item->Root().DestroyImmediate();
   items_.clear();
   const auto buy = [this](const QString& id) { BuyShopItem(id); };
+  int entrance = 0;
   for (const DataShopItem& data : list) {
     std::unique_ptr<UIShopItem> cell;
     switch (data.Type()) {
       case ShopItemType::e_Gold:
         normalPanel.SetActive(true);
-        cell = std::make_unique<UINormalShopItem>(normalItemObj.Clone(normalRoot), data, buy);
+        cell = std::make_unique<UINormalShopItem>(normalItemObj.Clone(), data, buy);
         break;
       case ShopItemType::e_Limited:
       case ShopItemType::e_Loop:
       case ShopItemType::e_Holiday:
-      case ShopItemType::e_Common: {
-        const Node& prototype = data.Type() == ShopItemType::e_Common ? commonItemObj : giftItemObj;
-        const Node clone = prototype.Clone(content);
-        clone.SetSiblingIndex(normalPanel.SiblingIndex());
-        cell = std::make_unique<UIGiftShopItem>(clone, data, buy);
+        cell = std::make_unique<UIGiftShopItem>(CloneInPlace(giftItemObj), data, buy);
         break;
-      }
-      case ShopItemType::e_RemoveAD: {
-        const Node clone = (data.Props().size() > 1 ? giftItemObj : adItemObj).Clone(content);
-        clone.SetSiblingIndex(normalPanel.SiblingIndex());
+      case ShopItemType::e_Common:
+        cell = std::make_unique<UIGiftShopItem>(CloneInPlace(commonItemObj), data, buy);
+        break;
+      case ShopItemType::e_RemoveAD:
         if (data.Props().size() > 1) {
-          cell = std::make_unique<UIGiftShopItem>(clone, data, buy);
+          cell = std::make_unique<UIGiftShopItem>(CloneInPlace(giftItemObj), data, buy);
         } else {
-          cell = std::make_unique<UIADShopItem>(clone, data, buy);
+          cell = std::make_unique<UIADShopItem>(CloneInPlace(adItemObj), data, buy);
         }
         break;
-      }
       default:
         continue;
     }
     cell->Root().SetActive(true);
+    if (const Animator animator(cell->Root()); animator) Run(LetIn(animator, entrance++ * kEntranceStep));
     items_.push_back(std::move(cell));
   }
   content.RebuildLayout();
 }
 
+Task UIGlyphoraShop::LetIn(Animator animator, double delay) {
+  co_await Wait(delay);
+  animator.SetBool("On", true);
+}
+
 void UIGlyphoraShop::BuyShopItem(const QString& productID) {
-  purchases_.Buy(WhileOpen(), productID, [this] {
-    BuildItems(isShrink_ ? ShopManager::Instance().ShrinkDataShopItems() : ShopManager::Instance().DataShopItems());
-  });
+  purchases_.Buy(WhileOpen(), productID, [this](const DataShopItem::Product& product) { BuyFinishCallback(product); });
+}
+
+void UIGlyphoraShop::BuyFinishCallback(const DataShopItem::Product& product) {
+  if (!purchases_.Finish(product)) return;
+  BuildItems(isShrink_ ? ShopManager::Instance().ShrinkDataShopItems() : ShopManager::Instance().DataShopItems());
 }
 
 }  // namespace zg

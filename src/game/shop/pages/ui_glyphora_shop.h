@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "game/shop/pages/own_purchases.h"
 #include "game/shop/pages/ui_shop_item.h"
 #include "game/ui/page_base.h"
@@ -20,7 +21,6 @@ class UIGlyphoraShop : public PageBase {
   ZG_PART(Node, commonItemObj)
   ZG_PART(Node, normalItemObj)
   ZG_PART(Node, normalPanel)  ///< The coin products stand in it, under its title.
-  ZG_PART(Node, normalRoot)
   ZG_PART(Node, normalPanelBattleFlag)
   ZG_PART(Button, shrinkMoreBtn)
   ZG_PART(Node, lockPanel)
@@ -33,6 +33,8 @@ class UIGlyphoraShop : public PageBase {
   [[nodiscard]] const std::vector<std::unique_ptr<UIShopItem>>& Items() const { return items_; }
 
   void BuyShopItem(const QString& productID);
+  /// The end of the page's purchase: the bought product, or none.
+  void BuyFinishCallback(const DataShopItem::Product& product);
 
  private:
   void OnAwake() override;
@@ -43,6 +45,8 @@ class UIGlyphoraShop : public PageBase {
   void OnClickMore();
   void BuildItems(const std::vector<DataShopItem>& list);
   Task ScrollToTop() const;
+  /// A cell's entrance, after the cells before it.
+  static Task LetIn(Animator animator, double delay);
 
   std::vector<std::unique_ptr<UIShopItem>> items_;
   bool isShrink_ = true;

@@ -19,8 +19,9 @@ class UIWatchAds : public PageBase {
   ZG_PART(Node, watchAdDoubleRoot)
   ZG_PART(Label, watchAdRewardDoubleCount)
   ZG_PART(Label, watchAdDoubleTimes)
-  ZG_PART(Node, giftItemObj)  ///< The prototype of an offer row.
-  ZG_PART(Node, giftRoot)
+  ZG_PART(Node, giftItemObj)  ///< The prototype of an offer row; the rows stand before it.
+  ZG_PART(Button, offersButton)
+  ZG_PART(Button, surveysButton)
   ZG_PART(Node, lockPanel)
   ZG_PART(Node, loadingObj)
   ZG_PART(Button, adBtn)
@@ -33,8 +34,11 @@ class UIWatchAds : public PageBase {
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
   void OnClickWatchAds();
+  void OnClickOffers();
+  void OnClickSurveys();
   void BuildRows();
   void BuyShopItem(const QString& productId);
+  void BuyFinishCallback(const DataShopItem::Product& product);
 
   std::vector<ShopGiftData> giftDatas_;
   std::vector<std::unique_ptr<UIShopItem>> items_;
