@@ -38,20 +38,20 @@ Item {
     }
     component FreeSlot: Item {
         width: 150
-        height: 170
+        height: 146
         Picture {
             objectName: "Gold"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 4
-            width: 124
-            height: 124
+            y: 0
+            width: 112
+            height: 112
         }
         Picture {
             objectName: "Item"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
-            width: 104
-            height: 104
+            y: 8
+            width: 96
+            height: 96
         }
         Label {
             objectName: "Count"
@@ -74,7 +74,7 @@ Item {
         property alias source: picture.source
 
         width: 150
-        height: 170
+        height: 146
 
         Animator {
             Clip {
@@ -95,8 +95,8 @@ Item {
                 id: picture
                 objectName: "Image"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 64 - height / 2
-                width: 120
+                y: 54 - height / 2
+                width: 104
                 height: width
             }
             Item {
@@ -131,7 +131,7 @@ Item {
         anchors {
             horizontalCenter: parent.horizontalCenter
             bottom: parent.bottom
-            bottomMargin: -30
+            bottomMargin: -40
         }
         width: 260
         height: 84
@@ -199,7 +199,7 @@ Item {
                 objectName: "PropStyle"
                 // The item's own template is put on the glow at a smaller scale.
                 PaidCopy {
-                    pictureSize: 240
+                    pictureSize: 220
                     source: "kit/art/glow"
                 }
             }

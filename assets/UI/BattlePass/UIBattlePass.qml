@@ -44,7 +44,8 @@ Page {
                 top: parent.top
                 topMargin: 150
                 bottom: parent.bottom
-                bottomMargin: 60
+                // clear of the advertising strip
+                bottomMargin: 190
             }
             width: 1020
             radius: Style.largeRadius

@@ -5,6 +5,7 @@
 #include "engine/base/json.h"
 #include "engine/widgets/widgets.h"
 #include "game/battlepass/battle_pass_manager.h"
+#include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
 #include "game/battlepass/pages/ui_battle_pass.h"
 #include "game/core/common_method.h"
@@ -12,6 +13,7 @@
 #include "game/data/config/theme_tables.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
+#include "game/data/player/prop_from.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/online/account/game_auth_manager.h"
@@ -225,6 +227,22 @@ TEST(PassPage, ThePassesMotifIsNamedAndPreviewedFromTheBuyPage) {
   game.Tap("UIThemePreview", "DoneButton");
   game.WaitForPageClosed("UIThemePreview");
   EXPECT_TRUE(GameDriver::IsOpen("UIBattlePassBuy"));
+}
+
+// A frame owned from elsewhere is not offered while its tier is unclaimed; once claimed from the pass it shows again.
+TEST(PassPage, TheBuyPageLeavesOutAFrameThePlayerOwnsAlready) {
+  GameDriver game(PlayerAtLevel(40).With([] { HeadFrameManager::Instance().ChipTask("501", 1, PropFrom::WheelFree); }));
+  const auto slotShown = [&game](const char* slot) {
+    game.OpenPage("UIBattlePassBuy");
+    const bool shown = GameDriver::Find("UIBattlePassBuy", slot).IsActive();
+    game.Tap("UIBattlePassBuy", "CloseButton");
+    game.WaitForPageClosed("UIBattlePassBuy");
+    return shown;
+  };
+  EXPECT_FALSE(slotShown("FrameSlot"));
+  EXPECT_TRUE(slotShown("IconSlot"));
+  BattlePassManager::Instance().PayItemHasClaimStateList[4] = true;  // tier 5 holds the frame
+  EXPECT_TRUE(slotShown("FrameSlot"));
 }
 
 TEST(PassPage, TheInfoButtonExplainsThePassAndLeadsBack) {
