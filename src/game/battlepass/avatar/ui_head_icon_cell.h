@@ -11,10 +11,17 @@ namespace zg {
 class UIHeadIconCell {
  public:
   UIHeadIconCell(Node ui, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> clickCallback);
+  /// Finds the cell's parts, binds its button, then `InitUI`.
+  void Init();
+  /// Shows the art, or hides the cell when there is none, and the marks.
+  void InitUI();
+  void OnClick() { clickCallback(*this); }
   void RefreshBtnState() const;
   void PlayUnlockAnimation() const;
 
   Node ui;
+  std::function<void(UIHeadIconCell&)> clickCallback;
+  Button Btn;
   Node choiceGO;
   Node lockGO;
   Node lock_AGO;

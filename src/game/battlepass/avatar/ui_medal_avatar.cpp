@@ -54,12 +54,20 @@ QString FrameHint(const TaskInfoCell& task) {
 }  // namespace
 
 UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::function<void(UIHeadFrameCell&)> onClick)
-    : ui(std::move(cell)),
-      task(frame),
-      choiceGO(ui.Find("Choice")),
-      lockGO(ui.Find("Lock")),
-      lock_AGO(ui.Find("Lock_A")) {
-  Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
+    : ui(std::move(cell)), clickCallback(std::move(onClick)), task(frame) {
+  Init();
+}
+
+void UIHeadFrameCell::Init() {
+  Btn = Button(ui);
+  choiceGO = ui.Find("Choice");
+  lockGO = ui.Find("Lock");
+  lock_AGO = ui.Find("Lock_A");
+  Btn.OnClick(ui, [this] { OnClick(); });
+  InitUI();
+}
+
+void UIHeadFrameCell::InitUI() {
   lock_AGO.SetActive(false);
   if (Scene::HasTemplate("UI/Tournament/HeadFrame_" + task.taskFrameId)) {
     Image(ui.Find("user")).SetSprite(CommonMethod::LoadHeadFrame(task.taskFrameId.toInt()));
@@ -79,15 +87,25 @@ void UIHeadFrameCell::PlayUnlockAnimation() const {
 
 UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> onClick)
     : ui(std::move(cell)),
-      choiceGO(ui.Find("Choice")),
-      lockGO(ui.Find("Lock")),
-      lock_AGO(ui.Find("Lock_A")),
+      clickCallback(std::move(onClick)),
       iconId(info.iconID),
       taskState(info.state),
       completeXnum(info.CurrentChipCount()),
       targetXNum(info.needChipCount),
       unlockDes(info.getWayDescription) {
-  Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
+  Init();
+}
+
+void UIHeadIconCell::Init() {
+  Btn = Button(ui);
+  choiceGO = ui.Find("Choice");
+  lockGO = ui.Find("Lock");
+  lock_AGO = ui.Find("Lock_A");
+  Btn.OnClick(ui, [this] { OnClick(); });
+  InitUI();
+}
+
+void UIHeadIconCell::InitUI() {
   lock_AGO.SetActive(false);
   if (Scene::HasTemplate("UI/Tournament/TourAvatar" + QString::number(iconId))) {
     Image(ui.Find("user/user")).SetSprite(CommonMethod::LoadHeadIcon(iconId));
