@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "engine/widgets/widgets.h"
@@ -25,7 +26,8 @@ class UIHeadIconCell {
   Node choiceGO;
   Node lockGO;
   Node lock_AGO;
-  int iconId = 0;
+  QString taskIconId;  ///< The icon's id as decimal text.
+  QString taskChipId;
   HeadIconState taskState = HeadIconState::Locked;
   int completeXnum = 0;
   int targetXNum = 0;

@@ -88,7 +88,8 @@ void UIHeadFrameCell::PlayUnlockAnimation() const {
 UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> onClick)
     : ui(std::move(cell)),
       clickCallback(std::move(onClick)),
-      iconId(info.iconID),
+      taskIconId(QString::number(info.iconID)),
+      taskChipId(QString::number(info.chipID)),
       taskState(info.state),
       completeXnum(info.CurrentChipCount()),
       targetXNum(info.needChipCount),
@@ -107,8 +108,8 @@ void UIHeadIconCell::Init() {
 
 void UIHeadIconCell::InitUI() {
   lock_AGO.SetActive(false);
-  if (Scene::HasTemplate("UI/Tournament/TourAvatar" + QString::number(iconId))) {
-    Image(ui.Find("user/user")).SetSprite(CommonMethod::LoadHeadIcon(iconId));
+  if (Scene::HasTemplate("UI/Tournament/TourAvatar" + taskIconId)) {
+    Image(ui.Find("user/user")).SetSprite(CommonMethod::LoadHeadIcon(taskIconId.toInt()));
   } else {
     ui.SetActive(false);
   }
@@ -273,7 +274,7 @@ void UIMedalAvatar::RefreshfameShowCellListState() const {
 
 void UIMedalAvatar::RefreshiconShowCellListState() const {
   for (const auto& cell : iconShowCellList_) {
-    const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(cell->iconId);
+    const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(cell->taskIconId.toInt());
     if (info) cell->taskState = info->state;
     cell->RefreshBtnState();
   }
@@ -352,14 +353,14 @@ void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
     case HeadIconState::Unlocked:
       for (HeadIconInfo& icon : icons.HeadIconInfos) {
         if (icon.state == HeadIconState::Equiped) icon.state = HeadIconState::Unlocked;
-        if (icon.iconID == cell.iconId) icon.state = HeadIconState::Equiped;
+        if (QString::number(icon.iconID) == cell.taskIconId) icon.state = HeadIconState::Equiped;
       }
       icons.SaveHeadIconInfos();
       break;
     case HeadIconState::Equiped:
       break;
   }
-  Profile().SetPreferCustomHeadIcon(cell.iconId);
+  Profile().SetPreferCustomHeadIcon(cell.taskIconId.toInt());
   CloseSoon();
   HandleFBIcon();
   RefreshiconShowCellListState();
