@@ -30,16 +30,8 @@ const Row* FindRow(const std::map<int, Row>& rows, int id) {
 
 }  // namespace
 
-ConfigLoader StaticDBLoader() { return {ConfigCatalogue::Static(), ResourceID::StaticDB, {}}; }
-
-ConfigLoader ADConfigLoader() { return {ConfigCatalogue::Ads(), ResourceID::ADConfig, ConfigData::ADBFileDicName}; }
-
-ConfigLoader BusinessConfigLoader() {
-  return {ConfigCatalogue::Business(), ResourceID::IAPConfig, ConfigData::BusinessDBFileDicName};
-}
-
 void DataManager::Init() {
-  LoadConfiguration(StaticDBLoader(), config_, [this] {
+  LoadConfiguration(StaticDBLoadUtility::Loader(), config_, [this] {
     configPool_.ClearPool();
     EventDispatcher::TriggerEvent(EventKey::E_LOADED_ONLINE_DB);
   });
@@ -48,7 +40,8 @@ void DataManager::Init() {
   lexicon_ = LoadLexicon();
   UpdateLevelConfig();
   UpdateEndlessLevelConfig();
-  LoadConfiguration(ADConfigLoader(), ads_, [] { EventDispatcher::TriggerEvent(EventKey::E_ADConfigChange); });
+  ads_ = ADConfigLoadUtility::LoadLocalADConfig();
+  ADConfigLoadUtility::DownloadADConfig(this, [this](SQLite3Operate newer) { ads_ = std::move(newer); });
   LoadPlayer(playerFile);
   configPool_.ClearPool();
   chestConfigs_ = config_.SelectDictT<ChestConfig>();
@@ -77,19 +70,6 @@ void DataManager::Replace(const ConfigLoader& loader, SQLite3Operate& connection
   loader.Download(this, [&connection, onReplaced = std::move(onReplaced)](SQLite3Operate newer) {
     connection = std::move(newer);
     if (onReplaced) onReplaced();
-  });
-}
-
-SQLite3Operate DataManager::LoadLocalStaticDB() { return StaticDBLoader().LoadLocal(); }
-
-SQLite3Operate DataManager::LoadLocalADConfig() { return ADConfigLoader().LoadLocal(); }
-
-SQLite3Operate DataManager::LoadLocalBusinessConfig() { return BusinessConfigLoader().LoadLocal(); }
-
-void DataManager::DownloadBusinessConfig(std::function<void()> onSuccess) {
-  BusinessConfigLoader().Download(this, [onSuccess = std::move(onSuccess)](SQLite3Operate) {
-    if (onSuccess) onSuccess();
-    EventDispatcher::TriggerEvent(EventKey::E_HotUpdateIapCfg);
   });
 }
 

@@ -23,12 +23,6 @@ struct PlayerPropTaskData;
 struct PropLocalData;
 struct UserPayData;
 
-/// The loaders of the main configuration, the advertising rules and the business configuration: the last download,
-/// or else the shipped file.
-ConfigLoader StaticDBLoader();
-ConfigLoader ADConfigLoader();
-ConfigLoader BusinessConfigLoader();
-
 /// The one owner of the databases: configuration queries, the player's record and the key-value store.
 class DataManager : public Singleton<DataManager> {
  public:
@@ -44,13 +38,6 @@ class DataManager : public Singleton<DataManager> {
   void UpdateDynamicData(const std::map<int, DiscountLocalData>& discounts);
   void UpdateUserPayData(const std::map<int, UserPayData>& pays);
   void UpdatePlayerPropTaskData(const PlayerPropTaskData& task);
-
-  SQLite3Operate LoadLocalStaticDB();
-  SQLite3Operate LoadLocalADConfig();
-  /// The business configuration, which nothing loads.
-  SQLite3Operate LoadLocalBusinessConfig();
-  /// `onSuccess` runs when a newer copy has come; then E_HotUpdateIapCfg is raised.
-  void DownloadBusinessConfig(std::function<void()> onSuccess);
 
   /// Throws std::logic_error before `Init`.
   static PlayerData& Player();
