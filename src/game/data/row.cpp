@@ -68,6 +68,9 @@ void Column::Set(void* row, const QVariant& value) const {
   VisitField(*this, row, [&]<class T>(T& field) {
     if constexpr (std::is_same_v<T, bool>) {
       field = ToFlag(value);
+    } else if constexpr (std::is_same_v<T, QChar>) {
+      const QString text = value.toString();
+      field = text.isEmpty() ? QChar() : text.front();
     } else {
       field = value.value<T>();
     }

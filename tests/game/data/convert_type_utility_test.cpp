@@ -58,7 +58,8 @@ TEST(ConvertTypeUtility, ArraysOfUpToThreeLevelsGoToTextAndBack) {
   Mortal owner;
   QStringList lines;
   EngineLog::Listen(&owner, [&lines](LogLevel, const QString& line) { lines << line; });
-  EXPECT_EQ(ConvertTypeUtility::ArrayToString(QVariantList{QVariantList{QVariantList{QVariantList{1}}}}), "");
+  const auto wrap = [](const QVariant& inner) { return QVariant(QVariantList{inner}); };
+  EXPECT_EQ(ConvertTypeUtility::ArrayToString(wrap(wrap(wrap(wrap(1)))).toList()), "");
   EXPECT_FALSE(ConvertTypeUtility::StringToArray<std::vector<std::vector<std::vector<std::vector<int>>>>>("1"));
   EXPECT_THAT(lines, ElementsAre("NOT SUPPORT!", "Not support."));
 }
@@ -187,7 +188,7 @@ TEST(ColumnTexts, TheColumnEnumerationsNameTheColumnsOfTheirTables) {
 #undef ZG_NAMES
   };
   EXPECT_EQ(enumerations.size(), 59);
-  EXPECT_EQ(static_cast<int>(ChestConfigEnum::chestIcon), 1);
+  EXPECT_EQ(static_cast<int>(ChestConfigEnum::chestIcon), LayoutOf<ChestConfig>().IndexOf("chestIcon"));
   EXPECT_EQ(static_cast<int>(LevelConfigEnum::Word20Reverse), 49);
   for (const auto& [layout, names] : enumerations) {
     QStringList columns;

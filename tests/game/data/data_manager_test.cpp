@@ -141,7 +141,7 @@ TEST(DataManager, ALostPlayerRowComesBackAndLeavesTheWalletAlone) {
 TEST(DataManager, AFailedStepOfTheMigrationLosesNothing) {
   GameDriver game;
   Data().LocalSQLite3Operate().UpdateT(PropLocalData(10010, 950));
-  DataManager::Player().OnSyncOne(LayoutOf<PlayerData>().IndexOf("CurrentLevel"), 40123);
+  DataManager::Player().OnSyncOne(LayoutOf<PlayerData>().IndexOf("CurrentLevel"), 40005);
   game.Quit();
   {
     SQLite3Operate file = SQLite3Factory::OpenToWrite("Dynamic.db");
@@ -153,7 +153,7 @@ TEST(DataManager, AFailedStepOfTheMigrationLosesNothing) {
   game.Start();
   game.FinishLaunch();
 
-  EXPECT_EQ(DataManager::Player().CurrentLevel, 40123);
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40005);
   EXPECT_EQ(DataManager::Player().GetBalance(), 950);
   EXPECT_FALSE(Data().PlayerDatabaseMadeAnew());
   SQLite3Operate& local = Data().LocalSQLite3Operate();

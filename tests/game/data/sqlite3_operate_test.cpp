@@ -231,7 +231,7 @@ TEST_F(Sql, RawStatementsWriteReadAndCheckTheirArguments) {
   EXPECT_THROW(database.UpdateMultiValue("Sample", {"Ticks", "Flag"}, {1}, "Id = 1"), std::invalid_argument);
   EXPECT_THROW(database.UpdateMultiValue("Sample", {}, {}, "Id = 1"), std::invalid_argument);
   EXPECT_THROW(database.SelectObject("Id", "Sample", {"Id", "Id"}, {"=", "="}, {1, 2}, {}), std::invalid_argument);
-  EXPECT_THROW(database.SelectArrayT<Sample>({"Id"}, {"="}, {1}, {"; DROP"}), std::invalid_argument);
+  EXPECT_THROW(database.SelectArrayT<Sample>({"Id", "Id"}, {"=", "="}, {1, 2}, {"; DROP"}), std::invalid_argument);
   EXPECT_THROW(database.UpdateTByKeyValue(6, Sample{}), std::out_of_range);
   EXPECT_THROW(database.SelectTByKeyValue<Sample>(-1, 0), std::out_of_range);
   try {

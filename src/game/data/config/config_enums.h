@@ -14,7 +14,7 @@
 #include "game/data/config/theme_tables.h"
 #include "game/data/config/tournament_tables.h"
 
-/// The columns of each configuration table, in their order: `ChestConfigEnum::chestIcon` is 1. Nothing in the game
+/// The columns of each configuration table, in their order: `ChestConfigEnum::chestIcon` is 2. Nothing in the game
 /// reads them; a test holds them to the row classes.
 #define ZG_COLUMN_ENUM(name, ...)     \
   enum class name##Enum{__VA_ARGS__}; \

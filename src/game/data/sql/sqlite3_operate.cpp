@@ -17,6 +17,7 @@ namespace {
 int Bind(sqlite3_stmt* statement, int position, const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Bool:
+    case QMetaType::Short:
     case QMetaType::Int:
     case QMetaType::LongLong:
       return sqlite3_bind_int64(statement, position, value.toLongLong());
