@@ -35,6 +35,7 @@ void DataManager::Init() {
     configPool_.ClearPool();
     EventDispatcher::TriggerEvent(EventKey::E_LOADED_ONLINE_DB);
   });
+  StorageHealth::Reset();
   PlayerDatabaseFile playerFile = PlayerDatabase::OpenFile();
   local_ = std::move(playerFile.connection);
   lexicon_ = LoadLexicon();
@@ -74,7 +75,6 @@ void DataManager::Replace(const ConfigLoader& loader, SQLite3Operate& connection
 }
 
 void DataManager::LoadPlayer(PlayerDatabaseFile& file) {
-  StorageHealth::Reset();
   const bool newFile = file.IsNew();
   bool firstRun = newFile;
   if (newFile) {
