@@ -226,7 +226,9 @@ std::optional<QStringList> SQLite3Operate::TableNames() {
   return QVariant(*names).toStringList();
 }
 
-bool SQLite3Operate::TableExists(const QString& table) { return TableNames().value_or(QStringList()).contains(table); }
+bool SQLite3Operate::TableExists(const QString& table) {
+  return connection_->HasRow("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
+}
 
 // The names of the table's columns, not a search in its creation text, in which a name inside another name, the
 // table's name or a type would count as a column.
