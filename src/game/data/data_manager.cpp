@@ -31,8 +31,10 @@ const Row* FindRow(const std::map<int, Row>& rows, int id) {
 }  // namespace
 
 void DataManager::Init() {
-  LoadConfiguration(StaticDBLoadUtility::Loader(), config_, [this] {
+  config_ = StaticDBLoadUtility::LoadLocalStaticDB();
+  StaticDBLoadUtility::DownloadStaticDB(this, [this](SQLite3Operate newer) {
     configPool_.ClearPool();
+    config_ = std::move(newer);  // closes the one it replaces
     EventDispatcher::TriggerEvent(EventKey::E_LOADED_ONLINE_DB);
   });
   StorageHealth::Reset();
