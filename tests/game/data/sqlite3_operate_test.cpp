@@ -108,7 +108,8 @@ TEST_F(Sql, ValuesComeBackUnchangedAndNeverChangeAStatement) {
 TEST_F(Sql, ReadsFlagsOfEveryStorageClassAndIgnoresSurplusColumns) {
   database.DropTable("Sample");
   database.Exec("CREATE TABLE Sample(a, b, c, d, e, f, surplus)");
-  const std::pair<QVariant, bool> cases[] = {{"TRUE", true}, {1, true}, {1.5, true}, {2, false}, {"yes", false}};
+  const std::pair<QVariant, bool> cases[] = {{"TRUE", true}, {1, true},      {1.5, true},
+                                             {2, false},     {"yes", false}, {"1", false}};
   for (const auto& [stored, flag] : cases) {
     database.DeleteAllT<Sample>();
     database.Exec("INSERT INTO Sample VALUES(1, NULL, ?, 0, 0, 0, 'more')", {stored});
