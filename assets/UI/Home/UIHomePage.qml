@@ -83,8 +83,17 @@ Page {
                 emoji: "🏆"
                 textId: 106010
                 UIChampionshipEntry {
+                    champid: tourId
                     countDownText: tourTime
                     rankText: tourRank
+                }
+                // The tournament's number, and the player's place in it.
+                Badge {
+                    id: tourId
+                    objectName: "ChampId"
+                    x: -20
+                    y: -10
+                    color: Style.plum
                 }
                 Badge {
                     id: tourRank
