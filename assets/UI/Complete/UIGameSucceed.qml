@@ -382,12 +382,12 @@ Item {
                 countDownText: tourTime
                 rankText: tourRank
             }
-            // The tournament's number, and the player's place in it.
+            // The tournament's number below the player's place in it.
             Badge {
                 id: tourId
                 objectName: "ChampId"
-                x: -4
-                y: 40
+                x: 124
+                y: 100
                 color: Style.plum
             }
             Badge {

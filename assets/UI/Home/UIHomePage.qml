@@ -87,12 +87,12 @@ Page {
                     countDownText: tourTime
                     rankText: tourRank
                 }
-                // The tournament's number, and the player's place in it.
+                // The tournament's number below the player's place in it.
                 Badge {
                     id: tourId
                     objectName: "ChampId"
-                    x: -20
-                    y: -10
+                    x: 100
+                    y: 50
                     color: Style.plum
                 }
                 Badge {
