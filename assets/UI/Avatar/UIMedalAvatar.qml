@@ -6,7 +6,8 @@ import common
 // The avatar page: the head icons, or the Facebook picture, under one tab and the head frames under the other.
 Page {
     UIMedalAvatar {
-        closeButton: dialog.closeButton
+        pageClose: dialog.closeButton
+        tabBar: tabs
         frameCellTemplate: frameTemplate
         iconCellTemplate: iconTemplate
         iconTab: iconsTab
@@ -22,7 +23,6 @@ Page {
         fbCell: facebook
         fbChoice: facebook.choice
         fbPicture: facebookPicture
-        frameShopButton: shop
     }
 
     component Cells: Grid {
@@ -39,6 +39,7 @@ Page {
             titleId: 116020
 
             TabBar {
+                id: tabs
                 objectName: "CaseToggle"
                 Tab {
                     id: iconsTab
@@ -128,16 +129,6 @@ Page {
                         }
                     }
                 }
-            }
-            Button {
-                id: shop
-                objectName: "FrameShopButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 560
-                color: Style.amber
-                icon: "UI/Prop/10015"
-                textId: 116060
-                visible: frameView.visible
             }
         }
     }

@@ -8,6 +8,7 @@ Page {
         pageClose: dialog.closeButton
         rewardDes: description
         goldGO: gold
+        rewardIcon: goldIcon
         rewardNum: coins
         pointGO: point
         winPoitsNum: points
@@ -69,6 +70,7 @@ Page {
                     objectName: "Gold"
                     spacing: Style.smallGap
                     Label {
+                        id: goldIcon
                         objectName: "Icon"
                         text: "🪙"
                         size: 70

@@ -5,7 +5,7 @@ import common
 
 Page {
     UITourChooseName {
-        closeButton: dialog.closeButton
+        pageClose: dialog.closeButton
         inputName: input
         inputClose: clear
         okButton: ok

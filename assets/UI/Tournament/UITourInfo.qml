@@ -5,7 +5,7 @@ import common
 
 Page {
     UITourInfo {
-        closeButton: dialog.closeButton
+        pageClose: dialog.closeButton
     }
 
     Panel {

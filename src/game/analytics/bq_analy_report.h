@@ -95,7 +95,8 @@ class BQAnalyReport {
   static void PutSeasonCrown(int seasonId, int rankId, int winPoint, int leftWinPoint, int crown, int peakPoint,
                              int leftPeakPoint);
   static void PutTournamentEnd(int champId, qint64 roomId, int rank, int score, const QString& type);
-  static void PutPageshow(int pageaction, const QString& page, const QString& appRecommend = {});
+  /// Without a recommendation the row says an empty one.
+  static void PutPageshow(int pageaction, const QString& page, const QString& appRecommend = QStringLiteral(""));
 
   // The player and the account.
   static void PutUserActiveNew();

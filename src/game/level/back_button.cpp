@@ -22,7 +22,7 @@ void ReportLeftWords(const GameController& board) {
   if (!CommonMethod::IsPlayNewMainLevelOrMasterLevel() && !CommonMethod::IsPlayDailyLevel()) return;
   const QString found = NewestFirst(board.FoundAnswerList(), [](const QString& word) { return word; });
   const QString left = NewestFirst(board.FindAllAnswer(), [](const WordAnswer& answer) { return answer.Answer; });
-  BQAnalyReport::PutWordSwipe(found, {}, left);
+  BQAnalyReport::PutWordSwipe(found, QStringLiteral(""), left);
 }
 
 void LeaveLevel() {

@@ -62,12 +62,7 @@ TEST(FrameShop, PanelGrowsWithItsCellsBetweenItsBounds) {
 TEST(FrameShop, SellsAPastWheelsFrameOnceThenTheFrameUnlocksAndIsWornOnTheAvatarPage) {
   GameDriver game(Shopper());
   game.WaitForPage("UIHomePage");
-  game.OpenPage("UIInfo");
-  game.Tap("UIInfo", "ModifyIconBtn");
-  game.WaitForPage("UIMedalAvatar");
-  game.Tap("UIMedalAvatar", "Case2");
-  game.Tap("UIMedalAvatar", "FrameShopButton");
-  game.WaitForPage(kShop);
+  game.OpenPage(kShop);  // as the wheel page opens it
 
   // Many wheels have ended by now, taking turns with frames 503 and 504: one cell for each wheel.
   ASSERT_GT(EndedWheelsOf("504"), 1);
@@ -112,13 +107,14 @@ TEST(FrameShop, SellsAPastWheelsFrameOnceThenTheFrameUnlocksAndIsWornOnTheAvatar
     EXPECT_EQ(GameDriver::TextOf(kShop, "FrameGoldText"), "150") << opening;
     game.Tap(kShop, "CloseButton");
     game.WaitForPageClosed(kShop);
-    if (opening == 0) {
-      game.Tap("UIMedalAvatar", "FrameShopButton");
-      game.WaitForPage(kShop);
-    }
+    if (opening == 0) game.OpenPage(kShop);
   }
 
-  // Back on the frame tab the frame unlocks, the other one says what it lacks, and a tap wears the new one.
+  // On the avatar's frame tab the frame unlocks, the other one says what it lacks, and a tap wears the new one.
+  game.OpenPage("UIInfo");
+  game.Tap("UIInfo", "ModifyIconBtn");
+  game.WaitForPage("UIMedalAvatar");
+  game.Tap("UIMedalAvatar", "Case2");
   game.Advance(0.7);
   EXPECT_EQ(FrameState("504"), State::E_Unlocked);
   game.Tap("UIMedalAvatar", "HeadFrame_503");

@@ -55,35 +55,41 @@ TEST(AdRules, InterstitialsKeepTheirSpacingAndTheirDailyCap) {
   }
 }
 
-TEST(AdRules, UnlockingAllowsOneAtOnceAndIsDecidedWithTheFirstRow) {
-  GameDriver game(PlayerAtLevel(17));
+// The unlock is judged at loading with the default level 15, before any row of the segment has come.
+TEST(AdRules, UnlockingIsJudgedAtLoadingAndAllowsOneAtOnce) {
   ADConfig row;
   row.InterstitialBeginLevel = 20;
   row.InterstitialWaitTime = 300;
   row.InterstitialCompleteLevel = 5;
   row.InterstitialMaxCount = 20;
-  // Nothing but the unlock level stands in the way.
-  SetLastShow(DeviceClock::Now().addDays(-1), 0, 9);
-  InterADLogic locked;
-  locked.Init();  // 17 is above the default 15, but the row comes before any level is judged
-  locked.RefreshConfig(row);
-  EXPECT_FALSE(locked.CanShowInter());  // 17 is not above 20
-
-  // Unlocked with the first row, so the day's cap holds; a later row does not lock the player again.
-  SetLastShow(DeviceClock::Now().addSecs(-10), 20, 0);
-  row.InterstitialBeginLevel = 16;
-  InterADLogic unlocked;
-  unlocked.Init();
-  unlocked.RefreshConfig(row);
-  EXPECT_FALSE(unlocked.CanShowInter());
-  SetLastShow(DeviceClock::Now().addDays(-1), 0, 9);
-  InterADLogic again;
-  again.Init();
-  again.RefreshConfig(row);
-  row.InterstitialBeginLevel = 30;
-  again.RefreshConfig(row);
-  EXPECT_TRUE(again.CanShowInter());
-  EXPECT_EQ(again.Reason(), ShowInterReason::Time);
+  {
+    // At 17 the player counts as unlocked although the row asks for 20: the day's cap holds, and then the time.
+    GameDriver game(PlayerAtLevel(17));
+    SetLastShow(DeviceClock::Now().addSecs(-10), 20, 0);
+    InterADLogic capped;
+    capped.Init();
+    capped.RefreshConfig(row);
+    EXPECT_FALSE(capped.CanShowInter());
+    SetLastShow(DeviceClock::Now().addDays(-1), 0, 9);
+    InterADLogic unlocked;
+    unlocked.Init();
+    unlocked.RefreshConfig(row);
+    EXPECT_TRUE(unlocked.CanShowInter());
+    EXPECT_EQ(unlocked.Reason(), ShowInterReason::Time);
+  }
+  {
+    // At 12 the player is locked, and stays so up to 20 whatever the day's count; above it one comes at once.
+    GameDriver game(PlayerAtLevel(12));
+    SetLastShow(DeviceClock::Now().addSecs(-10), 20, 0);
+    InterADLogic locked;
+    locked.Init();
+    locked.RefreshConfig(row);
+    EXPECT_FALSE(locked.CanShowInter());
+    row.InterstitialBeginLevel = 11;
+    locked.RefreshConfig(row);
+    EXPECT_TRUE(locked.CanShowInter());
+    EXPECT_EQ(locked.Reason(), ShowInterReason::Level);
+  }
 }
 
 // The counters of the day are reset on another date, also on the same day of another month.

@@ -17,8 +17,6 @@
 #include "game/online/account/user_profile.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/ui/messages/toast.h"
-#include "game/ui/page_manager.h"
-#include "game/ui/ui_name.h"
 
 namespace zg {
 namespace {
@@ -127,10 +125,11 @@ void UIHeadIconCell::PlayUnlockAnimation() const {
 ZG_REGISTER(UIMedalAvatar)
 
 void UIMedalAvatar::OnAwake() {
+  tabBar.SetActive(true);
+  OnClick(pageClose, &UIMedalAvatar::OnCloseBtnClicked);
   iconTab.OnChanged(this, [this](bool on) { CaseHeadOnValueChanged(on); });
   frameTab.OnChanged(this, [this](bool on) { CaseHeadFrameOnValueChanged(on); });
   OnClick(fbCell, [this] { OnModifyIconBtnClicked(0); });
-  if (frameShopButton) OnClick(frameShopButton, [] { PageManager::Instance().OpenUI(UiName::UI_HEAD_FRAME_SHOP); });
   ReSetToggle();
 }
 
@@ -177,13 +176,6 @@ void UIMedalAvatar::CheckHeadFrameRedPoint() const {
 
 void UIMedalAvatar::CheckHeadIconRedPoint() const {
   iconRedPoint.SetActive(HeadIconManager::Instance().HaveIconTobeUnlocked());
-}
-
-void UIMedalAvatar::OnCoverPageRemove(const QString& pageName) {
-  if (pageName != UiName::UI_HEAD_FRAME_SHOP) return;
-  InitHeadFrameUI();
-  CheckHeadFrameRedPoint();
-  if (framePanel.IsActive()) PlayUnlockAnimation();
 }
 
 void UIMedalAvatar::OnClosed() {
@@ -272,13 +264,12 @@ void UIMedalAvatar::RefreshfameShowCellListState() const {
   for (const auto& cell : fameShowCellList_) cell->RefreshBtnState();
 }
 
+// The marks follow each cell's own state: the icon worn before keeps its mark until the page closes.
 void UIMedalAvatar::RefreshiconShowCellListState() const {
-  for (const auto& cell : iconShowCellList_) {
-    const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(cell->taskIconId.toInt());
-    if (info) cell->taskState = info->state;
-    cell->RefreshBtnState();
-  }
+  for (const auto& cell : iconShowCellList_) cell->RefreshBtnState();
 }
+
+void UIMedalAvatar::OnCloseBtnClicked() { Close(); }
 
 // The effect's timer belongs to the scene, not to the page: frames shown as just reached are taken even when the
 // player leaves the page before the effect has played. The list is rebuilt only on a page still open.
@@ -351,6 +342,7 @@ void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
       return RefreshiconShowCellListState();
     case HeadIconState::ToBeUnlock:
     case HeadIconState::Unlocked:
+      cell.taskState = HeadIconState::Equiped;
       for (HeadIconInfo& icon : icons.HeadIconInfos) {
         if (icon.state == HeadIconState::Equiped) icon.state = HeadIconState::Unlocked;
         if (QString::number(icon.iconID) == cell.taskIconId) icon.state = HeadIconState::Equiped;

@@ -14,6 +14,8 @@ namespace zg {
 /// The page "UIMedalAvatar": chooses the avatar's head icon, or the Facebook picture, and its head frame.
 class UIMedalAvatar : public PageBase {
   Q_OBJECT
+  ZG_PART(Button, pageClose)
+  ZG_PART(Node, tabBar)
   ZG_PART(Node, frameCellTemplate)
   ZG_PART(Node, iconCellTemplate)
   ZG_PART(Toggle, iconTab)
@@ -29,7 +31,6 @@ class UIMedalAvatar : public PageBase {
   ZG_PART(Button, fbCell)
   ZG_PART(Node, fbChoice)
   ZG_PART(Image, fbPicture)
-  ZG_OPTIONAL_PART(Button, frameShopButton)
 
  public:
   /// The label colours of the tab shown and of the other one.
@@ -43,10 +44,9 @@ class UIMedalAvatar : public PageBase {
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
   void OnClosed() override;
-  /// Back from the frame shop, whose purchases complete frames.
-  void OnCoverPageRemove(const QString& pageName) override;
 
  private:
+  void OnCloseBtnClicked();
   void ReSetToggle();
   void CaseHeadOnValueChanged(bool on);
   void CaseHeadFrameOnValueChanged(bool on);

@@ -148,10 +148,7 @@ void ShowPaidItem(const UIBattlePassCell& cell, int id, int count, bool playAnim
 void ShowPassBanner(const Image& banner) {
   const QString name = BattlePassManager::Instance().BattlePassBgName();
   if (!banner || name.isEmpty()) return;
-  if (!Scene::HasTemplate(kBannerFolder + name)) {
-    Log::Error("Battle pass banner is missing: " + name);
-    return;
-  }
+  if (!Scene::HasTemplate(kBannerFolder + name)) return;  // the loader says nothing of a missing banner
   if (const Sprite picture = Sprite::Load(kBannerFolder + name)) banner.SetSprite(picture);
 }
 
@@ -160,9 +157,7 @@ ZG_REGISTER(UIBattlePass)
 void UIBattlePass::OnAwake() {
   OnClick(cardButton, [] { PageManager::Instance().OpenUI(UiName::UI_BATTLE_BUY); });
   OnClick(infoButton, [] { PageManager::Instance().OpenUI(UiName::UI_BATTLE_INFO); });
-  EventDispatcher::AddEventListener(EventKey::E_BattlePassRefresData, this, [this](bool toTop) {
-    if (IsOpen()) SetData(toTop);
-  });
+  EventDispatcher::AddEventListener(EventKey::E_BattlePassRefresData, this, [this](bool toTop) { SetData(toTop); });
 }
 
 void UIBattlePass::OnBeginOpen(bool /*isBack*/) {

@@ -72,7 +72,7 @@ void GameController::ReportPause() {
   if (level_ && CommonMethod::GetCurrentPlayLevelMode() != LevelMode::MainOld) {
     QStringList readable;
     for (const WordAnswer& answer : FindAllAnswer()) readable << answer.Answer;
-    BQAnalyReport::PutWordSwipe(ListBackwards(foundAnswerList_), {}, ListBackwards(readable));
+    BQAnalyReport::PutWordSwipe(ListBackwards(foundAnswerList_), QStringLiteral(""), ListBackwards(readable));
   }
   DataManager& data = DataManager::Instance();
   if (data.GetBool(kFirstPauseReportedKey)) return;

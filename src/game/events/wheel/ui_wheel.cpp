@@ -216,7 +216,7 @@ void UIWheel::OnAwake() {
 }
 
 void UIWheel::OnBeginOpen(bool isBack) {
-  BQAnalyReport::PutPageshow(1, "Wheel", {});
+  BQAnalyReport::PutPageshow(1, "Wheel");
   if (isBack) {
     SetFreeButtonText();
     return;

@@ -184,13 +184,14 @@ void UIDataClearCheck::DataClear() {
         GoTo(DataClearCheckType::clearFail);
       }
     }
-    BQAnalyReport::PutAppleAccountDelete(gameId, {}, answered ? QString::number(answer.resultCode) : QString(), local);
+    BQAnalyReport::PutAppleAccountDelete(gameId, QStringLiteral(""),
+                                         answered ? QString::number(answer.resultCode) : QString(), local);
   });
   const auto onError = WhileAlive(this, [this](const QString& error) {
     Log::Error("Apple Token Revoke: Request Post Failed:  " + error);
     errorMsg_ = "Request Post Failed";
     GoTo(DataClearCheckType::clearFail);
-    BQAnalyReport::PutAppleAccountDelete(GameAuthManager::GameUserId(), {}, error, {});
+    BQAnalyReport::PutAppleAccountDelete(GameAuthManager::GameUserId(), QStringLiteral(""), error, QStringLiteral(""));
   });
   NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("revokeTokens"), message, onReply, onError);
 }

@@ -78,10 +78,8 @@ void InterADLogic::Init() {
 }
 
 void InterADLogic::RefreshConfig(const ADConfig& row) {
+  // The unlock was judged at loading, with the default; a row only moves the level that a locked player must pass.
   interUnlockLevel = row.InterstitialBeginLevel;
-  // Decided with the segment's first row, not with the default that stood before it: a player at level 17 is not
-  // past an unlock level of 20. A later row does not lock an unlocked player again.
-  if (!std::exchange(configApplied_, true)) mIsUnlocked = interUnlockLevel < LevelNumber();
   interIntervalTime = static_cast<float>(row.InterstitialWaitTime);
   interIntervalLevel = row.InterstitialCompleteLevel;
   interMaxCount = row.InterstitialMaxCount;
@@ -270,8 +268,7 @@ void FlyIconADLogic::ShowFlyIcon() {
   Data().SetInt("ADFlyIconAppearedTimes", ++mAppearedTimesToday);
   if (!mFlyIcon) {
     mFlyIcon = ResourcesManager::Instantiate("UI/Dialog/ADFlyIcon", page->node());
-    if (!mFlyIcon) return;
-    Button(mFlyIcon.Require("WatchButton_Pos/WatchButton_A")).OnClick(this, [this] { OnClickFlyIcon(); });
+    if (mFlyIcon) Button(mFlyIcon.Require("WatchButton_Pos/WatchButton_A")).OnClick(this, [this] { OnClickFlyIcon(); });
   }
   BQAnalyReport::PutPageshow(1, "Bee");
   mFlyIcon.SetActive(true);

@@ -35,7 +35,6 @@ class InterADLogic final : public ADLogic {
   int mCompleteLevelsSinceLastShow = 0;
   QDateTime mLastShowTime;
   bool mIsUnlocked = false;
-  bool configApplied_ = false;
 };
 
 }  // namespace zg

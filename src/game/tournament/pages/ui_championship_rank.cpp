@@ -36,7 +36,7 @@ bool UIChampionshipRank::IsPinned() const { return static_cast<bool>(hoverCell->
 
 void UIChampionshipRank::OnBeginOpen(bool /*isBack*/) {
   ChampionshipManager& tournament = ChampionshipManager::Instance();
-  BQAnalyReport::PutPageshow(2, ChampionshipTypeName(tournament.GetChampionshipType()), {});
+  BQAnalyReport::PutPageshow(2, ChampionshipTypeName(tournament.GetChampionshipType()));
   headIcon.SetSprite(GameAuthManager::Instance().GetSelfHeadIcon());
   champCountDown->Show(static_cast<int>(tournament.GetLeftTime2Ending()), {});
   networkError.SetActive(false);

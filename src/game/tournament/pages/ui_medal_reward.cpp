@@ -16,7 +16,7 @@ constexpr int kRankText = UITourReward::kRankText;
 ZG_REGISTER(UIMedalReward)
 
 void UIMedalReward::OnAwake() {
-  OnClick(pageClose, [this] { Close(); });
+  OnClick(pageClose, &UIMedalReward::OnPageCloseBtnClicked);
   OnClick(claimBtn, &UIMedalReward::OnClaimBtnClicked);
 }
 
@@ -34,6 +34,8 @@ void UIMedalReward::OnBeginOpen(bool /*isBack*/) {
   pointGO.SetActive(season && TournamentSeasonManager::StateOf(*season) == SeasonState::Running);
   goldGO.SetActive(coins > 0);
 }
+
+void UIMedalReward::OnPageCloseBtnClicked() { Close(); }
 
 void UIMedalReward::OnClaimBtnClicked() {
   ChampionshipManager::Instance().DoReward([this, owner = WhileOpen()](bool claimed) {

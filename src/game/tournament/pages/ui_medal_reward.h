@@ -11,6 +11,7 @@ class UIMedalReward : public PageBase {
   ZG_PART(Button, pageClose)
   ZG_PART(Label, rewardDes)
   ZG_PART(Node, goldGO)
+  ZG_PART(Node, rewardIcon)  ///< left as the template shows it
   ZG_PART(Label, rewardNum)
   ZG_PART(Node, pointGO)
   ZG_PART(Label, winPoitsNum)
@@ -22,6 +23,7 @@ class UIMedalReward : public PageBase {
   void OnBeginOpen(bool isBack) override;
 
  private:
+  void OnPageCloseBtnClicked();
   void OnClaimBtnClicked();
 };
 

@@ -18,6 +18,9 @@ class UITourBegin : public PageBase {
  protected:
   void OnAwake() override;
   void OnBeginOpen(bool isBack) override;
+
+ private:
+  void OnclickPlayButton();
 };
 
 }  // namespace zg

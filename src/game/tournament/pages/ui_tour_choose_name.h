@@ -8,6 +8,7 @@ namespace zg {
 /// The page "UITourChooseName": the name that the rank lists show.
 class UITourChooseName : public PageBase {
   Q_OBJECT
+  ZG_PART(Button, pageClose)
   ZG_PART(InputField, inputName)
   ZG_PART(Button, inputClose)
   ZG_PART(Button, okButton)
@@ -21,6 +22,8 @@ class UITourChooseName : public PageBase {
 
  private:
   void OnOKBtnClicked();
+  void OnInputClsoeBtnClicked();
+  void OnPageCloseBtnClicked();
 };
 
 }  // namespace zg

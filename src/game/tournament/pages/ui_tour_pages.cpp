@@ -16,11 +16,11 @@ ZG_REGISTER(UITourBegin)
 ZG_REGISTER(UITourChooseName)
 ZG_REGISTER(UITourInfo)
 
-void UITourBegin::OnAwake() {
-  OnClick(playButton, [this] {
-    Close();
-    UILevelButton::PlayCurrentLevel(true, false, false);
-  });
+void UITourBegin::OnAwake() { OnClick(playButton, &UITourBegin::OnclickPlayButton); }
+
+void UITourBegin::OnclickPlayButton() {
+  Close();
+  UILevelButton::PlayCurrentLevel(true, false, false);
 }
 
 void UITourBegin::OnBeginOpen(bool /*isBack*/) {
@@ -29,7 +29,8 @@ void UITourBegin::OnBeginOpen(bool /*isBack*/) {
 }
 
 void UITourChooseName::OnAwake() {
-  OnClick(inputClose, [this] { inputName.SetText({}); });
+  OnClick(pageClose, &UITourChooseName::OnPageCloseBtnClicked);
+  OnClick(inputClose, &UITourChooseName::OnInputClsoeBtnClicked);
   OnClick(okButton, &UITourChooseName::OnOKBtnClicked);
   // Names hold letters and digits only.
   inputName.OnChanged(this, [this](const QString& text) {
@@ -45,12 +46,22 @@ void UITourChooseName::OnAwake() {
 
 void UITourChooseName::OnBeginOpen(bool /*isBack*/) { inputName.SetText({}); }
 
+void UITourChooseName::OnInputClsoeBtnClicked() { inputName.SetText({}); }
+
+void UITourChooseName::OnPageCloseBtnClicked() { Close(); }
+
 void UITourChooseName::OnOKBtnClicked() {
   UserProfile& profile = GameAuthManager::Instance().GUserProfile();
+  // A phone's keyboard ends the editing, and so cuts the name, before the OK button hears the tap; a desktop's does
+  // not.
   const QString name = inputName.Text().left(kMaxLetters);
   if (name != profile.LocalName()) profile.SetPreferName(name);
   EventDispatcher::TriggerEvent(EventKey::E_RefreshInfoName);
   Close();
 }
+
+void UITourInfo::OnAwake() { OnClick(pageClose, &UITourInfo::OnPageCloseBtnClicked); }
+
+void UITourInfo::OnPageCloseBtnClicked() { Close(); }
 
 }  // namespace zg

@@ -16,10 +16,21 @@ bool RankListData::NeedDownloadData() const {
   return receiveDataTime.secsTo(GameManager::Instance().ServerTime()) > DOWNLOAD_CD_SECONDS();
 }
 
+namespace {
+
+// The culture-invariant order of texts: letters compare without their case first, and then a small letter comes before
+// its capital.
+int InvariantCompare(const QString& a, const QString& b) {
+  if (const int folded = QString::compare(a, b, Qt::CaseInsensitive)) return folded;
+  return -QString::compare(a, b, Qt::CaseSensitive);
+}
+
+}  // namespace
+
 bool RankListData::RankItemSorter(const PersonalRankItemData& a, const PersonalRankItemData& b) {
   if (a.maxValue != b.maxValue) return a.maxValue > b.maxValue;
   if (a.masterLevel != b.masterLevel) return a.masterLevel > b.masterLevel;
-  return QString::compare(a.uuid, b.uuid, Qt::CaseSensitive) > 0;
+  return InvariantCompare(a.uuid, b.uuid) > 0;
 }
 
 void RankListData::Rank(std::vector<PersonalRankItemData> rows) {

@@ -43,7 +43,7 @@ void UIRankList::OnBeginOpen(bool /*isBack*/) { ChangeRankType(0, 0); }
 void UIRankList::ChangeRankType(int pRankTypeIndex, float pScrollTime) {
   mCurrentRankTypeIndex = std::clamp(pRankTypeIndex, 0, 1);
   ScrollRankListType(true, pScrollTime);
-  BQAnalyReport::PutPageshow(1, mCurrentRankTypeIndex == 0 ? "LeaderboardLevel" : "LeaderboardBadgePoint", {});
+  BQAnalyReport::PutPageshow(1, mCurrentRankTypeIndex == 0 ? "LeaderboardLevel" : "LeaderboardBadgePoint");
 }
 
 void UIRankList::ScrollRankListType(bool pNeedRefresh, float pScrollTime) {
