@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
@@ -39,6 +40,7 @@ constexpr double kLaunchBarMs = 1000;  // The launch bar takes at least this lon
 constexpr int kReturningPlayerLevel = 60;
 constexpr int kBusyLevel = 500;  // Its board is full.
 constexpr int kEarlyLevel = 50;
+constexpr int kLongStillSeconds = 20;
 
 // The processes
 
@@ -56,12 +58,12 @@ int RunLevel(int levelNumber) {
 
 QString ProgramDir() { return QFileInfo("/proc/self/exe").canonicalPath(); }
 
-/// Starts a process on the software renderer and the offscreen platform, and reads its figures. Times that it
-/// reports become milliseconds since its start.
-Figures Run(const QString& program, const QStringList& arguments) {
+/// Starts a process on the software renderer and the offscreen platform, or on a display of its own (a virtual
+/// frame buffer, as a desktop's), and reads its figures. Times that it reports become milliseconds since its start.
+Figures Run(const QString& program, const QStringList& arguments, bool onDisplay = false) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QT_QPA_PLATFORM", onDisplay ? "xcb" : "offscreen");
   environment.insert("QT_QUICK_BACKEND", "software");
   environment.insert("QSG_RENDER_LOOP", "basic");
   // This process's own headless stage turns the QML disk cache off; the game's window keeps one, as for a player.
@@ -69,7 +71,13 @@ Figures Run(const QString& program, const QStringList& arguments) {
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const double start = probe::MonotonicMs();
-  process.start(ProgramDir() + '/' + program, arguments);
+  if (onDisplay) {
+    if (QStandardPaths::findExecutable("xvfb-run").isEmpty()) throw std::runtime_error("xvfb-run is missing");
+    process.start("xvfb-run",
+                  QStringList{"-a", "-s", "-screen 0 1280x1024x24", ProgramDir() + '/' + program} + arguments);
+  } else {
+    process.start(ProgramDir() + '/' + program, arguments);
+  }
   if (!process.waitForFinished(120'000) || process.exitCode() != 0) {
     throw std::runtime_error(Format("{0} {1} failed", program, arguments.join(' ')).toStdString());
   }
@@ -183,7 +191,7 @@ QString Number(double value) { return QString::number(value, 'f', value < 10 ? 2
 
 void Print(const std::vector<Goal>& goals) {
   std::cout << "\nSpeed goals (software renderer, 540 x 960, offscreen; each process run " << kRuns
-            << " times, medians)\n";
+            << " times, medians; on a display: a virtual frame buffer, one run)\n";
   for (const Goal& goal : goals) {
     const QString ratio = goal.reference > 0.05 ? "x" + QString::number(goal.figure / goal.reference, 'f', 2) : "-";
     const QString line = Format(
@@ -204,6 +212,10 @@ bool MeasureGoals() {
       RunSideBySide({{"zeilgrund-bare-window", {}}, {"zeilgrund-game-probe", {dataDir.path()}}});
   const Figures& bare = runs[0];
   const Figures& game = runs[1];
+  // Once each, in turn: long enough that the figure is steady.
+  const QStringList stillFor{"--still", ToText(kLongStillSeconds)};
+  const Figures bareOnDisplay = Run("zeilgrund-bare-window", stillFor, /*onDisplay=*/true);
+  const Figures gameOnDisplay = Run("zeilgrund-game-probe", QStringList{dataDir.path()} + stillFor, /*onDisplay=*/true);
   const Figures early = Run("zeilgrund-bench", {"--probe", "level", ToText(kEarlyLevel)});
   const Figures late = Run("zeilgrund-bench", {"--probe", "level", ToText(kBusyLevel)});
 
@@ -215,6 +227,7 @@ bool MeasureGoals() {
   const double barePeak = bare.at("peak_mb");
   const double still = game.at("still_cpu_percent");
   const double minimised = game.at("minimised_cpu_percent");
+  const double stillOnDisplay = gameOnDisplay.at("still_display_cpu_percent");
   const std::vector<Goal> goals = {
       {"first frame", firstFrame, "ms", "bare window", bareFirstFrame, firstFrame <= 2 * bareFirstFrame, "<= x2"},
       {"playable", playable, "ms", "bare window", bareFirstFrame, playable <= kLaunchBarMs + 300, "<= 1300 ms"},
@@ -226,8 +239,17 @@ bool MeasureGoals() {
        early.at("peak_mb"), late.at("peak_mb") <= 1.05 * early.at("peak_mb"), "<= x1.05"},
       {"still home page, CPU", still, "%", "bare window", bare.at("still_cpu_percent"), still < 5, "< 5 %"},
       {"minimised, CPU", minimised, "%", "bare window", bare.at("minimised_cpu_percent"), minimised < 1, "< 1 %"},
+      {Format("still home page, {0} s on a display", kLongStillSeconds), stillOnDisplay, "%", "bare window",
+       bareOnDisplay.at("still_display_cpu_percent"), stillOnDisplay < 1.5, "< 1.5 %"},
   };
   Print(goals);
+  std::cout << Format(
+                   "On the display the still home page drew {0} frames a second in {1} steps of its loop; the "
+                   "bare window drew {2}.\n",
+                   Number(gameOnDisplay.at("still_display_frames_per_second")),
+                   Number(gameOnDisplay.at("still_display_ticks_per_second")),
+                   Number(bareOnDisplay.at("still_display_frames_per_second")))
+                   .toStdString();
   return std::ranges::all_of(goals, &Goal::met);
 }
 

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 /// What a measured process tells zeilgrund-bench: one line "name value" on standard output for each figure. The game
@@ -70,6 +72,35 @@ inline void MeasureStillWindow(QWindow& window) {
       });
     });
   });
+}
+
+constexpr int kLongSettleMs = 3'000;  ///< Before a long measurement: the start's last requests and pop-ups.
+
+/// Measures the window while it stands still for `seconds` on a display, as a player would leave it, reports its
+/// share of a core and the frames that it drew a second, and ends the event loop. `ticks`, if given, counts the
+/// frame loop's steps.
+inline void MeasureLongStill(QQuickWindow& window, int seconds, std::function<std::int64_t()> ticks = {}) {
+  auto frames = std::make_shared<int>(0);
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [frames] { ++*frames; });
+  QTimer::singleShot(kLongSettleMs, &window, [&window, seconds, frames, ticks] {
+    auto still = std::make_shared<CpuMeter>();
+    const int framesBefore = *frames;
+    const std::int64_t ticksBefore = ticks ? ticks() : 0;
+    QTimer::singleShot(seconds * 1000, &window, [=] {
+      Report("still_display_cpu_percent", still->Percent());
+      Report("still_display_frames_per_second", static_cast<double>(*frames - framesBefore) / seconds);
+      if (ticks) Report("still_display_ticks_per_second", static_cast<double>(ticks() - ticksBefore) / seconds);
+      QCoreApplication::quit();
+    });
+  });
+}
+
+/// The seconds of `--still SECONDS` among a probe's arguments, or 0.
+inline int LongStillSeconds(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (QByteArray(argv[i]) == "--still") return QByteArray(argv[i + 1]).toInt();
+  }
+  return 0;
 }
 
 }  // namespace zg::probe

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
     if (std::exchange(drawn, true)) return;
     zg::probe::Report("first_frame_at_ms", zg::probe::MonotonicMs());
+    if (const int seconds = zg::probe::LongStillSeconds(argc, argv)) return zg::probe::MeasureLongStill(view, seconds);
     zg::probe::Report("frame_p99_ms", FrameMs(view));
     zg::probe::MeasureStillWindow(view);
   });

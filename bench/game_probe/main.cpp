@@ -1,13 +1,16 @@
 // The game's own process for zeilgrund-bench: the real game in a window, as `zeilgrund` runs it and with the same
 // libraries, and nothing of the tests. It reports the figures that probe.h describes.
 //
-//   zeilgrund-game-probe DIR      # DIR from `zeilgrund-bench --probe player DIR [THEME]`
+//   zeilgrund-game-probe DIR [--still SECONDS]   # DIR from `zeilgrund-bench --probe player DIR [THEME]`
+//
+// With --still it only measures the still home page for that long, on the display that there is.
 #include <QQuickWindow>
 #include <QTimer>
 #include <iostream>
 
 #include "app/application.h"
 #include "app/data_folder.h"
+#include "engine/base/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "game/core/g_application.h"
@@ -22,7 +25,7 @@ namespace {
 
 /// Runs the real game in a window, as `zeilgrund` does, and reports when it first showed the launch screen, when
 /// the home page took input, what a still and a minimised home page cost, and the peak memory.
-int RunGame(const QString& dataDir) {
+int RunGame(const QString& dataDir, int stillSeconds) {
   const DataFolder folder(dataDir);
   Stage stage(Stage::Mode::Window, TestSceneChange::kGameScene);
   QQuickWindow& window = stage.Window();
@@ -43,6 +46,7 @@ int RunGame(const QString& dataDir) {
     if (!launched || !home || !home->IsOpened()) return;
     playable.stop();
     probe::Report("playable_at_ms", probe::MonotonicMs());
+    if (stillSeconds > 0) return probe::MeasureLongStill(window, stillSeconds, &Time::Frame);
     probe::MeasureStillWindow(window);
   });
   playable.start(5);
@@ -55,9 +59,10 @@ int RunGame(const QString& dataDir) {
 }  // namespace zg
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: zeilgrund-game-probe DIR\n";
+  const int stillSeconds = zg::probe::LongStillSeconds(argc, argv);
+  if (argc != (stillSeconds > 0 ? 4 : 2)) {
+    std::cerr << "usage: zeilgrund-game-probe DIR [--still SECONDS]\n";
     return 2;
   }
-  return zg::RunGame(QString::fromLocal8Bit(argv[1]));
+  return zg::RunGame(QString::fromLocal8Bit(argv[1]), stillSeconds);
 }

@@ -3,7 +3,9 @@
 #include <QQuickWindow>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/beat.h"
 #include "engine/anim/tween.h"
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/inline_template.h"
 #include "engine/scene/scene.h"
@@ -133,6 +135,50 @@ TEST_F(Animations, AnAnimatorMakesItsClipsWhenEnabledOrOnDemandWhenOneFirstStart
   })");
   driver.Advance(0.25);
   EXPECT_NEAR(eager.Alpha(), 0.75, 0.05);
+}
+
+TEST_F(Animations, TheBeatStrikesAllItsTemplatesInTheSameFramesAndKeepsTheirTimeWhileHidden) {
+  const char* const qml = R"(Item { property int changes: 0; property real at: beat.time; onAtChanged: ++changes
+    Beat { id: beat } })";
+  const Node first = MakeInline(qml);
+  driver.Advance(0.5);
+  const Node second = MakeInline(qml);
+  const auto changes = [](const Node& node) { return node.Value("changes").toInt(); };
+  for (int frame = 0; frame < Time::kFrameRate; ++frame) {
+    const int before = changes(first);
+    const int secondBefore = changes(second);
+    driver.Step();
+    EXPECT_EQ(changes(first) - before, changes(second) - secondBefore) << "out of step in frame " << frame;
+  }
+  EXPECT_EQ(changes(first), Beat::kRate * 3 / 2);
+  EXPECT_DOUBLE_EQ(first.Value("at").toDouble(), 1.5);
+  EXPECT_DOUBLE_EQ(second.Value("at").toDouble(), 1.0);
+
+  first.SetActive(false);
+  driver.Advance(1);
+  EXPECT_EQ(changes(first), Beat::kRate * 3 / 2);
+  first.SetActive(true);
+  driver.Advance(0.05);
+  EXPECT_NEAR(first.Value("at").toDouble(), 2.55, 1.0 / Beat::kRate);
+}
+
+TEST_F(Animations, AClipOnTheBeatStepsOnlyWithItAndKeepsItsSpeed) {
+  const Node slab = MakeInline(R"(Slab {
+    Animator { Clip { autoplay: true; loop: true; onBeat: true; length: 2; Track { property: "opacity"; values: [1, 0]; easing: Easing.Linear } } }
+  })");
+  int changes = 0;
+  for (int frame = 0; frame < Time::kFrameRate; ++frame) {
+    const std::int64_t beats = Beat::Count();
+    const float opacity = slab.Alpha();
+    driver.Step();
+    if (slab.Alpha() == opacity) continue;
+    ++changes;
+    EXPECT_GT(Beat::Count(), beats) << "it changed between beats";
+  }
+  EXPECT_EQ(changes, Beat::kRate);
+  const float before = slab.Alpha();
+  driver.Advance(0.5);
+  EXPECT_NEAR(before - slab.Alpha(), 0.25, 0.5 / Beat::kRate);
 }
 
 TEST_F(Animations, QmlAnimationsRunOnTheSteppedClockAlsoAfterARest) {

@@ -129,6 +129,7 @@ Item {
                     Clip {
                         autoplay: true
                         loop: true
+                        onBeat: true  // with the theme's decorations, so that a still page draws only on the beat
                         length: 5
                         Track {
                             property: "scale"

@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
+#include "engine/base/frame_demand.h"
 
 namespace zg {
 
@@ -140,6 +141,7 @@ float Eased(Ease ease, float t) {
 }
 
 Tween Tween::Start(Owner target, float seconds, std::function<std::function<void(float)>()> begin) {
+  FrameDemand::Ask();
   return Tween(running.emplace_back(std::make_shared<TweenState>(std::move(target), seconds, std::move(begin))));
 }
 
@@ -306,5 +308,7 @@ void Tween::AdvanceAll(float seconds) {
     if (!state->inSequence && state->IsActive()) running.push_back(std::move(state));
   }
 }
+
+bool Tween::AnyRunning() { return !running.empty(); }
 
 }  // namespace zg

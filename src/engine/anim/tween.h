@@ -77,6 +77,7 @@ class Tween {
 
   /// For the frame loop.
   static void AdvanceAll(float seconds);
+  [[nodiscard]] static bool AnyRunning();
 
  private:
   explicit Tween(std::weak_ptr<TweenState> state) : state_(std::move(state)) {}

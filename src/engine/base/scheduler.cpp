@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
+#include "engine/base/frame_demand.h"
 
 namespace zg {
 namespace {
@@ -22,6 +23,7 @@ bool IsDue(const TaskRun& run, bool atFrameEnd) {
 TaskHandle Scheduler::Start(Owner owner, Task task) {
   if (!owner.IsAlive()) return {};
   owner.life_->hadTasks = true;
+  FrameDemand::Ask();
   const auto run = Runs().emplace_back(std::make_shared<TaskRun>(std::move(owner)));
   task.handle_.promise().run = run.get();
   run->stack.push_back(task.handle_);
@@ -51,6 +53,16 @@ void Scheduler::Resume(bool atFrameEnd) {
     if (due) Step(*run);
   }
   std::erase_if(Runs(), [](const auto& run) { return run->ended && !run->stepping; });
+}
+
+double Scheduler::SecondsToNextDue() {
+  double seconds = Waiting::kNever;
+  for (const auto& run : Runs()) {
+    if (run->ended || !run->waiting) continue;
+    if (Time::Scale() > 0) seconds = std::min(seconds, (run->waiting->gameDue - Time::Game()) / Time::Scale());
+    seconds = std::min(seconds, run->waiting->realDue - Time::Real());
+  }
+  return std::max(seconds, 0.0);
 }
 
 // Awaited tasks are resumed from this loop, not from one another, so a long chain of them needs no stack.

@@ -28,6 +28,8 @@ class Scheduler {
 
   static void RunFrame() { Resume(/*atFrameEnd=*/false); }
   static void RunFrameEnd() { Resume(/*atFrameEnd=*/true); }
+  /// Real seconds until the first wait for a time is over; a very large number when none waits for one.
+  [[nodiscard]] static double SecondsToNextDue();
 
  private:
   static void Resume(bool atFrameEnd);

@@ -27,11 +27,13 @@ Waiting NextFrame() { return {}; }
 Waiting EndOfFrame() { return {.atFrameEnd = true}; }
 
 Waiting Wait(double seconds) {
-  return {[due = Time::Game() + seconds - kTolerance] { return Time::Game() >= due; }};
+  const double due = Time::Game() + seconds - kTolerance;
+  return {.over = [due] { return Time::Game() >= due; }, .gameDue = due};
 }
 
 Waiting WaitReal(double seconds) {
-  return {[due = Time::Real() + seconds - kTolerance] { return Time::Real() >= due; }};
+  const double due = Time::Real() + seconds - kTolerance;
+  return {.over = [due] { return Time::Real() >= due; }, .realDue = due};
 }
 
 Waiting WaitUntil(std::function<bool()> condition) { return {std::move(condition), /*askAtOnce=*/true}; }

@@ -56,6 +56,11 @@ struct [[nodiscard]] Waiting {
   std::function<bool()> over;  ///< Asked once a frame; empty means yes.
   bool askAtOnce = false;
   bool atFrameEnd = false;
+  /// When a wait for a time is over, in game or in real time, so that a resting frame loop wakes for it.
+  double gameDue = kNever;
+  double realDue = kNever;
+
+  static constexpr double kNever = 1e300;
 
   [[nodiscard]] bool await_ready() const { return askAtOnce && over(); }
   void await_suspend(Task::Handle caller);

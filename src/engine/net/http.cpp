@@ -9,6 +9,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/environment.h"
+#include "engine/base/frame_demand.h"
 
 namespace zg {
 namespace {
@@ -81,6 +82,7 @@ void Http::Send(Owner owner, const HttpRequest& request, std::function<void(cons
     transfer.refusal = "Cannot connect to destination host";
   } else {
     transfer.reply = Start(url, request);
+    QObject::connect(transfer.reply.get(), &QNetworkReply::finished, [] { FrameDemand::Ask(); });
   }
 }
 

@@ -134,6 +134,10 @@ void Canvas::EndFrame() {
   for (const QPointer<QObject>& object : std::exchange(buried_, {})) delete object.data();
 }
 
+bool Canvas::HasChangesToDraw() const {
+  return window_ && window_->isExposed() && QQuickWindowPrivate::get(window_)->dirtyItemList != nullptr;
+}
+
 void Canvas::LayOut() {
   if (window_) QQuickWindowPrivate::get(window_)->polishItems();
   Lift::FollowAll();

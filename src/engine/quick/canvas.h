@@ -45,6 +45,8 @@ class Canvas {
   void AtFrameEnd(std::function<void()> action) { frameEnd_.push_back(std::move(action)); }
   void EndFrame();
   void LayOut();
+  /// Whether something changed in the scene since the window last drew it, while the window is on the screen.
+  [[nodiscard]] bool HasChangesToDraw() const;
 
   std::function<QString(int)> textLookup;
   bool quitRequested = false;

@@ -51,6 +51,7 @@ class Clip : public QObject {
   Q_PROPERTY(float length MEMBER length)
   Q_PROPERTY(bool loop MEMBER loop)
   Q_PROPERTY(bool autoplay MEMBER autoplay)
+  Q_PROPERTY(bool onBeat MEMBER onBeat)  ///< It steps on the beat (anim/beat.h), not in every frame.
   Q_PROPERTY(QQmlListProperty<zg::Track> tracks READ TrackList)
   Q_CLASSINFO("DefaultProperty", "tracks")
 
@@ -65,6 +66,7 @@ class Clip : public QObject {
   float length = 0.3f;
   bool loop = false;
   bool autoplay = false;
+  bool onBeat = false;
   QList<Track*> tracks;
 
   bool playing = false;

@@ -2,7 +2,9 @@
 
 #include <QQmlEngine>
 
+#include "engine/anim/beat.h"
 #include "engine/base/clock.h"
+#include "engine/base/frame_demand.h"
 #include "engine/scene/register.h"
 
 namespace zg {
@@ -65,12 +67,15 @@ void ClipPlayer::OnEnable() {
   }
 }
 
-void ClipPlayer::Update() {
+void ClipPlayer::Update() { Step(/*onBeat=*/false, Time::Delta()); }
+
+void ClipPlayer::Step(bool onBeat, float seconds) {
   QList<Clip*> playing = clips_;  // A clip that another starts has its first step in the next frame.
-  playing.removeIf([](const Clip* clip) { return !clip->playing; });
+  playing.removeIf([=](const Clip* clip) { return !clip->playing || clip->onBeat != onBeat; });
+  if (!onBeat && !playing.isEmpty()) FrameDemand::Ask();  // it may hold still for a while, and then go on
   for (Clip* clip : playing) {
     if (!clip->playing) continue;
-    clip->time += Time::Delta() * clip->speed;
+    clip->time += seconds * clip->speed;
     Show(*clip);
   }
 }
@@ -85,6 +90,11 @@ void ClipPlayer::Begin(Clip& clip, float normalizedTime, float speed) {
     for (Track* theirs : other->tracks) {
       for (const Track* ours : clip.tracks) theirs->YieldTo(*ours);
     }
+  }
+  if (clip.onBeat && !std::exchange(hearsBeat_, true)) {
+    Beat::Struck().Connect(this, [this](float seconds) {
+      if (IsActiveAndEnabled()) Step(/*onBeat=*/true, seconds);
+    });
   }
   for (Track* track : clip.tracks) track->Begin();
   clip.playing = true;

@@ -38,6 +38,7 @@ class ClipPlayer : public Component {
 
   void MakeClips();
   void Begin(Clip& clip, float normalizedTime, float speed = 1);
+  void Step(bool onBeat, float seconds);
   void Show(Clip& clip);
 
   QList<Clip*> clips_;
@@ -45,6 +46,7 @@ class ClipPlayer : public Component {
   bool onDemand_ = false;
   bool made_ = false;
   bool bound_ = false;
+  bool hearsBeat_ = false;
 };
 
 }  // namespace zg

@@ -1,5 +1,10 @@
 #include "engine/scene/stage.h"
 
+// The private header says `emit`, which the build leaves undefined.
+#define emit Q_EMIT
+#include <private/qabstractanimationjob_p.h>
+#undef emit
+
 #include <QAnimationDriver>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,11 +16,13 @@
 #include <QVariantAnimation>
 #include <thread>
 
+#include "engine/anim/beat.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
 #include "engine/base/environment.h"
+#include "engine/base/frame_demand.h"
 #include "engine/base/scheduler.h"
 #include "engine/net/http.h"
 #include "engine/quick/canvas.h"
@@ -29,6 +36,14 @@ namespace {
 
 constexpr QSize kWindowSize(540, 960);
 constexpr double kLongestFrame = 0.1;  // After a stall the game slows down; it does not leap.
+constexpr double kFullRate = 1.0 / Time::kFrameRate;
+constexpr double kShortestRest = 0.001;  // the timer's step
+
+/// Whether QML's animations (its transitions and behaviours too) run, or are about to start.
+bool QmlAnimationsRun() {
+  QQmlAnimationTimer* timer = QQmlAnimationTimer::instance(false);
+  return timer && (timer->runningAnimationCount() > 0 || timer->hasStartAnimationPending());
+}
 
 bool IsHeadless(Stage::Mode mode) { return mode != Stage::Mode::Window; }
 
@@ -67,6 +82,7 @@ class GameWindow : public QQuickWindow {
   bool event(QEvent* event) override {
     // Headless, only the pictures that are asked for are drawn.
     if (IsHeadless(mode_) && event->type() == QEvent::UpdateRequest) return true;
+    if (event->isPointerEvent() || event->isInputEvent()) FrameDemand::Ask();  // a resting loop answers at once
     NotePointer(*event);
     if (const auto* touch = dynamic_cast<QTouchEvent*>(event)) {
       const auto down = std::ranges::count_if(
@@ -155,6 +171,7 @@ struct Stage::Parts {
   Canvas canvas;
   bool focused = true;
   bool paused = false;
+  bool moved = false;  // Whether the last frame changed what is drawn, besides the beat.
 };
 
 bool Stage::HasDisplay() {
@@ -185,23 +202,37 @@ void Stage::Run() {
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
   timer.setSingleShot(true);
-  double last = Time::Real();
-  double due = last;
+  double last = Time::Real();  // when the last frame ran
+  double due = last;           // when the next one is meant to
+  bool inFrame = false;
+  const auto plan = [&](double at) {
+    due = at;
+    timer.start(std::max(static_cast<int>(std::ceil((at - Time::Real()) * 1000)), 0));
+  };
   QObject::connect(&timer, &QTimer::timeout, [&] {
     const double now = Time::Real();
-    Tick(std::min(now - std::exchange(last, now), kLongestFrame));
+    // A rest counts in full; a frame that comes later than that is cut short.
+    const double longest = std::max(due - last, 0.0) + kLongestFrame;
+    inFrame = true;
+    Tick(std::min(now - std::exchange(last, now), longest));
+    inFrame = false;
     if (QuitRequested()) QCoreApplication::quit();
-    due = std::max(due + 1.0 / Time::kFrameRate, Time::Real());
-    if (!parts_->paused) timer.start(std::max(qRound((due - Time::Real()) * 1000), 1));
+    if (parts_->paused) return;
+    const double rest = SecondsToNextFrame();
+    plan(rest == kFullRate ? std::max(due + kFullRate, Time::Real()) : now + rest);
+  });
+  FrameDemand::SetWaker([&] {
+    if (!inFrame && !parts_->paused && due > Time::Real() + kFullRate) plan(Time::Real());
   });
   QObject::connect(&window, &QWindow::activeChanged, &timer, [&] { SetFocused(window.isActive()); });
   QObject::connect(&window, &QWindow::windowStateChanged, &timer, [&](Qt::WindowState state) {
     SetPaused(state == Qt::WindowMinimized);
-    timer.start(0);
+    plan(Time::Real());
   });
   window.show();
-  timer.start(0);
+  plan(last);
   QGuiApplication::exec();
+  FrameDemand::SetWaker({});
   Quit();
 }
 
@@ -219,6 +250,17 @@ void Stage::Tick(double seconds) {
   Scheduler::RunFrameEnd();
   canvas.EndFrame();
   canvas.LayOut();
+  // What moves on the beat comes last, so that a frame that moves nothing else is known.
+  parts_->moved = canvas.HasChangesToDraw();
+  if (Beat::Advance(Time::Delta())) canvas.LayOut();
+}
+
+double Stage::SecondsToNextFrame() const {
+  const bool full = FrameDemand::Take() || parts_->moved || Tween::AnyRunning() || QmlAnimationsRun();
+  if (full) return kFullRate;
+  double rest = 1.0 / Beat::kRate;
+  if (Time::Scale() > 0) rest = std::min(rest, Beat::SecondsToNext() / Time::Scale());
+  return std::max(std::min(rest, Scheduler::SecondsToNextDue()), kShortestRest);
 }
 
 void Stage::SetFocused(bool focused) {

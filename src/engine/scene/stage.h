@@ -29,8 +29,14 @@ class Stage {
   /// Shows the window and runs frames until it is closed; then `Quit`.
   void Run();
 
-  /// One frame: first-frame hooks, updates, tasks, tweens, QML animations, late updates, and the frame's end.
+  /// One frame: first-frame hooks, updates, tasks, tweens, QML animations, late updates, the frame's end, and the
+  /// beat (anim/beat.h) if it has come.
   void Tick(double seconds);
+
+  /// After a frame, how long the frame loop waits for the next one: a frame at the full rate (exactly 1/60 s) while
+  /// anything moves or is about to, and otherwise until the next beat or the end of a task's wait, whichever comes
+  /// first.
+  [[nodiscard]] double SecondsToNextFrame() const;
 
   /// These reach the components only when they change something. No frames run during a pause.
   void SetFocused(bool focused);

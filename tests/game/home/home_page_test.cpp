@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <set>
 
+#include "engine/anim/beat.h"
 #include "engine/base/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
@@ -15,6 +16,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/wheel/wheel_manager.h"
+#include "game/home/themes/butter_fly.h"
 #include "game/home/themes/theme_change.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_home_page.h"
@@ -476,6 +478,34 @@ TEST(Themes, TheKitesFlyInTheOpenSkyBetweenTheHomePagesHeaderAndItsLowerPartAtEv
       game.Advance(0.25);
     }
   }
+}
+
+void CollectButterflies(const Node& node, std::vector<ButterFly*>& butterflies) {
+  for (const Node& child : node.Children()) {
+    if (auto* butterfly = child.Get<ButterFly>()) butterflies.push_back(butterfly);
+    CollectButterflies(child, butterflies);
+  }
+}
+
+TEST(Themes, AButterflyFliesOnTheBeatAsFarAsAFrameAtATime) {
+  GameDriver game(EveryHomeEntry());
+  OpenHomeWithEveryEntry(game);
+  ThemeManager::Instance().UpdateTheme(2);  // "Morgenwiese"
+  game.Advance(1);
+  std::vector<ButterFly*> butterflies;
+  CollectButterflies(Scene::Root().FindDescendant("Bg"), butterflies);
+  ASSERT_FALSE(butterflies.empty());
+
+  ButterFly& butterfly = *butterflies.front();
+  butterfly.node().SetLocalPosition({});
+  butterfly.timeCounter1 = 0;
+  butterfly.moveTime = 10;
+  butterfly.vel_x = 0.5F;  // design pixels a frame of 1/60 s
+  butterfly.vel_y = -0.25F;
+  game.Advance(2);
+  const Vec2 flown = butterfly.node().LocalPosition() * Node::kPixelsPerUnit;
+  EXPECT_NEAR(flown.x, 60, 0.5F * Time::kFrameRate / Beat::kRate);
+  EXPECT_NEAR(flown.y, -30, 0.25F * Time::kFrameRate / Beat::kRate);
 }
 
 TEST(Themes, EveryThemeHasItsArtAndTheFirstUnlocksFromTheStart) {

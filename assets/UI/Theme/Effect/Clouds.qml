@@ -1,8 +1,8 @@
 import QtQuick
+import Zeil
 
 // A few soft clouds that cross the sky slowly, each at its own height and pace.
-// One clock moves them all, and they take a new place only `rate` times a second, so that a still page draws few
-// frames.
+// They move on the game's beat, `rate` times a second at most, so that a still page draws only on the beat.
 Item {
     id: sky
 
@@ -12,18 +12,13 @@ Item {
     property real seconds: 70
     property int rate: 24
 
-    property real clock  // seconds, from 0
-    readonly property real tick: Math.floor(clock * rate) / rate
+    readonly property real clock: beat.time  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate + 0.001) / rate
 
     anchors.fill: parent
 
-    // An hour, and then each cloud leaps once to where its crossing starts again.
-    NumberAnimation on clock  {
-        from: 0
-        to: 3600
-        duration: 3600 * 1000
-        loops: Animation.Infinite
-        running: true
+    Beat {
+        id: beat
     }
 
     Repeater {

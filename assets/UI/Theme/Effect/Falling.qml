@@ -1,8 +1,9 @@
 import QtQuick
+import Zeil
 
 // Small things that drift down (or, with a negative `fall`, up) the screen in a gentle sway, each on its own beat.
-// One clock moves them all, and they take a new place only `rate` times a second: they move slowly, and a still
-// page then draws far fewer frames.
+// They move on the game's beat, `rate` times a second at most: they move slowly, and a still page then draws only
+// on the beat.
 Item {
     id: field
 
@@ -18,18 +19,13 @@ Item {
     property real fade: 0.85
     property int rate: 24
 
-    property real clock  // seconds, from 0
-    readonly property real tick: Math.floor(clock * rate) / rate
+    readonly property real clock: beat.time  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate + 0.001) / rate
 
     anchors.fill: parent
 
-    // An hour, and then each thing leaps once to where its beat starts again.
-    NumberAnimation on clock  {
-        from: 0
-        to: 3600
-        duration: 3600 * 1000
-        loops: Animation.Infinite
-        running: true
+    Beat {
+        id: beat
     }
 
     Repeater {

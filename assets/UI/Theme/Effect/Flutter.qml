@@ -2,8 +2,8 @@ import QtQuick
 import Zeil
 
 // A few butterflies that wander above the ground in short flights with pauses.
-// One clock beats all their wings, and they move and flap only `rate` times a second, so that a still page draws few
-// frames.
+// Their wings beat and they move on the game's beat, `rate` times a second at most, so that a still page draws only
+// on the beat.
 Item {
     id: field
 
@@ -13,19 +13,15 @@ Item {
     property real upper: 0.55
     property int rate: 24
 
-    property real clock  // seconds, from 0
-    readonly property real tick: Math.floor(clock * rate) / rate
+    readonly property real clock: beat.time  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate + 0.001) / rate
     // The wings close to 0.4 of their size in 0.18 s and open again as fast.
     readonly property real wings: 0.4 + 0.6 * Math.abs(tick % 0.36 / 0.18 - 1)
 
     anchors.fill: parent
 
-    NumberAnimation on clock  {
-        from: 0
-        to: 3600
-        duration: 3600 * 1000
-        loops: Animation.Infinite
-        running: true
+    Beat {
+        id: beat
     }
 
     Repeater {
@@ -38,7 +34,7 @@ Item {
 
             anchors.fill: parent  // ButterFly keeps its flights within a box around the middle of this
 
-            // ButterFly flies this a frame at a time. It draws nothing: the butterfly follows it `rate` times a second.
+            // ButterFly flies this on the beat. It draws nothing: the butterfly follows it `rate` times a second.
             Item {
                 id: course
 

@@ -1,7 +1,8 @@
 import QtQuick
+import Zeil
 
 // A wide band of light that breathes slowly: the aurora, or mist over a moor.
-// One clock drives it, and it changes only `rate` times a second, so that a still page draws few frames.
+// It changes on the game's beat, `rate` times a second at most, so that a still page draws only on the beat.
 Item {
     id: band
 
@@ -11,18 +12,13 @@ Item {
     property real strength: 0.35
     property int rate: 24
 
-    property real clock  // seconds, from 0
-    readonly property real tick: Math.floor(clock * rate) / rate
+    readonly property real clock: beat.time  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate + 0.001) / rate
 
     anchors.fill: parent
 
-    // An hour, and then the band leaps once to where its breath starts again.
-    NumberAnimation on clock  {
-        from: 0
-        to: 3600
-        duration: 3600 * 1000
-        loops: Animation.Infinite
-        running: true
+    Beat {
+        id: beat
     }
 
     Rectangle {

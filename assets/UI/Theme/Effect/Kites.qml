@@ -1,8 +1,8 @@
 import QtQuick
+import Zeil
 
 // Kites on their strings, swaying in the wind, each in a lane of its own within the open sky.
-// One clock moves them all, and they take a new place only `rate` times a second, so that a still page draws few
-// frames.
+// They move on the game's beat, `rate` times a second at most, so that a still page draws only on the beat.
 Item {
     id: field
 
@@ -21,8 +21,8 @@ Item {
     // How far down the sky each kite flies, from 0 for the first to `lower` for the last.
     property real lower: 0.3
 
-    property real clock  // seconds, from 0
-    readonly property real tick: Math.floor(clock * rate) / rate
+    readonly property real clock: beat.time  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate + 0.001) / rate
 
     // The diamond and the square that holds it.
     readonly property real side: size * 1.6
@@ -32,13 +32,8 @@ Item {
 
     anchors.fill: parent
 
-    // An hour, and then each kite leaps once to where its sway starts again.
-    NumberAnimation on clock  {
-        from: 0
-        to: 3600
-        duration: 3600 * 1000
-        loops: Animation.Infinite
-        running: true
+    Beat {
+        id: beat
     }
 
     Repeater {

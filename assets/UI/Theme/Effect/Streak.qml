@@ -1,25 +1,22 @@
 import QtQuick
+import Zeil
 
 // Now and then a shooting star crosses the upper sky.
-// One clock drives it, and it moves only `rate` times a second, so that a still page draws few frames.
+// It moves on the game's beat, `rate` times a second at most, so that a still page draws only on the beat.
 Item {
     id: sky
 
     property int rate: 24
 
-    property real clock  // seconds, from 0
-    readonly property real tick: Math.floor(clock * rate) / rate
+    readonly property real clock: beat.time  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate + 0.001) / rate
     // Into its flight, from 0 to 1, after a pause of 3.5 s; outside it the star is hidden and keeps still.
     readonly property real flight: Math.max(0, (tick % 4.4 - 3.5) / 0.9)
 
     anchors.fill: parent
 
-    NumberAnimation on clock  {
-        from: 0
-        to: 3600
-        duration: 3600 * 1000
-        loops: Animation.Infinite
-        running: true
+    Beat {
+        id: beat
     }
 
     Rectangle {

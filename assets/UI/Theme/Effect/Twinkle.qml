@@ -1,7 +1,8 @@
 import QtQuick
+import Zeil
 
 // Points of light that glow and fade in turn: stars, sparkles, fireflies (which also wander a little).
-// One clock drives them all, and they change only `rate` times a second, so that a still page draws few frames.
+// They change on the game's beat, `rate` times a second at most, so that a still page draws only on the beat.
 Item {
     id: field
 
@@ -13,8 +14,8 @@ Item {
     property real wander: 0
     property int rate: 24
 
-    property real clock  // seconds, from 0
-    readonly property real tick: Math.floor(clock * rate) / rate
+    readonly property real clock: beat.time  // seconds, from 0
+    readonly property real tick: Math.floor(clock * rate + 0.001) / rate
 
     // From 0 to 1 over [0, 1], slow at both ends.
     function ease(along) {
@@ -23,13 +24,8 @@ Item {
 
     anchors.fill: parent
 
-    // An hour, and then each light leaps once to where its beat starts again.
-    NumberAnimation on clock  {
-        from: 0
-        to: 3600
-        duration: 3600 * 1000
-        loops: Animation.Infinite
-        running: true
+    Beat {
+        id: beat
     }
 
     Repeater {

@@ -1,5 +1,6 @@
 #include "game/home/themes/butter_fly.h"
 
+#include "engine/anim/beat.h"
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/register.h"
@@ -8,7 +9,12 @@ namespace zg {
 
 ZG_REGISTER(ButterFly)
 
-void ButterFly::OnStart() { DrawValues(); }
+void ButterFly::OnStart() {
+  DrawValues();
+  Beat::Struck().Connect(this, [this](float seconds) {
+    if (IsActiveAndEnabled()) Fly(seconds);
+  });
+}
 
 // Every flight starts towards positive x and y; the edges turn it.
 void ButterFly::DrawValues() {
@@ -19,15 +25,14 @@ void ButterFly::DrawValues() {
   vel_y = step(random_);
 }
 
-void ButterFly::Update() {
-  const float delta = Time::Delta();
-  timeCounter1 += delta;
+void ButterFly::Fly(float seconds) {
+  timeCounter1 += seconds;
   Vec2 position = node().LocalPosition() * Node::kPixelsPerUnit;
   if (timeCounter1 < moveTime) {
-    // A fixed step a frame, as the flight's length is counted in frames of the same rate.
-    position += Vec2{vel_x, vel_y};
+    // The step of each frame that the beat stands for, so that it flies as fast as in a frame at a time.
+    position += Vec2{vel_x, vel_y} * (seconds * Time::kFrameRate);
   } else {
-    timeCounter2 += delta;
+    timeCounter2 += seconds;
     if (timeCounter2 > stopTime) {
       DrawValues();
       timeCounter1 = 0;

@@ -22,7 +22,7 @@ class ButterFly : public Component {
 
   float stopTime = 0;
   float moveTime = 0;
-  float vel_x = 0;  ///< Design pixels a frame; the sign flips at the edges.
+  float vel_x = 0;  ///< Design pixels a frame of 60 a second; the sign flips at the edges.
   float vel_y = 0;
   float vel_z = 0;
   float timeCounter1 = 0;
@@ -30,7 +30,8 @@ class ButterFly : public Component {
 
  private:
   void OnStart() override;
-  void Update() override;
+  /// A step of its flight, on the beat.
+  void Fly(float seconds);
 
   // Its own stream: a decoration must not shift the game's draws, which make the boards.
   static inline unsigned instances_ = 0;
