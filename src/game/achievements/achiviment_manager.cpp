@@ -45,19 +45,6 @@ QString Title(const AchievementConfig& config) {
 
 bool IsSet(const QString& text) { return !text.isEmpty() && text.trimmed() != "-1"; }
 
-// A mission that counts play of a feature waits until the player has that feature: the row stays unopened, so it
-// opens later while its window allows.
-bool HasFeaturesOf(const AchievementConfig& config) {
-  const auto unlocked = [](E_FunctionConfig feature) {
-    return DataManager::Player().CurrentLevel >= ConstantData::Instance().GetFunctionUnlockLevel(feature);
-  };
-  if ((IsSet(config.tournamentRank) || IsSet(config.tournamentScore)) &&
-      !unlocked(E_FunctionConfig::E_Tournament_Unlock_Level)) {
-    return false;
-  }
-  return !IsSet(config.dailyInterval) || unlocked(E_FunctionConfig::E_DailyLevel_Unlock_Leve);
-}
-
 bool IsPlayCountedLevel() {
   return CommonMethod::IsPlayNewMainLevelOrMasterLevel() || CommonMethod::IsPlayDailyLevel();
 }
@@ -75,7 +62,8 @@ AchivimentManager::~AchivimentManager() = default;
 // Starting and stopping
 
 void AchivimentManager::Init() {
-  DataManager::Player().SetItemOwner([](int id) { return CommonMethod::GetItemType(id) == ItemType::Medal; },
+  DataManager::Player().SetItemOwner(PlayerData::ItemOwnerKind::Medal,
+                                     [](int id) { return CommonMethod::GetItemType(id) == ItemType::Medal; },
                                      [](int id, int amount, PropFrom) { Instance().AddMedal(id, amount); });
   MissionLooks::Register();
   LoadMedals();
@@ -238,7 +226,7 @@ void AchivimentManager::Unregister(AchivimentTaskBase* task) {
 void AchivimentManager::OpenDueRows() {
   const QDateTime now = AchivimentTime::Now();
   for (const AchievementConfig& config : configs_) {
-    if (history_.contains(config.Id) || (!IsOpenModule() && config.Id != 1) || !HasFeaturesOf(config)) continue;
+    if (history_.contains(config.Id) || (!IsOpenModule() && config.Id != 1)) continue;
     if (IsSet(config.startTime)) {
       const auto start = AchivimentTime::ParseConfigTime(config.startTime);
       const auto end = AchivimentTime::ParseConfigTime(config.endTime);

@@ -108,7 +108,7 @@ void HeadFrameManager::Init() {
     HeadFrameManager* frames = Existing();
     return frames ? frames->HeadFrameTaskConfigs() : std::span<const HeadFrameConfig>();
   });
-  DataManager::Player().SetItemOwner(&CommonMethod::IsHeadFrameChip, [](int id, int amount, PropFrom from) {
+  DataManager::Player().SetItemOwner(PlayerData::ItemOwnerKind::HeadFrameChip, &CommonMethod::IsHeadFrameChip, [](int id, int amount, PropFrom from) {
     Instance().ChipTask(ToText(CommonMethod::GetFrameIDByChipID(id)), amount, from);
   });
   UIProp::SetChipCounter(ItemType::HeadFrame, [](int frameId) {

@@ -49,7 +49,7 @@ void HeadIconManager::Init() {
     HeadIconManager* icons = Existing();
     return icons ? icons->Configs() : std::span<const HeadIconConfig>();
   });
-  DataManager::Player().SetItemOwner(&CommonMethod::IsHeadIconChip, [](int id, int amount, PropFrom from) {
+  DataManager::Player().SetItemOwner(PlayerData::ItemOwnerKind::HeadIconChip, &CommonMethod::IsHeadIconChip, [](int id, int amount, PropFrom from) {
     Instance().GetHeadIconChip(CommonMethod::GetHeadIconIDByChipID(id), amount, from);
   });
   UIProp::SetChipCounter(ItemType::HeadIcon, [](int iconId) {
