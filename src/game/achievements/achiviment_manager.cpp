@@ -45,6 +45,19 @@ QString Title(const AchievementConfig& config) {
 
 bool IsSet(const QString& text) { return !text.isEmpty() && text.trimmed() != "-1"; }
 
+// A mission that counts play of a feature waits until the player has that feature: the row stays unopened, so it
+// opens later while its window allows.
+bool HasFeaturesOf(const AchievementConfig& config) {
+  const auto unlocked = [](E_FunctionConfig feature) {
+    return DataManager::Player().CurrentLevel >= ConstantData::Instance().GetFunctionUnlockLevel(feature);
+  };
+  if ((IsSet(config.tournamentRank) || IsSet(config.tournamentScore)) &&
+      !unlocked(E_FunctionConfig::E_Tournament_Unlock_Level)) {
+    return false;
+  }
+  return !IsSet(config.dailyInterval) || unlocked(E_FunctionConfig::E_DailyLevel_Unlock_Leve);
+}
+
 bool IsPlayCountedLevel() {
   return CommonMethod::IsPlayNewMainLevelOrMasterLevel() || CommonMethod::IsPlayDailyLevel();
 }
@@ -226,7 +239,7 @@ void AchivimentManager::Unregister(AchivimentTaskBase* task) {
 void AchivimentManager::OpenDueRows() {
   const QDateTime now = AchivimentTime::Now();
   for (const AchievementConfig& config : configs_) {
-    if (history_.contains(config.Id) || (!IsOpenModule() && config.Id != 1)) continue;
+    if (history_.contains(config.Id) || (!IsOpenModule() && config.Id != 1) || !HasFeaturesOf(config)) continue;
     if (IsSet(config.startTime)) {
       const auto start = AchivimentTime::ParseConfigTime(config.startTime);
       const auto end = AchivimentTime::ParseConfigTime(config.endTime);

@@ -17,7 +17,6 @@ namespace zg {
 
 class PlayerData;
 struct ConfigLoader;
-struct DiscountLocalData;
 
 /// The one owner of the databases: configuration queries, the player's record and the key-value store.
 class DataManager : public Singleton<DataManager> {
@@ -77,9 +76,6 @@ class DataManager : public Singleton<DataManager> {
   int GetInt(const QString& key, int defaultValue = 0);
   bool GetBool(const QString& key, bool defaultValue = false);
   QString GetString(const QString& key, const QString& defaultValue = {});
-
-  /// Writes the discount counters, each by update or insert. False, with nothing written, on a failure.
-  bool UpdateDynamicData(const std::map<int, DiscountLocalData>& discounts);
 
  private:
   /// Opens `connection`, and replaces it when a newer copy arrives.

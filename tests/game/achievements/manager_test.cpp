@@ -168,8 +168,8 @@ TEST(AchivimentManager, OpensOnlyTheLoginRowBeforeTheModuleUnlocks) {
   EXPECT_EQ(Missions().GetCurLimitTimeState(), 0);
 }
 
-// A mission opens by its calendar alone: one that counts tournaments opens also for a player who has none yet.
-TEST(AchivimentManager, OpensATournamentMissionByItsCalendarAlone) {
+// A mission that counts tournaments waits for the level at which they open, and opens after it while its window lasts.
+TEST(AchivimentManager, OpensATournamentMissionOnlyForAPlayerWhoHasTournaments) {
   struct Case {
     QDate day;
     int task;
@@ -179,9 +179,20 @@ TEST(AchivimentManager, OpensATournamentMissionByItsCalendarAlone) {
     SCOPED_TRACE(round.task);
     GameDriver game(OnDay(round.day, MissionsOpen(25)));
     const int tournaments =
-        ConstantData::Instance().GetFunctionUnlockLevel(E_FunctionConfig::E_TournamentSeason_Unlock_level);
+        ConstantData::Instance().GetFunctionUnlockLevel(E_FunctionConfig::E_Tournament_Unlock_Level);
     ASSERT_TRUE(Missions().IsOpenModule());
     ASSERT_LT(DataManager::Player().CurrentLevel, tournaments);
+    EXPECT_FALSE(Missions().GetAchivimentTask(round.task));
+    EXPECT_FALSE(Missions().GetHistoryProgresses().contains(round.task));  // so it may still open
+    EXPECT_EQ(Missions().GetCurLimitTimeState(), 0);
+
+    BoardPlayer player(game);
+    player.StartLevel();
+    player.WinLevel();
+    ASSERT_GE(DataManager::Player().CurrentLevel, tournaments);
+    // The rows are looked at as the next level ends, or when the home page opens.
+    player.StartLevel();
+    player.SolveLevel();
     EXPECT_TRUE(Missions().GetAchivimentTask(round.task));
   }
 }

@@ -8,9 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/environment.h"
 #include "engine/base/text.h"
-#include "game/data/records/discount_local_data.h"
 #include "game/data/records/player_prefs_data.h"
-#include "game/data/data_manager.h"
 #include "platform/preferences/file_preference_store.h"
 #include "platform/service.h"
 #include "support/game_driver.h"
@@ -116,21 +114,6 @@ TEST(PlayerPrefsData, RoundsHalvesToEvenAndStoresDatesAsSeconds) {
   DeviceClock::SetZone(QTimeZone(3600));
   EXPECT_EQ(row.SetDateTime(QDateTime(QDate(1970, 1, 2), QTime(0, 0), Qt::UTC)).TextValue, "86400");
   EXPECT_EQ(row.GetDateTime(), QDateTime(QDate(1970, 1, 2), QTime(1, 0), Qt::UTC));
-}
-
-TEST(DiscountLocalData, CountersAreWrittenByUpdateOrInsert) {
-  test::GameDriver game;
-  DataManager& data = DataManager::Instance();
-  DiscountLocalData first(1, 2);
-  first.AddCount(3);
-  ASSERT_TRUE(data.UpdateDynamicData({{1, first}, {2, DiscountLocalData(2, 7)}}));
-  first.TimeUp();
-  ASSERT_TRUE(data.UpdateDynamicData({{1, first}}));
-
-  const auto stored = data.LocalSQLite3Operate().SelectDictT<DiscountLocalData>();
-  ASSERT_EQ(stored.size(), 2U);
-  EXPECT_EQ(stored.at(1).ToString(), "Id = 1, Count = 0, ");
-  EXPECT_EQ(stored.at(2).ToString(), "Id = 2, Count = 7, ");
 }
 
 }  // namespace

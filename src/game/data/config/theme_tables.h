@@ -29,28 +29,6 @@ struct ThemeConfig {
   ZG_COLUMN(QString, Hint3);
 };
 
-/// The columns of `ThemeConfig` that a themed element can name, by their position.
-enum class ThemeConfigEnum {
-  BgTop = 2,
-  BgBottom,
-  CloseBtn,
-  CharColor,
-  SelectCellBg,
-  UnlockLevel,
-  MapIcon,
-  BgName,
-  ThemeName,
-  BtnTop,
-  BtnBottom,
-  WordTop,
-  WordBottom,
-  AnswerTop,
-  AnswerBottom,
-  Cell,
-  CellSelected,
-  Hint3,
-};
-
 /// A label's text and its colour under each theme.
 struct ThemeTextColorConfig {
   ZG_TABLE(ThemeTextColorConfig);

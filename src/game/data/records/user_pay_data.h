@@ -23,14 +23,4 @@ struct UserPayData {
   void SetIndex(int index) { UIndex = index; }
 };
 
-/// A counter of purchases. No table holds it; its key would be numbered by the database.
-struct PurcherData {
-  ZG_TABLE(PurcherData);
-  ZG_COLUMN(int, Id);
-  ZG_COLUMN(int, Count);
-
-  PurcherData() = default;
-  PurcherData(int id, int count) : Id(id), Count(count) {}
-};
-
 }  // namespace zg

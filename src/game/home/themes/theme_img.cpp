@@ -80,34 +80,34 @@ void ThemeConfigColor::UpdateTheme(const ThemeConfig& theme) {
 }
 
 QString ThemeConfigColor::ColumnColor(const ThemeConfig& theme, int column) {
-  switch (static_cast<ThemeConfigEnum>(column)) {
-    case ThemeConfigEnum::BgTop:
+  switch (column) {
+    case 2:
       return theme.BgTop;
-    case ThemeConfigEnum::BgBottom:
+    case 3:
       return theme.BgBottom;
-    case ThemeConfigEnum::CloseBtn:
+    case 4:
       return theme.CloseBtn;
-    case ThemeConfigEnum::CharColor:
+    case 5:
       return theme.CharColor;
-    case ThemeConfigEnum::SelectCellBg:
+    case 6:
       return theme.SelectCellBg;
-    case ThemeConfigEnum::BtnTop:
+    case 11:
       return theme.BtnTop;
-    case ThemeConfigEnum::BtnBottom:
+    case 12:
       return theme.BtnBottom;
-    case ThemeConfigEnum::WordTop:
+    case 13:
       return theme.WordTop;
-    case ThemeConfigEnum::WordBottom:
+    case 14:
       return theme.WordBottom;
-    case ThemeConfigEnum::AnswerTop:
+    case 15:
       return theme.AnswerTop;
-    case ThemeConfigEnum::AnswerBottom:
+    case 16:
       return theme.AnswerBottom;
-    case ThemeConfigEnum::Cell:
+    case 17:
       return theme.Cell;
-    case ThemeConfigEnum::CellSelected:
+    case 18:
       return theme.CellSelected;
-    case ThemeConfigEnum::Hint3:
+    case 19:
       return theme.Hint3;
     default:
       return {};
