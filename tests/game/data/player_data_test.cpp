@@ -191,7 +191,7 @@ TEST(TimeLimitProp, RefusesCountedPropsAndEndsAnExpiryItCannotRead) {
     QStringList lines;
   } log;
 
-  props.AddProp(ConfigData::HINT_ID1, 30);
+  props.AddProp(ConfigData::HINT_ID1, 30, PropFrom::Shop);
   EXPECT_EQ(props.GetRemainSeconds(ConfigData::HINT_ID1), 0);
   EXPECT_EQ(log.lines.filter("10002 is not time limit prop!").size(), 2);
   EXPECT_EQ(data.GetInt(TimeLimitPropManager::RemainSecondsKey(ConfigData::HINT_ID1), -1), -1);
