@@ -7,7 +7,6 @@
 #include <charconv>
 
 #include "engine/base/environment.h"
-
 #include "platform/preferences/preference_store.h"
 #include "platform/service.h"
 

@@ -41,7 +41,9 @@ constexpr float kHighestPanel = 1800;
 // The top bar above the panel and its title, and the banner below.
 constexpr float kScreenRoom = 520;
 
-QDateTime EndTime(const WheelConfig& row) { return CommonMethod::TryParseDateTime(row.endTime, WheelManager::TIME_FORMAT); }
+QDateTime EndTime(const WheelConfig& row) {
+  return CommonMethod::TryParseDateTime(row.endTime, WheelManager::TIME_FORMAT);
+}
 
 }  // namespace
 

@@ -68,8 +68,9 @@ int WheelManager::MissingChips(int chipId, WheelBuyItemType type) {
 }
 
 void WheelManager::Init() {
-  DataManager::Player().SetItemOwner(PlayerData::ItemOwnerKind::FreeSpin, [](int id) { return id == kFreeSpinId; },
-                                     [](int, int amount, PropFrom) { Instance().AddLevelFreeCount(amount); });
+  DataManager::Player().SetItemOwner(
+      PlayerData::ItemOwnerKind::FreeSpin, [](int id) { return id == kFreeSpinId; },
+      [](int, int amount, PropFrom) { Instance().AddLevelFreeCount(amount); });
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, [this] {
     if (mInited) return;
     mInited = true;
