@@ -8,11 +8,14 @@ Checkable {
     property alias textId: caption.textId
     property alias marked: mark.visible
     property alias dot: mark
+    property alias label: caption
+    property alias plateColor: plate.color
 
     width: (parent as TabRow).tabWidth
     group: (parent as TabRow).group
 
     Plate {
+        id: plate
         anchors.fill: parent
         anchors.margins: 8
         radius: Style.round

@@ -30,6 +30,9 @@ struct Settings {
   QString patchPublicKey;
 
   QString wiktionaryUrl = "https://de.wiktionary.org";
+  QString wiktionaryFrUrl = "https://fr.wiktionary.org";
+  QString wikipediaFrUrl = "https://fr.wikipedia.org";
+  QString dictionaryUrl = "https://dictionary.zeilgrund.example";  ///< The dictionary service, which has "/api/...".
   QString storeUrl = "https://play.google.com";
   QString publisherUrl = "https://zeilgrund.example";  ///< Has the pages "/terms" and "/privacy".
   QString supportMail = "hilfe@zeilgrund.example";

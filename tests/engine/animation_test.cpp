@@ -97,6 +97,23 @@ TEST_F(Animations, AnAnimatorFollowsItsBoolsAndTriggersAndResetsInAPool) {
   EXPECT_EQ(tile.GetColor(), Color::Parse("#000000FF"));
 }
 
+// At speed 0 a clip shows the moment that it is played at and stays there, so that a look can follow a value.
+TEST_F(Animations, AClipPlayedAtSpeedZeroHoldsItsMoment) {
+  const Node cell = MakeInline(R"(Slab {
+    Animator { Clip { name: "scroll"; length: 1; Track { property: "scale"; values: [0.5, 1, 0.5]; easing: Easing.Linear } } }
+  })");
+  const Animator animator = cell;
+  animator.Play("scroll", 0.25F, 0);
+  driver.Advance(2);
+  EXPECT_NEAR(cell.Scale().x, 0.75, 0.01);
+  animator.Play("scroll", 0.5F, 0);
+  driver.Advance(0.5);
+  EXPECT_NEAR(cell.Scale().x, 1, 0.01);
+  animator.Play("scroll", 0.5F);  // at the usual speed it runs on to its end
+  driver.Advance(1);
+  EXPECT_NEAR(cell.Scale().x, 0.5, 0.01);
+}
+
 TEST_F(Animations, AnAnimatorMakesItsClipsWhenEnabledOrOnDemandWhenOneFirstStarts) {
   const Node lazy = MakeInline(R"(Slab { property int made: 0
     Animator { onDemand: true

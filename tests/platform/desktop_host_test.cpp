@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "engine/base/environment.h"
 #include "platform/journal.h"
@@ -35,6 +37,33 @@ TEST_F(DesktopHostTest, OpensWebAddressesOnly) {
     EXPECT_THROW(host.OpenUrl(url), std::invalid_argument) << url;
   }
   EXPECT_EQ(Journal::Read(DesktopHost::kLinks), std::vector{Json::object({{"url", "https://example.org/a?b=c"}})});
+}
+
+TEST_F(DesktopHostTest, ALinkCountsAsOpenedOnlyWhenTheOpenerTookIt) {
+  const QString url = "https://example.org/terms?a=b c";
+  struct Case {
+    const char* script;
+    bool opened;
+  };
+  for (const auto& [script, opened] :
+       {Case{"echo \"$1\" >\"$0.url\"; exit 0", true}, Case{"echo 'no method available' >&2; exit 3", false},
+        Case{"kill -9 $$", false}, Case{"echo \"$1\" >\"$0.url\"; exec sleep 5", true}}) {
+    const QString opener = dir.filePath("opener");
+    QFile::remove(opener + ".url");
+    QFile file(opener);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("#!/bin/sh\n") + script + "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(DesktopHost::OpenWith(opener, QUrl(url)), opened) << script;
+    if (opened) {
+      QFile handed(opener + ".url");
+      ASSERT_TRUE(handed.open(QIODevice::ReadOnly)) << script;
+      EXPECT_EQ(handed.readAll().trimmed(), QUrl(url).toEncoded()) << script;
+    }
+  }
+  EXPECT_FALSE(DesktopHost::OpenWith(dir.filePath("no-such-opener"), QUrl(url)));
 }
 
 TEST_F(DesktopHostTest, TheJournalKeepsOnlyItsNewestEntries) {

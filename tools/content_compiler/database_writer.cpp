@@ -15,7 +15,7 @@ void Require(bool succeeded, sqlite3* database) {
 
 void WriteTable(sqlite3* database, const Table& table) {
   // Not a primary key, which would take the rowid's place: the game relies on the order of the rows.
-  const QByteArray create = CreateTableStatement(table.Layout(), "UNIQUE NOT NULL").toUtf8();
+  const QByteArray create = CreateTableStatement(table.Layout()).toUtf8();
   Require(sqlite3_exec(database, create.constData(), nullptr, nullptr, nullptr) == SQLITE_OK, database);
 
   sqlite3_stmt* insert = nullptr;

@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "engine/widgets/widgets.h"
 #include "gallery.h"
 #include "game/tournament/championship_manager.h"
 #include "game/tournament/run/champship.h"
@@ -28,6 +29,15 @@ ZG_PICTURE(UIChampionshipRank, Weekend()) {
   JoinRoom(game);
   game.OpenPage("UIChampionshipRank");
   game.Advance(2);
+}
+
+// Scrolled to the top: the medals of the first three, and the own row held at the bottom edge.
+ZG_PICTURE(UIChampionshipRankTop, Weekend()) {
+  JoinRoom(game);
+  game.OpenPage("UIChampionshipRank");
+  game.Advance(2);
+  ScrollView(GameDriver::Find("UIChampionshipRank", "").FindDescendant("ScrollView")).SetOffset(0);
+  game.Advance(0.5);
 }
 
 ZG_PICTURE(UITourReward, Weekend()) {

@@ -20,6 +20,9 @@ Page {
             width: 1040
             height: 800
             titleId: 116060
+            // A panel higher than the room between the title's place and the advertising strip is shown smaller.
+            anchors.verticalCenterOffset: -75
+            scale: Math.min(1, (parent.height - 420) / height)
 
             Row {
                 objectName: "Balance"

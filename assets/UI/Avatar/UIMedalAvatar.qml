@@ -11,6 +11,8 @@ Page {
         iconCellTemplate: iconTemplate
         iconTab: iconsTab
         frameTab: framesTab
+        iconTabLabel: iconsTab.label
+        frameTabLabel: framesTab.label
         iconPanel: iconView
         framePanel: frameView
         iconRedPoint: iconsTab.dot
@@ -42,12 +44,16 @@ Page {
                     id: iconsTab
                     objectName: "Case1"
                     textId: 116021
+                    label.objectName: "TextUnclick"
+                    plateColor: Style.plum
                     dot.objectName: "HeadTipBtn"
                 }
                 Tab {
                     id: framesTab
                     objectName: "Case2"
                     textId: 116022
+                    label.objectName: "TextUnclick"
+                    plateColor: Style.plum
                     dot.objectName: "HeadIconTipBtn"
                 }
             }

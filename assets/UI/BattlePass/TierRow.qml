@@ -2,7 +2,8 @@ import QtQuick
 import Zeil
 import kit
 
-// One tier of the pass: the points it needs, its free rewards on the left and its paid rewards on the right.
+// One tier of the pass: the points it needs in the middle, on the bar; its free rewards on the left and its paid ones
+// on the right, each paid reward a copy of one of the three styles below.
 Item {
     width: 900
     height: 240
@@ -26,14 +27,31 @@ Item {
         }
     }
 
-    component Slot: Item {
+    component Claimed: Icon {
+        anchors {
+            right: parent.right
+            top: parent.top
+        }
+        size: 52
+        emoji: "✅"
+        visible: false
+    }
+    component FreeSlot: Item {
         width: 150
-        height: 150
+        height: 146
+        Picture {
+            objectName: "Gold"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            width: 112
+            height: 112
+        }
         Picture {
             objectName: "Item"
-            anchors.centerIn: parent
-            width: 104
-            height: 104
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+            width: 96
+            height: 96
         }
         Label {
             objectName: "Count"
@@ -44,7 +62,20 @@ Item {
             size: Style.smallText
             color: Style.ink
         }
-        // A new season's rewards pop up once their row has come in.
+        Claimed {
+            objectName: "Get"
+        }
+    }
+    // A paid reward: its picture, its count, the claimed mark and the lock of an unbought pass.
+    component PaidCopy: Item {
+        id: copy
+        default property alias art: picture.data
+        property alias pictureSize: picture.width
+        property alias source: picture.source
+
+        width: 150
+        height: 146
+
         Animator {
             Clip {
                 name: "play"
@@ -57,96 +88,146 @@ Item {
                 }
             }
         }
-    }
-    component Mark: Icon {
-        anchors {
-            right: parent.right
-            top: parent.top
-            margins: 12
+        Item {
+            objectName: "Panel"
+            anchors.fill: parent
+            Picture {
+                id: picture
+                objectName: "Image"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 54 - height / 2
+                width: 104
+                height: width
+            }
+            Item {
+                objectName: "TGL"
+                anchors.fill: parent
+                Label {
+                    objectName: "text"
+                    anchors {
+                        horizontalCenter: parent.horizontalCenter
+                        bottom: parent.bottom
+                    }
+                    size: Style.smallText
+                    color: Style.ink
+                }
+                Claimed {
+                    objectName: "Get"
+                }
+                Icon {
+                    objectName: "Lock"
+                    anchors {
+                        left: parent.left
+                        top: parent.top
+                    }
+                    size: 52
+                    emoji: "🔒"
+                    visible: false
+                }
+            }
         }
-        size: 56
+    }
+    component ClaimHolder: Item {
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            bottom: parent.bottom
+            bottomMargin: -40
+        }
+        width: 260
+        height: 84
         visible: false
+        Button {
+            objectName: "Button"
+            anchors.fill: parent
+            size: Style.smallText + 4
+            textId: 116031
+        }
     }
 
     Card {
         objectName: "FreePanel"
         x: 0
-        y: 10
-        width: 380
-        height: 220
+        y: 8
+        width: 360
+        height: 196
         color: Style.sand
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 6
             spacing: 8
-            Slot {
+            FreeSlot {
                 objectName: "Free1"
             }
-            Slot {
+            FreeSlot {
                 objectName: "Free2"
             }
         }
-        Mark {
-            objectName: "FreeGet"
-            emoji: "✅"
-        }
-        TextButton {
+        ClaimHolder {
             objectName: "FreeClaim"
-            anchors {
-                horizontalCenter: parent.horizontalCenter
-                bottom: parent.bottom
-                bottomMargin: -34
-            }
-            textId: 116031
-            visible: false
         }
     }
-    Dot {
+    // Where the bar passes: the tier's points while it is locked, a plain stop once it is reached.
+    Slab {
         anchors.centerIn: parent
         width: 110
-        color: Style.plum
+        height: width
+        radius: Style.round
+        color: level.visible ? Style.plum : Style.amber
+        borderColor: Style.cream
+        borderWidth: 6
         Label {
+            id: level
             objectName: "Level"
             anchors.centerIn: parent
-            size: Style.largeText
+            size: Style.largeText - 6
             color: Style.white
         }
     }
     Card {
         objectName: "PayPanel"
         x: parent.width - width
-        y: 10
-        width: 380
-        height: 220
+        y: 8
+        width: 360
+        height: 196
         color: "#FFE9B0"
         Row {
+            objectName: "PayList"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 6
             spacing: 8
-            Slot {
-                objectName: "Pay1"
+            Prototype {
+                objectName: "PropStyle"
+                // The item's own template is put on the glow at a smaller scale.
+                PaidCopy {
+                    pictureSize: 220
+                    source: "kit/art/glow"
+                }
             }
-            Slot {
-                objectName: "Pay2"
+            Prototype {
+                objectName: "IconStyle"
+                PaidCopy {
+                }
+            }
+            Prototype {
+                objectName: "ThemeStyle"
+                PaidCopy {
+                    Label {
+                        objectName: "Text"
+                        anchors {
+                            horizontalCenter: parent.horizontalCenter
+                            bottom: parent.bottom
+                            bottomMargin: -8
+                        }
+                        width: 150
+                        size: Style.smallText - 6
+                        color: Style.plum
+                        elide: Text.ElideRight
+                    }
+                }
             }
         }
-        Mark {
-            objectName: "PayGet"
-            emoji: "✅"
-        }
-        Mark {
-            objectName: "PayLock"
-            emoji: "🔒"
-        }
-        TextButton {
+        ClaimHolder {
             objectName: "PayClaim"
-            anchors {
-                horizontalCenter: parent.horizontalCenter
-                bottom: parent.bottom
-                bottomMargin: -34
-            }
-            textId: 116031
-            visible: false
         }
     }
 }

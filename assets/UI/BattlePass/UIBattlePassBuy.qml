@@ -18,15 +18,11 @@ Page {
         banner: bannerPicture.image
     }
 
+    // The slot that a preview's picture sits in, hidden with it.
     component Prize: Card {
-        default property alias art: holder.data
         width: 250
         height: 250
         color: "#FFE9B0"
-        Item {
-            id: holder
-            anchors.fill: parent
-        }
     }
 
     Panel {

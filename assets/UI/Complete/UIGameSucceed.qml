@@ -378,8 +378,17 @@ Item {
             textId: 106010
             visible: false
             UIChampionshipEntry {
+                champid: tourId
                 countDownText: tourTime
                 rankText: tourRank
+            }
+            // The tournament's number below the player's place in it.
+            Badge {
+                id: tourId
+                objectName: "ChampId"
+                x: 124
+                y: 100
+                color: Style.plum
             }
             Badge {
                 id: tourRank

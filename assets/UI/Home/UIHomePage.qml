@@ -83,8 +83,17 @@ Page {
                 emoji: "🏆"
                 textId: 106010
                 UIChampionshipEntry {
+                    champid: tourId
                     countDownText: tourTime
                     rankText: tourRank
+                }
+                // The tournament's number below the player's place in it.
+                Badge {
+                    id: tourId
+                    objectName: "ChampId"
+                    x: 100
+                    y: 50
+                    color: Style.plum
                 }
                 Badge {
                     id: tourRank

@@ -140,15 +140,39 @@ Item {
         Item {
             Prototype {
                 id: crownCell
+                // A crown shrinks and fades from the middle of the list towards its edges.
                 Item {
+                    id: cellRoot
+
                     width: 250
                     height: 250
+                    UICrownCell {
+                        animator: cellRoot
+                        crownIcon: holder
+                    }
                     Item {
+                        id: holder
                         objectName: "Crown"
                         x: 25
                         y: 40
                         width: 200
                         height: 170
+                    }
+                    Animator {
+                        Clip {
+                            name: "scroll"
+                            length: 1
+                            Track {
+                                property: "scale"
+                                values: [0.66, 1, 0.66]
+                                easing: Easing.Linear
+                            }
+                            Track {
+                                property: "opacity"
+                                values: [0.53, 1, 0.53]
+                                easing: Easing.Linear
+                            }
+                        }
                     }
                 }
             }

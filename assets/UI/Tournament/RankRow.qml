@@ -40,33 +40,41 @@ Card {
         x: Style.gap
         width: 100
         height: parent.height
+        // The place always shows; a medal of the first three stands above it.
         Label {
             id: rank
             objectName: "RankNo"
-            anchors.centerIn: parent
-            size: Style.titleText
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: badges.shown ? 40 : 0
+            size: badges.shown ? Style.smallText : Style.titleText
             color: Style.plum
         }
         Item {
             id: badges
+
+            readonly property bool shown: children[0].visible || children[1].visible || children[2].visible
+
             objectName: "Badges"
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: -18
             Label {
                 anchors.centerIn: parent
                 text: "🥇"
-                size: 70
+                size: 64
                 visible: false
             }
             Label {
                 anchors.centerIn: parent
                 text: "🥈"
-                size: 70
+                size: 64
                 visible: false
             }
             Label {
                 anchors.centerIn: parent
                 text: "🥉"
-                size: 70
+                size: 64
                 visible: false
             }
         }

@@ -19,7 +19,6 @@ Item {
         rewardsRoot: tipsRewards
         boxAsset: boxTemplate
         rewardAsset: rewardTemplate
-        titleFormat: 106330
     }
 
     component Box: Item {
@@ -87,6 +86,9 @@ Item {
         anchors.topMargin: -36
         anchors.bottomMargin: -36
 
+        Box {
+            objectName: "Box"
+        }
         Prototype {
             id: boxTemplate
             objectName: "Box"

@@ -10,10 +10,10 @@ Page {
         headIcon: head
         content: column
         scrollRect: view
+        hoverCell: hover
         networkError: offline
         champCountDown: countDown
         itemTemplate: rowTemplate
-        pinnedItem: pinned
         crownShowComponent: crownShow.display
     }
 
@@ -56,8 +56,18 @@ Page {
             }
 
             Item {
+                id: viewport
+                objectName: "Viewport"
                 width: parent.width
                 height: 820
+
+                // The own row's copy stands here while the row is scrolled out of view.
+                HoverCell {
+                    id: hover
+                    scrollView: view
+                    viewport: viewport
+                    cellTemplate: rowTemplate
+                }
 
                 ScrollView {
                     id: view
@@ -77,13 +87,6 @@ Page {
                             }
                         }
                     }
-                }
-
-                RankRow {
-                    id: pinned
-                    objectName: "PinnedRow"
-                    own: true
-                    visible: false
                 }
 
                 Paragraph {

@@ -14,7 +14,8 @@ Page {
         rangeToggleFriend: friends
         locationToggleGlobal: world
         locationToggleLocal: country
-        rankItemsScroll: rows
+        rankItemsScroll: list
+        rankItemAsset: rowTemplate
         selfRankItem: self
         loadingRoot: loading
         noNetworkRoot: offline
@@ -177,13 +178,11 @@ Page {
                 objectName: "Rows"
                 anchors.fill: parent
                 anchors.margins: Style.smallGap
-                RecyclingList {
+                Column {
                     id: rows
-                    cell: rowTemplate
-                    cellSize: 140
+                    objectName: "Content"
+                    width: list.width
                     spacing: Style.smallGap
-                }
-                Item {
                     Prototype {
                         id: rowTemplate
                         objectName: "Row"

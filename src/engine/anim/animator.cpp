@@ -27,8 +27,8 @@ void Animator::SetTrigger(const QString& name) const {
   if (auto* player = node_.Get<ClipPlayer>()) player->setTrigger(name);
 }
 
-void Animator::Play(const QString& clip, float normalizedTime) const {
-  if (auto* player = node_.Get<ClipPlayer>()) player->play(clip, normalizedTime);
+void Animator::Play(const QString& clip, float normalizedTime, float speed) const {
+  if (auto* player = node_.Get<ClipPlayer>()) player->play(clip, normalizedTime, speed);
 }
 
 bool Animator::IsPlaying(const QString& clip) const {

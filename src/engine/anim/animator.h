@@ -43,8 +43,9 @@ class Animator {
   void SetBool(const QString& name, bool value) const;
   void SetTrigger(const QString& name) const;
 
-  /// Plays a clip from `normalizedTime`; 1 jumps to its end.
-  void Play(const QString& clip, float normalizedTime = 0) const;
+  /// Plays a clip from `normalizedTime`; 1 jumps to its end. At `speed` 0 the clip holds that moment, so that a look
+  /// can follow a value, such as a cell's place in a list.
+  void Play(const QString& clip, float normalizedTime = 0, float speed = 1) const;
   [[nodiscard]] bool IsPlaying(const QString& clip) const;
   [[nodiscard]] QStringList ClipNames() const;
   /// In seconds.

@@ -69,6 +69,7 @@ class Clip : public QObject {
 
   bool playing = false;
   float time = 0;
+  float speed = 1;  ///< Of this playing; 0 holds the clip where it began.
 
  Q_SIGNALS:
   void started();

@@ -46,8 +46,8 @@ void ClipPlayer::setTrigger(const QString& name) {
   }
 }
 
-void ClipPlayer::play(const QString& name, float normalizedTime) {
-  if (Clip* clip = Find(name)) Begin(*clip, normalizedTime);
+void ClipPlayer::play(const QString& name, float normalizedTime, float speed) {
+  if (Clip* clip = Find(name)) Begin(*clip, normalizedTime, speed);
 }
 
 void ClipPlayer::Reset() {
@@ -70,12 +70,12 @@ void ClipPlayer::Update() {
   playing.removeIf([](const Clip* clip) { return !clip->playing; });
   for (Clip* clip : playing) {
     if (!clip->playing) continue;
-    clip->time += Time::Delta();
+    clip->time += Time::Delta() * clip->speed;
     Show(*clip);
   }
 }
 
-void ClipPlayer::Begin(Clip& clip, float normalizedTime) {
+void ClipPlayer::Begin(Clip& clip, float normalizedTime, float speed) {
   if (!std::exchange(bound_, true)) {
     for (const Clip* each : clips_) {
       for (Track* track : each->tracks) track->Bind(parent());
@@ -88,6 +88,7 @@ void ClipPlayer::Begin(Clip& clip, float normalizedTime) {
   }
   for (Track* track : clip.tracks) track->Begin();
   clip.playing = true;
+  clip.speed = speed;
   clip.time = normalizedTime * clip.length;
   Q_EMIT clip.started();
   Show(clip);

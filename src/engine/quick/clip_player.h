@@ -25,7 +25,7 @@ class ClipPlayer : public Component {
 
   Q_INVOKABLE void setBool(const QString& name, bool value);
   Q_INVOKABLE void setTrigger(const QString& name);
-  Q_INVOKABLE void play(const QString& name, float normalizedTime = 0);
+  Q_INVOKABLE void play(const QString& name, float normalizedTime = 0, float speed = 1);
   void Reset();
 
  Q_SIGNALS:
@@ -37,7 +37,7 @@ class ClipPlayer : public Component {
   void OnDisable() override { Reset(); }
 
   void MakeClips();
-  void Begin(Clip& clip, float normalizedTime);
+  void Begin(Clip& clip, float normalizedTime, float speed = 1);
   void Show(Clip& clip);
 
   QList<Clip*> clips_;

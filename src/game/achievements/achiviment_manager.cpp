@@ -45,19 +45,6 @@ QString Title(const AchievementConfig& config) {
 
 bool IsSet(const QString& text) { return !text.isEmpty() && text.trimmed() != "-1"; }
 
-// A mission that counts play of a feature waits until the player has that feature: the row stays unopened, so it
-// opens later while its window allows.
-bool HasFeaturesOf(const AchievementConfig& config) {
-  const auto unlocked = [](E_FunctionConfig feature) {
-    return DataManager::Player().CurrentLevel >= ConstantData::Instance().GetFunctionUnlockLevel(feature);
-  };
-  if ((IsSet(config.tournamentRank) || IsSet(config.tournamentScore)) &&
-      !unlocked(E_FunctionConfig::E_Tournament_Unlock_Level)) {
-    return false;
-  }
-  return !IsSet(config.dailyInterval) || unlocked(E_FunctionConfig::E_DailyLevel_Unlock_Leve);
-}
-
 bool IsPlayCountedLevel() {
   return CommonMethod::IsPlayNewMainLevelOrMasterLevel() || CommonMethod::IsPlayDailyLevel();
 }
@@ -239,7 +226,7 @@ void AchivimentManager::Unregister(AchivimentTaskBase* task) {
 void AchivimentManager::OpenDueRows() {
   const QDateTime now = AchivimentTime::Now();
   for (const AchievementConfig& config : configs_) {
-    if (history_.contains(config.Id) || (!IsOpenModule() && config.Id != 1) || !HasFeaturesOf(config)) continue;
+    if (history_.contains(config.Id) || (!IsOpenModule() && config.Id != 1)) continue;
     if (IsSet(config.startTime)) {
       const auto start = AchivimentTime::ParseConfigTime(config.startTime);
       const auto end = AchivimentTime::ParseConfigTime(config.endTime);
@@ -334,11 +321,12 @@ void AchivimentManager::OnFirstDoing(int id, const QString& /*titleId*/, float /
                                        task->TotalStage());
 }
 
-// Login days: whole dates of the server clock.
+// Login days: whole dates of the server clock, the year too, so that the same date a year on counts. Only a date after
+// the last counted one counts, so that a clock set back and then forth again counts no date twice.
 
 bool AchivimentManager::IsNewDay() {
   const QDate today = AchivimentTime::Now().date();
-  if (today == lastLogin_) return false;
+  if (lastLogin_.isValid() && today <= lastLogin_) return false;
   lastLogin_ = today;
   UPlayerPrefs::SetString(kCurrentDay, today.toString("yyyy-MM-dd"));
   return true;

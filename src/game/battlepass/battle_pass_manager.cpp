@@ -93,8 +93,7 @@ void BattlePassManager::Init() {
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &BattlePassManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_LOADED_ONLINE_DB, this, &BattlePassManager::InitData);
   EventDispatcher::AddEventListener(EventKey::E_BattlePassCheck, this, &BattlePassManager::Check);
-  // The pass is kept on the device only, so a cloud restore leaves it alone.
-  EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, [] {});
+  EventDispatcher::AddEventListener(EventKey::E_FIREBASE_SYNC_SUCCESS, this, &BattlePassManager::OnFirebaseSyncSuccess);
   EventDispatcher::AddEventListener(EventKey::E_BattlePassLevelPassCheck, this, &BattlePassManager::CheckLevelPass);
   EventDispatcher::AddEventListener(EventKey::E_BattlePassConsumeDailyRight, this,
                                     &BattlePassManager::ConsumeDailyRight);
@@ -329,6 +328,21 @@ std::optional<QString> BattlePassManager::HeadIconId() const {
   return row ? std::optional(row->iconId) : std::nullopt;
 }
 
+std::optional<QString> BattlePassManager::ThemeIdReplace() const {
+  const BattlePassRewardConfig* row = PaidRow();
+  return row ? std::optional(row->themeIdReplace) : std::nullopt;
+}
+
+std::optional<QString> BattlePassManager::HeadFrameIdReplace() const {
+  const BattlePassRewardConfig* row = PaidRow();
+  return row ? std::optional(row->frameIdReplace) : std::nullopt;
+}
+
+std::optional<QString> BattlePassManager::HeadIconIdReplace() const {
+  const BattlePassRewardConfig* row = PaidRow();
+  return row ? std::optional(row->iconIdReplace) : std::nullopt;
+}
+
 std::optional<QString> BattlePassManager::GetProductId() const {
   const BattlePassRewardConfig* row = PaidRow();
   return row ? std::optional(row->productId) : std::nullopt;
@@ -342,25 +356,21 @@ std::optional<QStringList> BattlePassManager::PayItemsList() const {
   const QString theme = row->themeId;
   const QString frame = row->frameId;
   const QString icon = row->iconId;
-  const bool ownsTheme = IsSet(theme) && ThemeManager::Instance().IsThemeID(theme.toInt()) &&
-                         std::ranges::count(ThemeManager::Instance().HasTheme(), theme.toInt()) > 0;
-  bool ownsFrame = false;
-  if (IsSet(frame) && CommonMethod::IsHeadFrame(frame.toInt())) {
-    const TaskInfoCell* task = HeadFrameManager::Instance().Task(frame);
-    ownsFrame = task && task->taskState != HeadFrameTaskState::E_NotUnlocked;
-    Log::Error(QString("headFrameBool: ") + (ownsFrame ? "True" : "False"));
-  }
-  bool ownsIcon = false;
-  if (IsSet(icon) && CommonMethod::IsHeadIcon(icon.toInt())) {
-    const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(icon.toInt());
-    ownsIcon = info && info->state != HeadIconState::Locked;
-    Log::Error(QString("HeadIconIdBool: ") + (ownsIcon ? "True" : "False"));
-  }
   for (qsizetype i = 0; i < tiers.size(); ++i) {
     if (PayItemHasClaimStateList[static_cast<std::size_t>(i)]) continue;
+    const bool ownsTheme = IsSet(theme) && ThemeManager::Instance().IsThemeID(theme.toInt()) &&
+                           std::ranges::count(ThemeManager::Instance().HasTheme(), theme.toInt()) > 0;
     if (ownsTheme) tiers[i] = ReplaceItem(tiers[i], theme, row->themeIdReplace);
+    const TaskInfoCell* task = HeadFrameManager::Instance().Task(frame);
+    const bool ownsFrame = IsSet(frame) && CommonMethod::IsHeadFrame(frame.toInt()) && task &&
+                           task->taskState != HeadFrameTaskState::E_NotUnlocked;
     if (ownsFrame) tiers[i] = ReplaceItem(tiers[i], frame, row->frameIdReplace);
+    Log::Error(QString("headFrameBool: ") + (ownsFrame ? "True" : "False"));
+    const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(icon.toInt());
+    const bool ownsIcon =
+        IsSet(icon) && CommonMethod::IsHeadIcon(icon.toInt()) && info && info->state != HeadIconState::Locked;
     if (ownsIcon) tiers[i] = ReplaceItem(tiers[i], icon, row->iconIdReplace);
+    Log::Error(QString("HeadIconIdBool: ") + (ownsIcon ? "True" : "False"));
   }
   return tiers;
 }

@@ -69,6 +69,10 @@ class BattlePassManager : public Singleton<BattlePassManager> {
   [[nodiscard]] std::optional<QString> ThemeId() const;
   [[nodiscard]] std::optional<QString> HeadFrameId() const;
   [[nodiscard]] std::optional<QString> HeadIconId() const;
+  /// The item texts that stand in for the paid row's theme, frame and icon while the player owns them.
+  [[nodiscard]] std::optional<QString> ThemeIdReplace() const;
+  [[nodiscard]] std::optional<QString> HeadFrameIdReplace() const;
+  [[nodiscard]] std::optional<QString> HeadIconIdReplace() const;
   [[nodiscard]] std::optional<QString> GetProductId() const;
   [[nodiscard]] bool IsBattlePassRewardClaimed(int rewardId) const;
   [[nodiscard]] QString BattlePassBgName() const;
@@ -91,6 +95,8 @@ class BattlePassManager : public Singleton<BattlePassManager> {
   void GameOverSetValue();
   void CheckLevelPass();
   void OnLevelSuccess(const FinishLevelParam& param);
+  /// The pass is kept on the device only, so a cloud restore leaves it alone.
+  void OnFirebaseSyncSuccess() {}
   /// Opens the paid track of the joined season.
   void SetBought();
   BattlePassArchiveCache SaveBattlePassArchiveCacheData();

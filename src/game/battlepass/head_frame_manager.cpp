@@ -128,7 +128,17 @@ void HeadFrameManager::InitData() {
   configs_ = DataManager::Instance().SelectConfigArrayT<HeadFrameConfig>({{"Id", ">=", 0}});
   for (const HeadFrameConfig& row : configs_) {
     if (TaskInfoCell* task = Task(row.FrameID)) {
+      // A stored task follows a changed row in its shown target and kind too, so that its progress is counted
+      // against what the row asks now: a lowered chip need that the chips collected already meet is done.
+      const TaskInfoCell fresh = TaskInfoCell::FromRow(row);
+      const int before = task->targetXNum;
       TakeTargets(*task, row);
+      task->taskType = fresh.taskType;
+      task->targetXNum = fresh.targetXNum;
+      if (task->targetXNum < before && task->taskState == State::E_NotUnlocked && task->taskType == Kind::E_CHIP &&
+          task->completeXnum >= task->targetXNum) {
+        task->taskState = State::E_ToBeUnlocked;
+      }
     } else {
       HeadFrameArchiveCacheData.taskList.push_back(TaskInfoCell::FromRow(row));
     }
@@ -250,27 +260,19 @@ std::optional<HeadFrameArchiveCache> HeadFrameManager::GetHeadFrameArchiveCacheD
   return archive;
 }
 
+// Only the states travel: a frame that the cloud does not name keeps the device's state, even a second worn one.
 void HeadFrameManager::FillFireBaseData() {
   if (!UPlayerPrefs::HasKey(kCloudFormKey)) return;
   const std::optional<Json> json = ParseJson(UPlayerPrefs::GetString(kCloudFormKey));
   if (!json || JsonArray(*json, "taskList").empty()) return;
-  TaskInfoCell* chosen = nullptr;
   for (const Json& entry : JsonArray(*json, "taskList")) {
-    TaskInfoCell* task = Task(JsonText(entry, "taskFrameId"));
-    if (!task) continue;
-    task->taskState = ReadState(entry);
-    if (!chosen && task->taskState == State::E_Selected) chosen = task;
-  }
-  // One frame is worn: the cloud's choice, else the first worn one on the device.
-  for (TaskInfoCell& task : HeadFrameArchiveCacheData.taskList) {
-    if (task.taskState != State::E_Selected) continue;
-    if (!chosen) chosen = &task;
-    if (&task != chosen) task.taskState = State::E_Unlocked;
+    if (TaskInfoCell* task = Task(JsonText(entry, "taskFrameId"))) task->taskState = ReadState(entry);
   }
   SaveHeadFrameArchiveCacheData();
 }
 
-// Whether or not the cloud named any frame, the worn frame's key and the avatars follow the list as it now stands.
+// Whether or not the cloud named any frame, the worn frame's key (the first worn in list order) and the avatars follow
+// the list as it now stands.
 void HeadFrameManager::OnFirebaseSyncSuccess() {
   InitData();
   FillFireBaseData();

@@ -26,8 +26,6 @@ using State = HeadIconState;
 /// What a reward cell counts towards an icon that has no row.
 constexpr int kChipsOfUnknownIcon = 99;
 
-bool IsBuiltIn(int id) { return id >= 1 && id <= HeadIconManager::kBuiltInIcons; }
-
 UserProfile& Profile() { return GameAuthManager::Instance().GUserProfile(); }
 
 /// Each stored (id, number) pair, in stored order; nothing for text that is not such a map.
@@ -66,7 +64,7 @@ void HeadIconManager::Init() {
 void HeadIconManager::InitData() {
   configs_ = DataManager::Instance().SelectConfigArrayT<HeadIconConfig>({{"Id", ">=", 0}});
   HeadIconInfos.clear();
-  for (int id = 1; id <= kBuiltInIcons; ++id) HeadIconInfos.emplace_back(id, State::Unlocked);
+  for (const int id : DEFAULT_HEAD_ICON_IDS) HeadIconInfos.emplace_back(id, State::Unlocked);
   for (const HeadIconConfig& row : configs_) HeadIconInfos.emplace_back(row);
   SetHeadIconStates();
   SetChipsCount();
@@ -103,7 +101,7 @@ void HeadIconManager::SaveHeadIconInfos() {
     const std::string id = std::to_string(icon.iconID);
     if (icon.state == State::Equiped) {
       states[id] = static_cast<int>(State::Equiped);
-    } else if (IsBuiltIn(icon.iconID)) {
+    } else if (std::ranges::count(DEFAULT_HEAD_ICON_IDS, icon.iconID) > 0) {
       continue;
     } else if (icon.state == State::Locked) {
       if (icon.CurrentChipCount() > 0) chips[id] = icon.CurrentChipCount();

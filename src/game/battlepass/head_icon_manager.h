@@ -45,7 +45,6 @@ class HeadIconManager : public Singleton<HeadIconManager> {
  public:
   static constexpr auto kStatesKey = "HeadIconStateInfos";
   static constexpr auto kChipsKey = "HeadIconChipInfos";
-  static constexpr int kBuiltInIcons = 10;
 
   void Init();
   void InitData();
@@ -60,6 +59,8 @@ class HeadIconManager : public Singleton<HeadIconManager> {
   int GetCurrentChipCount(int iconId);
 
   std::vector<HeadIconInfo> HeadIconInfos;
+  /// The built-in icons, owned from the start.
+  const std::vector<int> DEFAULT_HEAD_ICON_IDS{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
  private:
   void SetHeadIconStates();

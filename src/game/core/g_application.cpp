@@ -6,6 +6,7 @@
 #include "game/core/launch/launch_screen.h"
 #include "game/core/local_language.h"
 #include "game/core/log.h"
+#include "game/data/data_manager.h"
 #include "game/data/sql/sqlite3_factory.h"
 #include "game/data/storage_health.h"
 #include "game/data/u_player_prefs.h"
@@ -160,6 +161,9 @@ void GApplication::OnPause(bool paused) {
 }
 
 // The databases close with their manager, after the scene, so that what a page stores on its way out is kept.
-void GApplication::OnQuit() { UPlayerPrefs::Save(); }
+void GApplication::OnQuit() {
+  UPlayerPrefs::Save();
+  if (DataManager* data = DataManager::Existing()) data->CloseDb();
+}
 
 }  // namespace zg

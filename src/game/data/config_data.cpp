@@ -14,7 +14,13 @@ QString ConfigData::ServerTimeURL() { return FunctionURL("common-serverTime"); }
 
 QString ConfigData::ConfigURL() { return Settings::Current().businessUrl + "/api/quillRally/initConfig"; }
 
+QString ConfigData::DictionaryURL() { return Settings::Current().dictionaryUrl + "/api/dictionary/searchvs"; }
+
 QString ConfigData::DictionaryURLDe() { return Settings::Current().wiktionaryUrl + "/wiki/"; }
+
+QString ConfigData::DictionaryURLFr() { return Settings::Current().wiktionaryFrUrl + "/wiki/"; }
+
+QString ConfigData::WikiPediaURLFr() { return Settings::Current().wikipediaFrUrl + "/wiki/"; }
 
 QString ConfigData::GoogleStoreURL() {
   return Settings::Current().storeUrl + "/store/apps/details?id=" + Settings::Current().applicationId;

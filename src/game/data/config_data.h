@@ -74,7 +74,12 @@ class ConfigData {
 
   static QString ServerTimeURL();
   static QString ConfigURL();
+  /// The dictionary service's search.
+  static QString DictionaryURL();
+  /// Article prefixes: the word and then `DictionaryDeSuffix` or `DictionaryFrSuffix` follow.
   static QString DictionaryURLDe();
+  static QString DictionaryURLFr();
+  static QString WikiPediaURLFr();
   static QString GoogleStoreURL();
   static QString AndroidMail();
   static QString AndroidMailTo();

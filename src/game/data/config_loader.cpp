@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/environment.h"
+#include "game/core/event_dispatcher.h"
 #include "game/core/files/zip_util.h"
 #include "game/core/log.h"
 #include "game/data/config_data.h"
@@ -52,6 +53,40 @@ void ConfigLoader::Download(Owner owner, std::function<void(SQLite3Operate)> onL
     }
   };
   Downloads::Request(resource, downloadFolder, WhileAlive(std::move(owner), onStored));
+}
+
+ConfigLoader StaticDBLoadUtility::Loader() { return {ConfigCatalogue::Static(), ResourceID::StaticDB, {}}; }
+
+SQLite3Operate StaticDBLoadUtility::LoadLocalStaticDB() { return Loader().LoadLocal(); }
+
+void StaticDBLoadUtility::DownloadStaticDB(Owner owner, std::function<void(SQLite3Operate)> onSuccess) {
+  Loader().Download(std::move(owner), std::move(onSuccess));
+}
+
+ConfigLoader ADConfigLoadUtility::Loader() {
+  return {ConfigCatalogue::Ads(), ResourceID::ADConfig, ConfigData::ADBFileDicName};
+}
+
+SQLite3Operate ADConfigLoadUtility::LoadLocalADConfig() { return Loader().LoadLocal(); }
+
+void ADConfigLoadUtility::DownloadADConfig(Owner owner, std::function<void(SQLite3Operate)> onSuccess) {
+  Loader().Download(std::move(owner), [onSuccess = std::move(onSuccess)](SQLite3Operate newer) {
+    if (onSuccess) onSuccess(std::move(newer));
+    EventDispatcher::TriggerEvent(EventKey::E_ADConfigChange);
+  });
+}
+
+ConfigLoader BusinessConfigLoadUtility::Loader() {
+  return {ConfigCatalogue::Business(), ResourceID::IAPConfig, ConfigData::BusinessDBFileDicName};
+}
+
+SQLite3Operate BusinessConfigLoadUtility::LoadLocalBusinessConfig() { return Loader().LoadLocal(); }
+
+void BusinessConfigLoadUtility::DownloadBusinessConfig(Owner owner, std::function<void(SQLite3Operate)> onSuccess) {
+  Loader().Download(std::move(owner), [onSuccess = std::move(onSuccess)](SQLite3Operate newer) {
+    if (onSuccess) onSuccess(std::move(newer));
+    EventDispatcher::TriggerEvent(EventKey::E_HotUpdateIapCfg);
+  });
 }
 
 QString LevelMapFolder() { return Environment::DataDir() + '/' + ConfigData::LevelMapDirName; }

@@ -23,6 +23,26 @@ struct ConfigLoader {
   void Download(Owner owner, std::function<void(SQLite3Operate)> onLoaded) const;
 };
 
+/// The loaders of the main configuration, the advertising rules and the business configuration. `Download...` asks
+/// for a newer copy; `onSuccess` gets it once it has come and opens whole. The advertising rules' loader then raises
+/// E_ADConfigChange, the business configuration's E_HotUpdateIapCfg.
+struct StaticDBLoadUtility {
+  static ConfigLoader Loader();
+  static SQLite3Operate LoadLocalStaticDB();
+  static void DownloadStaticDB(Owner owner, std::function<void(SQLite3Operate)> onSuccess);
+};
+struct ADConfigLoadUtility {
+  static ConfigLoader Loader();
+  static SQLite3Operate LoadLocalADConfig();
+  static void DownloadADConfig(Owner owner, std::function<void(SQLite3Operate)> onSuccess);
+};
+/// Nothing loads the business configuration, which is not shipped.
+struct BusinessConfigLoadUtility {
+  static ConfigLoader Loader();
+  static SQLite3Operate LoadLocalBusinessConfig();
+  static void DownloadBusinessConfig(Owner owner, std::function<void(SQLite3Operate)> onSuccess);
+};
+
 /// Where the downloaded packs of level recipes are unpacked, in the player's folder.
 QString LevelMapFolder();
 /// Asks for a newer pack of level recipes, and unpacks it when it comes.

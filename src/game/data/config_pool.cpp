@@ -2,15 +2,8 @@
 
 namespace zg {
 
+void ConfigPool::DeleteConfig(int id) { rows_.erase(id); }
+
 void ConfigPool::ClearPool() { rows_.clear(); }
-
-const void* ConfigPool::Find(const RowLayout& layout, int id) const {
-  const auto found = rows_.find({&layout, id});
-  return found == rows_.end() ? nullptr : found->second.get();
-}
-
-void ConfigPool::Insert(const RowLayout& layout, int id, std::shared_ptr<const void> row) {
-  rows_.try_emplace({&layout, id}, std::move(row));
-}
 
 }  // namespace zg

@@ -45,7 +45,7 @@ enum class E_FunctionConfig {
   E_6 = 6,
   E_7 = 7,
   E_DailyLevel_Unlock_Leve = 8,
-  E_Tournament_Unlock_Level = 9,
+  E_9 = 9,
   E_MedalAchivement = 10,
   E_11 = 11,
   E_Wheel_Unlock_Leve = 12,

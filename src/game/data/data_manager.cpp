@@ -13,7 +13,10 @@
 #include "game/data/downloads.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player_database.h"
+#include "game/data/records/discount_local_data.h"
 #include "game/data/records/player_prefs_data.h"
+#include "game/data/records/player_prop_task_data.h"
+#include "game/data/records/user_pay_data.h"
 #include "game/data/storage_health.h"
 
 namespace zg {
@@ -28,38 +31,62 @@ const Row* FindRow(const std::map<int, Row>& rows, int id) {
 }  // namespace
 
 void DataManager::Init() {
-  LoadConfiguration({ConfigCatalogue::Static(), ResourceID::StaticDB, {}}, config_, [this] {
+  config_ = StaticDBLoadUtility::LoadLocalStaticDB();
+  StaticDBLoadUtility::DownloadStaticDB(this, [this](SQLite3Operate newer) {
     configPool_.ClearPool();
+    config_ = std::move(newer);  // closes the one it replaces
     EventDispatcher::TriggerEvent(EventKey::E_LOADED_ONLINE_DB);
   });
+  StorageHealth::Reset();
+  PlayerDatabaseFile playerFile = PlayerDatabase::OpenFile();
+  local_ = std::move(playerFile.connection);
   lexicon_ = LoadLexicon();
-  DownloadLevelMaps();
-  LoadConfiguration({ConfigCatalogue::Levels(), ResourceID::LevelConfig, ConfigData::LevelFileDirName}, levels_);
-  LoadConfiguration({ConfigCatalogue::EndlessLevels(), ResourceID::EndlessLevelConfig, ConfigData::LevelFileDirName},
-                    endlessLevels_);
-  LoadConfiguration({ConfigCatalogue::Ads(), ResourceID::ADConfig, ConfigData::ADBFileDicName}, ads_,
-                    [] { EventDispatcher::TriggerEvent(EventKey::E_ADConfigChange); });
+  UpdateLevelConfig();
+  UpdateEndlessLevelConfig();
+  ads_ = ADConfigLoadUtility::LoadLocalADConfig();
+  ADConfigLoadUtility::DownloadADConfig(this, [this](SQLite3Operate newer) { ads_ = std::move(newer); });
+  LoadPlayer(playerFile);
+  configPool_.ClearPool();
   chestConfigs_ = config_.SelectDictT<ChestConfig>();
   itemConfigs_ = config_.SelectDictT<ItemConfig>();
+}
 
-  LoadPlayer();
+void DataManager::UpdateLevelConfig() {
+  const ConfigLoader loader{ConfigCatalogue::Levels(), ResourceID::LevelConfig, ConfigData::LevelFileDirName};
+  levels_ = loader.LoadLocal();
+  DownloadLevelMaps();
+  Replace(loader, levels_);
+}
+
+void DataManager::UpdateEndlessLevelConfig() {
+  LoadConfiguration({ConfigCatalogue::EndlessLevels(), ResourceID::EndlessLevelConfig, ConfigData::LevelFileDirName},
+                    endlessLevels_);
 }
 
 void DataManager::LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& connection,
                                     std::function<void()> onReplaced) {
   connection = loader.LoadLocal();
+  Replace(loader, connection, std::move(onReplaced));
+}
+
+void DataManager::Replace(const ConfigLoader& loader, SQLite3Operate& connection, std::function<void()> onReplaced) {
   loader.Download(this, [&connection, onReplaced = std::move(onReplaced)](SQLite3Operate newer) {
     connection = std::move(newer);
     if (onReplaced) onReplaced();
   });
 }
 
-void DataManager::LoadPlayer() {
-  StorageHealth::Reset();
-  PlayerDatabase database = PlayerDatabase::Open(config_);
-  local_ = std::move(database.connection);
-  playerDatabaseMadeAnew_ = database.madeAnew;
-  if (database.firstRun) {
+void DataManager::LoadPlayer(PlayerDatabaseFile& file) {
+  const bool newFile = file.IsNew();
+  bool firstRun = newFile;
+  if (newFile) {
+    PlayerDatabase::CreateNewPlayer(local_, config_);
+    if (!file.aside.isEmpty()) firstRun = !PlayerDatabase::Salvage(file.aside);
+  } else if (file.tables) {
+    PlayerDatabase::AddPlayerColumns(local_);
+  }
+  playerDatabaseMadeAnew_ = newFile;
+  if (firstRun) {
     EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &DataManager::OnGetServerTimeSuccess);
   }
 
@@ -68,15 +95,16 @@ void DataManager::LoadPlayer() {
   player_ = std::make_shared<PlayerData>(stored.value_or(PlayerData()));
   if (stored) {
     player_->InitPlayerData(*this, std::move(wallet));
-    return;
+  } else {
+    // The database cannot be used, or has lost the row. The game goes on with a new player.
+    playerDatabaseMadeAnew_ = true;
+    wallet.try_emplace(ConfigData::GOLD_ID, ConfigData::GOLD_ID, PlayerDatabase::kStartCoins);
+    player_->InitPlayerData(*this, ConfigData::NORAML_GAME_START_ID, PlayerDatabase::kFirstExtraRewardId, 0,
+                            std::move(wallet));
+    const auto rows = local_.SelectColumn("SELECT Id FROM PlayerData WHERE Id = 0");
+    if (!rows || !rows->isEmpty() || !local_.InsertT(*player_)) local_.CloseDb();  // or it could overwrite the real one
   }
-  // The database cannot be used, or has lost the row. The game goes on with a new player.
-  playerDatabaseMadeAnew_ = true;
-  wallet.try_emplace(ConfigData::GOLD_ID, ConfigData::GOLD_ID, PlayerDatabase::kStartCoins);
-  player_->InitPlayerData(*this, ConfigData::NORAML_GAME_START_ID, PlayerDatabase::kFirstExtraRewardId, 0,
-                          std::move(wallet));
-  const auto rows = local_.SelectColumn("SELECT Id FROM PlayerData WHERE Id = 0");
-  if (!rows || !rows->isEmpty() || !local_.InsertT(*player_)) local_.CloseDb();  // or it could overwrite the real one
+  if (!newFile && file.tables) PlayerDatabase::CheckUpdateUser(local_, config_);
 }
 
 void DataManager::OnGetServerTimeSuccess() {
@@ -84,15 +112,27 @@ void DataManager::OnGetServerTimeSuccess() {
 }
 
 void DataManager::CloseDb() {
-  if (!local_.IsOpen() && !config_.IsOpen()) return;
-  for (SQLite3Operate* database : {&local_, &config_, &ads_, &levels_, &endlessLevels_, &lexicon_}) database->CloseDb();
+  if (!local_.IsOpen()) return;
+  local_.CloseDb();
+  config_.CloseDb();
   EngineLog::Write(LogLevel::Info, "Data Manager Close  Db");
 }
 
-void DataManager::Dispose() {
-  CloseDb();
-  Singleton::Dispose();
+void DataManager::UpdatePlayerData() { local_.UpdateT(Player()); }
+
+void DataManager::UpdatePropData(const std::map<int, PropLocalData>& props) {
+  for (const auto& [id, prop] : props) local_.UpdateOrInsert(prop);
 }
+
+void DataManager::UpdateDynamicData(const std::map<int, DiscountLocalData>& discounts) {
+  for (const auto& [id, discount] : discounts) local_.UpdateOrInsert(discount);
+}
+
+void DataManager::UpdateUserPayData(const std::map<int, UserPayData>& pays) {
+  for (const auto& [id, pay] : pays) local_.UpdateOrInsert(pay);
+}
+
+void DataManager::UpdatePlayerPropTaskData(const PlayerPropTaskData& task) { local_.UpdateT(task); }
 
 PlayerData& DataManager::Player() {
   if (!HasPlayer()) throw std::logic_error("There is no player before DataManager::Init.");
@@ -116,6 +156,8 @@ void DataManager::SetInt(const QString& key, int value) { Store(PlayerPrefsData(
 void DataManager::SetBool(const QString& key, bool value) { Store(PlayerPrefsData(key).SetBool(value)); }
 
 void DataManager::SetString(const QString& key, const QString& value) { Store(PlayerPrefsData(key).SetString(value)); }
+
+void DataManager::AddInt(const QString& key, int amount) { SetInt(key, GetInt(key, 0) + amount); }
 
 int DataManager::GetInt(const QString& key, int defaultValue) {
   const auto row = Stored(key);

@@ -17,15 +17,27 @@ namespace zg {
 
 class PlayerData;
 struct ConfigLoader;
+struct PlayerDatabaseFile;
+struct DiscountLocalData;
+struct PlayerPropTaskData;
+struct PropLocalData;
+struct UserPayData;
 
 /// The one owner of the databases: configuration queries, the player's record and the key-value store.
 class DataManager : public Singleton<DataManager> {
  public:
   /// Opens the databases, creates or migrates the player's, loads the player and asks for newer configuration.
   void Init();
-  /// Closes every database. The player's record stays readable.
+  /// Closes the player's database and then the main configuration, when the player's is open. The player's record
+  /// stays readable. The other connections close with this object.
   void CloseDb();
-  void Dispose() override;
+
+  /// Writes the player's record, the props, the discounts, the purchases and the prop task.
+  void UpdatePlayerData();
+  void UpdatePropData(const std::map<int, PropLocalData>& props);
+  void UpdateDynamicData(const std::map<int, DiscountLocalData>& discounts);
+  void UpdateUserPayData(const std::map<int, UserPayData>& pays);
+  void UpdatePlayerPropTaskData(const PlayerPropTaskData& task);
 
   /// Throws std::logic_error before `Init`.
   static PlayerData& Player();
@@ -47,10 +59,12 @@ class DataManager : public Singleton<DataManager> {
 
   template <class Row>
   std::optional<Row> SelectConfigById(int id, bool storeToPool = true) {
+    // The cache holds one row for an id, of whichever table was read first; a row of another table under that id
+    // is read from the database each time.
     if (!storeToPool) return config_.SelectTbyId<Row>(id);
     if (const Row* cached = configPool_.SelectConfigById<Row>(id)) return *cached;
     std::optional<Row> row = config_.SelectTbyId<Row>(id);
-    if (row) configPool_.InsertConfig(id, *row);
+    configPool_.InsertConfig(id, row ? &*row : nullptr);
     return row;
   }
   template <class Row>
@@ -62,8 +76,16 @@ class DataManager : public Singleton<DataManager> {
   std::vector<Row> SelectConfigArrayT(const Conditions& conditions = {}) {
     return config_.SelectArrayT<Row>(conditions);
   }
+  /// With connectors: ({"Id", "Type"}, {">", "="}, {0, 2}, {"AND"}).
+  template <class Row>
+  std::vector<Row> SelectConfigArrayT(const QStringList& names, const QStringList& operators,
+                                      const QVariantList& values, const QStringList& connectors) {
+    return config_.SelectArrayT<Row>(names, operators, values, connectors);
+  }
   /// The text of a ThemeTextColorConfig row, or the empty text.
   QString SelectDescribeById(int id);
+  /// Empties the row cache.
+  void ClearPool() { configPool_.ClearPool(); }
   /// Null for an id without a row. These rows are read once, by `Init`, and last until the reload.
   [[nodiscard]] const ItemConfig* GetItemConfig(int id) const;
   [[nodiscard]] const ChestConfig* GetChestConfig(int id) const;
@@ -73,6 +95,8 @@ class DataManager : public Singleton<DataManager> {
   void SetInt(const QString& key, int value);
   void SetBool(const QString& key, bool value);
   void SetString(const QString& key, const QString& value);
+  /// Adds `amount` to the number under the key.
+  void AddInt(const QString& key, int amount);
   int GetInt(const QString& key, int defaultValue = 0);
   bool GetBool(const QString& key, bool defaultValue = false);
   QString GetString(const QString& key, const QString& defaultValue = {});
@@ -80,7 +104,12 @@ class DataManager : public Singleton<DataManager> {
  private:
   /// Opens `connection`, and replaces it when a newer copy arrives.
   void LoadConfiguration(const ConfigLoader& loader, SQLite3Operate& connection, std::function<void()> onReplaced = {});
-  void LoadPlayer();
+  /// Asks for a newer copy, which replaces `connection` when it comes.
+  void Replace(const ConfigLoader& loader, SQLite3Operate& connection, std::function<void()> onReplaced = {});
+  void UpdateLevelConfig();
+  void UpdateEndlessLevelConfig();
+  /// The first run, or the migration of an existing player's database, and the player's record.
+  void LoadPlayer(PlayerDatabaseFile& file);
   void OnGetServerTimeSuccess();
   void Store(const PlayerPrefsData& row);
   std::optional<PlayerPrefsData> Stored(const QString& key);

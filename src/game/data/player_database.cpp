@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <functional>
+#include <optional>
 
 #include "engine/base/clock.h"
 #include "engine/base/lifetime.h"
@@ -31,44 +33,31 @@ namespace {
 
 constexpr int kOrderCompleted = 3;
 
-/// The steps that bring the tables up to date. After a step has failed the others do nothing.
-class Migration {
- public:
-  Migration(SQLite3Operate& database, QStringList tables) : database_(database), tables_(std::move(tables)) {}
+/// One step of a migration, in a transaction of its own.
+bool Step(SQLite3Operate& database, const std::function<bool()>& work) { return database.Transaction(work); }
 
-  [[nodiscard]] bool Succeeded() const { return succeeded_; }
+/// None when the database cannot be asked: a table must then never be taken for missing, which would drop it.
+std::optional<bool> Has(SQLite3Operate& database, const QString& table) {
+  const auto tables = database.TableNames();
+  if (!tables) return std::nullopt;
+  return tables->contains(table);
+}
 
-  /// Creates the table with `firstRows`, in place of any old one.
-  template <class Row>
-  void Create(const std::vector<Row>& firstRows = {}) {
-    succeeded_ = succeeded_ && database_.CreateTable<Row>(true) && database_.InsertAllT(firstRows);
-  }
+/// Creates the table with `firstRows`, in place of any old one.
+template <class Row>
+bool Create(SQLite3Operate& database, const std::vector<Row>& firstRows = {}) {
+  return database.CreateTable<Row>(true) && database.InsertAllT(firstRows);
+}
 
-  template <class Row>
-  void CreateIfMissing(const std::vector<Row>& firstRows = {}) {
-    if (!tables_.contains(Row::kTable)) Create(firstRows);
-  }
+template <class Row>
+bool CreateIfMissing(SQLite3Operate& database, const std::vector<Row>& firstRows = {}) {
+  return Step(database, [&] {
+    const auto has = Has(database, Row::kTable);
+    return has && (*has || Create(database, firstRows));
+  });
+}
 
-  template <class Row>
-  void AddColumn(const QString& name, std::optional<int> defaultValue = {}) {
-    const RowLayout& layout = LayoutOf<Row>();
-    succeeded_ =
-        succeeded_ && database_.AlterAddColumn(layout.table, layout.columns.at(layout.IndexOf(name)), defaultValue);
-  }
-
-  /// For a layout so old that its rows cannot be carried over.
-  template <class Row>
-  void CreateUnlessItHas(const QString& column) {
-    const auto columns = database_.SelectColumn("SELECT name FROM pragma_table_info(?)", {Row::kTable});
-    succeeded_ = succeeded_ && columns;
-    if (columns && !columns->contains(column)) Create<Row>();
-  }
-
- private:
-  SQLite3Operate& database_;
-  QStringList tables_;
-  bool succeeded_ = true;
-};
+PropLocalData StartCoins() { return {ConfigData::GOLD_ID, PlayerDatabase::kStartCoins}; }
 
 PlayerData NewPlayer() {
   PlayerData player;
@@ -77,42 +66,10 @@ PlayerData NewPlayer() {
   return player;
 }
 
-void CreateNewPlayer(Migration& migration) {
-  migration.Create<PlayerData>({NewPlayer()});
-  migration.Create<PropLocalData>({PropLocalData(ConfigData::GOLD_ID, PlayerDatabase::kStartCoins)});
-  migration.Create<DiscountLocalData>();
-  migration.Create<PlayerPrefsData>({
-      PlayerPrefsData(PlayerDatabase::kGuideLevelsActiveKey).SetBool(true),
-      PlayerPrefsData("WordLocalMapData"),
-      PlayerPrefsData("WordLocalLevelData"),
-      PlayerPrefsData(PlayerDatabase::kInstallTimeKey).SetString(DeviceClock::Now().toString(ConfigData::TIME_TYPE_S)),
-  });
-}
-
 PlayerPropTaskData FirstPropTask(SQLite3Operate& config) {
   PlayerPropTaskData task;
   if (const auto stage = config.SelectTByIndex<PropConsumeTaskConfig>(0)) task.CurrentStageId = stage->Id;
   return task;
-}
-
-/// The features' tables. A new table, or a new last column of a table, is one more line here.
-void CheckUpdateUser(Migration& migration, SQLite3Operate& config) {
-  migration.CreateIfMissing<DailyLevelLocalData>({DailyLevelLocalData()});
-  migration.CreateIfMissing<DailyLevelDayLocalData>();
-  migration.CreateIfMissing<PlayerPayData>();
-  migration.CreateIfMissing<PlayerLoginData>();
-  migration.CreateIfMissing<ShopGiftData>();
-  migration.CreateIfMissing<MedalOwned>();
-  migration.CreateIfMissing<TournamentSeasonData>();
-  migration.CreateIfMissing<PlayerPropTaskData>({FirstPropTask(config)});
-  migration.CreateIfMissing<PendingReward>();
-  migration.CreateUnlessItHas<PlayerAchivimentData>("CreateTick");
-
-  migration.AddColumn<PlayerData>(CloudKeys::kEndlessLevelIndex);
-  migration.AddColumn<PlayerPayData>("OrderState", kOrderCompleted);
-  for (const char* column : {"BounsLevelCount", "CurPhase", "CompleteNum", "RewardedNum"}) {
-    migration.AddColumn<PlayerAchivimentData>(column, 0);
-  }
 }
 
 /// Empty when the file could not be moved.
@@ -150,7 +107,7 @@ QString Quoted(QString name) { return '"' + name.replace('"', "\"\"") + '"'; }
 /// damaged file goes into a statement. Gives the names of the tables carried over.
 ///
 /// On a connection of its own: one that has met a damaged page may fail every later write.
-QStringList Salvage(const QString& aside) {
+QStringList SalvageTables(const QString& aside) {
   QStringList salvaged;
   SQLite3Operate database(SQLite3Factory::PathOf(PlayerDatabase::kFileName), SQLite3OpenFlags::ReadWriteCreate);
   // A copy, so that the set-aside file stays as it was found, whatever reading it does.
@@ -193,7 +150,9 @@ QStringList Salvage(const QString& aside) {
 
 }  // namespace
 
-PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
+bool PlayerDatabaseFile::IsNew() const { return tables && !tables->contains(PlayerData::kTable); }
+
+PlayerDatabaseFile PlayerDatabase::OpenFile() {
   const QFileInfo file(SQLite3Factory::PathOf(kFileName));
   // SQLite would take an empty file for a new database, but it is what a write that never ended leaves of one.
   // It is set aside before it is opened, which would write a header into it.
@@ -212,21 +171,83 @@ PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
     if (!aside.isEmpty()) database = SQLite3Factory::OpenToWrite(kFileName);
     tables = database.TableNames();
   }
-
   // A first run drops tables, so "could not ask" must never pass for "has no player".
-  if (!tables) return {};
-  const bool newFile = !tables->contains(PlayerData::kTable);
+  if (!tables) database.CloseDb();
+  return {.connection = std::move(database), .tables = tables, .aside = aside};
+}
 
-  const bool ready = database.Transaction([&] {
-    Migration migration(database, *tables);
-    if (newFile) CreateNewPlayer(migration);
-    CheckUpdateUser(migration, config);
-    return migration.Succeeded();
+bool PlayerDatabase::CreateNewPlayer(SQLite3Operate& database, SQLite3Operate& config) {
+  const PlayerData player = NewPlayer();
+  return database.Transaction([&] {
+    return Create<PlayerPrefsData>(database) && CheckUpdateUser(database, config) &&
+           Create<PlayerData>(database, {player}) && Create<PropLocalData>(database, {StartCoins()}) &&
+           database.InsertT(PlayerPrefsData(kGuideLevelsActiveKey).SetBool(true)) &&
+           database.InsertT(PlayerPrefsData("WordLocalMapData")) &&
+           database.InsertT(PlayerPrefsData("WordLocalLevelData")) &&
+           database.InsertT(
+               PlayerPrefsData(kInstallTimeKey).SetString(DeviceClock::Now().toString(ConfigData::TIME_TYPE_S))) &&
+           Create<DiscountLocalData>(database);
   });
-  if (!ready) return {};
+}
+
+void PlayerDatabase::AddPlayerColumns(SQLite3Operate& database) {
+  database.AlterAddColumn(PlayerData::kTable, CloudKeys::kEndlessLevelIndex, SQLite3DataType::Integer);
+}
+
+bool PlayerDatabase::CheckUpdateUser(SQLite3Operate& database, SQLite3Operate& config) {
+  bool succeeded = CreateIfMissing<DailyLevelLocalData>(database, {DailyLevelLocalData()});
+  succeeded = CreateIfMissing<DailyLevelDayLocalData>(database) && succeeded;
+  succeeded = CreateIfMissing<PlayerPayData>(database) && succeeded;
+  succeeded = CreateIfMissing<PlayerLoginData>(database) && succeeded;
+  succeeded = CreateIfMissing<ShopGiftData>(database) && succeeded;
+
+  // The achievements: a layout so old that it has no creation time cannot be carried over.
+  const auto achievements = Has(database, PlayerAchivimentData::kTable);
+  if (!achievements) {
+    succeeded = false;
+  } else if (!*achievements) {
+    succeeded = Step(database, [&] { return Create<PlayerAchivimentData>(database); }) && succeeded;
+  } else if (database.FieldExists(PlayerAchivimentData::kTable, "CreateTick")) {
+    constexpr auto table = PlayerAchivimentData::kTable;
+    constexpr auto kDefault = SQLite3Constraint::Default;
+    succeeded =
+        database.AlterAddColumnWithDefaultString(table, "BounsLevelCount", SQLite3DataType::Text, kDefault, "0") &&
+        succeeded;
+    for (const char* column : {"CurPhase", "CompleteNum", "RewardedNum"}) {
+      succeeded =
+          database.AlterAddColumnWithDefaultInt(table, column, SQLite3DataType::Integer, kDefault, 0) && succeeded;
+    }
+  } else {
+    database.DeleteAllT<PlayerAchivimentData>();
+    succeeded = Step(database, [&] { return Create<PlayerAchivimentData>(database); }) && succeeded;
+  }
+
+  succeeded = database.AlterAddColumnWithDefaultInt(PlayerPayData::kTable, "OrderState", SQLite3DataType::Integer,
+                                                    SQLite3Constraint::Default, kOrderCompleted) &&
+              succeeded;
+  succeeded = CreateIfMissing<MedalOwned>(database) && succeeded;
+  succeeded = CreateIfMissing<TournamentSeasonData>(database) && succeeded;
+  succeeded = CreateIfMissing<PlayerPropTaskData>(database, {FirstPropTask(config)}) && succeeded;
+  // The rewards decided and not yet credited, which a kill must not lose.
+  succeeded = CreateIfMissing<PendingReward>(database) && succeeded;
+  return succeeded;
+}
+
+bool PlayerDatabase::Salvage(const QString& aside) { return SalvageTables(aside).contains(PlayerData::kTable); }
+
+PlayerDatabase PlayerDatabase::Open(SQLite3Operate& config) {
+  PlayerDatabaseFile file = OpenFile();
+  if (!file.tables) return {};
+  const bool newFile = file.IsNew();
+  if (newFile) {
+    if (!CreateNewPlayer(file.connection, config)) return {};
+  } else {
+    AddPlayerColumns(file.connection);
+    CheckUpdateUser(file.connection, config);
+  }
   bool firstRun = newFile;
-  if (!aside.isEmpty()) firstRun = !Salvage(aside).contains(PlayerData::kTable);
-  return {.connection = std::move(database), .firstRun = firstRun, .madeAnew = newFile};
+  if (!file.aside.isEmpty()) firstRun = !Salvage(file.aside);
+  return {.connection = std::move(file.connection), .firstRun = firstRun, .madeAnew = newFile};
 }
 
 }  // namespace zg

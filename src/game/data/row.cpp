@@ -29,8 +29,13 @@ auto VisitField(const Column& column, const void* row, Visitor visit) {
       return visit(*static_cast<float*>(field));
     case ColumnType::Double:
       return visit(*static_cast<double*>(field));
+    case ColumnType::Short:
+      return visit(*static_cast<qint16*>(field));
+    case ColumnType::Char:
+      return visit(*static_cast<QChar*>(field));
     case ColumnType::Text:
     case ColumnType::Json:
+    case ColumnType::Array:
       break;
   }
   return visit(*static_cast<QString*>(field));
@@ -42,18 +47,30 @@ bool ToFlag(const QVariant& value) {
   return text == u"1" || text.compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
+void* FieldOf(const Column& column, const void* row) {
+  return static_cast<std::byte*>(const_cast<void*>(row)) + column.offset;
+}
+
 }  // namespace
 
 QVariant Column::Get(const void* row) const {
   if (type == ColumnType::Json) return {};
+  if (type == ColumnType::Array) return array->write(FieldOf(*this, row));
   return VisitField(*this, row, [](const auto& field) { return QVariant(field); });
 }
 
 void Column::Set(void* row, const QVariant& value) const {
   if (type == ColumnType::Json) return;
+  if (type == ColumnType::Array) {
+    array->read(value.toString(), FieldOf(*this, row));
+    return;
+  }
   VisitField(*this, row, [&]<class T>(T& field) {
     if constexpr (std::is_same_v<T, bool>) {
       field = ToFlag(value);
+    } else if constexpr (std::is_same_v<T, QChar>) {
+      const QString text = value.toString();
+      field = text.isEmpty() ? QChar() : text.front();
     } else {
       field = value.value<T>();
     }
@@ -69,6 +86,10 @@ QString RowLayout::Describe(const void* row) const {
   QStringList parts;
   for (const Column& column : columns) {
     if (column.type == ColumnType::Json) continue;
+    if (column.type == ColumnType::Array) {
+      parts.append(column.name + " = " + column.Get(row).toString());
+      continue;
+    }
     parts.append(column.name + " = " + VisitField(column, row, [](const auto& field) { return ToText(field); }));
   }
   return table + " : " + parts.join(", ");
@@ -82,17 +103,20 @@ LayoutRecorder::Pause::Pause() : paused_(std::exchange(activeRecorder, nullptr))
 
 LayoutRecorder::Pause::~Pause() { activeRecorder = paused_; }
 
-void LayoutRecorder::Note(const char* name, ColumnType type, const void* address, const JsonCodec* codec) {
-  if (activeRecorder) activeRecorder->seen_.push_back({name, type, reinterpret_cast<std::uintptr_t>(address), codec});
+void LayoutRecorder::Note(const char* name, ColumnType type, const void* address, const JsonCodec* codec,
+                          const ArrayCodec* array) {
+  if (activeRecorder) {
+    activeRecorder->seen_.push_back({name, type, reinterpret_cast<std::uintptr_t>(address), codec, array});
+  }
 }
 
 RowLayout LayoutRecorder::Finish(const char* table, const void* row, std::size_t size) const {
   RowLayout layout{.table = table};
   const auto start = reinterpret_cast<std::uintptr_t>(row);
   QHash<QString, int> uses;
-  for (const auto& [name, type, address, codec] : seen_) {
+  for (const auto& [name, type, address, codec, array] : seen_) {
     if (address < start || address >= start + size) continue;  // Another row, which the constructor made in passing.
-    layout.columns.push_back({name, type, address - start, codec});
+    layout.columns.push_back({.name = name, .type = type, .offset = address - start, .codec = codec, .array = array});
     ++uses[name];
   }
 

@@ -2,12 +2,16 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <QChar>
 #include <QString>
 #include <QVariant>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
+
+#include "game/data/sql/convert_type_utility.h"
 
 /// A row class is a plain struct that names its table and declares its columns in their order, the key first:
 ///
@@ -21,6 +25,10 @@
 /// in an array of such structs, is numbered from 1. Give columns their values in a constructor's body, never in its
 /// member initialisers: those skip the declaration, and the default constructor would then list no such column.
 #define ZG_TABLE(name) static constexpr const char* kTable = #name
+/// A table of a configuration database, whose key is unique and never empty.
+#define ZG_CONFIG_TABLE(name)                  \
+  static constexpr const char* kTable = #name; \
+  static constexpr int kKeyConstraint = 12
 #define ZG_COLUMN(type, name) type name = ::zg::DeclareColumn<type>(#name, &name)
 
 /// `count` columns in one array. "{0}" in `pattern` stands for a column's number, from 1.
@@ -30,7 +38,7 @@
 namespace zg {
 
 /// `Json` is a column that only goes to and from JSON (see `ZG_JSON_COLUMN` in row_json.h); it has no place in a table.
-enum class ColumnType { Int, Long, Bool, Float, Double, Text, Json };
+enum class ColumnType { Int, Long, Bool, Float, Double, Text, Json, Short, Char, Array };
 
 enum class JsonReading;
 
@@ -41,12 +49,21 @@ struct JsonCodec {
   bool (*read)(const nlohmann::ordered_json& member, void* field, JsonReading reading);
 };
 
+/// How an `Array` column's field is kept as text (see `ConvertTypeUtility`).
+struct ArrayCodec {
+  QString (*write)(const void* field);
+  void (*read)(const QString& text, void* field);
+};
+
 /// One column of a row class. `row` is the address of an object of that class.
 struct Column {
   QString name;
   ColumnType type = ColumnType::Int;
   std::size_t offset = 0;
-  const JsonCodec* codec = nullptr;  ///< For a `Json` column only.
+  const JsonCodec* codec = nullptr;   ///< For a `Json` column only.
+  const ArrayCodec* array = nullptr;  ///< For an `Array` column only.
+  /// `SQLite3Constraint` flags, written after the type when the table is created.
+  int constraint = 0;
 
   /// An invalid variant for a `Json` column.
   [[nodiscard]] QVariant Get(const void* row) const;
@@ -86,7 +103,8 @@ class LayoutRecorder {
   };
 
   /// Does nothing unless a recorder is watching.
-  static void Note(const char* name, ColumnType type, const void* address, const JsonCodec* codec = nullptr);
+  static void Note(const char* name, ColumnType type, const void* address, const JsonCodec* codec = nullptr,
+                   const ArrayCodec* array = nullptr);
   [[nodiscard]] RowLayout Finish(const char* table, const void* row, std::size_t size) const;
 
  private:
@@ -95,6 +113,7 @@ class LayoutRecorder {
     ColumnType type;
     std::uintptr_t address;
     const JsonCodec* codec;
+    const ArrayCodec* array;
   };
   std::vector<Sighting> seen_;
   LayoutRecorder* outer_;
@@ -106,10 +125,37 @@ constexpr ColumnType ColumnTypeOf(const bool*) { return ColumnType::Bool; }
 constexpr ColumnType ColumnTypeOf(const float*) { return ColumnType::Float; }
 constexpr ColumnType ColumnTypeOf(const double*) { return ColumnType::Double; }
 constexpr ColumnType ColumnTypeOf(const QString*) { return ColumnType::Text; }
+constexpr ColumnType ColumnTypeOf(const qint16*) { return ColumnType::Short; }
+constexpr ColumnType ColumnTypeOf(const QChar*) { return ColumnType::Char; }
 
 template <class T>
+struct ArrayColumn {
+  static QString Write(const void* field) {
+    return ConvertTypeUtility::ArrayToString(*static_cast<const std::vector<T>*>(field));
+  }
+  static void Read(const QString& text, void* field) {
+    *static_cast<std::vector<T>*>(field) =
+        ConvertTypeUtility::StringToArray<std::vector<T>>(text).value_or(std::vector<T>());
+  }
+  static constexpr ArrayCodec kCodec{&Write, &Read};
+};
+
+template <class T>
+struct IsArrayColumn : std::false_type {};
+template <class T>
+struct IsArrayColumn<std::vector<T>> : std::true_type {
+  using Element = T;
+};
+
+/// An array of up to three levels is kept as text.
+template <class T>
 T DeclareColumn(const char* name, T* field) {
-  LayoutRecorder::Note(name, ColumnTypeOf(field), field);
+  if constexpr (IsArrayColumn<T>::value) {
+    LayoutRecorder::Note(name, ColumnType::Array, field, nullptr,
+                         &ArrayColumn<typename IsArrayColumn<T>::Element>::kCodec);
+  } else {
+    LayoutRecorder::Note(name, ColumnTypeOf(field), field);
+  }
   return {};
 }
 
@@ -125,7 +171,13 @@ const RowLayout& LayoutOf() {
   static const RowLayout layout = [] {
     LayoutRecorder recorder;
     const Row row{};
-    return recorder.Finish(Row::kTable, &row, sizeof(Row));
+    RowLayout finished = recorder.Finish(Row::kTable, &row, sizeof(Row));
+    if constexpr (requires { Row::kKeyConstraint; }) finished.columns.front().constraint = Row::kKeyConstraint;
+    if constexpr (requires { Row::kConstraints; }) {
+      for (const auto& [column, flags] : Row::kConstraints)
+        finished.columns.at(finished.IndexOf(column)).constraint = flags;
+    }
+    return finished;
   }();
   return layout;
 }

@@ -18,6 +18,7 @@ Json ColumnsToJson(const RowLayout& layout, const void* row) {
     const QVariant value = column.Get(row);
     switch (column.type) {
       case ColumnType::Int:
+      case ColumnType::Short:
         json[key] = value.toInt();
         break;
       case ColumnType::Long:
@@ -33,6 +34,8 @@ Json ColumnsToJson(const RowLayout& layout, const void* row) {
         json[key] = value.toDouble();
         break;
       case ColumnType::Text:
+      case ColumnType::Char:
+      case ColumnType::Array:  // as its text
         json[key] = value.toString().toStdString();
         break;
       case ColumnType::Json:
@@ -49,6 +52,7 @@ namespace {
 QVariant StrictValue(const Json& member, ColumnType type) {
   switch (type) {
     case ColumnType::Int:
+    case ColumnType::Short:
       return member.is_number() ? QVariant(member.get<int>()) : QVariant();
     case ColumnType::Long:
       return member.is_number() ? QVariant(member.get<qint64>()) : QVariant();
@@ -58,6 +62,8 @@ QVariant StrictValue(const Json& member, ColumnType type) {
     case ColumnType::Double:
       return member.is_number() ? QVariant(member.get<double>()) : QVariant();
     case ColumnType::Text:
+    case ColumnType::Char:
+    case ColumnType::Array:
     case ColumnType::Json:
       break;
   }
@@ -85,6 +91,7 @@ void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row, JsonR
     const QVariant now = column.Get(row);
     switch (column.type) {
       case ColumnType::Int:
+      case ColumnType::Short:
         column.Set(row, JsonInt(json, key, now.toInt()));
         break;
       case ColumnType::Long:
@@ -98,6 +105,8 @@ void ColumnsFromJson(const RowLayout& layout, const Json& json, void* row, JsonR
         column.Set(row, JsonDouble(json, key, now.toDouble()));
         break;
       case ColumnType::Text:
+      case ColumnType::Char:
+      case ColumnType::Array:
         column.Set(row, JsonText(json, key, now.toString()));
         break;
       case ColumnType::Json:

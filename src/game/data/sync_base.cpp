@@ -22,6 +22,10 @@ void SyncBase::OnSyncOne(int index, const QVariant& value) {
     OnPropertyChanged(column.name, oldValue, newValue);
 }
 
+void SyncBase::OnSyncAll(const QVariantList& values) {
+  for (int i = 0; i < values.size(); ++i) OnSyncOne(i, values[i]);
+}
+
 void SyncBase::RegisterPropertyChanged(Owner owner, const QString& column, PropertyChanged callback) {
   std::erase_if(watchers_, [](const Watcher& watcher) { return !watcher.owner.IsAlive(); });
   watchers_.push_back({std::move(owner), column, std::move(callback)});

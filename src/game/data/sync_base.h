@@ -31,6 +31,8 @@ class SyncBase {
   /// Sets a column, converting `value` to its type, and tells the watchers if that changed it. A record that writes
   /// through overrides this and stores itself afterwards. Throws std::out_of_range for an index that is no column.
   virtual void OnSyncOne(int index, const QVariant& value);
+  /// `OnSyncOne` for each value, by its position.
+  virtual void OnSyncAll(const QVariantList& values);
 
   /// Watchers are called in the order of their registration, for as long as their owner lives.
   void RegisterPropertyChanged(Owner owner, const QString& column, PropertyChanged callback);

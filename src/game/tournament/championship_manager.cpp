@@ -82,8 +82,10 @@ void ChampionshipManager::OnLogin(const std::optional<ChampionshipUserInfo>& use
   TrySwitchActiveChamp();
 }
 
+// The tournament functions' addresses are made with the first tournament, and kept for the run.
 std::unique_ptr<Champship> ChampionshipManager::CreateChampship(const ChampionshipConfig& conf) {
-  return std::make_unique<Champship>(conf);
+  if (!urls_) urls_ = std::make_unique<ChampshipUrls>(ChampshipUrls::Make());
+  return std::make_unique<Champship>(conf, *urls_);
 }
 
 void ChampionshipManager::SetCurActiveChamp(std::unique_ptr<Champship> champ) {

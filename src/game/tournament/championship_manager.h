@@ -15,6 +15,7 @@
 namespace zg {
 
 class Champship;
+struct ChampshipUrls;
 struct FinishLevelParam;
 
 enum class ChampionshipType { WeekendTournament = 0, BadgeTournament = 1, WeekTournament = 2, UnKnow = 1000 };
@@ -81,6 +82,7 @@ class ChampionshipManager : public Singleton<ChampionshipManager> {
 
   int unLockLevel_ = 0;
   std::unique_ptr<Champship> curActiveChamp_;
+  std::unique_ptr<ChampshipUrls> urls_;
   std::vector<ChampionshipConfig> confs_;
   float tenSecond_ = 0;
   float oneSecond_ = 0;

@@ -1,6 +1,7 @@
 #include "game/tournament/tournament_season_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <numeric>
 
@@ -26,17 +27,18 @@
 namespace zg {
 namespace {
 
-constexpr auto kConfigDate = "yyyy/M/d HH:mm:ss";
+// A season's dates are written as "yyyy/M/d HH:mm:ss"; like any invariant date reader these also take a dash
+// between the parts of the day, a "T" before the time, a time without seconds, or the day alone.
+constexpr std::array kSeasonDateForms{"yyyy/M/d H:m:s", "yyyy/M/d H:m", "yyyy/M/d",      "yyyy-M-d H:m:s",
+                                      "yyyy-M-d H:m",   "yyyy-M-d",     "yyyy-M-dTH:m:s"};
 constexpr auto kCommonCrown = "CommonCrown";
 constexpr int kCupsPerExtraPoints = 5;  // beyond the top crown, a cup for every five points
 
-TournamentSeasonData MakeRecord(int seasonId, SeasonState state, int level = 0, int points = 0) {
-  TournamentSeasonData record;
-  record.SeasonId = seasonId;
-  record.CrownLevel = level;
-  record.CrownPoint = points;
-  record.SeasonState = static_cast<int>(state);
-  return record;
+QDateTime ParseSeasonDate(const QString& text) {
+  const QString trimmed = text.simplified();
+  for (const char* form : kSeasonDateForms)
+    if (const std::optional<QDateTime> date = CommonMethod::ParseDateTime(trimmed, form)) return *date;
+  return GameManager::Zero();
 }
 
 bool IsOpen(SeasonState state) {
@@ -50,10 +52,26 @@ QDateTime Now() { return GameManager::Instance().ServerTime(); }
 TournamentSeasonManager::TournamentSeasonManager() = default;
 TournamentSeasonManager::~TournamentSeasonManager() = default;
 
+TournamentSeasonData TournamentSeasonManager::MakeRecord(int seasonId, SeasonState state) {
+  return MakeRecord(seasonId, 0, 0, state);
+}
+
+TournamentSeasonData TournamentSeasonManager::MakeRecord(int seasonId, int crownLevel, int crownPoint,
+                                                         SeasonState state) {
+  TournamentSeasonData record;
+  record.SeasonId = seasonId;
+  record.CrownLevel = crownLevel;
+  record.CrownPoint = crownPoint;
+  record.SeasonState = static_cast<int>(state);
+  return record;
+}
+
 void TournamentSeasonManager::Init() {
   Load();
-  EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, [this] { CheckInit(); });
+  EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, &TournamentSeasonManager::OnGetServerTime);
 }
+
+void TournamentSeasonManager::OnGetServerTime() { CheckInit(); }
 
 void TournamentSeasonManager::Load() {
   configs_ = DataManager::Instance().SelectConfigArrayT<SeasonConfig>({{"Id", ">", 0}});
@@ -111,8 +129,7 @@ void TournamentSeasonManager::CheckEndSeason() {
 }
 
 void TournamentSeasonManager::CheckStartSeason() {
-  // Only a stored running season blocks a start: a made-up one, such as the last row's before it starts, does not.
-  if (cur_ && StateOf(*cur_) == SeasonState::Running && FindRecord(cur_->SeasonId)) return;
+  if (cur_ && StateOf(*cur_) == SeasonState::Running) return;
   const QDateTime now = Now();
   for (const SeasonConfig& row : configs_) {
     if (FindRecord(row.Id) || StartOf(row) > now || EndOf(row) <= now) continue;
@@ -245,14 +262,14 @@ void TournamentSeasonManager::Write(const TournamentSeasonData& record) {
   TourSeasonSyncHelper::UpdateTournameSeasonProgressData(record);
 }
 
-void TournamentSeasonManager::UpdateCrownPoint(TournamentSeasonData& record, int points) {
-  record.CrownPoint += points;
+void TournamentSeasonManager::UpdateCrownPoint(TournamentSeasonData& record, int point) {
+  record.CrownPoint += point;
   record.CrownLevel = CrownPoint2CrownLevel(record.CrownPoint);
   Write(record);
 }
 
-void TournamentSeasonManager::UpdateState(TournamentSeasonData& record, SeasonState state) {
-  record.SeasonState = static_cast<int>(state);
+void TournamentSeasonManager::UpdateState(TournamentSeasonData& record, SeasonState seasonState) {
+  record.SeasonState = static_cast<int>(seasonState);
   Write(record);
 }
 
@@ -327,13 +344,9 @@ const SeasonConfig* TournamentSeasonManager::GetSeasonConfig(int id) const {
   return found == configs_.end() ? nullptr : &*found;
 }
 
-QDateTime TournamentSeasonManager::StartOf(const SeasonConfig& row) {
-  return CommonMethod::TryParseDateTime(row.StartTime, kConfigDate);
-}
+QDateTime TournamentSeasonManager::StartOf(const SeasonConfig& row) { return ParseSeasonDate(row.StartTime); }
 
-QDateTime TournamentSeasonManager::EndOf(const SeasonConfig& row) {
-  return CommonMethod::TryParseDateTime(row.EndTime, kConfigDate);
-}
+QDateTime TournamentSeasonManager::EndOf(const SeasonConfig& row) { return ParseSeasonDate(row.EndTime); }
 
 QString TournamentSeasonManager::FormatTimeStr(const QDateTime& start, const QDateTime& end) {
   return start.toString("yyyy-MM-dd") + partten + end.toString("yyyy-MM-dd");

@@ -40,7 +40,13 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   TournamentSeasonManager();
   ~TournamentSeasonManager() override;
 
+  /// A new season record: no crown and no points yet, or all four values.
+  [[nodiscard]] static TournamentSeasonData MakeRecord(int seasonId, SeasonState state);
+  [[nodiscard]] static TournamentSeasonData MakeRecord(int seasonId, int crownLevel, int crownPoint, SeasonState state);
+
   void Init();
+  /// The first server time of the run is known.
+  void OnGetServerTime();
   /// Reads the tables and the records, and picks the current season.
   void Load();
   /// Takes these seasons in place of the table's, reads the records again and picks the current season.
@@ -91,7 +97,7 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   [[nodiscard]] static SeasonState StateOf(const TournamentSeasonData& record) {
     return static_cast<SeasonState>(record.SeasonState);
   }
-  /// A season row's dates; an unreadable one is the earliest instant.
+  /// A season row's dates, read as the invariant date reader does; an unreadable one is the earliest instant.
   [[nodiscard]] static QDateTime StartOf(const SeasonConfig& row);
   [[nodiscard]] static QDateTime EndOf(const SeasonConfig& row);
   /// Such as "2026-04-01-2026-06-30".
@@ -119,6 +125,12 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   [[nodiscard]] Sprite GetCrownSprite(int seasonId, int level);
   [[nodiscard]] Sprite GetSmallCrownIcon(int seasonId, int level);
 
+  // A record's two changes: each writes the whole row through at once. The record is a plain row of the player's
+  // database, so they are the manager's; the level follows from the points.
+
+  void UpdateCrownPoint(TournamentSeasonData& record, int point);
+  void UpdateState(TournamentSeasonData& record, SeasonState seasonState);
+
   /// Replaces the records with the cloud's; the lifetime cups come back with the user record.
   void LoadSeasonSyncData(const std::vector<TournamentSeasonData>& seasons);
 
@@ -129,8 +141,6 @@ class TournamentSeasonManager : public Singleton<TournamentSeasonManager> {
   [[nodiscard]] int TotalCrownPoints() const;
   /// Stores the record, and queues it for the cloud copy.
   void Write(const TournamentSeasonData& record);
-  void UpdateCrownPoint(TournamentSeasonData& record, int points);
-  void UpdateState(TournamentSeasonData& record, SeasonState state);
   [[nodiscard]] QString CrownPath(int seasonId, const QString& kind, const QString& name) const;
 
   std::vector<SeasonConfig> configs_;

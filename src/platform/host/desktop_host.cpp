@@ -4,7 +4,9 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
@@ -23,9 +25,12 @@ bool HasDesktop() {
 }
 
 void OpenOnDesktop(const QUrl& url, bool withoutPrograms) {
-  if (withoutPrograms || (HasDesktop() && !QDesktopServices::openUrl(url))) {
-    throw std::runtime_error("The desktop has no program for " + url.scheme().toStdString() + " links");
-  }
+  if (!withoutPrograms && !HasDesktop()) return;
+  // Qt counts a link as opened once the desktop's opener has started, also when that opener then finds no program.
+  const QString opener = QStandardPaths::findExecutable("xdg-open");
+  const bool opened =
+      !withoutPrograms && (opener.isEmpty() ? QDesktopServices::openUrl(url) : DesktopHost::OpenWith(opener, url));
+  if (!opened) throw std::runtime_error("The desktop has no program for " + url.scheme().toStdString() + " links");
 }
 
 QString LoadOrMakeDeviceId(const QString& path) {
@@ -42,6 +47,22 @@ QString LoadOrMakeDeviceId(const QString& path) {
 }
 
 }  // namespace
+
+bool DesktopHost::OpenWith(const QString& opener, const QUrl& url) {
+  auto* process = new QProcess(QCoreApplication::instance());
+  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+  QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) process->deleteLater();
+  });
+  process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->start(opener, {url.toString(QUrl::FullyEncoded)});
+  if (!process->waitForStarted(kOpenerWaitMs)) return false;
+  // An opener that finds no program ends at once with a failure; one that hands the link on ends with 0, or goes on
+  // running while the program it started runs. That one stays, and ends with the game.
+  if (!process->waitForFinished(kOpenerWaitMs)) return true;
+  return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+}
 
 void DesktopHost::CheckAnswering() const {
   if (failing_) throw std::runtime_error("The host does not answer");

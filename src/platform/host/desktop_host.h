@@ -2,6 +2,8 @@
 
 #include "platform/host/android_host.h"
 
+class QUrl;
+
 namespace zg {
 
 /// Plays the phone on a desktop. Each data folder is a device of its own.
@@ -45,6 +47,12 @@ class DesktopHost final : public AndroidHost {
   void OpenUrl(const QString& url) override;
   void ComposeMail(const QString& address, const QString& subject, const QString& body) override;
   void SetClipboard(const QString& text) override;
+
+  /// How long a link's opener may take to say whether it found a program.
+  static constexpr int kOpenerWaitMs = 1000;
+  /// Hands url to the desktop's opener program and tells whether it took it: false when the opener cannot start or
+  /// ends with a failure within kOpenerWaitMs.
+  static bool OpenWith(const QString& opener, const QUrl& url);
 
  private:
   void CheckAnswering() const;

@@ -16,8 +16,8 @@ class TestStore final : public InAppStore, public Mortal {
  public:
   static constexpr auto kSheetTemplate = "UI/Shop/TestPurchaseSheet";
   static constexpr auto kFileName = "test_store.json";
-  /// Above the pages and their pop-ups.
-  static constexpr int kSheetOrder = 900;
+  /// Above the pages, their pop-ups and the game's input lock, which a purchase under way may hold.
+  static constexpr int kSheetOrder = 1200;
 
   TestStore();
 

@@ -4,6 +4,7 @@
 #include "game/achievements/achiviment_task_base.h"
 #include "game/achievements/ui_medal.h"
 #include "game/core/event_dispatcher.h"
+#include "game/core/game_manager.h"
 #include "game/core/progress_event.h"
 #include "game/data/constant_data.h"
 #include "game/data/data_manager.h"
@@ -168,8 +169,9 @@ TEST(AchivimentManager, OpensOnlyTheLoginRowBeforeTheModuleUnlocks) {
   EXPECT_EQ(Missions().GetCurLimitTimeState(), 0);
 }
 
-// A mission that counts tournaments waits for the level at which they open, and opens after it while its window lasts.
-TEST(AchivimentManager, OpensATournamentMissionOnlyForAPlayerWhoHasTournaments) {
+// A mission that counts tournaments opens in its window as soon as the missions are open, before the player has
+// tournaments: it has no gate of its own.
+TEST(AchivimentManager, OpensATournamentMissionInItsWindowWhateverTheLevel) {
   struct Case {
     QDate day;
     int task;
@@ -178,23 +180,27 @@ TEST(AchivimentManager, OpensATournamentMissionOnlyForAPlayerWhoHasTournaments) 
   for (const Case& round : {Case{QDate(2026, 6, 9), 1011}, Case{QDate(2026, 6, 23), 1012}}) {
     SCOPED_TRACE(round.task);
     GameDriver game(OnDay(round.day, MissionsOpen(25)));
-    const int tournaments =
-        ConstantData::Instance().GetFunctionUnlockLevel(E_FunctionConfig::E_Tournament_Unlock_Level);
     ASSERT_TRUE(Missions().IsOpenModule());
-    ASSERT_LT(DataManager::Player().CurrentLevel, tournaments);
-    EXPECT_FALSE(Missions().GetAchivimentTask(round.task));
-    EXPECT_FALSE(Missions().GetHistoryProgresses().contains(round.task));  // so it may still open
-    EXPECT_EQ(Missions().GetCurLimitTimeState(), 0);
-
-    BoardPlayer player(game);
-    player.StartLevel();
-    player.WinLevel();
-    ASSERT_GE(DataManager::Player().CurrentLevel, tournaments);
-    // The rows are looked at as the next level ends, or when the home page opens.
-    player.StartLevel();
-    player.SolveLevel();
+    // Below the level that the feature row 9 names, which is no gate of the missions.
+    ASSERT_LT(DataManager::Player().CurrentLevel,
+              ConstantData::Instance().GetFunctionUnlockLevel(E_FunctionConfig::E_9));
     EXPECT_TRUE(Missions().GetAchivimentTask(round.task));
   }
+}
+
+// A clock set back a day and forth again counts no date twice; the next new date counts.
+TEST(AchivimentManager, ASetBackClockCountsNoLoginDayTwice) {
+  GameDriver game(OnDay(QDate(2026, 4, 28), MissionsOpen()));
+  const int days = Missions().GetAchivimentLoginDays();
+  const QDateTime now = GameManager::Instance().ServerTime().toUTC();
+  for (const QDateTime& time : {now.addDays(-1), now, now.addDays(-1), now}) {
+    game.SetBackendTime(time);
+    game.Restart();
+    EXPECT_EQ(Missions().GetAchivimentLoginDays(), days) << qPrintable(time.toString());
+  }
+  game.SetBackendTime(now.addDays(1));
+  game.Restart();
+  EXPECT_EQ(Missions().GetAchivimentLoginDays(), days + 1);
 }
 
 TEST(AchivimentManager, KeepsMedalsAsPropsAndCompensationsThatComeEarly) {

@@ -5,6 +5,7 @@
 #include "app/stand_ins.h"
 #include "engine/scene/sprite.h"
 #include "engine/widgets/widgets.h"
+#include "game/battlepass/avatar/ui_medal_avatar.h"
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/head_icon_manager.h"
 #include "game/core/event_dispatcher.h"
@@ -55,6 +56,30 @@ TEST(AvatarPage, AReachedFrameUnlocksOnItsTabAndIsWornWhileALockedOneTellsWhatIs
   EXPECT_EQ(FrameState("505"), State::E_Selected);
   EXPECT_EQ(DataManager::Instance().GetString(HeadFrameManager::kWornKey), "505");
   EXPECT_EQ(refreshed, 1);
+}
+
+// The frame seen on its tab is taken even when the player leaves at once; the tabs' labels tell which one shows.
+TEST(AvatarPage, AFrameSeenOnItsTabIsTakenAlsoWhenThePageClosesAtOnce) {
+  GameDriver game(PlayerAtLevel(31));
+  game.WaitForPage("UIHomePage");
+  ASSERT_EQ(FrameState("505"), State::E_ToBeUnlocked);
+  game.OpenPage("UIMedalAvatar");
+  const auto labelRed = [](const char* tab) {
+    return Label(GameDriver::Find("UIMedalAvatar", tab).FindDescendant("TextUnclick")).GetColor().r;
+  };
+  EXPECT_FLOAT_EQ(labelRed("Case1"), UIMedalAvatar::bigColor.r);
+  EXPECT_NEAR(labelRed("Case2"), UIMedalAvatar::smallColor.r, 0.01);
+  game.Tap("UIMedalAvatar", "Case2");
+  EXPECT_NEAR(labelRed("Case1"), UIMedalAvatar::smallColor.r, 0.01);
+  EXPECT_FLOAT_EQ(labelRed("Case2"), UIMedalAvatar::bigColor.r);
+
+  game.Tap("UIMedalAvatar", "CloseButton");
+  game.WaitForPageClosed("UIMedalAvatar");
+  game.Advance(0.6);
+  EXPECT_EQ(FrameState("505"), State::E_Unlocked);
+  EXPECT_FALSE(HeadFrameManager::Instance().HasTobeUnlockFrame());
+  game.Restart();
+  EXPECT_EQ(FrameState("505"), State::E_Unlocked);
 }
 
 // The profile shows the new frame also when the player closes the avatar page before it closes by itself.

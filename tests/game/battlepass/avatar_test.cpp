@@ -87,19 +87,22 @@ TEST(HeadFrames, CounterTasksUnlockOnceEveryTargetIsMet) {
   }
 }
 
-TEST(HeadFrames, ARestoreLeavesOneFrameWornAndUnreadableRecordsCountAsAbsent) {
+TEST(HeadFrames, ARestoreCopiesTheCloudsStatesOnlyAndUnreadableRecordsCountAsAbsent) {
   GameDriver game(PlayerAtLevel(12));
   HeadFrameManager& frames = HeadFrameManager::Instance();
   frames.ChipTask("503", 10, PropFrom::HeadFrame);
+  frames.ChipTask("504", 4, PropFrom::HeadFrame);
   frames.WearHeadFrame(503);
 
-  // The cloud copy wears frame 501 and does not name 503.
-  UPlayerPrefs::SetString(HeadFrameManager::kCloudFormKey,
-                          R"({"taskList":[{"taskFrameId":"501","taskState":3},{"taskFrameId":"999","taskState":3}]})");
+  // The cloud copy wears frame 501, has 504 locked and does not name 503, which the device keeps as it is.
+  UPlayerPrefs::SetString(HeadFrameManager::kCloudFormKey, R"({"taskList":[{"taskFrameId":"501","taskState":3},)"
+                                                           R"({"taskFrameId":"504","taskState":0},)"
+                                                           R"({"taskFrameId":"999","taskState":3}]})");
   EventDispatcher::TriggerEvent(EventKey::E_FIREBASE_SYNC_SUCCESS);
   EXPECT_EQ(FrameState("501"), State::E_Selected);
-  EXPECT_EQ(FrameState("503"), State::E_Unlocked);
-  EXPECT_EQ(Worn(), "501");
+  EXPECT_EQ(FrameState("503"), State::E_Selected);
+  EXPECT_EQ(frames.Task("504")->completeXnum, 4);  // progress stays on the device
+  EXPECT_EQ(Worn(), "501");                        // the first worn frame in list order
   EXPECT_EQ(frames.Task("999"), nullptr);
 
   UPlayerPrefs::SetString(HeadFrameManager::kArchiveKey, "{not json");
@@ -107,6 +110,37 @@ TEST(HeadFrames, ARestoreLeavesOneFrameWornAndUnreadableRecordsCountAsAbsent) {
   frames.OnFirebaseSyncSuccess();
   EXPECT_EQ(frames.HeadFrameArchiveCacheData.taskList.size(), frames.HeadFrameTaskConfigs().size());
   EXPECT_EQ(FrameState("501"), State::E_NotUnlocked);
+}
+
+// A stored task counts against what its row asks now, whichever way the row has changed since it was stored.
+TEST(HeadFrames, AStoredTaskFollowsItsChangedRow) {
+  struct Case {
+    const char* frame;
+    int storedTarget;
+    int stored;  ///< chips or counter value
+    State state;
+    int target;
+    int left;
+  };
+  // Frame 503 needs 10 chips now, frame 505 thirty main levels.
+  for (const Case& run :
+       {Case{"503", 20, 12, State::E_ToBeUnlocked, 10, 0}, Case{"503", 5, 3, State::E_NotUnlocked, 10, 7},
+        Case{"503", 20, 4, State::E_NotUnlocked, 10, 6}, Case{"505", 10, 11, State::E_NotUnlocked, 30, 19}}) {
+    GameDriver game(PlayerAtLevel(12));
+    HeadFrameManager& frames = HeadFrameManager::Instance();
+    frames.SaveHeadFrameArchiveCacheData();
+    Json archive = ParseJson(UPlayerPrefs::GetString(HeadFrameManager::kArchiveKey)).value();
+    for (Json& task : archive["taskList"]) {
+      if (task["taskFrameId"] != run.frame) continue;
+      task["targetXNum"] = run.storedTarget;
+      task["completeXnum"] = run.stored;
+    }
+    UPlayerPrefs::SetString(HeadFrameManager::kArchiveKey, DumpJson(archive));
+    frames.InitData();
+    EXPECT_EQ(FrameState(run.frame), run.state) << run.frame << " " << run.storedTarget;
+    EXPECT_EQ(frames.GetTargetNumByFrameID(run.frame), run.target) << run.frame;
+    EXPECT_EQ(frames.GetLeftNumByFrameID(run.frame), run.left) << run.frame << " " << run.storedTarget;
+  }
 }
 
 // A cloud copy without frames keeps the device's: its worn frame is named again and the avatars are told.

@@ -165,14 +165,26 @@ TEST(BattlePass, OwnedPaidRewardsShowTheirReplacementUntilClaimed) {
   BattlePassManager& pass = BattlePassManager::Instance();
   pass.Check();
   ASSERT_EQ(pass.ThemeId(), "301");
+  EXPECT_EQ(pass.ThemeIdReplace(), "10010,500");
+  EXPECT_EQ(pass.HeadFrameIdReplace(), "10015,600");
+  EXPECT_EQ(pass.HeadIconIdReplace(), "10010,300");
   const QString lastTier = pass.PayItemsList()->back();
   EXPECT_EQ(lastTier, "301,1");
   EXPECT_FALSE(pass.IsBattlePassRewardClaimed(301));
 
+  // Each unclaimed tier logs what it found of the frame and the icon.
+  const auto logged = [&game](const QString& line) {
+    return std::ranges::count_if(game.Errors(), [&line](const QString& error) { return error.contains(line); });
+  };
+  const auto frameLines = logged("headFrameBool: False");
+  const auto iconLines = logged("HeadIconIdBool: False");
   ThemeManager::Instance().UnlockTheme(301, /*isJump=*/false);
   EXPECT_EQ(pass.PayItemsList()->back(), "10010,500");
+  EXPECT_EQ(logged("headFrameBool: False") - frameLines, kTiers);
+  EXPECT_EQ(logged("HeadIconIdBool: False") - iconLines, kTiers);
   pass.PayItemHasClaimStateList.back() = true;
   EXPECT_EQ(pass.PayItemsList()->back(), "301,1");
+  EXPECT_EQ(logged("headFrameBool: False") - frameLines, 2 * kTiers - 1);
   EXPECT_TRUE(pass.IsBattlePassRewardClaimed(301));
 
   struct Case {

@@ -2,9 +2,11 @@
 
 #include "game/battlepass/head_frame_manager.h"
 #include "game/battlepass/shop/ui_head_frame_shop.h"
+#include "game/core/common_method.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/data/player/prop_from.h"
+#include "game/events/wheel/wheel_manager.h"
 #include "game/home/themes/theme_img.h"
 #include "support/game_driver.h"
 
@@ -42,6 +44,14 @@ int CellNodes(const QString& parent) {
   return count;
 }
 
+/// How many ended wheels sold the chips of the frame: each is a cell while the frame is locked.
+int EndedWheelsOf(const QString& frameId) {
+  const auto ended = WheelManager::Instance().GetOldWheelConfig();
+  return static_cast<int>(std::ranges::count_if(ended, [&frameId](const WheelConfig& row) {
+    return QString::number(CommonMethod::GetFrameIDByChipID(row.buyItemID)) == frameId;
+  }));
+}
+
 Node BuyButton(const QString& frameId) { return GameDriver::Find(kShop, "Frame_" + frameId).Find("BuyButton"); }
 
 TEST(FrameShop, PanelGrowsWithItsCellsBetweenItsBounds) {
@@ -59,8 +69,10 @@ TEST(FrameShop, SellsAPastWheelsFrameOnceThenTheFrameUnlocksAndIsWornOnTheAvatar
   game.Tap("UIMedalAvatar", "FrameShopButton");
   game.WaitForPage(kShop);
 
-  // Many wheels have ended by now, taking turns with frames 503 and 504: one cell for each frame.
-  EXPECT_THAT(Names(Shop().HotCells()), testing::UnorderedElementsAre("503", "504"));
+  // Many wheels have ended by now, taking turns with frames 503 and 504: one cell for each wheel.
+  ASSERT_GT(EndedWheelsOf("504"), 1);
+  EXPECT_EQ(Names(Shop().HotCells()).count("503"), EndedWheelsOf("503"));
+  EXPECT_EQ(Names(Shop().HotCells()).count("504"), EndedWheelsOf("504"));
   EXPECT_TRUE(Shop().ObtainedCells().empty());
   EXPECT_EQ(GameDriver::TextOf(kShop, "FrameGoldText"), "1200");
   EXPECT_TRUE(game.Shows("1050"));  // seven chips
@@ -92,9 +104,10 @@ TEST(FrameShop, SellsAPastWheelsFrameOnceThenTheFrameUnlocksAndIsWornOnTheAvatar
   // The shop shows the frame as owned, and so it does after it is opened again.
   game.Advance(0.1);
   for (int opening = 0; opening < 2; ++opening) {
-    EXPECT_EQ(Names(Shop().HotCells()), QStringList{"503"}) << opening;
+    EXPECT_EQ(Names(Shop().HotCells()).count("503"), EndedWheelsOf("503")) << opening;
+    EXPECT_EQ(Names(Shop().HotCells()).count("504"), 0) << opening;
     EXPECT_EQ(Names(Shop().ObtainedCells()), QStringList{"504"}) << opening;
-    EXPECT_EQ(CellNodes("HotGroup"), 1) << opening;
+    EXPECT_EQ(CellNodes("HotGroup"), EndedWheelsOf("503")) << opening;
     EXPECT_EQ(CellNodes("Obtained"), 1) << opening;
     EXPECT_EQ(GameDriver::TextOf(kShop, "FrameGoldText"), "150") << opening;
     game.Tap(kShop, "CloseButton");
@@ -122,9 +135,9 @@ TEST(FrameShop, AnOwnedFrameOfAPastWheelIsListedAmongTheOwnedOnly) {
   GameDriver game(
       PlayerAtLevel(12).With([] { HeadFrameManager::Instance().ChipTask("503", 10, PropFrom::WheelFree); }));
   game.OpenPage(kShop);
-  EXPECT_EQ(Names(Shop().HotCells()), QStringList{"504"});
+  EXPECT_EQ(Names(Shop().HotCells()), QStringList(EndedWheelsOf("504"), "504"));
   EXPECT_EQ(Names(Shop().ObtainedCells()), QStringList{"503"});
-  EXPECT_EQ(GameDriver::Find(kShop, "Panel/Panel").Size().y, 1300);
+  EXPECT_EQ(GameDriver::Find(kShop, "Panel/Panel").Size().y, UIHeadFrameShop::PanelHeight(EndedWheelsOf("504") + 1));
 }
 
 TEST(FrameShop, BeforeAnyWheelHasEndedThereIsNothingToBuy) {

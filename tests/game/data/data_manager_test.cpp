@@ -136,5 +136,47 @@ TEST(DataManager, ALostPlayerRowComesBackAndLeavesTheWalletAlone) {
   EXPECT_EQ(Data().LocalSQLite3Operate().SelectTbyId<PlayerData>(0).value().CurrentLevel, 40000);
 }
 
+// A step of the migration that fails leaves the others, and the player, as they were: the player goes on as who they
+// were, and the next start tries that step again.
+TEST(DataManager, AFailedStepOfTheMigrationLosesNothing) {
+  GameDriver game;
+  Data().LocalSQLite3Operate().UpdateT(PropLocalData(10010, 950));
+  DataManager::Player().OnSyncOne(LayoutOf<PlayerData>().IndexOf("CurrentLevel"), 40005);
+  game.Quit();
+  {
+    SQLite3Operate file = SQLite3Factory::OpenToWrite("Dynamic.db");
+    for (const char* statement : {"DROP TABLE MedalOwned", "CREATE VIEW MedalOwned AS SELECT 1",
+                                  "DROP TABLE TournamentSeasonData", "ALTER TABLE PlayerPayData DROP OrderState"}) {
+      ASSERT_TRUE(file.Exec(statement)) << statement;
+    }
+  }
+  game.Start();
+  game.FinishLaunch();
+
+  EXPECT_EQ(DataManager::Player().CurrentLevel, 40005);
+  EXPECT_EQ(DataManager::Player().GetBalance(), 950);
+  EXPECT_FALSE(Data().PlayerDatabaseMadeAnew());
+  SQLite3Operate& local = Data().LocalSQLite3Operate();
+  EXPECT_TRUE(local.IsOpen());
+  EXPECT_TRUE(local.TableExists("TournamentSeasonData")) << "the steps after the failed one ran";
+  EXPECT_TRUE(local.FieldExists("PlayerPayData", "OrderState"));
+  EXPECT_FALSE(local.TableExists("MedalOwned"));
+  EXPECT_TRUE(local.UpdateT(PropLocalData(10010, 951))) << "and the database takes writes";
+}
+
+TEST(DataManager, AddsToANumberAndClosesThePlayersDatabaseFirst) {
+  GameDriver game;
+  Data().SetInt("count", 2);
+  Data().AddInt("count", 3);
+  Data().AddInt("new", -1);
+  EXPECT_EQ(Data().GetInt("count"), 5);
+  EXPECT_EQ(Data().GetInt("new"), -1);
+
+  Data().CloseDb();
+  EXPECT_FALSE(Data().LocalSQLite3Operate().IsOpen());
+  EXPECT_FALSE(Data().ConfigSQLite3Operate().IsOpen());
+  EXPECT_TRUE(Data().LexiconSQLite3Operate().IsOpen()) << "the others close with the data manager";
+}
+
 }  // namespace
 }  // namespace zg::test

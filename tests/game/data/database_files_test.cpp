@@ -103,8 +103,14 @@ TEST_F(DatabaseFiles, AnOlderDatabaseGainsColumnsAndKeepsItsRows) {
 
 TEST_F(DatabaseFiles, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
   Open();
+  // The page of the player's record.
+  const int playerPage = OpenRaw()
+                             .SelectColumn("SELECT rootpage FROM sqlite_master WHERE name = ?", {"PlayerData"})
+                             .value()
+                             .front()
+                             .toInt();
   QByteArray brokenPage = Bytes("Dynamic.db");
-  brokenPage.replace(4096, 4096, QByteArray(4096, 'x'));
+  brokenPage.replace((playerPage - 1) * 4096, 4096, QByteArray(4096, 'x'));
   for (const QByteArray& bytes : {QByteArray(5000, 'x'), brokenPage}) {
     FileUtils::CreateFile(folder.filePath("Dynamic.db"), bytes);
     EXPECT_TRUE(Open().firstRun);

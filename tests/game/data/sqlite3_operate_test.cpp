@@ -1,6 +1,7 @@
 #include "game/data/sql/sqlite3_operate.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "game/data/config/event_tables.h"
 #include "game/data/config/level_tables.h"
 #include "game/data/config/reserved_tables.h"
+#include "game/data/config_pool.h"
 #include "game/data/sync_base.h"
 
 namespace zg {
@@ -106,7 +108,8 @@ TEST_F(Sql, ValuesComeBackUnchangedAndNeverChangeAStatement) {
 TEST_F(Sql, ReadsFlagsOfEveryStorageClassAndIgnoresSurplusColumns) {
   database.DropTable("Sample");
   database.Exec("CREATE TABLE Sample(a, b, c, d, e, f, surplus)");
-  const std::pair<QVariant, bool> cases[] = {{"TRUE", true}, {1, true}, {1.5, true}, {2, false}, {"yes", false}};
+  const std::pair<QVariant, bool> cases[] = {{"TRUE", true}, {1, true},      {1.5, true},
+                                             {2, false},     {"yes", false}, {"1", false}};
   for (const auto& [stored, flag] : cases) {
     database.DeleteAllT<Sample>();
     database.Exec("INSERT INTO Sample VALUES(1, NULL, ?, 0, 0, 0, 'more')", {stored});
@@ -198,6 +201,117 @@ TEST_F(Sql, AClosedConnectionFailsQuietly) {
   EXPECT_FALSE(database.TableNames());
   EXPECT_FALSE(database.IsDamaged());
   EXPECT_TRUE(database.SelectArrayT<Sample>().empty());
+}
+
+TEST_F(Sql, RawStatementsWriteReadAndCheckTheirArguments) {
+  ASSERT_TRUE(database.Insert("Sample", {1, "a", true, 5, 0.5, 0.25}));
+  ASSERT_TRUE(database.Insert("Sample", {2, "b", false, 6, 1.5, 0.5}));
+  EXPECT_TRUE(database.Update("Sample", "Name", "it's", "Id", 1));
+  EXPECT_TRUE(database.UpdateMultiValue("Sample", {"Ticks", "Flag"}, {9, true}, "Id > 1"));
+  EXPECT_EQ(database.SelectSingleObject("Name", "Sample", "Id", 1), QVariant("it's"));
+  EXPECT_FALSE(database.SelectSingleObject("Name", "Sample", "Id", 3));
+  EXPECT_EQ(database.SelectObject("Ticks", "Sample", {"Id", "Flag"}, {">=", "="}, {1, 1}, {"AND"}),
+            (std::vector<QVariantList>{{5}, {9}}));
+  EXPECT_THAT(database.SelectArrayT<Sample>({"Id", "Id"}, {"=", "="}, {2, 1}, {"OR"}), ElementsAre(HasId(1), HasId(2)));
+  EXPECT_THAT(database.SelectArrayT<Sample>("Ticks = 9"), ElementsAre(HasId(2)));
+  EXPECT_THAT(database.SelectArrayT<Sample>(std::vector<int>{0}, {"<"}, {2}), ElementsAre(HasId(1)));
+  EXPECT_EQ(database.SelectDictT_S<Sample>().at("2").Ticks, 9);
+  EXPECT_THAT(database.SelectTbySqlCommand<Sample>("SELECT * FROM Sample WHERE Ticks > 5"),
+              testing::Optional(HasId(2)));
+  EXPECT_THAT(database.SelectTByKeyValue<Sample>(3, 5), testing::Optional(HasId(1)));
+  EXPECT_TRUE(database.ValueExists("SELECT 1 FROM Sample WHERE Flag = 1"));
+  EXPECT_TRUE(database.ValueExists<Sample>(Sample{.Id = 2}, 0));
+  EXPECT_FALSE(database.ValueExists<Sample>(QVariant(7), 0));
+  EXPECT_TRUE(database.UpdateTByKeyValue(1, Sample{.Id = 2, .Name = "only"}));
+  EXPECT_EQ(database.SelectTbyId<Sample>(2).value().Ticks, 9) << "the other columns stay";
+  EXPECT_TRUE(database.FieldExists<Sample>(5));
+  EXPECT_FALSE(database.FieldExists<Sample>(6));
+  EXPECT_TRUE(database.Delete("Sample", "Ticks", ">", 5));
+  EXPECT_THAT(database.SelectArrayT<Sample>(), ElementsAre(HasId(1)));
+
+  EXPECT_THROW(database.UpdateMultiValue("Sample", {"Ticks", "Flag"}, {1}, "Id = 1"), std::invalid_argument);
+  EXPECT_THROW(database.UpdateMultiValue("Sample", {}, {}, "Id = 1"), std::invalid_argument);
+  EXPECT_THROW(database.SelectObject("Id", "Sample", {"Id", "Id"}, {"=", "="}, {1, 2}, {}), std::invalid_argument);
+  EXPECT_THROW(database.SelectArrayT<Sample>({"Id", "Id"}, {"=", "="}, {1, 2}, {"; DROP"}), std::invalid_argument);
+  EXPECT_THROW(database.UpdateTByKeyValue(6, Sample{}), std::out_of_range);
+  EXPECT_THROW(database.SelectTByKeyValue<Sample>(-1, 0), std::out_of_range);
+  try {
+    database.UpdateMultiValue("Sample", {"Ticks"}, {1, 2}, "Id = 1");
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "Number of field can not matched value.");
+  }
+  try {
+    database.SelectObject("Id", "Sample", {"Id"}, {"="}, {}, {});
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "Parameter length does not match.");
+  }
+}
+
+TEST_F(Sql, MigrationsAddTheColumnsInTheirWrittenForm) {
+  database.Exec("CREATE TABLE Old(Id INTEGER)");
+  database.Exec("INSERT INTO Old VALUES(1)");
+  EXPECT_TRUE(database.AlterAddColumn("Old", "Level", SQLite3DataType::Integer));
+  EXPECT_TRUE(
+      database.AlterAddColumnWithDefaultInt("Old", "State", SQLite3DataType::Integer, SQLite3Constraint::Default, 3));
+  EXPECT_TRUE(
+      database.AlterAddColumnWithDefaultString("Old", "Count", SQLite3DataType::Text, SQLite3Constraint::Default, "0"));
+  EXPECT_TRUE(
+      database.AlterAddColumnWithDefaultInt("Old", "State", SQLite3DataType::Integer, SQLite3Constraint::Default, 4))
+      << "a column that is there stays as it is";
+  EXPECT_EQ(
+      database.SelectColumn("SELECT sql FROM sqlite_master WHERE name = 'Old'").value(),
+      QVariantList{"CREATE TABLE Old(Id INTEGER, `Level` Integer, `State` Integer DEFAULT 3, `Count` Text DEFAULT 0)"});
+  EXPECT_EQ(database.SelectColumn("SELECT Level IS NULL, State, Count FROM Old").value(), QVariantList{1});
+  EXPECT_EQ(database.SelectColumn("SELECT Count FROM Old").value(), QVariantList{"0"});
+}
+
+TEST_F(Sql, ACloseThatSQLiteRefusesKeepsTheConnection) {
+  Mortal owner;
+  QStringList lines;
+  EngineLog::Listen(&owner, [&lines](LogLevel, const QString& line) { lines << line; });
+  auto* handle = static_cast<sqlite3*>(database.Handle());
+  sqlite3_stmt* outside = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(handle, "SELECT 1", -1, &outside, nullptr), SQLITE_OK);
+  database.CloseDb();
+  EXPECT_TRUE(database.IsOpen());
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.back().startsWith("Busy\n")) << qPrintable(lines.back());
+  EXPECT_TRUE(database.InsertT(Sample{.Id = 1}));
+
+  sqlite3_finalize(outside);
+  database.CloseDb();
+  EXPECT_FALSE(database.IsOpen());
+  EXPECT_EQ(database.Handle(), nullptr);
+}
+
+TEST_F(Sql, ExecOfAQueryThatYieldsARowIsAFailure) {
+  Mortal owner;
+  QStringList lines;
+  EngineLog::Listen(&owner, [&lines](LogLevel, const QString& line) { lines << line; });
+  database.InsertT(Sample{.Id = 1});
+  EXPECT_FALSE(database.Exec("SELECT * FROM Sample"));
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines.front().startsWith("SELECT * FROM Sample\nError: ")) << qPrintable(lines.front());
+}
+
+// The cache holds one row for an id, of the table that was read first, and the first row offered stays.
+TEST(ConfigPool, KeepsOneRowForAnIdWhateverItsTable) {
+  ConfigPool pool;
+  const EventConfig event{.ID = 5};
+  const LevelConfig level{.Id = 5};
+  pool.InsertConfig(5, &event);
+  pool.InsertConfig(5, &level);
+  EXPECT_EQ(pool.SelectConfigById<EventConfig>(5)->ID, 5);
+  EXPECT_FALSE(pool.SelectConfigById<LevelConfig>(5));
+
+  pool.InsertConfig<EventConfig>(7, nullptr);
+  pool.InsertConfig(7, &event);
+  EXPECT_FALSE(pool.SelectConfigById<EventConfig>(7)) << "none was offered first";
+  pool.DeleteConfig(7);
+  pool.InsertConfig(7, &event);
+  EXPECT_TRUE(pool.SelectConfigById<EventConfig>(7));
+  pool.ClearPool();
+  EXPECT_FALSE(pool.SelectConfigById<EventConfig>(5));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(BadgeTournamentJourney, TheFinishedBadgeMissionEntersTheBadgeTournamentWith
   ASSERT_TRUE(room.HaveJoinChampion());
   game.WaitUntil(EntryShown, "the tournament's entry");
   const Node entry = GameDriver::Find("UIHomePage", "").FindDescendant("ChampionshipEntry");
-  EXPECT_EQ(Label(entry.FindDescendant("RankText")).Text(), QString("#%1").arg(room.RankNo()));
+  EXPECT_EQ(Label(entry.FindDescendant("RankText")).Text(), QString::number(room.RankNo()));
   EXPECT_TRUE(entry.FindDescendant("CountDown").IsActive());
 
   game.Tap("UIHomePage", "ChampionshipEntry");

@@ -189,8 +189,10 @@ TEST(UIChampionshipEntry, TheLevelCompletePanelShowsTheRankAndOpensTheRoom) {
       },
       "the entry");
   const Node entry = findEntry();
+  // The tournament's number and the plain place; "#" is the reward pages' way.
   EXPECT_EQ(Label(entry.FindDescendant("RankText")).Text(),
-            "#" + QString::number(ChampionshipManager::Instance().GetRankNo()));
+            QString::number(ChampionshipManager::Instance().GetRankNo()));
+  EXPECT_EQ(Label(entry.FindDescendant("ChampId")).Text(), QString::number(ChampionshipManager::Instance().ChampId()));
   EXPECT_TRUE(entry.FindDescendant("CountDown").IsActive());
   game.Tap(entry);
   game.WaitForPage("UIChampionshipRank");

@@ -5,7 +5,6 @@
 #include "app/stand_ins.h"
 #include "backend/state/social_network.h"
 #include "backend/tournament/rank_values.h"
-#include "engine/widgets/recycling_list.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
 #include "game/level/guide/guide_manager.h"
@@ -23,14 +22,26 @@ namespace {
 constexpr auto kPage = "UIRankList";
 
 UIRankList* Page() { return dynamic_cast<UIRankList*>(PageManager::Instance().GetPage(kPage)); }
-RecyclingList* Rows() { return GameDriver::Find(kPage, "Rows").Get<RecyclingList>(); }
+ScrollView Rows() { return GameDriver::Find(kPage, "Rows"); }
 bool Shows(const QString& name) { return GameDriver::Find(kPage, name).IsActive(); }
 
-/// The fillings of the rows in view, from the top.
-std::vector<UIRankItem*> VisibleRows() {
+/// The rows shown, from the top.
+std::vector<UIRankItem*> ShownRows() {
   std::vector<UIRankItem*> rows;
-  for (int i = 0; i < Rows()->Count(); ++i)
-    if (const Node cell = Rows()->CellAt(i)) rows.push_back(cell.GetInChildren<UIRankItem>());
+  for (const Node& cell : Rows().Content().Children())
+    if (auto* row = cell.GetInChildren<UIRankItem>(); row && cell.IsActive()) rows.push_back(row);
+  return rows;
+}
+
+/// The rows in view, from the top.
+std::vector<UIRankItem*> VisibleRows() {
+  const float top = Rows().Offset();
+  const float bottom = top + Rows().Value("height").toFloat();
+  std::vector<UIRankItem*> rows = ShownRows();
+  std::erase_if(rows, [&](UIRankItem* row) {
+    const float y = row->node().Value("y").toFloat();
+    return y + row->node().Value("height").toFloat() <= top || y >= bottom;
+  });
   return rows;
 }
 
@@ -86,8 +97,8 @@ TEST(UIRankList, BrowsesTheLevelAndBadgeListsFromTheHomeEntry) {
   EXPECT_TRUE(SelfRow()->node().Find("BackgroundSelf").IsActive());
   EXPECT_EQ(SelfRow()->ItemData()->rank, Page()->ShownList()->dataSelf->rank);
 
-  // Scrolling fills the few cells anew with rows further down.
-  const ScrollView view = Rows()->View();
+  // Scrolling brings rows further down into view.
+  const ScrollView view = Rows();
   const Vec2 middle = StageDriver::Middle(view);
   game.Swipe({middle, middle + Vec2{0, 2}, middle + Vec2{0, 4}});
   game.WaitUntil([&] { return !view.IsMoving(); }, "the list to rest");
@@ -127,7 +138,7 @@ TEST(UIRankList, BrowsesTheLevelAndBadgeListsFromTheHomeEntry) {
   game.Tap(kPage, "Friend");
   game.Advance(0.2);
   EXPECT_TRUE(Shows("NotLoginFacebook"));
-  EXPECT_FALSE(Rows()->View().IsActive());
+  EXPECT_FALSE(Rows().IsActive());
 }
 
 TEST(UIRankList, OfflineTheNoticeReplacesTheList) {
@@ -145,7 +156,7 @@ TEST(UIRankList, OfflineTheNoticeReplacesTheList) {
   game.Advance(1.5);
   EXPECT_TRUE(Shows("NoNetwork"));
   EXPECT_FALSE(Shows("SelfRow"));
-  EXPECT_FALSE(Rows()->View().IsActive());
+  EXPECT_FALSE(Rows().IsActive());
   EXPECT_EQ(Calls(game, "getLevelAndMasterLevel"), 0);
 }
 
@@ -238,23 +249,24 @@ TEST(UIRankItem, APictureThatComesLateNeverLandsOnARowFilledAnew) {
   game.Backend().faults().Set(backend::Fault::Slow, "/ranks/rivals/");
   game.OpenPage(kPage);
   WaitForList(game);
-  const std::vector<UIRankItem*> first = VisibleRows();
+  const std::vector<UIRankItem*> first = ShownRows();
   const auto withPicture =
       std::ranges::count_if(first, [](UIRankItem* row) { return !row->ItemData()->headIconURL.isEmpty(); });
   ASSERT_GT(withPicture, 0) << "some rivals have photos";
 
-  // Far down, every cell shows another row; then the photos of the first rows arrive.
-  Rows()->JumpTo(30);
-  game.Step(3);
+  // The badge list fills the same rows with other players; then the photos of the level list arrive.
+  game.Tap(kPage, "NextType");
+  WaitForList(game);
+  ASSERT_EQ(Page()->CurrentRankTypeIndex(), 1);
   game.Backend().faults().Clear();
   game.Advance(1);
   int pictures = 0;
-  for (UIRankItem* row : VisibleRows()) {
+  for (UIRankItem* row : ShownRows()) {
     const bool picture = Image(row->node().Find("HeadIcon")).GetSprite().Source().startsWith("data:");
     EXPECT_EQ(picture, !row->ItemData()->headIconURL.isEmpty()) << "rank " << row->ItemData()->rank;
     pictures += picture ? 1 : 0;
   }
-  EXPECT_GT(pictures, 0) << "the photos of the rows in view do come";
+  EXPECT_GT(pictures, 0) << "the photos of the rows shown do come";
 }
 
 }  // namespace

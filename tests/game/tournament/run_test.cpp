@@ -236,8 +236,8 @@ TEST(TournamentJourney, JoinsAfterAScoredLevelUploadsRanksAndClaimsTheAwardOnce)
   EXPECT_EQ(DataManager::Player().GetPropCount(kCoins), coins + awardCoins);
 }
 
-// A refused or failed upload keeps the points and sends them again after a pause, neither never nor on every tick.
-TEST(TournamentJourney, AnUploadRefusedOrFailedIsSentAgainAfterAPause) {
+// A refused upload keeps the points and sends them again after a pause; a failed one goes again on the next tick.
+TEST(TournamentJourney, AnUploadRefusedIsSentAgainAfterAPauseAndAFailedOneAtOnce) {
   GameDriver game(Saturday());
   ChampionshipManager& manager = ChampionshipManager::Instance();
   BoardPlayer player(game);
@@ -263,16 +263,18 @@ TEST(TournamentJourney, AnUploadRefusedOrFailedIsSentAgainAfterAPause) {
   game.WaitUntil([&] { return manager.ServerScore() == total && Active().ScoreRecords().empty(); }, "the upload", 60);
   EXPECT_EQ(uploads(), 2U);
 
-  // A failing server is asked again after the pause, not on every tick.
+  // A request that fails on its way is sent again at the next tick, until one gets through.
   game.Backend().faults().Set(backend::Fault::ServerError, "uploadScore");
   player.StartLevel();
   total += static_cast<qint64>(player.RemainingAnswers().size());
   player.WinLevel();
-  game.Advance(10);
-  EXPECT_EQ(uploads(), 3U);
+  game.WaitUntil([&] { return uploads() >= 5U; }, "the failed uploads", 3);
+  EXPECT_EQ(manager.ServerScore(), total - static_cast<qint64>(Active().ScoreRecords().front().score));
   game.Backend().faults().Clear();
-  game.WaitUntil([&] { return manager.ServerScore() == total && Active().ScoreRecords().empty(); }, "the upload", 60);
-  EXPECT_EQ(uploads(), 4U);
+  game.WaitUntil([&] { return manager.ServerScore() == total && Active().ScoreRecords().empty(); }, "the upload", 5);
+  const std::size_t sent = uploads();
+  game.Advance(2);
+  EXPECT_EQ(uploads(), sent);  // nothing is left to send
 }
 
 // The server accepts a claim of an award that this device has granted already: nothing is granted twice, and the

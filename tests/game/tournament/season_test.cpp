@@ -4,6 +4,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/widgets/widgets.h"
+#include "game/core/event_dispatcher.h"
+#include "game/core/event_key.h"
 #include "game/core/game_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
@@ -111,6 +113,28 @@ TEST(TournamentSeasonManager, TurnsPointsIntoCrownLevelsAndCups) {
   EXPECT_EQ(TournamentSeasonManager::FormatTimeStr(QDateTime(QDate(2026, 4, 1), QTime(0, 0), Qt::UTC),
                                                    QDateTime(QDate(2026, 6, 30), QTime(23, 59, 59), Qt::UTC)),
             "2026-04-01-2026-06-30");
+}
+
+// The dates of a season row are read as any invariant date reader would; what none can read is the earliest instant.
+TEST(TournamentSeasonManager, ReadsSeasonDatesInEveryCommonFormOfTheConfiguration) {
+  const QDateTime morning(QDate(2026, 6, 1), QTime(7, 5), Qt::UTC);
+  const QDateTime midnight(QDate(2026, 6, 1), QTime(0, 0), Qt::UTC);
+  for (const auto& [text, expected] :
+       std::vector<std::pair<QString, QDateTime>>{{"2026/6/1 07:05:00", morning},
+                                                  {"  2026/6/1   7:05:00 ", morning},
+                                                  {"2026/06/01 07:05", morning},
+                                                  {"2026-06-01 07:05:00", morning},
+                                                  {"2026-06-01T07:05:00", morning},
+                                                  {"2026/6/1", midnight},
+                                                  {"im Juni", GameManager::Zero()},
+                                                  {"2026/13/1 00:00:00", GameManager::Zero()},
+                                                  {"", GameManager::Zero()}}) {
+    SeasonConfig row;
+    row.StartTime = text;
+    row.EndTime = text;
+    EXPECT_EQ(TournamentSeasonManager::StartOf(row), expected) << text.toStdString();
+    EXPECT_EQ(TournamentSeasonManager::EndOf(row), expected) << text.toStdString();
+  }
 }
 
 TEST(TournamentSeasonManager, GrantsCrownPointsToTheRunningSeasonAndKeepsThem) {
@@ -293,9 +317,9 @@ TEST(TournamentSeasonManager, StartsOneSeasonAtATimeAndKeepsAnEndedOneOverAGap) 
   EXPECT_EQ(CurState(), SeasonState::CommingSoon);
 }
 
-// The last row, open and not yet recorded, reads as running before it starts; that made-up record must not keep it
-// from starting.
-TEST(TournamentSeasonManager, TheLastSeasonStartsAndPromptsLikeAnyOther) {
+// The last row, open and not yet recorded, is the current season as a made-up running record: since the current
+// season runs, no check starts another, and the first crown points write its record.
+TEST(TournamentSeasonManager, TheLastSeasonRunsMadeUpUntilItsFirstCrownPoints) {
   GameDriver game(Spring());  // 10 June
   WaitForSeasons(game);
   TournamentSeasonManager& seasons = Seasons();
@@ -303,12 +327,14 @@ TEST(TournamentSeasonManager, TheLastSeasonStartsAndPromptsLikeAnyOther) {
   seasons.InitConfig(
       {Row(101, "2026/3/1 00:00:00", "2026/4/1 00:00:00"), Row(102, "2026/6/1 00:00:00", "2026/7/1 00:00:00")});
   EXPECT_EQ(seasons.CurSeasonId(), 102);
-  EXPECT_TRUE(seasons.SeasonHistory().empty());
+  EXPECT_EQ(CurState(), SeasonState::Running);
   seasons.Check();
+  EXPECT_TRUE(seasons.SeasonHistory().empty());
+  EXPECT_FALSE(seasons.NewSeasonPrompt);
+  EXPECT_EQ(seasons.DoRewardCrownPoint(25, false), 1);
   ASSERT_EQ(seasons.SeasonHistory().size(), 1U);
   EXPECT_EQ(seasons.SeasonHistory().front().SeasonId, 102);
-  EXPECT_EQ(seasons.NewSeasonPrompt, seasons.GetUnlockState());
-  EXPECT_TRUE(seasons.GetUnlockState());
+  EXPECT_EQ(seasons.SeasonHistory().front().CrownPoint, 25);
 }
 
 TEST(TourSeasonSyncHelper, CopiesTheRecordsToTheCloudAndBack) {
@@ -487,6 +513,19 @@ TEST(UITournamentSeason, SwitchesSeasonsAndGlidesBackToTheOwnCrown) {
   game.Advance(4);
   EXPECT_EQ(crowns->CurSelected(), 3);
 
+  // Held still under a finger, it glides back all the same.
+  game.Press(middle);
+  for (int step = 1; step <= 5; ++step) {
+    game.MoveTo(middle + Vec2{0.5F * static_cast<float>(step), 0});
+    game.Step(2);
+  }
+  game.Advance(0.5);
+  EXPECT_NE(crowns->CurSelected(), 3);
+  game.Advance(3.5);
+  EXPECT_EQ(crowns->CurSelected(), 3);
+  game.Release();
+  game.Advance(2);
+
   // Winter ended unseen: no crown. Summer is masked and does not switch.
   ScrollView(GameDriver::Find("UITourSeason", "ScrollView")).SetOffset(0);
   game.Advance(0.2);
@@ -503,6 +542,43 @@ TEST(UITournamentSeason, SwitchesSeasonsAndGlidesBackToTheOwnCrown) {
   show->Open(Record(kSpring2026, 7, 700, SeasonState::Running));
   game.Advance(0.5);
   EXPECT_FALSE(GameDriver::Find("UITourSeason", "Slider").IsActive());
+}
+
+// A crown cell announces itself once, as it crosses the middle of the list, not as it nears it; it waits for another
+// cell to be announced before it is announced again.
+TEST(UICrownCell, AnnouncesItsLevelOnceWhenItCrossesTheMiddle) {
+  GameDriver game(Spring());
+  WaitForSeasons(game);
+  game.OpenPage("UITourSeason");
+  DismissPopUps(game);
+  auto* crowns = GameDriver::Find("UITourSeason", "CrownList").Get<UICrownScrollView>();
+  ASSERT_NE(crowns, nullptr);
+  crowns->Lock = true;  // no glide back while the test moves the list
+  crowns->JumpTo(2);
+  game.Step(2);
+  std::vector<int> announced;
+  const ScopeGuard listening = EventDispatcher::Subscribe(EventKey::E_TournamentSeasonCrownCellEnter,
+                                                          [&](int index) { announced.push_back(index); });
+  const ScrollView view(GameDriver::Find("UITourSeason", "CrownList"));
+  const float start = view.Offset();
+  const float pitch = 260;  // a cell and the gap after it
+  const auto moveTo = [&](float cells) {
+    view.SetOffset(start + cells * pitch);
+    game.Step();
+  };
+  moveTo(0.3F);
+  moveTo(0.7F);  // the next crown is nearer the middle than this one, but has not reached it
+  EXPECT_THAT(announced, testing::IsEmpty());
+  moveTo(1);
+  EXPECT_THAT(announced, testing::ElementsAre(3));
+  moveTo(0.9F);
+  moveTo(1.1F);
+  EXPECT_THAT(announced, testing::ElementsAre(3)) << "the same crown again";
+  moveTo(1.6F);
+  moveTo(2);
+  moveTo(1.4F);
+  moveTo(1);
+  EXPECT_THAT(announced, testing::ElementsAre(3, 4, 3));
 }
 
 TEST(UITournamentSeason, ALoneSeasonFitsWithoutScrolling) {

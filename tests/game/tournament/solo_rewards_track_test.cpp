@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
+#include "game/core/local_language.h"
 #include "game/tournament/pages/ui_tournament_solo_rewards.h"
 #include "game/tournament/tournament_solo_rewards_manager.h"
 #include "game/ui/page_manager.h"
@@ -46,7 +47,8 @@ TEST(UITournamentSoloRewards, DrawsTheBoxesAheadListsTheirRewardsAndOpensTheOneR
     game.TapWhenReady(box->BoxButton());
     game.Step();
     ASSERT_TRUE(tips.IsActive());
-    EXPECT_EQ(Label(tips.FindDescendant("Title")).Text(), QString("Noch %1 Punkte").arg(box->NeedScore() - 10));
+    EXPECT_EQ(Label(tips.FindDescendant("Title")).Text(),
+              LocalLanguage::Item(UITournamentSoloRewards::kTitleText, box->NeedScore() - 10));
     int shown = 0;
     for (const Node& cell : tips.FindDescendant("Rewards").Children()) shown += cell.IsActive() ? 1 : 0;
     EXPECT_EQ(shown, 2);

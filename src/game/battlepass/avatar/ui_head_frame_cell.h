@@ -11,10 +11,17 @@ namespace zg {
 class UIHeadFrameCell {
  public:
   UIHeadFrameCell(Node ui, const TaskInfoCell& task, std::function<void(UIHeadFrameCell&)> clickCallback);
+  /// Finds the cell's parts, binds its button, then `InitUI`.
+  void Init();
+  /// Shows the art, or hides the cell when there is none, and the marks.
+  void InitUI();
+  void OnClick() { clickCallback(*this); }
   void RefreshBtnState() const;
   void PlayUnlockAnimation() const;
 
   Node ui;
+  std::function<void(UIHeadFrameCell&)> clickCallback;
+  Button Btn;
   TaskInfoCell task;
   Node choiceGO;
   Node lockGO;

@@ -54,12 +54,20 @@ QString FrameHint(const TaskInfoCell& task) {
 }  // namespace
 
 UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::function<void(UIHeadFrameCell&)> onClick)
-    : ui(std::move(cell)),
-      task(frame),
-      choiceGO(ui.Find("Choice")),
-      lockGO(ui.Find("Lock")),
-      lock_AGO(ui.Find("Lock_A")) {
-  Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
+    : ui(std::move(cell)), clickCallback(std::move(onClick)), task(frame) {
+  Init();
+}
+
+void UIHeadFrameCell::Init() {
+  Btn = Button(ui);
+  choiceGO = ui.Find("Choice");
+  lockGO = ui.Find("Lock");
+  lock_AGO = ui.Find("Lock_A");
+  Btn.OnClick(ui, [this] { OnClick(); });
+  InitUI();
+}
+
+void UIHeadFrameCell::InitUI() {
   lock_AGO.SetActive(false);
   if (Scene::HasTemplate("UI/Tournament/HeadFrame_" + task.taskFrameId)) {
     Image(ui.Find("user")).SetSprite(CommonMethod::LoadHeadFrame(task.taskFrameId.toInt()));
@@ -79,18 +87,29 @@ void UIHeadFrameCell::PlayUnlockAnimation() const {
 
 UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::function<void(UIHeadIconCell&)> onClick)
     : ui(std::move(cell)),
-      choiceGO(ui.Find("Choice")),
-      lockGO(ui.Find("Lock")),
-      lock_AGO(ui.Find("Lock_A")),
-      iconId(info.iconID),
+      clickCallback(std::move(onClick)),
+      taskIconId(QString::number(info.iconID)),
+      taskChipId(QString::number(info.chipID)),
       taskState(info.state),
       completeXnum(info.CurrentChipCount()),
       targetXNum(info.needChipCount),
       unlockDes(info.getWayDescription) {
-  Button(ui).OnClick(ui, [this, onClick] { onClick(*this); });
+  Init();
+}
+
+void UIHeadIconCell::Init() {
+  Btn = Button(ui);
+  choiceGO = ui.Find("Choice");
+  lockGO = ui.Find("Lock");
+  lock_AGO = ui.Find("Lock_A");
+  Btn.OnClick(ui, [this] { OnClick(); });
+  InitUI();
+}
+
+void UIHeadIconCell::InitUI() {
   lock_AGO.SetActive(false);
-  if (Scene::HasTemplate("UI/Tournament/TourAvatar" + QString::number(iconId))) {
-    Image(ui.Find("user/user")).SetSprite(CommonMethod::LoadHeadIcon(iconId));
+  if (Scene::HasTemplate("UI/Tournament/TourAvatar" + taskIconId)) {
+    Image(ui.Find("user/user")).SetSprite(CommonMethod::LoadHeadIcon(taskIconId.toInt()));
   } else {
     ui.SetActive(false);
   }
@@ -121,6 +140,8 @@ void UIMedalAvatar::ReSetToggle() {
   frameTab.SetOn(false);
   iconPanel.SetActive(true);
   framePanel.SetActive(false);
+  iconTabLabel.SetColor(bigColor);
+  frameTabLabel.SetColor(smallColor);
   switching_ = false;
 }
 
@@ -173,6 +194,7 @@ void UIMedalAvatar::OnClosed() {
 void UIMedalAvatar::CaseHeadOnValueChanged(bool on) {
   if (switching_) return;
   iconPanel.SetActive(on);
+  iconTabLabel.SetColor(on ? bigColor : smallColor);
   if (!on) return;
   IconPlayUnlockAnimation();
   SetScrollToTop();
@@ -181,6 +203,7 @@ void UIMedalAvatar::CaseHeadOnValueChanged(bool on) {
 void UIMedalAvatar::CaseHeadFrameOnValueChanged(bool on) {
   if (switching_) return;
   framePanel.SetActive(on);
+  frameTabLabel.SetColor(on ? bigColor : smallColor);
   if (!on) return;
   PlayUnlockAnimation();
   SetScrollToTop();
@@ -212,6 +235,7 @@ void UIMedalAvatar::InitHeadFrameUI() {
     fameShowCellList_.push_back(
         std::make_unique<UIHeadFrameCell>(clone, task, [this](UIHeadFrameCell& cell) { OnClickHeadFrame(cell); }));
   }
+  RefreshfameShowCellListState();
 }
 
 void UIMedalAvatar::InitHeadIconUI() {
@@ -226,6 +250,7 @@ void UIMedalAvatar::InitHeadIconUI() {
     iconShowCellList_.push_back(
         std::make_unique<UIHeadIconCell>(clone, info, [this](UIHeadIconCell& cell) { OnClickHeadIcon(cell); }));
   }
+  RefreshiconShowCellListState();
 }
 
 // The Facebook picture and the worn icon are never chosen together.
@@ -243,28 +268,35 @@ void UIMedalAvatar::HandleFBIcon() {
   icons.SaveHeadIconInfos();
 }
 
+void UIMedalAvatar::RefreshfameShowCellListState() const {
+  for (const auto& cell : fameShowCellList_) cell->RefreshBtnState();
+}
+
 void UIMedalAvatar::RefreshiconShowCellListState() const {
   for (const auto& cell : iconShowCellList_) {
-    const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(cell->iconId);
+    const HeadIconInfo* info = HeadIconManager::Instance().GetHeadIconInfo(cell->taskIconId.toInt());
     if (info) cell->taskState = info->state;
     cell->RefreshBtnState();
   }
 }
 
+// The effect's timer belongs to the scene, not to the page: frames shown as just reached are taken even when the
+// player leaves the page before the effect has played. The list is rebuilt only on a page still open.
 void UIMedalAvatar::PlayUnlockAnimation() {
   for (const auto& cell : fameShowCellList_) cell->PlayUnlockAnimation();
   TimerTrigger::Run(
       kUnlockSeconds,
-      [this] {
+      [page = Ref<UIMedalAvatar>(this)] {
         HeadFrameManager& frames = HeadFrameManager::Instance();
         for (TaskInfoCell& task : frames.HeadFrameArchiveCacheData.taskList) {
           if (task.taskState == FrameState::E_ToBeUnlocked) task.taskState = FrameState::E_Unlocked;
         }
         frames.SaveHeadFrameArchiveCacheData();
-        InitHeadFrameUI();
-        CheckHeadFrameRedPoint();
+        if (!page || !page->IsOpen()) return;
+        page->InitHeadFrameUI();
+        page->CheckHeadFrameRedPoint();
       },
-      WhileOpen());
+      Owner::Scene());
 }
 
 void UIMedalAvatar::IconPlayUnlockAnimation() {
@@ -273,16 +305,17 @@ void UIMedalAvatar::IconPlayUnlockAnimation() {
   for (const auto& cell : iconShowCellList_) cell->PlayUnlockAnimation();
   TimerTrigger::Run(
       kUnlockSeconds,
-      [this] {
+      [page = Ref<UIMedalAvatar>(this)] {
         HeadIconManager& icons = HeadIconManager::Instance();
         for (HeadIconInfo& icon : icons.HeadIconInfos) {
           if (icon.state == HeadIconState::ToBeUnlock) icon.state = HeadIconState::Unlocked;
         }
         icons.SaveHeadIconInfos();
-        InitHeadIconUI();
-        CheckHeadIconRedPoint();
+        if (!page || !page->IsOpen()) return;
+        page->InitHeadIconUI();
+        page->CheckHeadIconRedPoint();
       },
-      WhileOpen());
+      Owner::Scene());
 }
 
 void UIMedalAvatar::OnClickHeadFrame(UIHeadFrameCell& cell) {
@@ -304,10 +337,8 @@ void UIMedalAvatar::OnClickHeadFrame(UIHeadFrameCell& cell) {
   const QString frameId = cell.task.taskFrameId;
   InitHeadFrameUI();  // destroys the cell
   DataManager::Instance().SetString(HeadFrameManager::kWornKey, frameId);
-  CloseSoon();
   // The avatars learn of the frame even when the player has closed the page first.
-  TimerTrigger::Run(
-      kCloseSeconds, [] { EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon); }, Owner::Scene());
+  CloseSoon([] { EventDispatcher::TriggerEvent(EventKey::E_RefreshHeadFrameIcon); });
 }
 
 void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
@@ -322,14 +353,14 @@ void UIMedalAvatar::OnClickHeadIcon(UIHeadIconCell& cell) {
     case HeadIconState::Unlocked:
       for (HeadIconInfo& icon : icons.HeadIconInfos) {
         if (icon.state == HeadIconState::Equiped) icon.state = HeadIconState::Unlocked;
-        if (icon.iconID == cell.iconId) icon.state = HeadIconState::Equiped;
+        if (QString::number(icon.iconID) == cell.taskIconId) icon.state = HeadIconState::Equiped;
       }
       icons.SaveHeadIconInfos();
       break;
     case HeadIconState::Equiped:
       break;
   }
-  Profile().SetPreferCustomHeadIcon(cell.iconId);
+  Profile().SetPreferCustomHeadIcon(cell.taskIconId.toInt());
   CloseSoon();
   HandleFBIcon();
   RefreshiconShowCellListState();
@@ -346,8 +377,15 @@ void UIMedalAvatar::OnModifyIconBtnClicked(int iconId) {
   CloseSoon();
 }
 
-void UIMedalAvatar::CloseSoon() {
-  TimerTrigger::Run(kCloseSeconds, [this] { Close(); }, WhileOpen());
+// Like the unlock effect's, this timer is the scene's: it runs its action after the page has gone too.
+void UIMedalAvatar::CloseSoon(std::function<void()> then) {
+  TimerTrigger::Run(
+      kCloseSeconds,
+      [page = Ref<UIMedalAvatar>(this), then = std::move(then)] {
+        if (page && page->IsOpen()) page->Close();
+        if (then) then();
+      },
+      Owner::Scene());
 }
 
 }  // namespace zg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ class UIMedalAvatar : public PageBase {
   ZG_PART(Node, iconCellTemplate)
   ZG_PART(Toggle, iconTab)
   ZG_PART(Toggle, frameTab)
+  ZG_PART(Label, iconTabLabel)
+  ZG_PART(Label, frameTabLabel)
   ZG_PART(Node, iconPanel)
   ZG_PART(Node, framePanel)
   ZG_PART(Node, frameRedPoint)
@@ -29,6 +32,10 @@ class UIMedalAvatar : public PageBase {
   ZG_OPTIONAL_PART(Button, frameShopButton)
 
  public:
+  /// The label colours of the tab shown and of the other one.
+  static constexpr Color bigColor{1, 1, 1, 1};
+  static constexpr Color smallColor{127 / 255.0F, 127 / 255.0F, 127 / 255.0F, 1};
+
   [[nodiscard]] const std::vector<std::unique_ptr<UIHeadFrameCell>>& FrameCells() const { return fameShowCellList_; }
   [[nodiscard]] const std::vector<std::unique_ptr<UIHeadIconCell>>& IconCells() const { return iconShowCellList_; }
 
@@ -50,6 +57,7 @@ class UIMedalAvatar : public PageBase {
   void ShowFbPicture();
   void ClearFrameCells();
   void ClearIconCells();
+  void RefreshfameShowCellListState() const;
   void RefreshiconShowCellListState() const;
   void CheckHeadFrameRedPoint() const;
   void CheckHeadIconRedPoint() const;
@@ -60,7 +68,7 @@ class UIMedalAvatar : public PageBase {
   void OnClickHeadFrame(UIHeadFrameCell& cell);
   void OnClickHeadIcon(UIHeadIconCell& cell);
   void OnModifyIconBtnClicked(int iconId);
-  void CloseSoon();
+  void CloseSoon(std::function<void()> then = {});
 
   std::vector<std::unique_ptr<UIHeadFrameCell>> fameShowCellList_;
   std::vector<std::unique_ptr<UIHeadIconCell>> iconShowCellList_;

@@ -17,6 +17,7 @@
 #include "game/home/themes/ui_theme_preview.h"
 #include "game/shop/pages/ui_gift_notify.h"
 #include "game/shop/shop_manager.h"
+#include "game/ui/input_lock.h"
 #include "game/ui/messages/ui_window_tips.h"
 #include "game/ui/page_manager.h"
 #include "game/ui/ui_name.h"
@@ -59,7 +60,6 @@ void UIBattlePassBuy::PreviewTheme() const {
 
 void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
   inPurchasing_ = false;
-  ShowPassBanner(banner);
   BattlePassManager& pass = BattlePassManager::Instance();
   const int frame = Id(pass.HeadFrameId());
   const int icon = Id(pass.HeadIconId());
@@ -85,6 +85,7 @@ void UIBattlePassBuy::OnBeginOpen(bool /*isBack*/) {
     payButton.SetText(Format(DataManager::Instance().SelectDescribeById(kPriceText),
                              PriceText(item->GetProduct(), item->Config().Price)));
   }
+  ShowPassBanner(banner);
   payButton.SetActive(pass.BuyState == BattlePassBuyState::E_NotBuy);
   videoText.SetText(LocalLanguage::Item(kVideoText, pass.BattlePassAdTargetNum()));
   countDown->Show(pass.EndTime(), [this] { Close(); });
@@ -102,6 +103,8 @@ void UIBattlePassBuy::Purchase() {
   tips.tipsFrom = "battlePass";
   tips.showCloseButton = true;
   tips.callBack = WhileAlive(this, [this, id = item->ProductID()] {
+    // Until the store answers, nothing else on the screen takes a touch; the store's own sheet lies above the lock.
+    purchaseLock_.emplace();
     inPurchasing_ = true;
     ShopManager& shop = ShopManager::Instance();
     shop.buyAddress = BuyAddress::BuyBattlePass;
@@ -111,6 +114,7 @@ void UIBattlePassBuy::Purchase() {
 }
 
 void UIBattlePassBuy::BuyFinishCallback(const std::optional<InAppStore::Product>& product) {
+  purchaseLock_.reset();
   inPurchasing_ = false;
   if (!product) return Log::Error("BuyFinishCallback is null");
   BattlePassManager::Instance().SetBought();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/widgets/widgets.h"
+#include "game/ui/input_lock.h"
 #include "game/ui/page_base.h"
 #include "game/ui/widgets/ui_count_down.h"
 #include "platform/store/in_app_store.h"
@@ -32,6 +33,7 @@ class UIBattlePassBuy : public PageBase {
   void BuyFinishCallback(const std::optional<InAppStore::Product>& product);
 
   bool inPurchasing_ = false;
+  std::optional<InputLock> purchaseLock_;
 };
 
 }  // namespace zg

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
-#include "game/data/player/prop_local_data.h"
 
 namespace zg {
 
@@ -14,15 +15,24 @@ struct UIBattlePassCell {
   static constexpr Color UnLockColor{1, 1, 1, 1};
   static constexpr Color LockColor{128 / 255.0F, 128 / 255.0F, 128 / 255.0F, 1};
 
-  Node row;
-  int Index = 0;
-  int ShowLvNum = 0;
   bool IsUnlock = false;
   bool FreeHasClaim = false;
   bool PayHasClaim = false;
   bool HasPay = false;
-  std::vector<PropLocalData> freeItems;
-  std::vector<PropLocalData> payItems;
+  QStringList FreeItemIdList;
+  std::vector<int> FreeItemNumList;
+  QStringList PayItemIdList;
+  std::vector<int> PayItemNumList;
+  int ShowLvNum = 0;
+  int Index = 0;
+
+  Node row;
+  Node freeClaimHolder;
+  Node payClaimHolder;
+  Node payList;  ///< Holds a copy of a style template for each paid item.
+
+  std::function<void(UIBattlePassCell&)> freeClaimClickCallback;
+  std::function<void(UIBattlePassCell&)> payClaimClickCallback;
 };
 
 }  // namespace zg

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <algorithm>
 #include <memory>
-#include <set>
 
 #include "engine/anim/tween.h"
 #include "engine/scene/register.h"
@@ -38,8 +37,6 @@ constexpr float kCellHeight = 500;
 constexpr float kPanelPadding = 300;
 constexpr float kLowestPanel = 800;
 constexpr float kHighestPanel = 1800;
-// The top bar above the panel and its title, and the banner below.
-constexpr float kScreenRoom = 520;
 
 QDateTime EndTime(const WheelConfig& row) {
   return CommonMethod::TryParseDateTime(row.endTime, WheelManager::TIME_FORMAT);
@@ -168,8 +165,8 @@ UIHeadFrameShopCell* UIHeadFrameShop::AddCell(const Node& cellTemplate, const Ta
   return cell;
 }
 
-// Every opening, and every purchase, builds the cells anew: one for each owned frame, and one for each locked frame
-// that an ended wheel offered, however many wheels offered it.
+// Every opening, and every purchase, builds the cells anew: one for each owned frame, and one for each ended wheel
+// whose frame is still locked, so that two wheels of one frame give two cells.
 void UIHeadFrameShop::Refresh() {
   ClearCells();
   const auto& tasks = HeadFrameManager::Instance().HeadFrameArchiveCacheData.taskList;
@@ -180,21 +177,14 @@ void UIHeadFrameShop::Refresh() {
 
   std::vector<WheelConfig> ended = WheelManager::Instance().GetOldWheelConfig();
   std::ranges::stable_sort(ended, [](const WheelConfig& a, const WheelConfig& b) { return EndTime(a) < EndTime(b); });
-  std::set<QString> offered;
   for (const WheelConfig& row : ended) {
-    if (static_cast<WheelBuyItemType>(row.buyItemType) != WheelBuyItemType::HeadFrameChip || row.buyItemID <= 0) {
-      continue;
-    }
     const int frameId = CommonMethod::GetFrameIDByChipID(row.buyItemID);
     if (frameId == 0) continue;
-    // Only chips complete a frame: a frame of counter targets is not for sale.
+    // Only chips complete a frame: the missing count of a frame of counter targets is no number of chips.
     const auto task = std::ranges::find_if(tasks, [frameId](const TaskInfoCell& t) {
       return t.taskState == FrameState::E_NotUnlocked && t.taskFrameId.toInt() == frameId;
     });
-    if (task == tasks.end() || task->taskType != HeadFrameTaskType::E_CHIP ||
-        !offered.insert(task->taskFrameId).second) {
-      continue;
-    }
+    if (task == tasks.end() || task->taskType != HeadFrameTaskType::E_CHIP) continue;
     UIHeadFrameShopCell* cell = AddCell(hotFrameTemplate, *task, frameGoldText, hotCells_);
     if (!cell) continue;
     const Ref<UIHeadFrameShop> self(this);
@@ -208,10 +198,9 @@ void UIHeadFrameShop::Refresh() {
   }
   hotGroup.SetActive(!hotCells_.empty());
   ShowBalance();
-  // On a short screen the panel keeps clear of the bars, and its list scrolls.
-  const float room = PageManager::Instance().GetUIHeight() - kScreenRoom;
-  const float height = PanelHeight(static_cast<int>(obtainedCells_.size() + hotCells_.size()));
-  node().Find("Panel/Panel").SetSize({kPanelWidth, std::min(height, std::max(room, kLowestPanel))});
+  node()
+      .Find("Panel/Panel")
+      .SetSize({kPanelWidth, PanelHeight(static_cast<int>(obtainedCells_.size() + hotCells_.size()))});
 }
 
 void UIHeadFrameShop::RefreshAfterReward() {

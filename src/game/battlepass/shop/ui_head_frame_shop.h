@@ -70,6 +70,8 @@ class UIHeadFrameShop : public PageBase {
   [[nodiscard]] std::vector<UIHeadFrameShopCell*> ObtainedCells() const;
   /// The panel's height for that many cells.
   static float PanelHeight(int cells);
+  /// The close button's.
+  void OnclickCancleButton() { Close(); }
 
  protected:
   void OnBeginOpen(bool pIsBack) override;

@@ -6,7 +6,7 @@ namespace zg {
 
 /// One mission. "-1" marks a column that it does not use; conditions list their stages with ";".
 struct AchievementConfig {
-  ZG_TABLE(AchievementConfig);
+  ZG_CONFIG_TABLE(AchievementConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, startTime);
   ZG_COLUMN(QString, endTime);
@@ -42,7 +42,7 @@ struct AchievementConfig {
 
 /// The background that a medal gets from a number of copies on, in rising order.
 struct BadgeLevelConfig {
-  ZG_TABLE(BadgeLevelConfig);
+  ZG_CONFIG_TABLE(BadgeLevelConfig);
   ZG_COLUMN(int, Level);
   ZG_COLUMN(QString, LevelName);
   ZG_COLUMN(int, NeedbadgeNum);
@@ -52,7 +52,7 @@ struct BadgeLevelConfig {
 
 /// A tab, section or group of the badge case.
 struct BadgeCaseStructure {
-  ZG_TABLE(BadgeCaseStructure);
+  ZG_CONFIG_TABLE(BadgeCaseStructure);
   ZG_COLUMN(int, id);
   ZG_COLUMN(int, parent);  ///< 0 for a tab.
   ZG_COLUMN(int, name);
@@ -61,7 +61,7 @@ struct BadgeCaseStructure {
 
 /// One stage of the chain of prop tasks. The first row is the first stage.
 struct PropConsumeTaskConfig {
-  ZG_TABLE(PropConsumeTaskConfig);
+  ZG_CONFIG_TABLE(PropConsumeTaskConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, propID);
   ZG_COLUMN(int, propNum);

@@ -6,7 +6,7 @@ namespace zg {
 
 /// The advertising rules for one player tag. Times are seconds, and counts are per day.
 struct ADConfig {
-  ZG_TABLE(ADConfig);
+  ZG_CONFIG_TABLE(ADConfig);
   ZG_COLUMN(int, TagId);
   ZG_COLUMN(bool, ShopVideoIsShown);
   ZG_COLUMN(int, ShopVideoBeginLevel);
@@ -34,7 +34,7 @@ struct ADConfig {
 
 /// One gift of the free-gift video's cycle, numbered from 1 without gaps.
 struct ADTVFreeGiftConfig {
-  ZG_TABLE(ADTVFreeGiftConfig);
+  ZG_CONFIG_TABLE(ADTVFreeGiftConfig);
   ZG_COLUMN(int, ID);
   ZG_COLUMN(int, propID);
   ZG_COLUMN(int, propCount);
@@ -42,7 +42,7 @@ struct ADTVFreeGiftConfig {
 
 /// An app on the page of recommended games.
 struct AppRecommendConfig {
-  ZG_TABLE(AppRecommendConfig);
+  ZG_CONFIG_TABLE(AppRecommendConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, BannerIcon);
   ZG_COLUMN(int, Os);  ///< 0 for Android.
@@ -54,7 +54,7 @@ struct AppRecommendConfig {
 
 /// When one place in the game asks for consent to tracking.
 struct ATTConfig {
-  ZG_TABLE(ATTConfig);
+  ZG_CONFIG_TABLE(ATTConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, Mode);
   ZG_COLUMN(QString, Level);
@@ -63,7 +63,7 @@ struct ATTConfig {
 
 /// The reward for consenting to tracking.
 struct ATTRewardConfig {
-  ZG_TABLE(ATTRewardConfig);
+  ZG_CONFIG_TABLE(ATTRewardConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, RewardIds);
   ZG_COLUMN(QString, RewardNums);

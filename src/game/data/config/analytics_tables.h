@@ -6,7 +6,7 @@ namespace zg {
 
 /// A milestone event and the services that it goes to.
 struct UserTrackConfig {
-  ZG_TABLE(UserTrackConfig);
+  ZG_CONFIG_TABLE(UserTrackConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, EventType);
   ZG_COLUMN(QString, EventName);

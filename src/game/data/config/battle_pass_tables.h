@@ -6,7 +6,7 @@ namespace zg {
 
 /// One season of the battle pass, numbered from 1.
 struct BattlePassConfig {
-  ZG_TABLE(BattlePassConfig);
+  ZG_CONFIG_TABLE(BattlePassConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, startTime);
   ZG_COLUMN(QString, endTime);
@@ -20,7 +20,7 @@ struct BattlePassConfig {
 
 /// The rewards of one track for one group of players.
 struct BattlePassRewardConfig {
-  ZG_TABLE(BattlePassRewardConfig);
+  ZG_CONFIG_TABLE(BattlePassRewardConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, productId);
   ZG_COLUMN(QString, condition);  ///< Free: "lowest,highest" level. Paid: the player tags.
@@ -36,7 +36,7 @@ struct BattlePassRewardConfig {
 
 /// A head frame and the task that unlocks it. -1 marks the targets that it does not use.
 struct HeadFrameConfig {
-  ZG_TABLE(HeadFrameConfig);
+  ZG_CONFIG_TABLE(HeadFrameConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, FrameID);
   ZG_COLUMN(QString, ChipID);
@@ -52,7 +52,7 @@ struct HeadFrameConfig {
 
 /// A head icon and the chips that unlock it.
 struct HeadIconConfig {
-  ZG_TABLE(HeadIconConfig);
+  ZG_CONFIG_TABLE(HeadIconConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, ChipID);
   ZG_COLUMN(int, NeedChipCount);

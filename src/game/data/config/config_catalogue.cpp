@@ -9,6 +9,7 @@
 #include "game/data/config/event_tables.h"
 #include "game/data/config/general_tables.h"
 #include "game/data/config/level_tables.h"
+#include "game/data/config/reserved_tables.h"
 #include "game/data/config/shop_tables.h"
 #include "game/data/config/theme_tables.h"
 #include "game/data/config/tournament_tables.h"
@@ -42,6 +43,8 @@ ConfigDatabase ConfigCatalogue::EndlessLevels() {
 }
 
 ConfigDatabase ConfigCatalogue::Ads() { return DatabaseOf<ADConfig, ADTVFreeGiftConfig>("ADConfig.db"); }
+
+ConfigDatabase ConfigCatalogue::Business() { return DatabaseOf<IapConfig>("Iap.db"); }
 
 ConfigDatabase ConfigCatalogue::Words() { return DatabaseOf<Lexicon>("Lexicon.db"); }
 

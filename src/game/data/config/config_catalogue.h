@@ -24,6 +24,8 @@ class ConfigCatalogue {
   static ConfigDatabase EndlessLevels();
   static ConfigDatabase Ads();
   static ConfigDatabase Words();
+  /// The business configuration, which is not shipped and which nothing loads.
+  static ConfigDatabase Business();
 };
 
 }  // namespace zg

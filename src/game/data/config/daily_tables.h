@@ -6,7 +6,7 @@ namespace zg {
 
 /// One of the gifts that a day of the 30-day cycle draws from.
 struct DailyGiftConfig {
-  ZG_TABLE(DailyGiftConfig);
+  ZG_CONFIG_TABLE(DailyGiftConfig);
   ZG_COLUMN(int, id);
   ZG_COLUMN(int, prop);
   ZG_COLUMN(int, number);
@@ -18,7 +18,7 @@ struct DailyGiftConfig {
 
 /// The rewards for one month of daily puzzles.
 struct DailyLevelRewardConfig {
-  ZG_TABLE(DailyLevelRewardConfig);
+  ZG_CONFIG_TABLE(DailyLevelRewardConfig);
   ZG_COLUMN(QString, ID);          ///< Such as "2027/3".
   ZG_COLUMN(QString, StarCounts);  ///< The milestones but the last, which is the whole month.
   ZG_COLUMN(QString, RewardIDs);
@@ -29,7 +29,7 @@ struct DailyLevelRewardConfig {
 
 /// A gift for a player who comes back.
 struct ReturnRewardConfig {
-  ZG_TABLE(ReturnRewardConfig);
+  ZG_CONFIG_TABLE(ReturnRewardConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, level);
   ZG_COLUMN(int, offlineTime);  ///< Seconds.

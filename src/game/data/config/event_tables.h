@@ -6,7 +6,7 @@ namespace zg {
 
 /// One lucky wheel. Its pools are "id,count,weight" items, joined by "&".
 struct WheelConfig {
-  ZG_TABLE(WheelConfig);
+  ZG_CONFIG_TABLE(WheelConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, startTime);
   ZG_COLUMN(QString, endTime);
@@ -36,7 +36,7 @@ struct PersonalTreasureChestConfig {
     ZG_COLUMN(QString, chestIcon);
   };
 
-  ZG_TABLE(PersonalTreasureChestConfig);
+  ZG_CONFIG_TABLE(PersonalTreasureChestConfig);
   ZG_COLUMN(int, ID);
   ZG_COLUMN(QString, startTime);  ///< "-1" for a chest that opens at a level.
   ZG_COLUMN(QString, endTime);
@@ -52,7 +52,7 @@ struct PersonalTreasureChestConfig {
 
 /// An offer of props for coins, around a tournament.
 struct ExchangeConfig {
-  ZG_TABLE(ExchangeConfig);
+  ZG_CONFIG_TABLE(ExchangeConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, Type);  ///< 1: during the tournament, else after it.
   ZG_COLUMN(QString, CoinRange);
@@ -68,7 +68,7 @@ struct ExchangeConfig {
 
 /// What a staged task counts.
 struct EventConfig {
-  ZG_TABLE(EventConfig);
+  ZG_CONFIG_TABLE(EventConfig);
   ZG_COLUMN(int, ID);
   ZG_COLUMN(int, eventType);      ///< An EventType.
   ZG_COLUMN(QString, levelMode);  ///< Names of LevelMode, joined by ", ".

@@ -6,14 +6,14 @@ namespace zg {
 
 /// One text that the player sees.
 struct LanguageConfig {
-  ZG_TABLE(LanguageConfig);
+  ZG_CONFIG_TABLE(LanguageConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, German);
 };
 
 /// One page of the page system.
 struct UISystemConfig {
-  ZG_TABLE(UISystemConfig);
+  ZG_CONFIG_TABLE(UISystemConfig);
   ZG_COLUMN(QString, Name);
   ZG_COLUMN(QString, Path);
   ZG_COLUMN(bool, CloseOtherPage);  ///< A full page, not a pop-up.
@@ -30,7 +30,7 @@ struct UISystemConfig {
 
 /// The level at which a feature unlocks.
 struct FunctionConfig {
-  ZG_TABLE(FunctionConfig);
+  ZG_CONFIG_TABLE(FunctionConfig);
   ZG_COLUMN(int, ID);     ///< An E_FunctionConfig.
   ZG_COLUMN(int, Level);  ///< A level id, not a level number.
   ZG_COLUMN(int, InHomepage);
@@ -39,7 +39,7 @@ struct FunctionConfig {
 
 /// A prop, a medal or anything else that can be a reward.
 struct ItemConfig {
-  ZG_TABLE(ItemConfig);
+  ZG_CONFIG_TABLE(ItemConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, NameId);
   ZG_COLUMN(int, DescribeId);
@@ -54,7 +54,7 @@ struct ItemConfig {
 
 /// A chest that stands for an achievement's reward.
 struct ChestConfig {
-  ZG_TABLE(ChestConfig);
+  ZG_CONFIG_TABLE(ChestConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, chestName);
   ZG_COLUMN(QString, chestIcon);
@@ -62,7 +62,7 @@ struct ChestConfig {
 
 /// One numbered constant.
 struct ConstantConfig {
-  ZG_TABLE(ConstantConfig);
+  ZG_CONFIG_TABLE(ConstantConfig);
   ZG_COLUMN(int, Id);  ///< A ConstantID.
   ZG_COLUMN(QString, Value);
 };

@@ -8,7 +8,7 @@ namespace zg {
 struct LevelConfig {
   static constexpr int kMaxWords = 20;
 
-  ZG_TABLE(LevelConfig);
+  ZG_CONFIG_TABLE(LevelConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, LevelId);    ///< The number that the player sees.
   ZG_COLUMN(int, ChapterId);  ///< For a daily puzzle, its set.
@@ -25,7 +25,7 @@ struct LevelConfig {
 
 /// How the generator's parameters change for the player's n-th shuffle in a level.
 struct LevelShuffleConfig {
-  ZG_TABLE(LevelShuffleConfig);
+  ZG_CONFIG_TABLE(LevelShuffleConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, ShuffleUseTimes);
   ZG_COLUMN(int, MapStep);  ///< 1 for levels with a free stage.
@@ -35,7 +35,7 @@ struct LevelShuffleConfig {
 
 /// Where the spyglass's n-th use in a level looks for an answer.
 struct LevelHintConfig {
-  ZG_TABLE(LevelHintConfig);
+  ZG_CONFIG_TABLE(LevelHintConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, HintUseTimes);
   ZG_COLUMN(int, Difficulty);  ///< 0, 1 or 2: which third of the answers.
@@ -43,14 +43,14 @@ struct LevelHintConfig {
 
 /// The name of a level's topic.
 struct LevelNameConfig {
-  ZG_TABLE(LevelNameConfig);
+  ZG_CONFIG_TABLE(LevelNameConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, German);
 };
 
 /// One chapter of the map, with its reward.
 struct ChapterConfig {
-  ZG_TABLE(ChapterConfig);
+  ZG_CONFIG_TABLE(ChapterConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, ChapterId);  ///< The number on the map, from 1.
   ZG_COLUMN(int, RewardId);
@@ -62,7 +62,7 @@ struct ChapterConfig {
 
 /// One stage of the extra-word reward. Variant A pays bees, variant B coins.
 struct ExtraWordConfig {
-  ZG_TABLE(ExtraWordConfig);
+  ZG_CONFIG_TABLE(ExtraWordConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, MinWordNum);
   ZG_COLUMN(int, WordNum);
@@ -74,7 +74,7 @@ struct ExtraWordConfig {
 
 /// A word that counts as an extra word, as the tiles show it.
 struct Lexicon {
-  ZG_TABLE(Lexicon);
+  ZG_CONFIG_TABLE(Lexicon);
   ZG_COLUMN(QString, Word);
 };
 

@@ -7,7 +7,7 @@ namespace zg {
 
 /// A tournament's times and awards. The server's configuration takes its place.
 struct TournamentConfig {
-  ZG_TABLE(TournamentConfig);
+  ZG_CONFIG_TABLE(TournamentConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, startTime);
   ZG_COLUMN(QString, endTime);
@@ -40,7 +40,7 @@ struct TournamentConfig {
 
 /// Parameters of a tournament's rank list.
 struct TourRankConfig {
-  ZG_TABLE(TourRankConfig);
+  ZG_CONFIG_TABLE(TourRankConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(float, SelectedPlayerRatio);
   ZG_COLUMN(float, ScoreRiseRatio);
@@ -52,7 +52,7 @@ struct TourRankConfig {
 
 /// The shares of common and rare words in a level.
 struct LevelWordRateConfig {
-  ZG_TABLE(LevelWordRateConfig);
+  ZG_CONFIG_TABLE(LevelWordRateConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, KeyWordRate);
   ZG_COLUMN(int, LowFrequencyRate);
@@ -62,7 +62,7 @@ struct LevelWordRateConfig {
 
 /// A store product. ShopConfig takes its place.
 struct IapConfig {
-  ZG_TABLE(IapConfig);
+  ZG_CONFIG_TABLE(IapConfig);
   ZG_COLUMN(int, id);
   ZG_COLUMN(float, price);
   ZG_COLUMN(QString, porpid);
@@ -75,7 +75,7 @@ struct IapConfig {
 
 /// A discount.
 struct DiscountConfig {
-  ZG_TABLE(DiscountConfig);
+  ZG_CONFIG_TABLE(DiscountConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, Rebate);
   ZG_COLUMN(int, Time);
@@ -83,7 +83,7 @@ struct DiscountConfig {
 
 /// When interstitials show. ADConfig takes its place.
 struct InterstitialConfig {
-  ZG_TABLE(InterstitialConfig);
+  ZG_CONFIG_TABLE(InterstitialConfig);
   ZG_COLUMN(int, id);
   ZG_COLUMN(int, purchased);
   ZG_COLUMN(int, startLevel);
@@ -92,7 +92,7 @@ struct InterstitialConfig {
 
 /// An event for advertising attribution.
 struct SKAdConfig {
-  ZG_TABLE(SKAdConfig);
+  ZG_CONFIG_TABLE(SKAdConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, eventType);
   ZG_COLUMN(int, eventValue);
@@ -104,14 +104,14 @@ struct SKAdConfig {
 
 /// A threshold of a player segment.
 struct UserTypeConfig {
-  ZG_TABLE(UserTypeConfig);
+  ZG_CONFIG_TABLE(UserTypeConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(float, Value);
 };
 
 /// A range of network addresses.
 struct IPLocation {
-  ZG_TABLE(IPLocation);
+  ZG_CONFIG_TABLE(IPLocation);
   ZG_COLUMN(int, ID);
   ZG_COLUMN(QString, IPStart);
   ZG_COLUMN(QString, IPEnd);
@@ -119,7 +119,7 @@ struct IPLocation {
 
 /// The props for a daily puzzle.
 struct DPLevelConfig {
-  ZG_TABLE(DPLevelConfig);
+  ZG_CONFIG_TABLE(DPLevelConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, PropId);
   ZG_COLUMN(QString, PropCount);
@@ -127,7 +127,7 @@ struct DPLevelConfig {
 
 /// A picture to collect with daily puzzles.
 struct DPResConfig {
-  ZG_TABLE(DPResConfig);
+  ZG_CONFIG_TABLE(DPResConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, Name);
   ZG_COLUMN(QString, Desc);
@@ -139,7 +139,7 @@ struct DPResConfig {
 
 /// A compensation for one player. The server sends these instead.
 struct CompensateConfig {
-  ZG_TABLE(CompensateConfig);
+  ZG_CONFIG_TABLE(CompensateConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, UserID);
   ZG_COLUMN(QString, PorpID);

@@ -6,7 +6,7 @@ namespace zg {
 
 /// One product of the store.
 struct ShopConfig {
-  ZG_TABLE(ShopConfig);
+  ZG_CONFIG_TABLE(ShopConfig);
   ZG_COLUMN(QString, ProductID);
   ZG_COLUMN(int, OrderID);
   ZG_COLUMN(float, Price);     ///< US dollars. Not sold unless above 0.
@@ -29,7 +29,7 @@ struct ShopConfig {
 
 /// The window in which a product is offered as a holiday gift. Its price and contents are the product's.
 struct HolidayPackConfig {
-  ZG_TABLE(HolidayPackConfig);
+  ZG_CONFIG_TABLE(HolidayPackConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, ProductID);
   ZG_COLUMN(int, OrderID);
@@ -52,7 +52,7 @@ struct HolidayPackConfig {
 
 /// One step of the ladder of recurring offers. Its price and contents are the product's.
 struct LoopPackConfig {
-  ZG_TABLE(LoopPackConfig);
+  ZG_CONFIG_TABLE(LoopPackConfig);
   ZG_COLUMN(QString, ProductID);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, OrderID);
@@ -76,7 +76,7 @@ struct LoopPackConfig {
 
 /// A first-purchase offer, made at one level.
 struct IceBreakConfig {
-  ZG_TABLE(IceBreakConfig);
+  ZG_CONFIG_TABLE(IceBreakConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(QString, ProductID);
   ZG_COLUMN(QString, TagId);

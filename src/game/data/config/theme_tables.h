@@ -6,7 +6,7 @@ namespace zg {
 
 /// The colours and art of one theme.
 struct ThemeConfig {
-  ZG_TABLE(ThemeConfig);
+  ZG_CONFIG_TABLE(ThemeConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, ThemeType);  ///< 0 main levels, 1 daily puzzles, 2 endless mode.
   ZG_COLUMN(QString, BgTop);
@@ -31,7 +31,7 @@ struct ThemeConfig {
 
 /// A label's text and its colour under each theme.
 struct ThemeTextColorConfig {
-  ZG_TABLE(ThemeTextColorConfig);
+  ZG_CONFIG_TABLE(ThemeTextColorConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, Describeid);
   ZG_COLUMN_SERIES(QString, Theme, 19, "Theme{0}");

@@ -6,7 +6,7 @@ namespace zg {
 
 /// One tournament season, in the order of the seasons.
 struct SeasonConfig {
-  ZG_TABLE(SeasonConfig);
+  ZG_CONFIG_TABLE(SeasonConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, SeasonName);
   ZG_COLUMN(QString, StartTime);
@@ -19,7 +19,7 @@ struct SeasonConfig {
 
 /// One crown level, in rising order of points.
 struct CrownConfig {
-  ZG_TABLE(CrownConfig);
+  ZG_CONFIG_TABLE(CrownConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, CrownLevel);
   ZG_COLUMN(int, CrownPoint);
@@ -32,7 +32,7 @@ struct CrownConfig {
 
 /// One box of the score track.
 struct TournamentSoloRewardsConfig {
-  ZG_TABLE(TournamentSoloRewardsConfig);
+  ZG_CONFIG_TABLE(TournamentSoloRewardsConfig);
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, levelCount);  ///< The score that reaches it.
   ZG_COLUMN(QString, rewardIDs);

@@ -2,29 +2,52 @@
 
 #include <QStringList>
 
+#include "game/data/sql/sqlite3_types.h"
+
 namespace zg {
 
 // Not double quotes: SQLite reads those as a text when no column has the name.
 QString QuoteName(const QString& name) { return '`' + QString(name).replace('`', "``") + '`'; }
 
-QString ColumnDefinition(const Column& column) {
-  const bool real = column.type == ColumnType::Float || column.type == ColumnType::Double;
-  const char* number = real ? " REAL" : " INTEGER";
-  return QuoteName(column.name) + (column.type == ColumnType::Text ? " TEXT" : number);
+QString ColumnTypeText(ColumnType type) {
+  switch (type) {
+    case ColumnType::Int:
+    case ColumnType::Long:
+    case ColumnType::Bool:
+    case ColumnType::Short:
+      return " INTEGER ";
+    case ColumnType::Text:
+    case ColumnType::Char:
+    case ColumnType::Array:
+      return " TEXT ";
+    case ColumnType::Float:
+    case ColumnType::Double:
+      return " REAL ";
+    case ColumnType::Json:
+      break;
+  }
+  return " BLOB ";
 }
 
-QString CreateTableStatement(const RowLayout& layout, const QString& keyConstraint) {
-  QStringList definitions;
-  for (const Column& column : layout.columns) definitions.append(ColumnDefinition(column));
-  if (!keyConstraint.isEmpty()) definitions.front() += ' ' + keyConstraint;
-  return "CREATE TABLE " + QuoteName(layout.table) + '(' + definitions.join(", ") + ')';
+QString ColumnDefinition(const Column& column) {
+  return QuoteName(column.name) + ColumnTypeText(column.type) + SQLite3ConstraintAttribute(column.constraint).Text();
+}
+
+QString CreateTableStatement(const RowLayout& layout) {
+  QString definitions;
+  for (const Column& column : layout.columns) definitions += ColumnDefinition(column) + ", ";
+  definitions.chop(2);
+  return "CREATE TABLE " + QuoteName(layout.table) + '(' + definitions + ')';
 }
 
 QString InsertStatement(const RowLayout& layout) {
-  QStringList names;
-  for (const Column& column : layout.columns) names.append(QuoteName(column.name));
-  const QStringList marks(names.size(), "?");
-  return "INSERT INTO " + QuoteName(layout.table) + '(' + names.join(',') + ") VALUES(" + marks.join(',') + ')';
+  const QStringList marks(static_cast<qsizetype>(layout.columns.size()), "?");
+  return "INSERT INTO " + QuoteName(layout.table) + " VALUES(" + marks.join(',') + ')';
+}
+
+QString ParameterMarks(int count) {
+  if (count <= 0) return {};
+  return '(' + QStringList(count, "?").join(',') + ')';
 }
 
 }  // namespace zg

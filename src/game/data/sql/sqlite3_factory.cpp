@@ -20,12 +20,10 @@ QStringList uncopied;  // shipped databases that the player's folder had no room
 
 QString ShippedPath(const QString& name) { return Environment::ShareDir() + '/' + name; }
 
-/// Empty when the manifest does not list the file.
+/// A manifest that cannot be read makes every checked copy unusable.
 QString GetMD5byName(const QString& dbName) {
-  for (const QString& line : FileUtils::LoadTextFileByPath(ShippedPath(ConfigCatalogue::kManifestName)).split('\n')) {
-    if (line.section("  ", 1) == dbName) return line.section("  ", 0, 0);
-  }
-  return {};
+  const auto manifest = SQLite3Version::Load();
+  return manifest ? manifest->GetMD5byName(dbName) : QString();
 }
 
 /// Not through FileUtils, which would hold the whole lexicon in memory and wait for the disk. A copy that a power cut
@@ -51,6 +49,25 @@ void CopyOut(const QString& dbName) {
 
 }  // namespace
 
+std::optional<SQLite3Version> SQLite3Version::Load() {
+  const QString path = ShippedPath(ConfigCatalogue::kManifestName);
+  if (!QFile::exists(path)) return std::nullopt;
+  SQLite3Version manifest;
+  for (const QString& line : FileUtils::LoadTextFileByPath(path).split('\n')) {
+    if (line.contains("  ")) manifest.AddDBMD5(line.section("  ", 1), line.section("  ", 0, 0));
+  }
+  return manifest;
+}
+
+QString SQLite3Version::GetMD5byName(const QString& dbName) const {
+  const auto found = DBMd5Dic.find(dbName);
+  return found == DBMd5Dic.end() ? QString() : found->second;
+}
+
+void SQLite3Version::AddDBMD5(const QString& dbName, const QString& md5) { DBMd5Dic.insert_or_assign(dbName, md5); }
+
+SQLite3Operate SQLite3Factory::OpenToRead(const QString& path) { return {path, SQLite3OpenFlags::ReadOnly}; }
+
 SQLite3Operate SQLite3Factory::OpenToRead(const QString& dbName, bool needCheck) {
   QDir().mkpath(Environment::DataDir());
   const QString path = PathOf(dbName);
@@ -60,7 +77,13 @@ SQLite3Operate SQLite3Factory::OpenToRead(const QString& dbName, bool needCheck)
 
 SQLite3Operate SQLite3Factory::OpenToWrite(const QString& dbName) {
   QDir().mkpath(Environment::DataDir());
-  SQLite3Operate database(PathOf(dbName), SQLite3OpenFlags::ReadWriteCreate);
+  return OpenToWriteSpecialFile(PathOf(dbName));
+}
+
+// A write-ahead log keeps a write that a kill interrupts from spoiling the file, and lets a write return without
+// waiting for the disk; the file is then safe from a kill, though not from a power cut, once the write returns.
+SQLite3Operate SQLite3Factory::OpenToWriteSpecialFile(const QString& path) {
+  SQLite3Operate database(path, SQLite3OpenFlags::ReadWrite | SQLite3OpenFlags::Create);
   if (database.IsOpen() && database.SelectColumn("PRAGMA journal_mode = WAL"))
     database.Exec("PRAGMA synchronous = NORMAL");
   return database;

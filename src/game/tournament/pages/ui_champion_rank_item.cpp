@@ -59,7 +59,6 @@ void UIChampionRankItem::Refresh(const UserRank& userRank) {
   for (const Node& badge : badges) badge.SetActive(false);
   if (userRank.rankNo >= 1 && userRank.rankNo <= static_cast<int>(badges.size()))
     badges[userRank.rankNo - 1].SetActive(true);
-  rankNo.SetActive(userRank.rankNo > static_cast<int>(badges.size()));
 
   const bool showPoints = seasons.IsShowingCrownPoints() && crownPoints > 0;
   std::size_t used = 0;

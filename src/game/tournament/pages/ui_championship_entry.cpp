@@ -1,5 +1,7 @@
 #include "game/tournament/pages/ui_championship_entry.h"
 
+#include <utility>
+
 #include "engine/scene/register.h"
 #include "game/core/event_dispatcher.h"
 #include "game/core/event_key.h"
@@ -11,32 +13,46 @@ namespace zg {
 
 ZG_REGISTER(UIChampionshipEntry)
 
-void UIChampionshipEntry::OnCreate() {
-  EventDispatcher::AddEventListener(EventKey::E_TourCreate, this, [this] { Refresh(); });
-  EventDispatcher::AddEventListener(EventKey::E_AchivimentSystemInitOk, this, [this] { Refresh(); });
-  EventDispatcher::AddEventListener(EventKey::E_AchivimentRewarded, this, [this](int) { Refresh(); });
-}
-
 void UIChampionshipEntry::Refresh() {
-  node().SetActive(false);
+  if (!std::exchange(isInit_, true)) {
+    EventDispatcher::AddEventListener(EventKey::E_TourCreate, this, [this] { Refresh(); });
+    EventDispatcher::AddEventListener(EventKey::E_AchivimentSystemInitOk, this, [this] { Refresh(); });
+    EventDispatcher::AddEventListener(EventKey::E_AchivimentRewarded, this, [this](int) { Refresh(); });
+  }
+  if (champButton) champButton.SetActive(false);
   countDownText->Hide();
-  rankText.SetActive(false);
-  if (bg) bg.SetActive(false);
   if (endText) endText.SetActive(false);
-  if (!IsShown()) return;
+  rankText.SetActive(false);
+  node().SetActive(false);
+  if (bg) bg.SetActive(false);
 
   ChampionshipManager& tournament = ChampionshipManager::Instance();
-  node().SetActive(true);
-  ShowCountDown();
-  // Without a room there is no rank yet; a finished tournament keeps the rank it ended with.
-  if (tournament.IsOnProgressing() && !tournament.HaveJoinChampion()) return;
-  rankText.SetText("#" + QString::number(tournament.GetRankNo()));
+  if (!tournament.IsSystemOpened()) return;
+  if (tournament.IsOnProgressing()) {
+    if (!tournament.IsShowChampion()) return;
+    ShowButton();
+    ShowCountDown();
+    if (!tournament.HaveJoinChampion()) return;
+  } else {
+    if (!tournament.HaveUnClaimedReward() && !tournament.HaveClaimedCurChampionReward()) return;
+    if (tournament.GetHoldEntryCountDown() <= 0) return;
+    ShowButton();
+    // After the end no time is left, so the countdown shows its finish text at once.
+    ShowCountDown();
+  }
+  rankText.SetText(QString::number(tournament.GetRankNo()));
   rankText.SetActive(true);
 }
 
+void UIChampionshipEntry::ShowButton() const {
+  node().SetActive(true);
+  if (champButton) champButton.SetActive(true);
+  champid.SetText(QString::number(ChampionshipManager::Instance().ChampId()));
+}
+
 void UIChampionshipEntry::ShowCountDown() const {
+  countDownText->Show(static_cast<int>(ChampionshipManager::Instance().GetLeftTime2Ending()), {});
   if (bg) bg.SetActive(true);
-  countDownText->Show(static_cast<int>(ChampionshipManager::Instance().GetLeftTime2Ending()));
 }
 
 bool UIChampionshipEntry::IsShown() {

@@ -9,10 +9,12 @@ namespace zg {
 /// The tournament's entry button on the home page: shown while the tournament runs and may show, and after its end
 /// until its delay is over while its award waits or was claimed; with the time left and, once in a room, the rank.
 ///
-/// It refreshes itself when a tournament becomes active and when the achievements start or pay a stage, since the
-/// badge tournament shows only once its badge mission is done.
+/// From its first refresh on it refreshes itself when a tournament becomes active and when the achievements start or
+/// pay a stage, since the badge tournament shows only once its badge mission is done.
 class UIChampionshipEntry : public Component {
   Q_OBJECT
+  ZG_OPTIONAL_PART(Node, champButton)  ///< The button; the widget's own node when the template names none.
+  ZG_PART(Label, champid)              ///< The active tournament's id.
   ZG_PART(Ref<UICountDown>, countDownText)
   ZG_PART(Label, rankText)
   ZG_OPTIONAL_PART(Node, bg)        ///< Behind the countdown.
@@ -26,8 +28,10 @@ class UIChampionshipEntry : public Component {
   static void OnClickEntry();
 
  private:
-  void OnCreate() override;
+  void ShowButton() const;
   void ShowCountDown() const;
+
+  bool isInit_ = false;  ///< The listeners are in place.
 };
 
 }  // namespace zg

@@ -12,6 +12,7 @@
 #include "game/online/account/game_auth_manager.h"
 #include "game/shop/ad_manager.h"
 #include "game/tournament/championship_manager.h"
+#include "game/tournament/pages/hover_cell.h"
 #include "game/tournament/pages/ui_champion_rank_item.h"
 #include "game/tournament/season/ui_crown_show_component.h"
 #include "game/ui/input_lock.h"
@@ -23,17 +24,15 @@ namespace zg {
 namespace {
 
 constexpr double kScrollDelay = 0.2;
-constexpr float kSelfRowPlace = 0.25F;  // the own row rests a quarter down the view
+constexpr float kSelfRowPlace = 0.75F;  // of the view lies below the own row's middle: it rests a quarter down
 
 }  // namespace
 
 ZG_REGISTER(UIChampionshipRank)
 
-void UIChampionshipRank::OnAwake() {
-  itemTemplate.SetActive(false);
-  pinnedItem.SetActive(false);
-  scrollRect.OnScrolled(this, [this] { UpdatePin(); });
-}
+void UIChampionshipRank::OnAwake() { itemTemplate.SetActive(false); }
+
+bool UIChampionshipRank::IsPinned() const { return static_cast<bool>(hoverCell->CopyChosen()); }
 
 void UIChampionshipRank::OnBeginOpen(bool /*isBack*/) {
   ChampionshipManager& tournament = ChampionshipManager::Instance();
@@ -52,10 +51,15 @@ void UIChampionshipRank::OnBeginOpen(bool /*isBack*/) {
 void UIChampionshipRank::OnRankList(const std::vector<UserRank>& list) {
   loading_.reset();
   list_ = list;
-  chosenIndex_ = ChampionshipManager::Instance().GetRankNo();
+  const int rankNo = ChampionshipManager::Instance().GetRankNo();
   BuildRows(list);
+  hoverCell->SetChooseIndex(rankNo);
+  hoverCell->AddShowCallback([this, rankNo](const Node& cell) {
+    if (rankNo < 1 || rankNo > static_cast<int>(list_.size())) return;
+    if (auto* item = cell.GetInChildren<UIChampionRankItem>())
+      item->Refresh(list_[static_cast<std::size_t>(rankNo) - 1]);
+  });
   networkError.SetActive(list.empty());
-  UpdatePin();
 }
 
 void UIChampionshipRank::BuildRows(const std::vector<UserRank>& list) {
@@ -82,34 +86,15 @@ Task UIChampionshipRank::ScrollToSelf() {
   if (!selfRankItem) co_return;
   co_await Wait(kScrollDelay);
   if (!selfRankItem) co_return;
-  // Rows that fit leave nothing to scroll, and the offset stays 0.
+  // The normalised position, 1 at the top, that puts the own row's middle a quarter down the view. Rows that fit
+  // leave nothing to scroll.
   const Node& row = selfRankItem->node();
-  const float middle = row.Value("y").toFloat() + row.Value("height").toFloat() / 2;
-  const float offset = middle - kSelfRowPlace * scrollRect.Value("height").toFloat();
-  scrollRect.SetOffset(std::clamp(offset, 0.0F, scrollRect.MaxOffset()));
-  UpdatePin();
-}
-
-// The own row, when scrolled out of view, is shown by a copy at the edge it left by.
-void UIChampionshipRank::UpdatePin() {
-  if (chosenIndex_ < 1 || chosenIndex_ > static_cast<int>(rows_.size())) {
-    pinnedItem.SetActive(false);
-    return;
-  }
-  const Node row = rows_[static_cast<std::size_t>(chosenIndex_) - 1]->node();
-  const float top = row.Value("y").toFloat() - scrollRect.Offset();
-  const float height = row.Value("height").toFloat();
+  const float contentHeight = scrollRect.Content().Value("height").toFloat();
   const float viewHeight = scrollRect.Value("height").toFloat();
-  const bool above = top < 0;
-  const bool below = top + height > viewHeight;
-  if (!above && !below) {
-    pinnedItem.SetActive(false);
-    return;
-  }
-  pinnedItem.SetActive(true);
-  pinnedItem.Set("y", above ? 0.0F : viewHeight - height);
-  if (auto* pinned = pinnedItem.GetInChildren<UIChampionRankItem>())
-    pinned->Refresh(list_[static_cast<std::size_t>(chosenIndex_) - 1]);
+  const float middle = row.Value("y").toFloat() + row.Value("height").toFloat() / 2;
+  if (contentHeight <= viewHeight) co_return;
+  scrollRect.SetNormalizedPosition(
+      std::clamp((contentHeight - middle - kSelfRowPlace * viewHeight) / (contentHeight - viewHeight), 0.0F, 1.0F));
 }
 
 // The crown points of the last claim fly in, if there are any; the display stays for the season's crown.
@@ -126,7 +111,7 @@ void UIChampionshipRank::OnOpened(bool /*isBack*/) {
     AudioManager::Instance().PlaySound(AudioName::tick);
   });
   Listen(EventKey::E_RefreshInfoName, [this] { OnRefreshName(); });
-  ADManager::Instance().SetBannerActive(false);
+  ADManager::Instance().SetBannerActive(false, "UIChampionshipRank.OnOpened");
 }
 
 void UIChampionshipRank::OnRefreshName() const {

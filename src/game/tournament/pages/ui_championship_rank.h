@@ -10,6 +10,7 @@
 
 namespace zg {
 
+class HoverCell;
 class UIChampionRankItem;
 class UICountDown;
 class UICrownShowComponent;
@@ -21,19 +22,21 @@ class UIChampionshipRank : public PageBase {
   ZG_PART(Image, headIcon)
   ZG_PART(Node, content)
   ZG_PART(ScrollView, scrollRect)
+  ZG_PART(Ref<zg::HoverCell>, hoverCell)  ///< Keeps the own row in sight.
   ZG_PART(Node, networkError)
   ZG_PART(Ref<UICountDown>, champCountDown)
   ZG_PART(Node, itemTemplate)
-  ZG_PART(Node, pinnedItem)  ///< The copy of the own row at the top or bottom edge.
   ZG_OPTIONAL_PART(Ref<zg::UICrownShowComponent>, crownShowComponent)  ///< Plays the crown points of a claim.
 
  public:
-  /// How long the page waits for the list while it holds the input.
+  /// How long the page waits for the list while it holds the input: a server that takes the request and never
+  /// answers would keep every touch from the game.
   static constexpr int kListTimeoutSeconds = 8;
 
   static inline UIChampionRankItem* selfRankItem = nullptr;
   [[nodiscard]] int RowCount() const { return static_cast<int>(rows_.size()); }
-  [[nodiscard]] bool IsPinned() const { return pinnedItem.IsActive(); }
+  /// The copy of the own row stands at the top or bottom edge.
+  [[nodiscard]] bool IsPinned() const;
 
  protected:
   void OnAwake() override;
@@ -47,12 +50,10 @@ class UIChampionshipRank : public PageBase {
   void BuildRows(const std::vector<UserRank>& list);
   Task ScrollToSelf();
   Task ShowCrown();
-  void UpdatePin();
   void OnRefreshName() const;
 
   std::vector<UIChampionRankItem*> rows_;
   std::vector<UserRank> list_;
-  int chosenIndex_ = 0;               ///< The 1-based row to pin, 0 for none.
   std::optional<InputLock> loading_;  ///< Holds the input until the list has come or failed.
 };
 

@@ -7,8 +7,6 @@
 #include "game/ui/reward/ui_prop.h"
 
 namespace zg {
-namespace {}  // namespace
-
 ZG_REGISTER(UITourReward)
 
 void UITourReward::OnAwake() {
@@ -33,20 +31,12 @@ void UITourReward::OnBeginOpen(bool /*isBack*/) {
     if (auto* shown = cell.GetInChildren<UIProp>()) shown->ShowProp(prop);
     uIProps_.push_back(cell);
   }
-  claiming_ = false;
-  claimBtn.SetInteractable(true);
 }
 
 // A refused claim leaves the page open, so the player can try again.
 void UITourReward::OnClaimBtnClicked() {
-  if (claiming_) return;
-  claiming_ = true;
-  claimBtn.SetInteractable(false);
   ChampionshipManager::Instance().DoReward([this, owner = WhileOpen()](bool claimed) {
-    if (!owner.IsAlive()) return;
-    claiming_ = false;
-    claimBtn.SetInteractable(true);
-    if (claimed) Close();
+    if (owner.IsAlive() && claimed) Close();
   });
 }
 

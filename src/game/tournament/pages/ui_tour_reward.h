@@ -28,7 +28,6 @@ class UITourReward : public PageBase {
   void OnClaimBtnClicked();
 
   std::vector<Node> uIProps_;
-  bool claiming_ = false;
 };
 
 }  // namespace zg

@@ -24,8 +24,9 @@ void UITournamentSoloRewardsBox::Show(const TournamentSoloRewardsConfig& row, fl
   node().SetLocalPosition({pPosition - parent.Size().x / 2, 0});
 }
 
+// The box flies while it opens; the sound comes as the lid goes.
 Task UITournamentSoloRewardsBox::OpenBox(Node pScreenMiddleCenter) {
-  co_await Tween::Move(node(), pScreenMiddleCenter.Position(), kFlightSeconds);
+  Tween::Move(node(), pScreenMiddleCenter.Position(), kFlightSeconds);
   Animator(animator).SetTrigger("Open");
   co_await Wait(kOpenSoundDelay);
   AudioManager::Instance().PlaySound(AudioName::gift_box_open);
@@ -48,6 +49,7 @@ void UITournamentSoloRewards::Refresh() {
   for (UITournamentSoloRewardsBox* box : boxes_) box->Hide();
   const float width = boxesRoot.Size().x;
   for (const TournamentSoloRewardsConfig& row : track.GetTheRestGifts()) {
+    // A new box is made like the last: from the prototype of the boxes.
     while (std::ssize(boxes_) < row.Id) {
       auto* box = boxAsset.Clone(boxesRoot).GetInChildren<UITournamentSoloRewardsBox>();
       if (!box) break;
@@ -74,7 +76,7 @@ Task UITournamentSoloRewards::AddScore(Node pScreenMiddleCenter) {
 void UITournamentSoloRewards::ShowRewardsTips(const UITournamentSoloRewardsBox& box) {
   rewardTipsRoot.SetActive(true);
   const int ahead = box.NeedScore() - TournamentSoloRewardsManager::Instance().CurrentScore();
-  rewardTipsTitle.SetText(LocalLanguage::Item(titleFormat, ahead));
+  rewardTipsTitle.SetText(LocalLanguage::Item(kTitleText, ahead));
   const std::vector<PropLocalData>& rewards = box.Rewards();
   while (mUIProps.size() < rewards.size()) {
     auto* prop = rewardAsset.Clone(rewardsRoot).GetInChildren<UIProp>();

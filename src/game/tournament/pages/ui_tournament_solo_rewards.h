@@ -44,14 +44,18 @@ class UITournamentSoloRewards : public Component {
   Q_OBJECT
   ZG_PART(Ref<AnimatedSlider>, slider)
   ZG_PART(Node, boxesRoot)
-  ZG_PART(Node, boxAsset)  ///< The prototype of a box, copied into `boxesRoot` until there is one for every row.
+  /// The prototype of the boxes. The template places at least one box in `boxesRoot`; more are made from this, since
+  /// Qt copies no item but a prototype.
+  ZG_PART(Node, boxAsset)
   ZG_PART(Node, rewardTipsRoot)
   ZG_PART(Label, rewardTipsTitle)
   ZG_PART(Node, rewardsRoot)
   ZG_PART(Node, rewardAsset)
-  ZG_SETTING(int, titleFormat, 70216)
 
  public:
+  /// The tip's title: how many points a box still lies ahead.
+  static constexpr int kTitleText = 70216;
+
   void Refresh();
   /// One point of score: the bar runs on, and the box that the score reaches opens.
   Task AddScore(Node pScreenMiddleCenter);

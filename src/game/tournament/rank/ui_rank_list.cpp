@@ -22,6 +22,7 @@ namespace zg {
 ZG_REGISTER(UIRankList)
 
 void UIRankList::OnAwake() {
+  rankItemAsset.SetActive(false);
   OnClick(lastRankListTypeButton, &UIRankList::SelectLastRankType);
   OnClick(nextRankListTypeButton, &UIRankList::SelectNextRankType);
   OnClick(fbLoginButton, &UIRankList::OnClickFBLoginButton);
@@ -111,7 +112,7 @@ void UIRankList::RefreshRankList() {
 }
 
 void UIRankList::ResetRankListPanel() const {
-  rankItemsScroll->View().SetActive(false);
+  rankItemsScroll.SetActive(false);
   loadingRoot.SetActive(false);
   noNetworkRoot.SetActive(false);
   notLoginFacebookRoot.SetActive(false);
@@ -158,16 +159,24 @@ void UIRankList::ShowRankListItems(RankType type, RankRange range, bool isGlobal
   const RankListData& list = RankListManager::Instance().GetRankListData(type, range, isGlobal);
   shown_ = &list;
   if (list.dataList) {
-    rankItemsScroll->View().SetActive(true);
-    rankItemsScroll->Show(static_cast<int>(list.dataList->size()), [this](const Node& cell, int index) {
-      if (!shown_ || !shown_->dataList || index >= static_cast<int>(shown_->dataList->size())) return;
-      if (auto* item = cell.GetInChildren<UIRankItem>())
-        item->Show(UIRankItemData(shown_->rankType, shown_->dataList->at(static_cast<std::size_t>(index))));
-    });
+    rankItemsScroll.SetActive(true);
+    CreateRankListItems(static_cast<int>(list.dataList->size()));
+    for (std::size_t i = 0; i < list.dataList->size(); ++i)
+      mUIRankItems[i]->Show(UIRankItemData(list.rankType, list.dataList->at(i)));
+    rankItemsScroll.Content().RebuildLayout();
   }
-  rankItemsScroll->JumpTo(0);
-  rankItemsScroll->View().SetOffset(0);
+  rankItemsScroll.SetNormalizedPosition(1);
   SetBottomInfo(list.dataSelf, false);
+}
+
+void UIRankList::CreateRankListItems(int pCount) {
+  while (static_cast<int>(mUIRankItems.size()) < pCount) {
+    auto* item = rankItemAsset.Clone().GetInChildren<UIRankItem>();
+    if (!item) return;
+    mUIRankItems.push_back(item);
+  }
+  for (std::size_t i = static_cast<std::size_t>(std::max(pCount, 0)); i < mUIRankItems.size(); ++i)
+    mUIRankItems[i]->Hide();
 }
 
 void UIRankList::SetBottomInfo(const std::optional<PersonalRankItemData>& self, bool pHasLabourUnion) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "engine/widgets/recycling_list.h"
 #include "engine/widgets/widgets.h"
 #include "game/tournament/rank/rank_list_data.h"
 #include "game/ui/page_base.h"
@@ -28,7 +28,8 @@ class UIRankList : public PageBase {
   ZG_PART(Toggle, locationToggleLocal)
   ZG_OPTIONAL_PART(Node, locationToggleGlobalSelectedRoot)
   ZG_OPTIONAL_PART(Node, locationToggleLocalSelectedRoot)
-  ZG_PART(Ref<RecyclingList>, rankItemsScroll)
+  ZG_PART(ScrollView, rankItemsScroll)
+  ZG_PART(Node, rankItemAsset)  ///< The prototype of a row.
   ZG_PART(Node, selfRankItem)
   ZG_PART(Node, loadingRoot)
   ZG_PART(Node, noNetworkRoot)
@@ -68,6 +69,8 @@ class UIRankList : public PageBase {
   Task RefreshRankListTask();
   Task DownloadRankData(RankType type, RankRange range, bool isGlobal);
   void ShowRankListItems(RankType type, RankRange range, bool isGlobal);
+  /// Copies of the row until there are `pCount`; the rows beyond are hidden. Copies stay for later lists.
+  void CreateRankListItems(int pCount);
   void SetBottomInfo(const std::optional<PersonalRankItemData>& self, bool pHasLabourUnion);
   [[nodiscard]] RankType CurrentType() const { return static_cast<RankType>(mCurrentRankTypeIndex); }
 
@@ -75,6 +78,7 @@ class UIRankList : public PageBase {
   bool mToggleIsValid = true;
   float dragStartOffset_ = 0;
   const RankListData* shown_ = nullptr;
+  std::vector<UIRankItem*> mUIRankItems;
   TaskHandle typeScroll_;
   TaskHandle refresh_;
 };

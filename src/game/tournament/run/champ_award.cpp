@@ -28,6 +28,18 @@ std::vector<PropLocalData> ParseItems(const QString& entry) {
   return props;
 }
 
+std::vector<PropLocalData> ParseUnClaimedItems(const QString& award) {
+  std::vector<PropLocalData> props;
+  for (const QString& item : CommonMethod::TryParseListString(award, ',')) {
+    std::vector<int> pieces;
+    for (const QString& piece : CommonMethod::TryParseListString(item, '_'))
+      pieces.push_back(CommonMethod::TryParseInt(piece));
+    if (pieces.size() < 2) continue;
+    props.emplace_back(pieces[0], pieces[1]);
+  }
+  return props;
+}
+
 std::vector<PropLocalData> Rank2PropRewards(const QString& award, int rank, int quality) {
   return ParseItems(RankEntry(award, rank, quality));
 }

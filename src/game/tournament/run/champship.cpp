@@ -87,7 +87,16 @@ bool ChampionshipMedalLogic::IsCompleteJoinCondition() const {
   return missions.IsSuccessStartUp() && missions.GetCurLimitTimeState() == kMedalTaskComplete;
 }
 
-Champship::Champship(ChampionshipConfig inConfig) : config_(std::move(inConfig)) {
+ChampshipUrls ChampshipUrls::Make() {
+  return {.enterGroup = ConfigData::NewFunctionURL("enterGroup"),
+          .uploadScore = ConfigData::NewFunctionURL("uploadScore"),
+          .getRankList = ConfigData::NewFunctionURL("getRankList"),
+          .awardAndRank = ConfigData::NewFunctionURL("awardAndRank"),
+          .award = ConfigData::NewFunctionURL("award")};
+}
+
+Champship::Champship(ChampionshipConfig inConfig, ChampshipUrls urls)
+    : config_(std::move(inConfig)), urls_(std::move(urls)) {
   if (config_.chamFly == static_cast<int>(ChampionshipType::WeekendTournament))
     champLogic_ = std::make_unique<ChampionshipNormalLogic>(*this);
   else if (config_.chamFly == static_cast<int>(ChampionshipType::BadgeTournament))
@@ -110,12 +119,10 @@ void Champship::UpdateState(qint64 serverTimeMs) {
   else if (serverTimeMs >= config_.endTime)
     state = ChampionshipState::OnEnding;
   if (state == champState_) return;
-  const ChampionshipState previous = champState_;
-  if (state == ChampionshipState::OnEnding && previous == ChampionshipState::OnProgressing) {
-    champState_ = state;
+  // The run begins or ends while the phase is still the old one; a tournament made after its end never terminates.
+  if (state == ChampionshipState::OnEnding && champState_ == ChampionshipState::OnProgressing) {
     Terminate();
   } else if (state == ChampionshipState::OnProgressing) {
-    champState_ = state;
     BeginRun();
   }
   champState_ = state;
@@ -234,7 +241,7 @@ void Champship::RequireJoinChamp(std::function<void(bool)> callback) {
   const auto onError = [callback](const QString&) {
     if (callback) callback(false);
   };
-  NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("enterGroup"), request, onReply, onError);
+  NetworkMsgHelper::SendMsg(this, urls_.enterGroup, request, onReply, onError);
 }
 
 void Champship::Tick() { UploadScoreTask(); }
@@ -252,15 +259,15 @@ void Champship::UploadScoreTask() {
   CSUploadScore request;
   request.score = user_.score + record.score;
   request.roomId = user_.roomId;
-  // Every answer ends the upload. A refused or failed one leaves the record cached and is tried again after a pause,
-  // so that a refusal stops no later score and a broken server is not asked on every tick.
-  const auto retryLater = [this] {
-    isUploadingScore_ = false;
-    nextUploadAt_ = Time::Real() + kUploadRetrySeconds;
-  };
-  const auto onReply = [this, record, retryLater](const Json& json) {
+  // A refused upload leaves the record cached and is tried again after a pause, so that one refusal does not hold
+  // back every later score of the run; a failed one goes again on the next tick.
+  const auto onReply = [this, record](const Json& json) {
     const SCUploadScore reply = SCUploadScore::FromJson(json);
-    if (reply.resultCode != 0) return retryLater();
+    if (reply.resultCode != 0) {
+      isUploadingScore_ = false;
+      nextUploadAt_ = Time::Real() + kUploadRetrySeconds;
+      return;
+    }
     isUploadingScore_ = false;
     user_.score += record.score;
     user_.rank = reply.rank;
@@ -274,8 +281,8 @@ void Champship::UploadScoreTask() {
     }
     StoreRecords();
   };
-  const auto onError = [retryLater](const QString&) { retryLater(); };
-  NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("uploadScore"), request, onReply, onError);
+  const auto onError = [this](const QString&) { isUploadingScore_ = false; };
+  NetworkMsgHelper::SendMsg(this, urls_.uploadScore, request, onReply, onError);
 }
 
 void Champship::RequireRankList(std::function<void(const std::vector<UserRank>&)> callback, int timeout) {
@@ -306,7 +313,7 @@ void Champship::RequireRankList(std::function<void(const std::vector<UserRank>&)
   const auto onError = [callback](const QString&) {
     if (callback) callback({});
   };
-  NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("getRankList"), request, onReply, onError, timeout);
+  NetworkMsgHelper::SendMsg(this, urls_.getRankList, request, onReply, onError, timeout);
 }
 
 void Champship::RequireCurChampAwardAndRank() {
@@ -324,7 +331,7 @@ void Champship::RequireCurChampAwardAndRank() {
                     .award = reply.award,
                     .winPointReward = reply.winPointReward};
   };
-  NetworkMsgHelper::SendMsg(this, ConfigData::NewFunctionURL("awardAndRank"), request, onReply);
+  NetworkMsgHelper::SendMsg(this, urls_.awardAndRank, request, onReply);
 }
 
 void Champship::DoReward(std::function<void(bool)> rewardCallBack) {
@@ -358,8 +365,7 @@ void Champship::DoReward(std::function<void(bool)> rewardCallBack) {
     if (rewardCallBack) rewardCallBack(result);
   };
   NetworkMsgHelper::SendMsg(
-      this, ConfigData::NewFunctionURL("award"), request,
-      [finish](const Json& json) { finish(SCBaseMsg::FromJson(json).resultCode == 0); },
+      this, urls_.award, request, [finish](const Json& json) { finish(SCBaseMsg::FromJson(json).resultCode == 0); },
       [finish](const QString&) { finish(false); });
 }
 
@@ -385,7 +391,7 @@ bool Champship::HaveCurChampionUnclaimedReward() const {
 }
 
 std::vector<PropLocalData> Champship::GetUnClaimedPropReward() const {
-  return champ_award::ParseItems(unClaimed_.award);
+  return champ_award::ParseUnClaimedItems(unClaimed_.award);
 }
 
 int Champship::GetUnClaimedCoinNum() const { return champ_award::CoinsOf(GetUnClaimedPropReward()); }

@@ -31,6 +31,18 @@ struct ScoreInLevel {
 
 class Champship;
 
+/// The addresses of the tournament functions of the game server.
+struct ChampshipUrls {
+  QString enterGroup;
+  QString uploadScore;
+  QString getRankList;
+  QString awardAndRank;
+  QString award;
+
+  /// From the game server's address as the settings give it now.
+  static ChampshipUrls Make();
+};
+
 /// When the player may join a room of a tournament of one kind.
 class ChampionshipLogicBase {
  public:
@@ -70,7 +82,8 @@ class Champship : public Mortal {
   /// Preference key: the player's best tournament score ever.
   static constexpr auto kHighestScore = "TournamentHighestScore";
 
-  explicit Champship(ChampionshipConfig inConfig);
+  /// The manager hands in the addresses that it made once for all its tournaments.
+  explicit Champship(ChampionshipConfig inConfig, ChampshipUrls urls = ChampshipUrls::Make());
   ~Champship();
   Champship(const Champship&) = delete;
   Champship& operator=(const Champship&) = delete;
@@ -133,6 +146,7 @@ class Champship : public Mortal {
   void StoreRecords() const { ScoreInLevel::Store(scoreRecords_); }
 
   ChampionshipConfig config_;
+  ChampshipUrls urls_;
   ChampionshipUserInfo user_;
   UnClaimedChampReward unClaimed_;
   std::vector<UserRank> rankList_;
@@ -141,7 +155,7 @@ class Champship : public Mortal {
   std::unique_ptr<ChampionshipLogicBase> champLogic_;
   bool isUploadingScore_ = false;
   static constexpr double kUploadRetrySeconds = 30;
-  double nextUploadAt_ = 0;  ///< Real time before which no score is uploaded after a refusal or failure.
+  double nextUploadAt_ = 0;                           ///< Real time before which no score is uploaded after a refusal.
   std::unique_ptr<events::EventParams> scoreParams_;  ///< While the points are listened for: what they were added with.
   std::vector<ScoreInLevel> scoreRecords_;
   int curRoomQuality_ = 0;

@@ -11,9 +11,9 @@
 
 namespace zg {
 
-/// The sideways list of every crown level of a season, one cell a level, its middle cell the chosen one. Left alone
-/// for a moment, it glides back to the player's own crown. Sits on a horizontal ScrollView beside its
-/// RecyclingList, whose cell holds a "Crown" item for the crown:
+/// The sideways list of every crown level of a season, one `UICrownCell` a level, its middle cell the chosen one.
+/// Left alone for a moment, it glides back to the player's own crown. Sits on a horizontal ScrollView beside its
+/// RecyclingList, whose cell prototype carries the UICrownCell:
 ///
 ///     ScrollView { horizontal: true
 ///         RecyclingList { id: list; cell: crownCell; cellSize: 260; carousel: true }
@@ -27,8 +27,6 @@ class UICrownScrollView : public Component {
   ZG_SETTING(float, returnTime, 1.5F)
 
  public:
-  static constexpr auto kCrownHolder = "Crown";
-
   /// Fills the list, one cell a row.
   void UpdateData(std::vector<CrownConfig> rows);
   void JumpTo(int index);
@@ -36,7 +34,14 @@ class UICrownScrollView : public Component {
   /// Draws the cells again, for another season.
   void Refresh();
   [[nodiscard]] float Position() const;
-  [[nodiscard]] int CurSelected() const { return curSelected_; }
+  [[nodiscard]] int CurSelected() const { return curSelected; }
+  /// The prototype of a cell.
+  [[nodiscard]] Node CellTemplate() const { return Node(list->property("cell").value<QObject*>()); }
+
+  /// The pointer on the list. A drag turns the highlight off until the pointer is lifted.
+  void OnPointerDown() {}
+  void OnPointerUp(int touchCount);
+  void OnDrag();
 
   /// While set, an animation drives the list and the list neither glides back nor lights up.
   bool Lock = false;
@@ -45,21 +50,23 @@ class UICrownScrollView : public Component {
   /// Every change of position, in cells from the first.
   std::function<void(float position)> Listner;
 
-  /// The index of the cell last announced as centred; shared by every list.
-  static inline int lastTriger = -1;
-
  private:
   void OnCreate() override;
   void Update() override;
   void FillCell(const Node& cell, int index) const;
-  static void PlaceCell(const Node& cell, float distance);
+  /// Hands a cell its place across the view.
+  void MoveCell(const Node& cell, float distance) const;
+  void UpdatePosition(float position);
   void OnSelectedChanged(int index);
+  void ShowHighlight() const;
 
   std::vector<CrownConfig> rows_;
-  int curSelected_ = -1;
-  float lastOffset_ = -1;
-  float delay_ = 1.5F;
-  bool isDrag_ = false;
+  int curSelected = -1;
+  int frame = 0;      ///< Changes of position in this frame.
+  int lastFrame = 0;  ///< Those of the frame before, for the comparison.
+  bool isStopMoving = true;
+  float delay = 1.5F;
+  bool isDrag = false;
 };
 
 }  // namespace zg

@@ -37,10 +37,12 @@ void UITournamentSeason::OnBeginOpen(bool /*isBack*/) {
   crownCommonShow.node().SetActive(true);
   if (const auto& current = seasons.CurSeasonData()) crownCommonShow->Open(*current);
   BuildCells();
-  Listen(EventKey::E_TournamentSeasonCrownCellEnter, [](int /*index*/) {
-    NativeBridge::ShakeSlight();
-    AudioManager::Instance().PlaySound(AudioName::tick);
-  });
+  Listen(EventKey::E_TournamentSeasonCrownCellEnter, [](int index) { OnCrownCellEnterMiddlePosition(index); });
+}
+
+void UITournamentSeason::OnCrownCellEnterMiddlePosition(int /*index*/) {
+  NativeBridge::ShakeSlight();
+  AudioManager::Instance().PlaySound(AudioName::tick);
 }
 
 void UITournamentSeason::BuildCells() {

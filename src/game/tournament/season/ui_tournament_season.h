@@ -24,6 +24,8 @@ class UITournamentSeason : public PageBase {
   [[nodiscard]] const Node& CurSeasonCell() const { return curSeasonCell_; }
   void SwitchSeason(int id);
   void JumpToCurSeason() const;
+  /// A crown has reached the middle of the list: a light buzz and a tick.
+  static void OnCrownCellEnterMiddlePosition(int index);
 
  protected:
   void OnAwake() override;
