@@ -62,8 +62,9 @@ AchivimentManager::~AchivimentManager() = default;
 // Starting and stopping
 
 void AchivimentManager::Init() {
-  DataManager::Player().SetItemOwner([](int id) { return CommonMethod::GetItemType(id) == ItemType::Medal; },
-                                     [](int id, int amount, PropFrom) { Instance().AddMedal(id, amount); });
+  DataManager::Player().SetItemOwner(
+      PlayerData::ItemOwnerKind::Medal, [](int id) { return CommonMethod::GetItemType(id) == ItemType::Medal; },
+      [](int id, int amount, PropFrom) { Instance().AddMedal(id, amount); });
   MissionLooks::Register();
   LoadMedals();
   if (UPlayerPrefs::GetInt(GuideManager::kMedalShowed) == 1)

@@ -108,9 +108,10 @@ void HeadFrameManager::Init() {
     HeadFrameManager* frames = Existing();
     return frames ? frames->HeadFrameTaskConfigs() : std::span<const HeadFrameConfig>();
   });
-  DataManager::Player().SetItemOwner(&CommonMethod::IsHeadFrameChip, [](int id, int amount, PropFrom from) {
-    Instance().ChipTask(ToText(CommonMethod::GetFrameIDByChipID(id)), amount, from);
-  });
+  DataManager::Player().SetItemOwner(PlayerData::ItemOwnerKind::HeadFrameChip, &CommonMethod::IsHeadFrameChip,
+                                     [](int id, int amount, PropFrom from) {
+                                       Instance().ChipTask(ToText(CommonMethod::GetFrameIDByChipID(id)), amount, from);
+                                     });
   UIProp::SetChipCounter(ItemType::HeadFrame, [](int frameId) {
     HeadFrameManager& frames = Instance();
     const int needed = frames.GetTargetNumByFrameID(ToText(frameId));

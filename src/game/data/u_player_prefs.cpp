@@ -1,7 +1,12 @@
 #include "game/data/u_player_prefs.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <array>
+#include <charconv>
 
+#include "engine/base/environment.h"
 #include "platform/preferences/preference_store.h"
 #include "platform/service.h"
 
@@ -37,7 +42,10 @@ void UPlayerPrefs::SetInt(const QString& key, int value) {
 
 bool UPlayerPrefs::GetBool(const QString& key, bool fallback) { return GetInt(key, fallback ? 1 : 0) == 1; }
 
-void UPlayerPrefs::SetBool(const QString& key, bool value) { SetInt(key, value ? 1 : 0); }
+void UPlayerPrefs::SetBool(const QString& key, bool value) {
+  SetInt(key, value ? 1 : 0);
+  Save();
+}
 
 QString UPlayerPrefs::GetString(const QString& key, const QString& fallback) { return Read(key, fallback); }
 
@@ -50,13 +58,22 @@ qint64 UPlayerPrefs::GetLong(const QString& key, qint64 fallback) {
   return HasKey(key) ? GetString(key).toLongLong() : fallback;
 }
 
-void UPlayerPrefs::SetLong(const QString& key, qint64 value) { SetString(key, QString::number(value)); }
+void UPlayerPrefs::SetLong(const QString& key, qint64 value) {
+  SetString(key, QString::number(value));
+  Save();
+}
 
 float UPlayerPrefs::GetFloat(const QString& key, float fallback) {
   return static_cast<float>(GetDouble(key, fallback));
 }
 
-void UPlayerPrefs::SetFloat(const QString& key, float value) { SetString(key, DoubleToString(value)); }
+// The float's own shortest text: 1/3f is "0.33333334", not the digits of the double that it widens to.
+void UPlayerPrefs::SetFloat(const QString& key, float value) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+  SetString(key, QString::fromLatin1(text.data(), written.ptr - text.data()));
+  Save();
+}
 
 double UPlayerPrefs::GetDouble(const QString& key, double fallback) {
   return HasKey(key) ? StringToDouble(GetString(key)) : fallback;
@@ -70,6 +87,22 @@ void UPlayerPrefs::SetDate(const QString& key, const QDateTime& date) {
 
 void UPlayerPrefs::SetObject(const QString& key, const Json& object) {
   if (!key.isEmpty()) SetString(key, object.is_null() ? QString() : DumpJson(object));
+}
+
+QString UPlayerPrefs::savepath() { return Environment::DataDir() + '/'; }
+
+bool UPlayerPrefs::HasFile(const QString& name) { return QFileInfo(savepath() + name).isFile(); }
+
+std::optional<QString> UPlayerPrefs::LoadFile(const QString& name) {
+  const std::optional<QByteArray> bytes = LoadFileByBytes(name);
+  if (!bytes) return std::nullopt;
+  return QString::fromUtf8(*bytes);
+}
+
+std::optional<QByteArray> UPlayerPrefs::LoadFileByBytes(const QString& name) {
+  QFile file(savepath() + name);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
 }
 
 Json UPlayerPrefs::GetObject(const QString& key) { return ParseJson(GetString(key)).value_or(Json()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -8,7 +9,8 @@
 
 namespace zg {
 
-/// Typed access to the platform's preference store. Every setter but `SetDouble` saves at once; deleting does not.
+/// Typed access to the platform's preference store. Every setter but `SetDouble` saves at once (the bool, long and
+/// float setters a second time); deleting does not.
 ///
 /// A key that holds the other kind (a number read as text, or text as an int) reads as 0 or the empty text.
 class UPlayerPrefs {
@@ -36,6 +38,13 @@ class UPlayerPrefs {
   /// Stores "MM/dd/yyyy HH:mm:ss".
   static void SetDate(const QString& key, const QDateTime& date);
 
+  /// The folder of the game's own files, with a closing "/".
+  static QString savepath();
+  /// Files in `savepath`. A file that cannot be read gives nothing.
+  static bool HasFile(const QString& name);
+  static std::optional<QString> LoadFile(const QString& name);
+  static std::optional<QByteArray> LoadFileByBytes(const QString& name);
+
   /// `object` is a Json or has a `to_json`. Null is stored as the empty text.
   static void SetObject(const QString& key, const Json& object);
 
@@ -54,7 +63,7 @@ class UPlayerPrefs {
     }
   }
 
- private:
+  /// The shortest text that reads back as the same double, and its reading (0 for a text that is not a number).
   static QString DoubleToString(double value);
   static double StringToDouble(const QString& text);
 };

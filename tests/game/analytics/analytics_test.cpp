@@ -173,8 +173,10 @@ TEST(Analytics, PurchasesOfAnOlderInstallationCountTowardsThePayBand) {
   {
     SQLite3Operate old(QDir(game.DataDir()).filePath(PlayerDatabase::kFileName), SQLite3OpenFlags::ReadWriteCreate);
     ASSERT_TRUE(old.CreateTable<UserPayData>(false));
-    ASSERT_TRUE(old.InsertT(UserPayData{
-        .UIndex = 1, .ProductId = "coins_medium", .PayFrom = "shop", .UsCents = 2499, .PayTime = "2025-11-02"}));
+    UserPayData purchase("coins_medium", 2499, "shop");
+    purchase.SetIndex(1);
+    purchase.PayTime = "2025-11-02";
+    ASSERT_TRUE(old.InsertT(purchase));
   }
   game.Start();
   game.FinishLaunch();

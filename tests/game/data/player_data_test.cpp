@@ -109,6 +109,25 @@ TEST(Wallet, SomeItemsNeverEnterIt) {
   EXPECT_EQ(WheelManager::Instance().RemainLevelFreeCount, spins + 3);
 }
 
+// Whatever the order in which the features start, an item that two of them claim goes to the one that comes first.
+TEST(Wallet, AnItemGoesToTheFirstOwnerInTheFixedOrder) {
+  GameDriver game;
+  constexpr int kClaimed = 777;
+  QStringList credited;
+  const auto owner = [&](PlayerData::ItemOwnerKind kind, const QString& name) {
+    Player().SetItemOwner(
+        kind, [](int id) { return id == kClaimed; }, [&credited, name](int, int, PropFrom) { credited << name; });
+  };
+  owner(PlayerData::ItemOwnerKind::FreeSpin, "spins");
+  owner(PlayerData::ItemOwnerKind::HeadIconChip, "icon");
+  owner(PlayerData::ItemOwnerKind::HeadFrameChip, "frame");
+  Player().AddProp(kClaimed, 1, PropFrom::Command);
+  owner(PlayerData::ItemOwnerKind::Medal, "medal");
+  Player().AddProp(kClaimed, 1, PropFrom::Command);
+  EXPECT_THAT(credited, ElementsAre("frame", "medal"));
+  EXPECT_EQ(Player().GetPropCount(kClaimed), 0);
+}
+
 TEST(Wallet, ABeeUseIsReportedWithTheBoardsAnswersAlsoWhenItIsRefused) {
   GameDriver game(PlayerAtLevel(30));
   BoardPlayer player(game);
@@ -172,7 +191,7 @@ TEST(TimeLimitProp, RefusesCountedPropsAndEndsAnExpiryItCannotRead) {
     QStringList lines;
   } log;
 
-  props.AddProp(ConfigData::HINT_ID1, 30);
+  props.AddProp(ConfigData::HINT_ID1, 30, PropFrom::Shop);
   EXPECT_EQ(props.GetRemainSeconds(ConfigData::HINT_ID1), 0);
   EXPECT_EQ(log.lines.filter("10002 is not time limit prop!").size(), 2);
   EXPECT_EQ(data.GetInt(TimeLimitPropManager::RemainSecondsKey(ConfigData::HINT_ID1), -1), -1);
@@ -225,7 +244,7 @@ TEST(Progress, TheLastLevelUnlocksEndlessModeUntilMoreLevelsArrive) {
 TEST(Progress, ALevelBookedAtTheStartKeepsTheCloudCopysVersion) {
   GameDriver game;
   const int last = LastLevel();
-  Player().SkipLevel(last, false, false);
+  Player().SkipLevel(last, true, false);
   Player().OnSyncOne(1, last - 5);  // As if five levels had come with an update.
   UPlayerPrefs::SetInt("FirebaseLocalDataVer", 1000);
   game.Restart();
@@ -245,6 +264,25 @@ TEST(Progress, ARestoreNeitherSkipsALevelNorRepeatsTheLast) {
   game.Restart();
   EXPECT_EQ(Player().CurrentLevel, kFirstLevel + 5);
   EXPECT_FALSE(Player().AllCommonLevelFinish);
+}
+
+// A compensation that reaches the last level leaves it to be played; the endless mode comes once it is passed.
+TEST(Progress, ACompensationToTheLastLevelLeavesItToBePlayed) {
+  GameDriver game;
+  const int last = LastLevel();
+  Player().SkipLevel(last, false, true);
+  EXPECT_FALSE(Player().AllCommonLevelFinish);
+  EXPECT_EQ(Player().GetMaxFinishedMainLevel(), last - 1);
+  game.Restart();
+  EXPECT_EQ(Player().CurrentLevel, last);
+  EXPECT_FALSE(Player().AllCommonLevelFinish);
+
+  Player().UpdateCurrentLevel();
+  Player().SkipLevel(last, false, true);
+  EXPECT_TRUE(Player().AllCommonLevelFinish);
+  Player().SkipLevel(last - 3, false, true);
+  EXPECT_FALSE(Player().AllCommonLevelFinish);
+  EXPECT_EQ(Player().GetMaxFinishedMainLevel(), last - 4);
 }
 
 TEST(ExtraWords, EachKindOfLevelHasItsOwnList) {

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "engine/base/clock.h"
+#include "engine/base/environment.h"
 #include "engine/base/text.h"
 #include "game/data/records/player_prefs_data.h"
 #include "platform/preferences/file_preference_store.h"
@@ -36,6 +38,35 @@ TEST_F(UPlayerPrefsTest, ValuesComeBackExactlyAndBadOnesAsZero) {
   EXPECT_TRUE(UPlayerPrefs::GetBool("missing", true));
   EXPECT_EQ(UPlayerPrefs::GetLong("missing", 7), 7);
   EXPECT_EQ(UPlayerPrefs::GetLong("text", 7), 0);
+}
+
+TEST_F(UPlayerPrefsTest, AFloatIsStoredAsItsOwnShortestText) {
+  UPlayerPrefs::SetFloat("third", 1.0F / 3);
+  UPlayerPrefs::SetFloat("tenth", 0.1F);
+  EXPECT_EQ(UPlayerPrefs::GetString("third"), "0.33333334");
+  EXPECT_EQ(UPlayerPrefs::GetString("tenth"), "0.1");
+  EXPECT_EQ(UPlayerPrefs::GetFloat("tenth"), 0.1F);
+  UPlayerPrefs::SetString("wide", "0.3333333432674408");  // As a float widened to double was written.
+  EXPECT_EQ(UPlayerPrefs::GetFloat("wide"), 1.0F / 3);
+}
+
+TEST_F(UPlayerPrefsTest, FilesAreReadFromTheGamesFolder) {
+  const QString before = Environment::DataDir();
+  Environment::SetDataDir(dir.path());
+  QFile file(dir.filePath("note.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Grüße\n");
+  file.close();
+
+  EXPECT_EQ(UPlayerPrefs::savepath(), dir.path() + '/');
+  EXPECT_TRUE(UPlayerPrefs::HasFile("note.txt"));
+  EXPECT_EQ(UPlayerPrefs::LoadFile("note.txt"), "Grüße\n");
+  EXPECT_EQ(UPlayerPrefs::LoadFileByBytes("note.txt"), QByteArray("Grüße\n"));
+  EXPECT_FALSE(UPlayerPrefs::HasFile("missing.txt"));
+  EXPECT_FALSE(UPlayerPrefs::HasFile(""));
+  EXPECT_EQ(UPlayerPrefs::LoadFile("missing.txt"), std::nullopt);
+  EXPECT_EQ(UPlayerPrefs::LoadFileByBytes("missing.txt"), std::nullopt);
+  Environment::SetDataDir(before);
 }
 
 TEST_F(UPlayerPrefsTest, DoublesAndDeletionsWaitForTheNextSave) {

@@ -38,7 +38,9 @@ constexpr float kPanelPadding = 300;
 constexpr float kLowestPanel = 800;
 constexpr float kHighestPanel = 1800;
 
-QDateTime EndTime(const WheelConfig& row) { return QDateTime::fromString(row.endTime, WheelManager::TIME_FORMAT); }
+QDateTime EndTime(const WheelConfig& row) {
+  return CommonMethod::TryParseDateTime(row.endTime, WheelManager::TIME_FORMAT);
+}
 
 }  // namespace
 

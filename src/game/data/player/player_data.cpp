@@ -84,8 +84,10 @@ void PlayerData::UpdateCurrentLevel() {
 void PlayerData::SkipLevel(int level, bool skipByRemoteData, bool skipByCompensate) {
   if (level < ConfigData::NORAML_GAME_START_ID) level += ConfigData::NORAML_GAME_START_ID;
   PlayLevel = level;
-  // The cloud copy has no flag for it. Passing the last level a second time would zero the endless index.
-  SetProgress(level, /*allFinished=*/!HasLevel(qint64{level} + 1));
+  // The flag never outlives a level after this one. The cloud copy has no flag, and a restored last level is taken
+  // as passed, since passing it a second time would zero the endless index; a compensation only moves the player on.
+  const bool isLast = !HasLevel(qint64{level} + 1);
+  SetProgress(level, /*allFinished=*/isLast && (skipByRemoteData || AllCommonLevelFinish));
   EventDispatcher::TriggerEvent(EventKey::MaxMainLevelChange, skipByRemoteData, skipByCompensate);
   EventDispatcher::TriggerEvent(EventKey::LevelSkipped);
   Log::Error(Format("跳关:{0}", level));

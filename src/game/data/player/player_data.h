@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <utility>
@@ -84,11 +86,13 @@ class PlayerData : public SyncBase {
 
   // What the features that own something register at their Init.
 
+  /// The features that own items, in the order in which they are asked.
+  enum class ItemOwnerKind { Medal, HeadFrameChip, HeadIconChip, FreeSpin, Count };
   using OwnsItem = std::function<bool(int propId)>;
   using CreditItem = std::function<void(int propId, int amount, PropFrom from)>;
-  /// An item that `owns` claims is credited by `credit` and never enters the wallet. The first owner to claim it
-  /// takes it.
-  void SetItemOwner(OwnsItem owns, CreditItem credit);
+  /// An item that `owns` claims is credited by `credit` and never enters the wallet. The first owner to claim it, in
+  /// the order of the kinds, takes it; a kind registered again replaces its owner.
+  void SetItemOwner(ItemOwnerKind kind, OwnsItem owns, CreditItem credit);
   using CloudUpload = std::function<void(const QString& field, int value)>;
   /// Sends a field of the cloud copy: the level, the endless index, the counts of the props that it keeps. What is
   /// noted before the cloud copy is ready waits for it, the last value of each field.
@@ -159,7 +163,7 @@ class PlayerData : public SyncBase {
   QString preLevelExtraWord_;
   Wallet wallet_;
   std::vector<CountWatcher> watchers_;
-  std::vector<ItemOwner> itemOwners_;
+  std::array<ItemOwner, static_cast<std::size_t>(ItemOwnerKind::Count)> itemOwners_;
   CloudUpload cloudUpload_;
   std::vector<std::pair<QString, int>> waitingUploads_;
   RewardReporter rewardReporter_;

@@ -59,7 +59,7 @@ void PlayerData::AddProp(int propId, int amount, PropFrom from, bool reportRewar
     if (const RewardReport report = StartReport(from)) report({PropLocalData(propId, amount)});
   }
   if (CommonMethod::IsTimeLimitProp(propId)) {
-    TimeLimitPropManager::Instance().AddProp(propId, amount);
+    TimeLimitPropManager::Instance().AddProp(propId, amount, from);
     return;
   }
 
@@ -77,14 +77,15 @@ void PlayerData::AddProp(int propId, int amount, PropFrom from, bool reportRewar
 
 bool PlayerData::HandToOwner(int propId, int amount, PropFrom from) const {
   if (propId == kLevelsGainedId || propId == kBadgePointsId || propId == kVictoryPointsId) return true;
-  const auto owner = std::ranges::find_if(itemOwners_, [&](const ItemOwner& entry) { return entry.owns(propId); });
+  const auto owner =
+      std::ranges::find_if(itemOwners_, [&](const ItemOwner& entry) { return entry.owns && entry.owns(propId); });
   if (owner == itemOwners_.end()) return false;
   owner->credit(propId, amount, from);
   return true;
 }
 
-void PlayerData::SetItemOwner(OwnsItem owns, CreditItem credit) {
-  itemOwners_.push_back({std::move(owns), std::move(credit)});
+void PlayerData::SetItemOwner(ItemOwnerKind kind, OwnsItem owns, CreditItem credit) {
+  itemOwners_.at(static_cast<std::size_t>(kind)) = {std::move(owns), std::move(credit)};
 }
 
 void PlayerData::SetCloudUpload(CloudUpload upload) {

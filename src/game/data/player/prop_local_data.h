@@ -13,6 +13,9 @@ struct PropLocalData {
   PropLocalData() = default;
   PropLocalData(int id, int count) : Id(id), Count(count) {}
 
+  /// In memory only: a wallet entry reaches the database with the next store of the wallet.
+  void SetCount(int count) { Count = count; }
+
   bool operator==(const PropLocalData&) const = default;
 };
 

@@ -51,7 +51,7 @@ int TimeLimitPropManager::GetRemainSeconds(int propId) {
   return static_cast<int>(left);
 }
 
-void TimeLimitPropManager::AddProp(int propId, int minutes) {
+void TimeLimitPropManager::AddProp(int propId, int minutes, PropFrom /*from*/) {
   if (!CheckIsTimeLimited(propId)) return;
   const auto total = static_cast<int>(
       std::clamp<qint64>(GetRemainSeconds(propId) + qint64{minutes} * 60, 0, std::numeric_limits<int>::max()));

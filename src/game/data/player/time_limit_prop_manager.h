@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "game/core/singleton.h"
+#include "game/data/player/prop_from.h"
 
 namespace zg {
 
@@ -17,8 +18,8 @@ class TimeLimitPropManager : public Singleton<TimeLimitPropManager> {
   int GetRemainSeconds(int propId);
   bool HasTimeLimitProp(int propId) { return GetRemainSeconds(propId) > 0; }
 
-  /// For `PlayerData::AddProp`, which reports the credit.
-  void AddProp(int propId, int minutes);
+  /// For `PlayerData::AddProp`, which reports the credit: `from` is not used here.
+  void AddProp(int propId, int minutes, PropFrom from);
 };
 
 }  // namespace zg

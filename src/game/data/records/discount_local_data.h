@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "game/data/row.h"
 
 namespace zg {
@@ -10,6 +12,18 @@ struct DiscountLocalData {
   ZG_COLUMN(int, Id);
   ZG_COLUMN(int, Count);
   ZG_COLUMN(QString, BeginTime);
+
+  DiscountLocalData() = default;
+  DiscountLocalData(int id, int count) : Id(id), Count(count) {}
+
+  /// These change the row in memory only.
+  void AddCount(int amount) { Count += amount; }
+  void TimeUp() {
+    Count = 0;
+    BeginTime.clear();
+  }
+
+  [[nodiscard]] QString ToString() const;
 };
 
 }  // namespace zg

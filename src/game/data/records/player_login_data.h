@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <utility>
+
 #include "game/data/row.h"
 
 namespace zg {
@@ -8,6 +11,8 @@ namespace zg {
 struct PlayerLoginData {
   ZG_TABLE(PlayerLoginData);
   ZG_COLUMN(QString, DayTime);  ///< "yyyy-MM-dd" of the server's clock.
+
+  void SetTodayTime(QString day) { DayTime = std::move(day); }
 };
 
 }  // namespace zg

@@ -4,6 +4,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/data/config_data.h"
+#include "game/data/records/user_pay_data.h"
 
 namespace zg {
 
@@ -14,5 +15,11 @@ PlayerPayData::PlayerPayData(QString guid, QString productId, int usCents, QStri
       UsCents(usCents),
       PayTime(GameManager::Instance().ServerTime().toString(ConfigData::TIME_TYPE_DAY_S)),
       OrderState(orderState) {}
+
+UserPayData::UserPayData(QString productId, int usCents, QString payFrom)
+    : ProductId(std::move(productId)),
+      PayFrom(std::move(payFrom)),
+      UsCents(usCents),
+      PayTime(GameManager::Instance().ServerTime().toString(ConfigData::TIME_TYPE_DAY_S)) {}
 
 }  // namespace zg

@@ -40,8 +40,8 @@ PlayerPrefsData& PlayerPrefsData::SetString(const QString& value) {
   return *this;
 }
 
-PlayerPrefsData& PlayerPrefsData::SetDateTime(const QDateTime& utc) {
-  return SetString(QString::number(RoundToEven<qint64>(static_cast<double>(utc.toMSecsSinceEpoch()) / 1000)));
+PlayerPrefsData& PlayerPrefsData::SetDateTime(const QDateTime& time) {
+  return SetString(QString::number(RoundToEven<qint64>(static_cast<double>(time.toMSecsSinceEpoch()) / 1000)));
 }
 
 }  // namespace zg

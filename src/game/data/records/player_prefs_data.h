@@ -28,13 +28,14 @@ struct PlayerPrefsData {
   [[nodiscard]] QDateTime GetDateTime() const;
 
   PlayerPrefsData& SetInt(int value) { return SetDouble(value); }
-  PlayerPrefsData& SetLong(qint64 value) { return SetDouble(static_cast<double>(value)); }
+  PlayerPrefsData& SetLong(int value) { return SetDouble(value); }
   PlayerPrefsData& SetFloat(float value) { return SetDouble(value); }
   PlayerPrefsData& SetBool(bool value) { return SetDouble(value ? 1 : 0); }
   PlayerPrefsData& SetDouble(double value);
   PlayerPrefsData& SetString(const QString& value);
-  /// Stores whole seconds since 1970.
-  PlayerPrefsData& SetDateTime(const QDateTime& utc);
+  /// Stores the whole seconds from 1970-01-01 00:00 UTC to that instant, whatever its time zone; a time beyond what
+  /// the seconds can count stores the nearest they can.
+  PlayerPrefsData& SetDateTime(const QDateTime& time);
 };
 
 }  // namespace zg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "game/data/row.h"
 
 namespace zg {
@@ -13,6 +15,12 @@ struct UserPayData {
   ZG_COLUMN(QString, PayFrom);
   ZG_COLUMN(int, UsCents);
   ZG_COLUMN(QString, PayTime);  ///< "yyyy-MM-dd".
+
+  UserPayData() = default;
+  /// Dated by the server's clock.
+  UserPayData(QString productId, int usCents, QString payFrom);
+
+  void SetIndex(int index) { UIndex = index; }
 };
 
 }  // namespace zg

@@ -1,7 +1,6 @@
 #include "game/events/wheel/wheel_manager.h"
 
 #include <QStringList>
-#include <QTimeZone>
 
 #include "engine/base/random.h"
 #include "engine/base/text.h"
@@ -39,11 +38,7 @@ constexpr int kWheelFunction = 12;
 
 DataManager& Store() { return DataManager::Instance(); }
 
-QDateTime ReadTime(const QString& text) {
-  const QDateTime time = QDateTime::fromString(text, WheelManager::TIME_FORMAT);
-  if (!time.isValid()) return GameManager::Zero();
-  return QDateTime(time.date(), time.time(), QTimeZone::utc());
-}
+QDateTime ReadTime(const QString& text) { return CommonMethod::TryParseDateTime(text, WheelManager::TIME_FORMAT); }
 
 QDate ServerDate() { return GameManager::Instance().ServerTime().toUTC().date(); }
 
@@ -73,8 +68,9 @@ int WheelManager::MissingChips(int chipId, WheelBuyItemType type) {
 }
 
 void WheelManager::Init() {
-  DataManager::Player().SetItemOwner([](int id) { return id == kFreeSpinId; },
-                                     [](int, int amount, PropFrom) { Instance().AddLevelFreeCount(amount); });
+  DataManager::Player().SetItemOwner(
+      PlayerData::ItemOwnerKind::FreeSpin, [](int id) { return id == kFreeSpinId; },
+      [](int, int amount, PropFrom) { Instance().AddLevelFreeCount(amount); });
   EventDispatcher::AddEventListener(EventKey::E_GetServerTimeSuccess, this, [this] {
     if (mInited) return;
     mInited = true;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/register.h"
 #include "game/core/log.h"
+#include "game/data/config/config_enums.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/ui/theme_registry.h"
 
@@ -80,34 +81,34 @@ void ThemeConfigColor::UpdateTheme(const ThemeConfig& theme) {
 }
 
 QString ThemeConfigColor::ColumnColor(const ThemeConfig& theme, int column) {
-  switch (column) {
-    case 2:
+  switch (static_cast<ThemeConfigEnum>(column)) {
+    case ThemeConfigEnum::BgTop:
       return theme.BgTop;
-    case 3:
+    case ThemeConfigEnum::BgBottom:
       return theme.BgBottom;
-    case 4:
+    case ThemeConfigEnum::CloseBtn:
       return theme.CloseBtn;
-    case 5:
+    case ThemeConfigEnum::CharColor:
       return theme.CharColor;
-    case 6:
+    case ThemeConfigEnum::SelectCellBg:
       return theme.SelectCellBg;
-    case 11:
+    case ThemeConfigEnum::BtnTop:
       return theme.BtnTop;
-    case 12:
+    case ThemeConfigEnum::BtnBottom:
       return theme.BtnBottom;
-    case 13:
+    case ThemeConfigEnum::WordTop:
       return theme.WordTop;
-    case 14:
+    case ThemeConfigEnum::WordBottom:
       return theme.WordBottom;
-    case 15:
+    case ThemeConfigEnum::AnswerTop:
       return theme.AnswerTop;
-    case 16:
+    case ThemeConfigEnum::AnswerBottom:
       return theme.AnswerBottom;
-    case 17:
+    case ThemeConfigEnum::Cell:
       return theme.Cell;
-    case 18:
+    case ThemeConfigEnum::CellSelected:
       return theme.CellSelected;
-    case 19:
+    case ThemeConfigEnum::Hint3:
       return theme.Hint3;
     default:
       return {};

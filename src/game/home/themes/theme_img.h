@@ -37,7 +37,7 @@ class ThemeImg : public Component, public ITheme {
 /// Gives a graphic the colour of one column of the theme in use.
 class ThemeConfigColor : public Component, public ITheme {
   Q_OBJECT
-  ZG_SETTING(int, colorType, 0)  ///< A column, counted from `Id` 0 as the table orders them.
+  ZG_SETTING(int, colorType, 0)  ///< A `ThemeConfigEnum` value: the column, counted from `Id` 0.
 
  public:
   void UpdateTheme(const ThemeConfig& theme) override;

@@ -39,7 +39,7 @@ void ThemeManager::Init() {
   PendingRewards::SetThemeGranter([](int themeId) { Instance().UnlockTheme(themeId, /*isJump=*/false); });
   std::vector<ThemeConfig> normalThemes;
   for (const ThemeConfig& theme : DataManager::Instance().SelectConfigArrayT<ThemeConfig>()) {
-    configs_.emplace(theme.Id, theme);
+    if (configs_.emplace(theme.Id, theme).second) tableOrder_.push_back(theme.Id);
     if (IsOfType(theme, ThemeType::CommonLevel)) normalThemes.push_back(theme);
   }
   ladder_ = ThemeLadder(std::move(normalThemes));
@@ -72,8 +72,8 @@ bool ThemeManager::IsDailyThemeID(int id) const {
 
 std::vector<int> ThemeManager::IdsOf(ThemeType type) const {
   std::vector<int> ids;
-  for (const auto& [id, theme] : configs_) {
-    if (IsOfType(theme, type)) ids.push_back(id);
+  for (const int id : tableOrder_) {
+    if (IsOfType(configs_.at(id), type)) ids.push_back(id);
   }
   return ids;
 }

@@ -82,6 +82,8 @@ class ThemeManager : public Singleton<ThemeManager> {
 
   std::vector<int> hasTheme_;
   std::map<int, ThemeConfig> configs_;
+  /// The ids as the table lists them: the first endless theme is the first in this order.
+  std::vector<int> tableOrder_;
   ThemeLadder ladder_;
 };
 

@@ -292,10 +292,7 @@ void FreePropADLogic::Init() {
 void FreePropADLogic::RefreshConfig(const ADConfig& row) {
   limitLevel = row.FreePropLimitLevel;
   limitTimes = row.FreePropLimitTimes;
-  mExcludeProps.clear();
-  for (const QString& id : row.FreePropExcludeIDs.split('&', Qt::SkipEmptyParts)) {
-    mExcludeProps.push_back(CommonMethod::TryParseInt(id));
-  }
+  mExcludeProps = CommonMethod::TryParseListInt(row.FreePropExcludeIDs, '&');
 }
 
 void FreePropADLogic::OnReward(AdAddress address) {
