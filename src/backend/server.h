@@ -12,6 +12,7 @@
 #include "backend/http/listener.h"
 #include "backend/http/router.h"
 #include "backend/state/database.h"
+#include "backend/state/read_connections.h"
 
 namespace zg::backend {
 
@@ -60,9 +61,14 @@ class Server {
   std::atomic<std::int64_t> setTime_ = kSystemTime;
   Faults faults_;
 
-  mutable std::mutex mutex_;  // Guards the next three.
-  Database database_;
-  Router router_;
+  // Every request that may write holds it for its whole transaction. Requests that only read take a connection of
+  // `readers_` instead, and wait for no writer.
+  std::mutex writeMutex_;
+  Database database_;  // Guarded by `writeMutex_`.
+  ReadConnections readers_;
+  const Router router_;  // Made once, so shared by all requests; its writers use `database_`.
+
+  mutable std::mutex recordMutex_;  // Guards `recorded_`.
   std::optional<std::vector<Request>> recorded_;
 
   Listener listener_;  // Last, so that its threads end first.

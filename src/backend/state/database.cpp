@@ -84,16 +84,24 @@ Database::Database(const std::filesystem::path& dataDir)
   Run("PRAGMA synchronous = NORMAL");
 }
 
+Database Database::Reader(const std::filesystem::path& dataDir) { return {dataDir, ForReading()}; }
+
+Database::Database(const std::filesystem::path& dataDir, ForReading /*tag*/)
+    : path_(dataDir / "backend.db"), reader_(true), connection_(nullptr, sqlite3_close) {
+  Open();
+}
+
 void Database::Open() {
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(path_.c_str(), &connection);
+  const int flags = reader_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(path_.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   Check(result);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 }
 
 void Database::Transaction(const std::function<void()>& work) {
-  Run("BEGIN IMMEDIATE");
+  Run(reader_ ? "BEGIN" : "BEGIN IMMEDIATE");
   try {
     work();
     Run("COMMIT");

@@ -20,6 +20,10 @@ class Database {
   /// logged, and a new one takes its place.
   explicit Database(const std::filesystem::path& dataDir);
 
+  /// A connection that only reads the file, which must be there. In WAL mode (which every writing connection sets) it
+  /// neither waits for writers nor holds them up.
+  static Database Reader(const std::filesystem::path& dataDir);
+
   /// Runs one statement with `values` in place of its question marks. A row is an object of its columns. A value is
   /// anything that converts to Json: a binary one is stored as a blob, an object or array as its text.
   template <class... Values>
@@ -36,15 +40,20 @@ class Database {
     return rows.empty() ? Json() : std::move(rows.front().front());
   }
 
-  /// Keeps all of `work`, or nothing if it throws. Transactions do not nest.
+  /// Keeps all of `work`, or nothing if it throws. Transactions do not nest. A reader's transaction sees the file as
+  /// the last commit before its first read left it, throughout.
   void Transaction(const std::function<void()>& work);
 
  private:
+  struct ForReading {};
+  Database(const std::filesystem::path& dataDir, ForReading /*tag*/);
+
   void Open();
   std::vector<Json> RunBound(const char* sql, const std::vector<Json>& values);
   void Check(int result) const;
 
   std::string path_;
+  bool reader_ = false;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

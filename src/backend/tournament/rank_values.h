@@ -23,7 +23,9 @@ enum class UploadRankID {
   MasterLevel,  ///< The endless level.
 };
 
-/// What each device has shown of itself to the rank lists.
+/// What each device has shown of itself to the rank lists, kept as sent. It keeps the lists' `RankRows` in step, which
+/// show a highest main level or a badge-point count beyond what the game can reach as that bound; so a bound that the
+/// operator raises later lets the true value show.
 class RankValues {
  public:
   static constexpr int kKeys = 10;
@@ -37,25 +39,23 @@ class RankValues {
 
   using Values = std::map<int, std::string>;
 
+  /// A state that an older version kept gets its `RankRows` here, from the values stored.
   explicit RankValues(Database& database);
 
   /// Checks every value before it stores any: a number key takes only a whole number, and no text is long. Throws a
   /// `Refusal`.
   void Update(const std::string& device, const Values& values) const;
-
-  /// A device's values. A highest main level or a badge-point count beyond what the game can reach reads as that bound.
-  [[nodiscard]] Values Of(const std::string& device) const;
-  /// Every device that has sent a value, with its values, bounded as by `Of`.
-  [[nodiscard]] std::map<std::string, Values> All() const;
-  /// The devices whose Facebook id is one of `ids`.
-  [[nodiscard]] std::map<std::string, Values> WithFacebookIds(const std::vector<std::string>& ids) const;
+  /// Orders the rank lists anew when a bound has changed: the highest main level that the operator offers, or the
+  /// badge points of the game's content.
+  void Bound() const;
 
   /// A value read as a number; 0 when it is absent.
   [[nodiscard]] static std::int64_t Number(const Values& values, UploadRankID key);
   [[nodiscard]] static std::string Text(const Values& values, UploadRankID key);
 
  private:
-  [[nodiscard]] Values Bounded(Values values) const;
+  [[nodiscard]] std::int64_t LevelBound() const;
+  void KeepRow(const std::string& device, const Values& values) const;
 
   Database& database_;
 };
