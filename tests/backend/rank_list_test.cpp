@@ -6,10 +6,18 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <fstream>
+#include <latch>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <tuple>
 
 #include "backend/operator/operator.h"
 #include "backend/server.h"
 #include "backend/state/database.h"
+#include "backend/tournament/public_face.h"
+#include "backend/tournament/rank_rows.h"
+#include "backend/tournament/rank_values.h"
 #include "signed_in_devices.h"
 
 namespace zg::backend {
@@ -98,13 +106,18 @@ const std::vector<Ask>& AsksAfterMoreLevels() {
 }
 
 struct RankLists : testing::Test {
-  RankLists() { server.SetTime(kNow); }
+  void Start() {
+    server.emplace(folder.path().toStdString());
+    server->SetTime(kNow);
+    client.emplace(server->Url());
+    devices.emplace(*client);
+  }
 
   Json Call(const std::string& device, const std::string& call, const Json& members) {
     Json message = {{"uuid", device}, {"version", "1.0.0"}, {"os", 0}, {"platform", 1}, {"clientTime", 1}};
     message.update(members);
-    const httplib::Headers headers = {{"Authorization", "Bearer " + devices.IdToken(device)}, {"Host", kHost}};
-    const httplib::Result result = client.Post("/game/" + call, headers, Dump(message), "application/json");
+    const httplib::Headers headers = {{"Authorization", "Bearer " + devices->IdToken(device)}, {"Host", kHost}};
+    const httplib::Result result = client->Post("/game/" + call, headers, Dump(message), "application/json");
     if (!result || result->status != 200) {
       ADD_FAILURE() << call << " of " << device << ": " << (result ? result->body : "no reply");
       return Json();
@@ -135,15 +148,15 @@ struct RankLists : testing::Test {
 
   std::vector<std::string> AllReplies() {
     std::vector<std::string> lines = Replies(Asks());
-    Operator(server.DataDir()).SetMaxLevel(1500);
+    Operator(server->DataDir()).SetMaxLevel(1500);
     for (std::string& line : Replies(AsksAfterMoreLevels())) lines.push_back(std::move(line));
     return lines;
   }
 
   QTemporaryDir folder;
-  Server server{folder.path().toStdString()};
-  httplib::Client client{server.Url()};
-  SignedInDevices devices{client};
+  std::optional<Server> server;
+  std::optional<httplib::Client> client;
+  std::optional<SignedInDevices> devices;
 };
 
 std::vector<std::string> ExpectedLines() {
@@ -173,8 +186,151 @@ void ExpectSameLines(const std::vector<std::string>& actual, const std::vector<s
 }
 
 TEST_F(RankLists, EveryListOfTheFixtureIsAsItWas) {
+  Start();
   UploadFixture();
   ExpectSameLines(AllReplies(), ExpectedLines());
+}
+
+TEST_F(RankLists, AStateThatAnOlderVersionKeptListsTheSame) {
+  {  // It kept the values alone, as sent.
+    Database database(folder.path().toStdString());
+    database.Run(
+        "CREATE TABLE rank_values (device TEXT NOT NULL, key INTEGER NOT NULL, value TEXT NOT NULL, "
+        "PRIMARY KEY (device, key))");
+    for (const Upload& upload : Fixture()) {
+      for (const auto& [key, value] : upload.typeValue.items()) {
+        database.Run("REPLACE INTO rank_values VALUES (?, ?, ?)", upload.device, std::stoi(key), value);
+      }
+    }
+  }
+  Start();
+  ExpectSameLines(AllReplies(), ExpectedLines());
+}
+
+TEST_F(RankLists, RowsOrderedUnderOtherBoundsAreOrderedAnewWhenAServerStarts) {
+  Start();
+  UploadFixture();
+  {  // As a version whose content paid fewer badge points left them.
+    Database database(folder.path().toStdString());
+    RankRows(database).Bound(RankValues::kShippedMainLevels, 40);
+  }
+  {
+    const Server another(folder.path().toStdString());
+  }
+  ExpectSameLines(AllReplies(), ExpectedLines());
+}
+
+/// Writers and readers at once, each on a connection of its own, several of them on one device's row.
+struct RankListsUnderLoad : testing::Test {
+  static constexpr int kDevices = 12;
+  static constexpr int kRounds = 20;
+
+  RankListsUnderLoad() {
+    server.SetTime(kNow);
+    httplib::Client client(server.Url());
+    SignedInDevices devices(client);
+    for (int index = 0; index < kDevices; ++index) tokens[Device(index)] = devices.IdToken(Device(index));
+    tokens["onlooker"] = devices.IdToken("onlooker");
+  }
+
+  static std::string Device(int index) { return "device-" + std::to_string(index); }
+
+  /// A call on a connection of the caller's own.
+  Json Call(httplib::Client& client, const std::string& device, const std::string& call, const Json& members) const {
+    Json message = {{"uuid", device}, {"version", "1.0.0"}, {"os", 0}, {"platform", 1}, {"clientTime", 1}};
+    message.update(members);
+    const httplib::Headers bearer = {{"Authorization", "Bearer " + tokens.at(device)}};
+    const httplib::Result result = client.Post("/game/" + call, bearer, Dump(message), "application/json");
+    return result && result->status == 200 ? Json::parse(result->body) : Json();
+  }
+
+  /// What is wrong with a list that `device` asked for: rows out of order or out of count, or an own place that the
+  /// rows do not show. Empty when nothing is.
+  static std::string FaultOf(const Json& reply, const std::string& device) {
+    if (!reply.contains("list")) return "no list";
+    const Json& list = reply["list"];
+    std::optional<Json> own;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+      const Json& row = list[index];
+      if (row["rank"] != index + 1) return "rank " + Dump(row["rank"]) + " in row " + std::to_string(index + 1);
+      if (row["uuid"] == device) own = row;
+      if (index == 0) continue;
+      const Json& above = list[index - 1];
+      const auto key = [](const Json& entry) {
+        return std::tuple(entry["maxValue"].get<std::int64_t>(), entry["masterLevel"].get<std::int64_t>(),
+                          entry["uuid"].get<std::string>());
+      };
+      if (key(above) <= key(row)) return "row " + std::to_string(index + 1) + " is out of order";
+    }
+    if (!own) return "no own row";
+    if ((*own)["rank"] != reply["rank"] || (*own)["maxValue"] != reply["maxValue"]) {
+      return "the own place " + Dump(reply["rank"]) + " is not the own row's " + Dump((*own)["rank"]);
+    }
+    return {};
+  }
+
+  QTemporaryDir folder;
+  Server server{folder.path().toStdString()};
+  std::map<std::string, std::string> tokens;
+};
+
+TEST_F(RankListsUnderLoad, EveryPlaceAgreesWithItsListAndNoWriteIsLost) {
+  std::mutex faultsMutex;
+  std::vector<std::string> faults;
+  const auto fault = [&](const std::string& what) {
+    const std::scoped_lock lock(faultsMutex);
+    faults.push_back(what);
+  };
+  std::latch start(2 * kDevices);
+  std::vector<std::thread> threads;
+  for (int index = 0; index < kDevices; ++index) {
+    const std::string device = Device(index);
+    // One writer raises the device's level and moves it between two regions; after each upload it reads its lists.
+    threads.emplace_back([&, device, index] {
+      httplib::Client client(server.Url());
+      start.arrive_and_wait();
+      for (int round = 1; round <= kRounds; ++round) {
+        const std::string region = round % 2 == 0 ? "DE" : "AT";
+        const std::int64_t level = index * 7 % 5 * 10 + round;  // Ties between devices come and go.
+        const Json values = {{"4", std::to_string(level)}, {"7", region}};
+        if (Call(client, device, "uploadDataByType", {{"typeValue", values}})["resultCode"] != 0) fault("an upload");
+        for (const std::string& asked : {std::string("-1"), region}) {
+          const Json reply = Call(client, device, "getLevelAndMasterLevel", {{"region", asked}});
+          if (const std::string what = FaultOf(reply, device); !what.empty())
+            fault(device + " in " + asked + ": " + what);
+          if (reply.value("maxValue", std::int64_t{-1}) != level) fault(device + " does not see its level");
+        }
+      }
+    });
+    // Another renames the same device meanwhile, which touches the same row.
+    threads.emplace_back([&, device] {
+      httplib::Client client(server.Url());
+      start.arrive_and_wait();
+      for (int round = 1; round <= kRounds; ++round) {
+        const Json values = {{"0", "Name " + std::to_string(round)}};
+        if (Call(client, device, "uploadDataByType", {{"typeValue", values}})["resultCode"] != 0) fault("a rename");
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_THAT(faults, testing::IsEmpty());
+
+  // Every device's last name and level stayed, and the places count every player once.
+  httplib::Client client(server.Url());
+  const Json world = Call(client, "onlooker", "getLevelAndMasterLevel", {{"region", "-1"}});
+  EXPECT_EQ(world["rank"], kDevices + 40 + 1);
+  for (int index = 0; index < kDevices; ++index) {
+    const auto row =
+        std::ranges::find(world["list"], Json(PublicId(Device(index))), [](const Json& r) { return r["uuid"]; });
+    ASSERT_NE(row, world["list"].end()) << Device(index);
+    EXPECT_EQ((*row)["name"], "Name " + std::to_string(kRounds));
+    EXPECT_EQ((*row)["maxValue"], index * 7 % 5 * 10 + kRounds);
+    EXPECT_EQ((*row)["region"], kRounds % 2 == 0 ? "DE" : "AT");
+    for (const char* region : {"-1", "DE"}) {
+      const Json own = Call(client, Device(index), "getLevelAndMasterLevel", {{"region", region}});
+      EXPECT_EQ(FaultOf(own, Device(index)), "") << Device(index) << " in " << region;
+    }
+  }
 }
 
 }  // namespace
