@@ -26,7 +26,11 @@ Server::Server(const std::filesystem::path& dataDir, std::string host, int port,
       secure_(tls.has_value()),
       database_(dataDir),
       readers_(dataDir),
-      router_(MakeRouter(database_)),
+      checkpoints_(dataDir),
+      router_([&] {
+        database_.LeaveCheckpoints();
+        return MakeRouter(database_);
+      }()),
       listener_(listeningSocket < 0 ? Listener(host_, port, std::bind_front(&Server::Answer, this), Refuser(), tls)
                                     : Listener(listeningSocket, std::bind_front(&Server::Answer, this), Refuser())) {}
 
@@ -98,6 +102,7 @@ Reply Server::RunEndpoint(const Request& request) {
     } else {
       const std::scoped_lock lock(writeMutex_);
       database_.Transaction([&] { reply = endpoint.write(request); });
+      checkpoints_.Written();
     }
     return reply;
   } catch (const Refusal& refusal) {

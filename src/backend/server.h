@@ -11,6 +11,7 @@
 #include "backend/http/faults.h"
 #include "backend/http/listener.h"
 #include "backend/http/router.h"
+#include "backend/state/checkpoints.h"
 #include "backend/state/database.h"
 #include "backend/state/read_connections.h"
 
@@ -66,7 +67,8 @@ class Server {
   std::mutex writeMutex_;
   Database database_;  // Guarded by `writeMutex_`.
   ReadConnections readers_;
-  const Router router_;  // Made once, so shared by all requests; its writers use `database_`.
+  Checkpoints checkpoints_;  // What `database_` commits, copied into the file.
+  const Router router_;      // Made once, so shared by all requests; its writers use `database_`.
 
   mutable std::mutex recordMutex_;  // Guards `recorded_`.
   std::optional<std::vector<Request>> recorded_;

@@ -38,9 +38,17 @@ struct ListEntry {
   std::int64_t masterLevel = 0;
 };
 
+/// Member by member: a list has a hundred rows, which an initializer list would copy twice.
 Json BaseMembers(const ListEntry& entry) {
-  return {{"uuid", entry.uuid}, {"name", entry.name},    {"picUrl", entry.picUrl}, {"defaultIcon", entry.defaultIcon},
-          {"guildName", ""},    {"region", entry.region}};
+  Json row = Json::object();
+  row.get_ref<Json::object_t&>().reserve(10);
+  row["uuid"] = entry.uuid;
+  row["name"] = entry.name;
+  row["picUrl"] = entry.picUrl;
+  row["defaultIcon"] = entry.defaultIcon;
+  row["guildName"] = "";
+  row["region"] = entry.region;
+  return row;
 }
 
 ListEntry PlayerEntry(const std::string& viewer, const RankRows::Row& row) {

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/json.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zg::backend {
 
@@ -23,9 +25,13 @@ class Database {
   /// A connection that only reads the file, which must be there. In WAL mode (which every writing connection sets) it
   /// neither waits for writers nor holds them up.
   static Database Reader(const std::filesystem::path& dataDir);
+  /// A connection that copies what others committed from the write-ahead log into the file (`Checkpoint`), beside a
+  /// connection that has opened and checked the file already.
+  static Database Checkpointer(const std::filesystem::path& dataDir);
 
   /// Runs one statement with `values` in place of its question marks. A row is an object of its columns. A value is
-  /// anything that converts to Json: a binary one is stored as a blob, an object or array as its text.
+  /// anything that converts to Json: a binary one is stored as a blob, an object or array as its text. Each text of a
+  /// statement is compiled once, and kept for its next run.
   template <class... Values>
   std::vector<Json> Run(const char* sql, const Values&... values) {
     std::vector<Json> bound;
@@ -44,17 +50,29 @@ class Database {
   /// the last commit before its first read left it, throughout.
   void Transaction(const std::function<void()>& work);
 
+  /// Copies what has been committed from the write-ahead log into the file, as far as no reader still needs it, and
+  /// flushes it to the disk. Writers go on meanwhile.
+  void Checkpoint();
+  /// From now on a commit of this connection leaves that copy to a `Checkpointer`.
+  void LeaveCheckpoints();
+
  private:
-  struct ForReading {};
-  Database(const std::filesystem::path& dataDir, ForReading /*tag*/);
+  enum class Kind { Writer, Reader, Checkpointer };
+  Database(const std::filesystem::path& dataDir, Kind kind);
 
   void Open();
   std::vector<Json> RunBound(const char* sql, const std::vector<Json>& values);
   void Check(int result) const;
 
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
   std::string path_;
-  bool reader_ = false;
+  Kind kind_ = Kind::Writer;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+  std::unordered_map<std::string, Statement> statements_;  // By their text; they go before the connection.
 };
 
 }  // namespace zg::backend

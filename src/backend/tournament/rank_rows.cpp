@@ -1,6 +1,7 @@
 #include "backend/tournament/rank_rows.h"
 
 #include <array>
+#include <functional>
 
 #include "backend/tournament/public_face.h"
 
@@ -21,37 +22,53 @@ constexpr auto kColumns =
 
 const char* OrderColumn(RankRows::List list) { return list == RankRows::List::Level ? "level_order" : "badge_order"; }
 
-std::string Scale() { return std::to_string(RankRows::kOrderScale); }
+constexpr std::array kLists = {RankRows::List::Level, RankRows::List::Badge};
 
-/// The list's order of a row from its value as sent and its endless level, under the bound that it was ordered by.
-std::string OrderOf(const char* value, RankRows::List list) {
-  return "MIN(" + std::string(value) +
-         ", (SELECT bound FROM rank_bounds WHERE list = " + std::to_string(static_cast<int>(list)) + ")) * " + Scale() +
-         " + master";
+int Number(RankRows::List list) { return static_cast<int>(list); }
+
+/// A list's order from a value as sent (its column, or a parameter) and the endless level, under the stored bound.
+std::string OrderOf(RankRows::List list, const std::string& value, const std::string& master) {
+  return "MIN(" + value + ", (SELECT bound FROM rank_bounds WHERE list = " + std::to_string(Number(list)) + ")) * " +
+         std::to_string(RankRows::kOrderScale) + " + " + master;
 }
 
-/// Orders the rows that `where` picks, under the stored bounds.
-std::string OrderRows(const std::string& where) {
-  return "UPDATE rank_rows SET level_order = " + OrderOf("level", RankRows::List::Level) +
-         ", badge_order = " + OrderOf("badges", RankRows::List::Badge) + " WHERE " + where;
-}
-
-/// Adds `sign` to the counts of the row `row` (NEW or OLD in a trigger): in each list it is in, for the world and its
-/// own region, at every depth.
-std::string CountRow(const char* row, int sign) {
-  const std::string of = std::string(row) + '.';
+std::string Depths() {
   std::string depths;
   for (int depth = 0; depth < std::ssize(kShifts); ++depth) {
     depths += std::string(depth == 0 ? "" : " UNION ALL ") + "SELECT " + std::to_string(depth) + " AS depth, " +
               std::to_string(kShifts[depth]) + " AS shift";
   }
-  return "INSERT INTO rank_counts (list, region, depth, prefix, players) "
-         "SELECT lists.list, regions.region, depths.depth, lists.rank_order >> depths.shift, " +
-         std::to_string(sign) + " FROM (SELECT 0 AS list, " + of + "level_order AS rank_order UNION ALL SELECT 1, " +
-         of + "badge_order) AS lists, (SELECT '-1' AS region UNION ALL SELECT " + of + "region WHERE " + of +
-         "region NOT IN ('', '-1')) AS regions, (" + depths +
-         ") AS depths WHERE lists.rank_order IS NOT NULL "
-         "ON CONFLICT DO UPDATE SET players = players + excluded.players;";
+  return "(" + depths + ") AS depths";
+}
+
+/// Adds `sign` to the counts of `row` (NEW or OLD in a trigger) in `list` if it is in it: for the world and its own
+/// region, at every depth.
+std::string CountRow(const std::string& row, int sign, RankRows::List list) {
+  const std::string order = row + '.' + OrderColumn(list);
+  return "INSERT INTO rank_counts (list, region, depth, prefix, players) SELECT " + std::to_string(Number(list)) +
+         ", regions.region, depths.depth, " + order + " >> depths.shift, " + std::to_string(sign) +
+         " FROM (SELECT '-1' AS region UNION ALL SELECT " + row + ".region WHERE " + row +
+         ".region NOT IN ('', '-1')) AS regions, " + Depths() + " WHERE " + order +
+         " IS NOT NULL ON CONFLICT DO UPDATE SET players = players + excluded.players;";
+}
+
+std::string CountRow(const std::string& row, int sign) {
+  return CountRow(row, sign, RankRows::List::Level) + ' ' + CountRow(row, sign, RankRows::List::Badge);
+}
+
+/// The counts of every row, made anew.
+void CountAll(Database& database) {
+  database.Run("DELETE FROM rank_counts");
+  static const std::string count =
+      "INSERT INTO rank_counts (list, region, depth, prefix, players) "
+      "SELECT list, ifnull(regions.region, listed.own), depth, rank_order >> shift, count(*) FROM "
+      "(SELECT 0 AS list, level_order AS rank_order, region AS own FROM rank_rows WHERE level_order IS NOT NULL "
+      "UNION ALL SELECT 1, badge_order, region FROM rank_rows WHERE badge_order IS NOT NULL) AS listed, "
+      "(SELECT '-1' AS region UNION ALL SELECT NULL) AS regions, " +
+      Depths() +
+      " WHERE regions.region IS NOT NULL OR listed.own NOT IN ('', '-1') "
+      "GROUP BY list, ifnull(regions.region, listed.own), depth, rank_order >> shift";
+  database.Run(count.c_str());
 }
 
 std::optional<std::int64_t> ValueOf(const Json& order) {
@@ -105,15 +122,16 @@ std::string AheadQuery(RankRows::List list, bool regional) {
 
 }  // namespace
 
-bool RankRows::MakeTables(Database& database) {
+void RankRows::MakeTables(Database& database, std::int64_t levelBound, std::int64_t badgeBound,
+                          const std::function<void(const RankRows& rows)>& fill) {
   const bool made =
       database.Value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'rank_rows'") == 0;
   database.Run(
       "CREATE TABLE IF NOT EXISTS rank_rows (device TEXT PRIMARY KEY, public_id TEXT NOT NULL, name TEXT NOT NULL, "
       "picture TEXT NOT NULL, icon INTEGER NOT NULL, region TEXT NOT NULL, facebook TEXT NOT NULL, level INTEGER, "
       "badges INTEGER, cups INTEGER NOT NULL, master INTEGER NOT NULL, level_order INTEGER, badge_order INTEGER)");
-  for (const std::string_view name : {"level_order", "badge_order"}) {
-    const std::string column(name);
+  for (const RankRows::List list : kLists) {
+    const std::string column = OrderColumn(list);
     const std::string partial = " WHERE " + column + " IS NOT NULL";
     database.Run(
         ("CREATE INDEX IF NOT EXISTS rank_rows_" + column + " ON rank_rows (" + column + ", public_id)" + partial)
@@ -127,41 +145,53 @@ bool RankRows::MakeTables(Database& database) {
       "CREATE TABLE IF NOT EXISTS rank_counts (list INTEGER NOT NULL, region TEXT NOT NULL, depth INTEGER NOT NULL, "
       "prefix INTEGER NOT NULL, players INTEGER NOT NULL, PRIMARY KEY (list, region, depth, prefix)) WITHOUT ROWID");
   database.Run("CREATE TABLE IF NOT EXISTS rank_bounds (list INTEGER PRIMARY KEY, bound INTEGER NOT NULL)");
-  // The counts follow every change of a row, in its transaction. A count that falls to 0 stays, and adds nothing.
-  // Rows change by upsert, never by REPLACE, whose deletion would not reach the trigger.
+  const RankRows rows(database);
+  if (made) {  // Filled first and counted at once, which is much quicker than row by row.
+    rows.Bound(levelBound, badgeBound);
+    fill(rows);
+    CountAll(database);
+  }
+
+  // From then on the counts follow every change of a row, in its transaction; a count that falls to 0 stays, and adds
+  // nothing. Rows change by upsert, never by REPLACE, whose deletion would not reach the triggers.
   database.Run(
       ("CREATE TRIGGER IF NOT EXISTS rank_rows_added AFTER INSERT ON rank_rows BEGIN " + CountRow("NEW", 1) + " END")
           .c_str());
   database.Run(
       ("CREATE TRIGGER IF NOT EXISTS rank_rows_removed AFTER DELETE ON rank_rows BEGIN " + CountRow("OLD", -1) + " END")
           .c_str());
-  database.Run(
-      ("CREATE TRIGGER IF NOT EXISTS rank_rows_moved AFTER UPDATE OF level_order, badge_order, region ON rank_rows "
-       "WHEN OLD.level_order IS NOT NEW.level_order OR OLD.badge_order IS NOT NEW.badge_order OR "
-       "OLD.region IS NOT NEW.region BEGIN " +
-       CountRow("OLD", -1) + ' ' + CountRow("NEW", 1) + " END")
-          .c_str());
-  return made;
+  for (const RankRows::List list : kLists) {
+    const std::string column = OrderColumn(list);
+    database.Run(("CREATE TRIGGER IF NOT EXISTS rank_rows_moved_" + column + " AFTER UPDATE OF " + column +
+                  ", region ON rank_rows WHEN OLD." + column + " IS NOT NEW." + column +
+                  " OR OLD.region IS NOT NEW.region BEGIN " + CountRow("OLD", -1, list) + ' ' +
+                  CountRow("NEW", 1, list) + " END")
+                     .c_str());
+  }
+  rows.Bound(levelBound, badgeBound);
 }
 
 void RankRows::Keep(const std::string& device, const Shown& shown) const {
-  database_.Run(
-      "INSERT INTO rank_rows (device, public_id, name, picture, icon, region, facebook, level, badges, cups, master) "
-      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (device) DO UPDATE SET name = excluded.name, "
-      "picture = excluded.picture, icon = excluded.icon, region = excluded.region, facebook = excluded.facebook, "
-      "level = excluded.level, badges = excluded.badges, cups = excluded.cups, master = excluded.master",
-      device, PublicId(device), shown.name, shown.picture, shown.icon, shown.region, shown.facebook,
-      OrNull(shown.level), OrNull(shown.badges), shown.cups, shown.master);
-  static const std::string order = OrderRows("device = ?");
-  database_.Run(order.c_str(), device);
+  static const std::string keep =
+      "INSERT INTO rank_rows (device, public_id, name, picture, icon, region, facebook, level, badges, cups, master, "
+      "level_order, badge_order) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, " +
+      OrderOf(List::Level, "?8", "?11") + ", " + OrderOf(List::Badge, "?9", "?11") +
+      ") ON CONFLICT (device) DO UPDATE SET name = excluded.name, picture = excluded.picture, icon = excluded.icon, "
+      "region = excluded.region, facebook = excluded.facebook, level = excluded.level, badges = excluded.badges, "
+      "cups = excluded.cups, master = excluded.master, level_order = excluded.level_order, "
+      "badge_order = excluded.badge_order";
+  database_.Run(keep.c_str(), device, PublicId(device), shown.name, shown.picture, shown.icon, shown.region,
+                shown.facebook, OrNull(shown.level), OrNull(shown.badges), shown.cups, shown.master);
 }
 
 void RankRows::Bound(std::int64_t levelBound, std::int64_t badgeBound) const {
   const std::vector<Json> stored = database_.Run("SELECT bound FROM rank_bounds ORDER BY list");
   if (stored == std::vector<Json>{Json{{"bound", levelBound}}, Json{{"bound", badgeBound}}}) return;
   database_.Run("REPLACE INTO rank_bounds VALUES (0, ?), (1, ?)", levelBound, badgeBound);
-  static const std::string order = OrderRows("level_order IS NOT " + OrderOf("level", List::Level) +
-                                             " OR badge_order IS NOT " + OrderOf("badges", List::Badge));
+  static const std::string level = OrderOf(List::Level, "level", "master");
+  static const std::string badge = OrderOf(List::Badge, "badges", "master");
+  static const std::string order = "UPDATE rank_rows SET level_order = " + level + ", badge_order = " + badge +
+                                   " WHERE level_order IS NOT " + level + " OR badge_order IS NOT " + badge;
   database_.Run(order.c_str());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,8 +55,10 @@ class RankRows {
 
   explicit RankRows(Database& database) : database_(database) {}
 
-  /// Makes the tables when they are missing, and says whether it did.
-  static bool MakeTables(Database& database);
+  /// Makes the tables when they are missing, and then lets `fill` keep a row for each device that has shown values.
+  /// Orders the rows anew when a bound has changed.
+  static void MakeTables(Database& database, std::int64_t levelBound, std::int64_t badgeBound,
+                         const std::function<void(const RankRows& rows)>& fill);
 
   /// The device's row, from what it shows now, ordered under the bounds that the rows were last ordered by.
   void Keep(const std::string& device, const Shown& shown) const;

@@ -40,11 +40,11 @@ RankValues::RankValues(Database& database) : database_(database) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS rank_values (device TEXT NOT NULL, key INTEGER NOT NULL, value TEXT NOT NULL, "
       "PRIMARY KEY (device, key))");
-  const bool made = RankRows::MakeTables(database);
-  Bound();
-  if (made) {
-    for (const auto& [device, values] : Grouped(database.Run("SELECT * FROM rank_values"))) KeepRow(device, values);
-  }
+  RankRows::MakeTables(database, LevelBound(), kMaxBadgePoints, [&](const RankRows& rows) {
+    for (const auto& [device, values] : Grouped(database.Run("SELECT * FROM rank_values"))) {
+      rows.Keep(device, ShownBy(values));
+    }
+  });
 }
 
 void RankValues::Update(const std::string& device, const Values& values) const {
@@ -58,25 +58,26 @@ void RankValues::Update(const std::string& device, const Values& values) const {
   for (const auto& [key, value] : values) {
     database_.Run("REPLACE INTO rank_values VALUES (?, ?, ?)", device, key, value);
   }
-  KeepRow(device, Grouped(database_.Run("SELECT * FROM rank_values WHERE device = ?", device))[device]);
+  RankRows(database_).Keep(
+      device, ShownBy(Grouped(database_.Run("SELECT * FROM rank_values WHERE device = ?", device))[device]));
 }
 
 void RankValues::Bound() const { RankRows(database_).Bound(LevelBound(), kMaxBadgePoints); }
 
-/// The row of the lists from the values as sent; it bounds them itself.
-void RankValues::KeepRow(const std::string& device, const Values& values) const {
+/// What the lists show of values as sent; they bound them themselves.
+RankRows::Shown RankValues::ShownBy(const Values& values) {
   const auto sent = [&](UploadRankID key) {
     return values.contains(static_cast<int>(key)) ? std::optional(Number(values, key)) : std::nullopt;
   };
-  RankRows(database_).Keep(device, {.name = Text(values, UploadRankID::UserName),
-                                    .picture = Text(values, UploadRankID::HeadIconURL),
-                                    .icon = static_cast<int>(Number(values, UploadRankID::DefaultHeadIcon)),
-                                    .region = Text(values, UploadRankID::Region),
-                                    .facebook = Text(values, UploadRankID::FacebookID),
-                                    .level = sent(UploadRankID::MaxLevel),
-                                    .badges = sent(UploadRankID::BadgePointCount),
-                                    .cups = Number(values, UploadRankID::CUPCount),
-                                    .master = Number(values, UploadRankID::MasterLevel)});
+  return {.name = Text(values, UploadRankID::UserName),
+          .picture = Text(values, UploadRankID::HeadIconURL),
+          .icon = static_cast<int>(Number(values, UploadRankID::DefaultHeadIcon)),
+          .region = Text(values, UploadRankID::Region),
+          .facebook = Text(values, UploadRankID::FacebookID),
+          .level = sent(UploadRankID::MaxLevel),
+          .badges = sent(UploadRankID::BadgePointCount),
+          .cups = Number(values, UploadRankID::CUPCount),
+          .master = Number(values, UploadRankID::MasterLevel)};
 }
 
 std::int64_t RankValues::LevelBound() const {

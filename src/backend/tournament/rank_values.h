@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/state/database.h"
+#include "backend/tournament/rank_rows.h"
 
 namespace zg::backend {
 
@@ -55,7 +56,7 @@ class RankValues {
 
  private:
   [[nodiscard]] std::int64_t LevelBound() const;
-  void KeepRow(const std::string& device, const Values& values) const;
+  [[nodiscard]] static RankRows::Shown ShownBy(const Values& values);
 
   Database& database_;
 };
