@@ -106,6 +106,7 @@ class Client {
  public:
   Client(const std::string& url, int number, int players)
       : http_(url), device_("bench-" + std::to_string(number)), random_(number) {
+    http_.set_tcp_nodelay(true);  // As the game's own client: a request's head and body go out at once.
     http_.set_connection_timeout(kTimeoutSeconds);
     http_.set_read_timeout(kTimeoutSeconds);
     http_.set_write_timeout(kTimeoutSeconds);

@@ -9,7 +9,7 @@ namespace zg::backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
-constexpr std::size_t kMostStatements = 128;  // Kept compiled. A statement's text holds no values, so few differ.
+constexpr std::size_t kMostStatements = 512;  // Kept compiled. A statement's text holds no values, so few differ.
 
 int Bind(sqlite3_stmt* statement, int index, const Json& value) {
   if (value.is_null()) return sqlite3_bind_null(statement, index);

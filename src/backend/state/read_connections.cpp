@@ -3,6 +3,9 @@
 namespace zg::backend {
 
 void ReadConnections::Lend(const std::function<void(Database&)>& work) {
+  reading_.acquire();
+  const std::unique_ptr<std::counting_semaphore<kReadingAtOnce>, void (*)(std::counting_semaphore<kReadingAtOnce>*)>
+      release(&reading_, [](std::counting_semaphore<kReadingAtOnce>* reading) { reading->release(); });
   std::unique_ptr<Database> connection;
   {
     const std::scoped_lock lock(mutex_);

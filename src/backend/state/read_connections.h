@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <vector>
 
 #include "backend/state/database.h"
@@ -22,8 +23,11 @@ class ReadConnections {
 
  private:
   static constexpr std::size_t kKeptOpen = 32;  // Idle; one lent beyond them is closed after its request.
+  // Read transactions at once. More only contend for the log's reader slots, and the writer with them.
+  static constexpr std::ptrdiff_t kReadingAtOnce = 6;
 
   std::filesystem::path dataDir_;
+  std::counting_semaphore<kReadingAtOnce> reading_{kReadingAtOnce};
   std::mutex mutex_;  // Guards `idle_`.
   std::vector<std::unique_ptr<Database>> idle_;
 };
