@@ -28,7 +28,7 @@ Server::Server(const std::filesystem::path& dataDir, std::string host, int port,
       readers_(dataDir),
       checkpoints_(dataDir),
       router_([&] {
-        database_.LeaveCheckpoints();
+        database_.LeaveCheckpoints([this](int pages) { checkpoints_.Written(pages); });
         return MakeRouter(database_);
       }()),
       listener_(listeningSocket < 0 ? Listener(host_, port, std::bind_front(&Server::Answer, this), Refuser(), tls)
@@ -102,7 +102,6 @@ Reply Server::RunEndpoint(const Request& request) {
     } else {
       const std::scoped_lock lock(writeMutex_);
       database_.Transaction([&] { reply = endpoint.write(request); });
-      checkpoints_.Written();
     }
     return reply;
   } catch (const Refusal& refusal) {

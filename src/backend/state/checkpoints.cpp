@@ -16,7 +16,8 @@ Checkpoints::~Checkpoints() {
   thread_.join();
 }
 
-void Checkpoints::Written() {
+void Checkpoints::Written(int pages) {
+  if (pages < kPages) return;
   {
     const std::scoped_lock lock(mutex_);
     written_ = true;
@@ -28,7 +29,6 @@ void Checkpoints::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [&] { return written_ || stopping_; });
-    if (!stopping_) changed_.wait_for(lock, kGathering, [&] { return stopping_; });
     written_ = false;
     lock.unlock();
     try {

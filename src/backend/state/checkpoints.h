@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -11,7 +10,8 @@
 namespace zg::backend {
 
 /// Copies what the writers committed from the write-ahead log into the backend's file on a thread of its own, so that
-/// no request waits for that copy and its flush to the disk. It wakes only after writes. Safe to call from any thread.
+/// no request waits for that copy and its flush to the disk. It wakes only when the log has grown, as often as SQLite's
+/// own copy on commit would. Safe to call from any thread.
 class Checkpoints {
  public:
   explicit Checkpoints(const std::filesystem::path& dataDir);
@@ -20,11 +20,11 @@ class Checkpoints {
   Checkpoints(const Checkpoints&) = delete;
   Checkpoints& operator=(const Checkpoints&) = delete;
 
-  /// A write has been committed: a copy follows soon, with those of the writes that come meanwhile.
-  void Written();
+  /// A write has been committed, and the log holds `pages`: from a thousand on, a copy follows.
+  void Written(int pages);
 
  private:
-  static constexpr auto kGathering = std::chrono::milliseconds(100);
+  static constexpr int kPages = 1000;  // As SQLite's copy on commit.
 
   void Run();
 

@@ -121,7 +121,17 @@ void Database::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_fin
 
 void Database::Checkpoint() { Run("PRAGMA wal_checkpoint(PASSIVE)"); }
 
-void Database::LeaveCheckpoints() { Run("PRAGMA wal_autocheckpoint = 0"); }
+void Database::LeaveCheckpoints(std::function<void(int pages)> committed) {
+  committed_ = std::make_unique<std::function<void(int pages)>>(std::move(committed));
+  // In place of the hook that would copy the log on commit.
+  sqlite3_wal_hook(
+      connection_.get(),
+      [](void* hook, sqlite3* /*connection*/, const char* /*name*/, int pages) {
+        (*static_cast<std::function<void(int pages)>*>(hook))(pages);
+        return SQLITE_OK;
+      },
+      committed_.get());
+}
 
 std::vector<Json> Database::RunBound(const char* sql, const std::vector<Json>& values) {
   auto kept = statements_.find(sql);

@@ -53,8 +53,9 @@ class Database {
   /// Copies what has been committed from the write-ahead log into the file, as far as no reader still needs it, and
   /// flushes it to the disk. Writers go on meanwhile.
   void Checkpoint();
-  /// From now on a commit of this connection leaves that copy to a `Checkpointer`.
-  void LeaveCheckpoints();
+  /// From now on a commit of this connection leaves that copy to others: it calls `committed` with the number of
+  /// pages in the log instead.
+  void LeaveCheckpoints(std::function<void(int pages)> committed);
 
  private:
   enum class Kind { Writer, Reader, Checkpointer };
@@ -72,7 +73,8 @@ class Database {
   std::string path_;
   Kind kind_ = Kind::Writer;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
-  std::unordered_map<std::string, Statement> statements_;  // By their text; they go before the connection.
+  std::unordered_map<std::string, Statement> statements_;      // By their text; they go before the connection.
+  std::unique_ptr<std::function<void(int pages)>> committed_;  // Where SQLite can find it, also after a move.
 };
 
 }  // namespace zg::backend

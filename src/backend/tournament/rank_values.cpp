@@ -80,6 +80,22 @@ RankRows::Shown RankValues::ShownBy(const Values& values) {
           .master = Number(values, UploadRankID::MasterLevel)};
 }
 
+RankValues::Values RankValues::Of(const std::string& device) const {
+  return Bounded(Grouped(database_.Run("SELECT * FROM rank_values WHERE device = ?", device))[device]);
+}
+
+RankValues::Values RankValues::Bounded(Values values) const {
+  const std::map<UploadRankID, std::int64_t> bounds = {
+      {UploadRankID::MaxLevel, LevelBound()},
+      {UploadRankID::BadgePointCount, kMaxBadgePoints},
+  };
+  for (const auto& [key, bound] : bounds) {
+    const auto value = values.find(static_cast<int>(key));
+    if (value != values.end() && ToNumber(value->second).value_or(0) > bound) value->second = std::to_string(bound);
+  }
+  return values;
+}
+
 std::int64_t RankValues::LevelBound() const {
   return std::max(kShippedMainLevels, LaunchConfig(database_).Get().value("maxLevel", std::int64_t{0}));
 }

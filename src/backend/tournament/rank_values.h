@@ -50,12 +50,16 @@ class RankValues {
   /// badge points of the game's content.
   void Bound() const;
 
+  /// A device's values. A highest main level or a badge-point count beyond what the game can reach reads as that bound.
+  [[nodiscard]] Values Of(const std::string& device) const;
+
   /// A value read as a number; 0 when it is absent.
   [[nodiscard]] static std::int64_t Number(const Values& values, UploadRankID key);
   [[nodiscard]] static std::string Text(const Values& values, UploadRankID key);
 
  private:
   [[nodiscard]] std::int64_t LevelBound() const;
+  [[nodiscard]] Values Bounded(Values values) const;
   [[nodiscard]] static RankRows::Shown ShownBy(const Values& values);
 
   Database& database_;
