@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "backend_load.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/scene/stage.h"
@@ -191,13 +192,16 @@ QString Number(double value) { return QString::number(value, 'f', value < 10 ? 2
 
 void Print(const std::vector<Goal>& goals) {
   std::cout << "\nSpeed goals (software renderer, 540 x 960, offscreen; each process run " << kRuns
-            << " times, medians; on a display: a virtual frame buffer, one run)\n";
+            << " times, medians; on a display: a virtual frame buffer, one run; the backend alone on loopback, with "
+               "signed-in clients)\n";
   for (const Goal& goal : goals) {
     const QString ratio = goal.reference > 0.05 ? "x" + QString::number(goal.figure / goal.reference, 'f', 2) : "-";
-    const QString line = Format(
-        "{0} {1} {2}   {3} {4} {5}   {6} {7}   {8}", goal.what.leftJustified(34), Number(goal.figure).rightJustified(8),
-        goal.unit.leftJustified(3), goal.against.leftJustified(12), Number(goal.reference).rightJustified(7),
-        goal.unit.leftJustified(3), ratio.rightJustified(6), goal.rule.leftJustified(18), goal.met ? "met" : "MISSED");
+    const QString line =
+        Format("{0} {1} {2}   {3} {4} {5}   {6} {7}   {8}", goal.what.leftJustified(34),
+               Number(goal.figure).rightJustified(8), goal.unit.leftJustified(3), goal.against.leftJustified(12),
+               (goal.reference > 0 ? Number(goal.reference) : QString()).rightJustified(7),
+               (goal.reference > 0 ? goal.unit : QString()).leftJustified(3), ratio.rightJustified(6),
+               goal.rule.leftJustified(18), goal.met ? "met" : "MISSED");
     std::cout << line.toStdString() << '\n';
   }
 }
@@ -228,6 +232,7 @@ bool MeasureGoals() {
   const double still = game.at("still_cpu_percent");
   const double minimised = game.at("minimised_cpu_percent");
   const double stillOnDisplay = gameOnDisplay.at("still_display_cpu_percent");
+  const LoadGoals backend = MeasureLoadGoals();
   const std::vector<Goal> goals = {
       {"first frame", firstFrame, "ms", "bare window", bareFirstFrame, firstFrame <= 2 * bareFirstFrame, "<= x2"},
       {"playable", playable, "ms", "bare window", bareFirstFrame, playable <= kLaunchBarMs + 300, "<= 1300 ms"},
@@ -241,6 +246,10 @@ bool MeasureGoals() {
       {"minimised, CPU", minimised, "%", "bare window", bare.at("minimised_cpu_percent"), minimised < 1, "< 1 %"},
       {Format("still home page, {0} s on a display", kLongStillSeconds), stillOnDisplay, "%", "bare window",
        bareOnDisplay.at("still_display_cpu_percent"), stillOnDisplay < 1.5, "< 1.5 %"},
+      {"rank list, 100,000 players", backend.rankListMs, "ms", "login", backend.loginMs,
+       backend.rankListMs <= 3 * backend.loginMs, "<= x3"},
+      {"p99 of every endpoint, 32 clients", backend.worstP99Ms, "ms", QString::fromStdString(backend.worstEndpoint), 0,
+       backend.worstP99Ms < 50, "< 50 ms"},
   };
   Print(goals);
   std::cout << Format(

@@ -1,6 +1,7 @@
 // zeilgrund-bench runs the benchmarks of single steps, then measures the speed goals of the whole game.
 //
 //   zeilgrund-bench [--no-goals | --only-goals] [benchmark options]
+//   zeilgrund-bench --load [SERVER]   # the backend under load, against SERVER (another build's) if given
 //
 // It exits with 1 when a goal is missed. To measure the game's process on one theme by hand:
 //
@@ -15,11 +16,15 @@
 #include <string_view>
 #include <vector>
 
+#include "backend_load.h"
 #include "goals.h"
 
 int main(int argc, char** argv) try {
   if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "--probe") {
     return zg::bench::RunProbe(argv[2], argv[3], argc == 5 ? argv[4] : QString());
+  }
+  if ((argc == 2 || argc == 3) && std::string_view(argv[1]) == "--load") {
+    return zg::bench::RunLoad(argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString());
   }
 
   bool benchmarks = true;

@@ -25,7 +25,12 @@ Server::Server(const std::filesystem::path& dataDir, std::string host, int port,
       host_(std::move(host)),
       secure_(tls.has_value()),
       database_(dataDir),
-      router_(MakeRouter(database_)),
+      readers_(dataDir),
+      checkpoints_(dataDir),
+      router_([&] {
+        database_.LeaveCheckpoints([this](int pages) { checkpoints_.Written(pages); });
+        return MakeRouter(database_);
+      }()),
       listener_(listeningSocket < 0 ? Listener(host_, port, std::bind_front(&Server::Answer, this), Refuser(), tls)
                                     : Listener(listeningSocket, std::bind_front(&Server::Answer, this), Refuser())) {}
 
@@ -48,12 +53,12 @@ std::int64_t Server::Time() const {
 }
 
 void Server::RecordRequests() {
-  const std::scoped_lock lock(mutex_);
+  const std::scoped_lock lock(recordMutex_);
   recorded_.emplace();
 }
 
 std::vector<Request> Server::Requests(const std::string& endpoint) const {
-  const std::scoped_lock lock(mutex_);
+  const std::scoped_lock lock(recordMutex_);
   std::vector<Request> requests = recorded_.value_or(std::vector<Request>());
   std::erase_if(requests, [&](const Request& request) { return request.path.find(endpoint) == std::string::npos; });
   return requests;
@@ -61,7 +66,7 @@ std::vector<Request> Server::Requests(const std::string& endpoint) const {
 
 WireReply Server::Answer(Request request) {
   request.now = Time();
-  if (const std::scoped_lock lock(mutex_); recorded_) recorded_->push_back(request);
+  if (const std::scoped_lock lock(recordMutex_); recorded_) recorded_->push_back(request);
 
   const Fault fault = faults_.Suffer(request.path);
   switch (fault) {
@@ -89,10 +94,15 @@ WireReply Server::Answer(Request request) {
 }
 
 Reply Server::RunEndpoint(const Request& request) {
-  const std::scoped_lock lock(mutex_);
   try {
+    const Router::Endpoint& endpoint = router_.Find(request);
     Reply reply = Json();
-    database_.Transaction([&] { reply = router_.Answer(request); });
+    if (endpoint.read) {
+      readers_.Lend([&](Database& snapshot) { reply = endpoint.read(request, snapshot); });
+    } else {
+      const std::scoped_lock lock(writeMutex_);
+      database_.Transaction([&] { reply = endpoint.write(request); });
+    }
     return reply;
   } catch (const Refusal& refusal) {
     return Reply::Error(refusal.Status(), refusal.what());

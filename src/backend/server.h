@@ -11,7 +11,9 @@
 #include "backend/http/faults.h"
 #include "backend/http/listener.h"
 #include "backend/http/router.h"
+#include "backend/state/checkpoints.h"
 #include "backend/state/database.h"
+#include "backend/state/read_connections.h"
 
 namespace zg::backend {
 
@@ -60,9 +62,15 @@ class Server {
   std::atomic<std::int64_t> setTime_ = kSystemTime;
   Faults faults_;
 
-  mutable std::mutex mutex_;  // Guards the next three.
-  Database database_;
-  Router router_;
+  // Every request that may write holds it for its whole transaction. Requests that only read take a connection of
+  // `readers_` instead, and wait for no writer.
+  std::mutex writeMutex_;
+  Database database_;  // Guarded by `writeMutex_`.
+  ReadConnections readers_;
+  Checkpoints checkpoints_;  // What `database_` commits, copied into the file.
+  const Router router_;      // Made once, so shared by all requests; its writers use `database_`.
+
+  mutable std::mutex recordMutex_;  // Guards `recorded_`.
   std::optional<std::vector<Request>> recorded_;
 
   Listener listener_;  // Last, so that its threads end first.

@@ -19,7 +19,7 @@ struct AccountsBackend : testing::Test {
             const std::string& idToken = {}, std::map<std::string, std::string> fields = {}) {
     Request request{.method = method, .path = path, .fields = std::move(fields), .body = Dump(body), .now = 1000};
     if (!idToken.empty()) request.headers["authorization"] = "Bearer " + idToken;
-    return router.Answer(request).json;
+    return router.Answer(request, database).json;
   }
 
   /// Signs a device in as the cloud client would: a custom token for its id and secret, then an id token.

@@ -33,7 +33,7 @@ TEST_F(AnalyticsBackend, RefusesWhatIsNoRow) {
   const Router router = MakeRouter(database);
   for (const char* text : {"", "{", "[]", "{}", R"({"table":""})", R"({"table":1})"}) {
     const Request request{.method = "POST", .path = "/errors", .fields = {{"row", text}}};
-    EXPECT_THROW(std::ignore = router.Answer(request), Refusal) << text;
+    EXPECT_THROW(std::ignore = router.Answer(request, database), Refusal) << text;
   }
   EXPECT_TRUE(ReportRows(database).List().empty());
 }

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parts[4].isEmpty()) request.headers["authorization"] = parts[4].toStdString();
   request.now = 1'780'000'000'000;
   try {
-    database.Transaction([&] { (void)router.Answer(request); });
+    database.Transaction([&] { (void)router.Answer(request, database); });
   } catch (const zg::backend::Refusal&) {
     return 0;  // answered as the sender's fault
   } catch (const std::exception& exception) {

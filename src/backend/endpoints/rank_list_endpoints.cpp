@@ -9,6 +9,7 @@
 #include "backend/refusal.h"
 #include "backend/state/launch_config.h"
 #include "backend/tournament/public_face.h"
+#include "backend/tournament/rank_rows.h"
 #include "backend/tournament/rank_values.h"
 #include "backend/tournament/rival_picture.h"
 #include "backend/tournament/rivals.h"
@@ -37,19 +38,40 @@ struct ListEntry {
   std::int64_t masterLevel = 0;
 };
 
+/// Member by member: a list has a hundred rows, which an initializer list would copy twice.
 Json BaseMembers(const ListEntry& entry) {
-  return {{"uuid", entry.uuid}, {"name", entry.name},    {"picUrl", entry.picUrl}, {"defaultIcon", entry.defaultIcon},
-          {"guildName", ""},    {"region", entry.region}};
+  Json row = Json::object();
+  row.get_ref<Json::object_t&>().reserve(10);
+  row["uuid"] = entry.uuid;
+  row["name"] = entry.name;
+  row["picUrl"] = entry.picUrl;
+  row["defaultIcon"] = entry.defaultIcon;
+  row["guildName"] = "";
+  row["region"] = entry.region;
+  return row;
 }
 
-ListEntry PlayerEntry(const std::string& viewer, const std::string& device, const RankValues::Values& values) {
-  return {.device = device,
-          .uuid = IdShownTo(viewer, device),
-          .name = NameShownTo(viewer, device, RankValues::Text(values, UploadRankID::UserName)),
-          .picUrl = RankValues::Text(values, UploadRankID::HeadIconURL),
-          .defaultIcon = static_cast<int>(RankValues::Number(values, UploadRankID::DefaultHeadIcon)),
-          .region = RankValues::Text(values, UploadRankID::Region),
-          .masterLevel = RankValues::Number(values, UploadRankID::MasterLevel)};
+ListEntry PlayerEntry(const std::string& viewer, const RankRows::Row& row) {
+  return {.device = row.device,
+          .uuid = viewer == row.device ? row.device : row.publicId,
+          .name = NameShownTo(viewer, row.device, row.name),
+          .picUrl = row.picture,
+          .defaultIcon = row.icon,
+          .region = row.region,
+          .masterLevel = row.master};
+}
+
+ListEntry PlayerEntry(const std::string& viewer, const RankRows::Row& row, RankRows::List list) {
+  ListEntry entry = PlayerEntry(viewer, row);
+  entry.value = row.Value(list).value_or(0);
+  return entry;
+}
+
+/// The order of every list: by value, then endless level, then the id that the viewer sees, highest first.
+bool Before(const ListEntry& a, const ListEntry& b) {
+  if (a.value != b.value) return a.value > b.value;
+  if (a.masterLevel != b.masterLevel) return a.masterLevel > b.masterLevel;
+  return a.uuid > b.uuid;
 }
 
 /// This server as the request reached it, so that the game can fetch the rivals' photos; empty when the request
@@ -76,21 +98,25 @@ std::string RegionMember(const Json& message) {
   return region;
 }
 
-/// The level list ("level") or the badge-point list ("badge") of a region, "-1" for the world.
-Json PersonalList(Database& database, const std::string& viewer, const std::string& list, const std::string& region,
+/// The level list ("level") or the badge-point list ("badge") of a region, "-1" for the world: the first rows of the
+/// players and the rivals, and the viewer's own place among all of them.
+Json PersonalList(Database& snapshot, const std::string& viewer, const std::string& list, const std::string& region,
                   std::int64_t now, const std::string& ownAddress) {
   const bool levels = list == "level";
-  const UploadRankID key = levels ? UploadRankID::MaxLevel : UploadRankID::BadgePointCount;
+  const RankRows::List kind = levels ? RankRows::List::Level : RankRows::List::Badge;
+  const RankRows rows(snapshot);
+  const std::optional<RankRows::Row> own = rows.Of(viewer);
+  const bool listed = own && own->Value(kind) && (region == RankRows::kWorld || own->region == region);
+
+  // The viewer's own row sorts by its device id, which the others' order in the rows does not know.
   std::vector<ListEntry> entries;
-  for (const auto& [device, values] : RankValues(database).All()) {
-    if (!values.contains(static_cast<int>(key))) continue;
-    ListEntry entry = PlayerEntry(viewer, device, values);
-    if (region != "-1" && entry.region != region) continue;
-    entry.value = RankValues::Number(values, key);
-    entries.push_back(std::move(entry));
+  for (const RankRows::Row& row : rows.First(kind, region, kListLength + 1)) {
+    if (row.device != viewer) entries.push_back(PlayerEntry(viewer, row, kind));
   }
-  const std::int64_t maxLevel = LaunchConfig(database).Get().value("maxLevel", std::int64_t{0});
-  const Rivals rivals(Tournaments(database).Seed());
+  if (listed) entries.push_back(PlayerEntry(viewer, *own, kind));
+  std::vector<ListEntry> rivalEntries;
+  const std::int64_t maxLevel = LaunchConfig(snapshot).Get().value("maxLevel", std::int64_t{0});
+  const Rivals rivals(Tournaments(snapshot).Seed());
   for (int place = 0; place < kListRivals; ++place) {
     const Rivals::Rival rival = rivals.InList(list, region, place);
     const std::int64_t value = rivals.ListValue(list, region, place, now);
@@ -100,32 +126,29 @@ Json PersonalList(Database& database, const std::string& viewer, const std::stri
     // Past the last main level a rival plays on in endless mode, as players do.
     entry.value = levels && maxLevel > 0 ? std::min(value, maxLevel) : value;
     entry.masterLevel = levels && maxLevel > 0 ? std::max<std::int64_t>(0, value - maxLevel) : 0;
+    rivalEntries.push_back(entry);
     entries.push_back(std::move(entry));
   }
-  std::ranges::sort(entries, [](const ListEntry& a, const ListEntry& b) {
-    if (a.value != b.value) return a.value > b.value;
-    if (a.masterLevel != b.masterLevel) return a.masterLevel > b.masterLevel;
-    return a.uuid > b.uuid;
-  });
+  std::ranges::sort(entries, Before);
 
-  Json rows = Json::array();
-  Json reply = {{"resultCode", 0}, {"rank", entries.size() + 1}, {"maxValue", 0}, {"masterLevel", 0}};
-  for (std::size_t index = 0; index < entries.size(); ++index) {
-    const ListEntry& entry = entries[index];
-    const auto rank = static_cast<std::int64_t>(index) + 1;
-    if (!entry.device.empty() && entry.device == viewer) {
-      reply["rank"] = rank;
-      reply["maxValue"] = entry.value;
-      reply["masterLevel"] = entry.masterLevel;
-    }
-    if (std::ssize(rows) == kListLength) continue;
-    Json row = BaseMembers(entry);
-    row["rank"] = rank;
-    row["maxValue"] = entry.value;
-    row["masterLevel"] = entry.masterLevel;
-    rows.push_back(std::move(row));
+  Json reply = {
+      {"resultCode", 0}, {"rank", rows.Count(kind, region) + kListRivals + 1}, {"maxValue", 0}, {"masterLevel", 0}};
+  if (listed) {
+    const ListEntry self = PlayerEntry(viewer, *own, kind);
+    reply["rank"] = 1 + rows.Ahead(kind, region, *own) +
+                    std::ranges::count_if(rivalEntries, [&](const ListEntry& rival) { return Before(rival, self); });
+    reply["maxValue"] = self.value;
+    reply["masterLevel"] = self.masterLevel;
   }
-  reply["list"] = std::move(rows);
+  Json listRows = Json::array();
+  for (std::size_t index = 0; index < entries.size() && std::ssize(listRows) < kListLength; ++index) {
+    Json row = BaseMembers(entries[index]);
+    row["rank"] = index + 1;
+    row["maxValue"] = entries[index].value;
+    row["masterLevel"] = entries[index].masterLevel;
+    listRows.push_back(std::move(row));
+  }
+  reply["list"] = std::move(listRows);
   return reply;
 }
 
@@ -149,15 +172,15 @@ void AddRankListEndpoints(Router& router, Database& database) {
     return Json{{"resultCode", 0}};
   });
 
-  const auto personalList = [&database](const std::string& list) {
-    return [&database, list](const Request& request) {
+  const auto personalList = [](const std::string& list) {
+    return [list](const Request& request, Database& snapshot) {
       const Json message = request.JsonBody();
-      const std::string device = ActingDevice(database, request, SenderOf(message));
-      return PersonalList(database, device, list, RegionMember(message), request.now, OwnAddress(request));
+      const std::string device = ActingDevice(snapshot, request, SenderOf(message));
+      return PersonalList(snapshot, device, list, RegionMember(message), request.now, OwnAddress(request));
     };
   };
-  router.AddGameCall("getLevelAndMasterLevel", personalList("level"));
-  router.AddGameCall("getMedalPersonalMedal", personalList("badge"));
+  router.AddGameRead("getLevelAndMasterLevel", personalList("level"));
+  router.AddGameRead("getMedalPersonalMedal", personalList("badge"));
 
   // The game asks for a photo at the address of the list's row followed by "/picture".
   router.Add("GET", kPicturePath, [](const Request& request) {
@@ -172,9 +195,9 @@ void AddRankListEndpoints(Router& router, Database& database) {
     return Reply::File(RivalPicture(key, kPictureSize), "image/png");
   });
 
-  router.AddGameCall("getFriendData", [values, &database](const Request& request) {
+  router.AddGameRead("getFriendData", [](const Request& request, Database& snapshot) {
     const Json message = request.JsonBody();
-    const std::string viewer = ActingDevice(database, request, SenderOf(message));
+    const std::string viewer = ActingDevice(snapshot, request, SenderOf(message));
     const auto fbId = message.find("fbId");
     if (fbId == message.end() || !fbId->is_array() || fbId->size() > kMaxFriends) {
       throw Refusal("fbId must be a list of at most 200 ids");
@@ -185,12 +208,12 @@ void AddRankListEndpoints(Router& router, Database& database) {
       ids.push_back(id.get<std::string>());
     }
     Json list = Json::array();
-    for (const auto& [device, friendValues] : values.WithFacebookIds(ids)) {
-      Json row = BaseMembers(PlayerEntry(viewer, device, friendValues));
-      row["maxLevel"] = RankValues::Number(friendValues, UploadRankID::MaxLevel);
-      row["maxMedal"] = RankValues::Number(friendValues, UploadRankID::BadgePointCount);
-      row["maxTrophy"] = RankValues::Number(friendValues, UploadRankID::CUPCount);
-      row["masterLevel"] = RankValues::Number(friendValues, UploadRankID::MasterLevel);
+    for (const RankRows::Row& friendRow : RankRows(snapshot).WithFacebookIds(ids)) {
+      Json row = BaseMembers(PlayerEntry(viewer, friendRow));
+      row["maxLevel"] = friendRow.level.value_or(0);
+      row["maxMedal"] = friendRow.badges.value_or(0);
+      row["maxTrophy"] = friendRow.cups;
+      row["masterLevel"] = friendRow.master;
       list.push_back(std::move(row));
     }
     return Json{{"resultCode", 0}, {"list", std::move(list)}};

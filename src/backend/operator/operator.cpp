@@ -9,6 +9,7 @@
 #include "backend/state/gift_box.h"
 #include "backend/state/launch_config.h"
 #include "backend/state/players.h"
+#include "backend/tournament/rank_values.h"
 #include "backend/tournament/schedule.h"
 #include "backend/tournament/tournaments.h"
 
@@ -77,7 +78,12 @@ void Operator::RequireVersion(const std::string& version) { SetVersion("minVersi
 
 void Operator::OpenRankListsFrom(const std::string& version) { SetVersion("rankMinVersion", version); }
 
-void Operator::SetMaxLevel(int level) { LaunchConfig(database_).Set("maxLevel", level); }
+void Operator::SetMaxLevel(int level) {
+  database_.Transaction([&] {
+    LaunchConfig(database_).Set("maxLevel", level);
+    RankValues(database_).Bound();  // The level lists show the levels up to the new bound.
+  });
+}
 
 std::string Operator::Publish(const std::string& resource, const std::string& gameVersion, const std::string& fileName,
                               const std::string& bytes) {

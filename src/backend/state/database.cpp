@@ -9,6 +9,7 @@ namespace zg::backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+constexpr std::size_t kMostStatements = 512;  // Kept compiled. A statement's text holds no values, so few differ.
 
 int Bind(sqlite3_stmt* statement, int index, const Json& value) {
   if (value.is_null()) return sqlite3_bind_null(statement, index);
@@ -82,18 +83,31 @@ Database::Database(const std::filesystem::path& dataDir)
   }
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = NORMAL");
+  Run("PRAGMA cache_size = -65536");            // A large first ordering of the rank lists fits, and need not spill.
+  Run("PRAGMA journal_size_limit = 16777216");  // The log shrinks back after such a large write.
+}
+
+Database Database::Reader(const std::filesystem::path& dataDir) { return {dataDir, Kind::Reader}; }
+
+Database Database::Checkpointer(const std::filesystem::path& dataDir) { return {dataDir, Kind::Checkpointer}; }
+
+Database::Database(const std::filesystem::path& dataDir, Kind kind)
+    : path_(dataDir / "backend.db"), kind_(kind), connection_(nullptr, sqlite3_close) {
+  Open();
 }
 
 void Database::Open() {
+  statements_.clear();
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(path_.c_str(), &connection);
+  const int flags = kind_ == Kind::Reader ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(path_.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   Check(result);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 }
 
 void Database::Transaction(const std::function<void()>& work) {
-  Run("BEGIN IMMEDIATE");
+  Run(kind_ == Kind::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
   try {
     work();
     Run("COMMIT");
@@ -103,17 +117,46 @@ void Database::Transaction(const std::function<void()>& work) {
   }
 }
 
+void Database::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+void Database::Checkpoint() { Run("PRAGMA wal_checkpoint(PASSIVE)"); }
+
+void Database::LeaveCheckpoints(std::function<void(int pages)> committed) {
+  committed_ = std::make_unique<std::function<void(int pages)>>(std::move(committed));
+  // In place of the hook that would copy the log on commit.
+  sqlite3_wal_hook(
+      connection_.get(),
+      [](void* hook, sqlite3* /*connection*/, const char* /*name*/, int pages) {
+        (*static_cast<std::function<void(int pages)>*>(hook))(pages);
+        return SQLITE_OK;
+      },
+      committed_.get());
+}
+
 std::vector<Json> Database::RunBound(const char* sql, const std::vector<Json>& values) {
-  sqlite3_stmt* statement = nullptr;
-  Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+  auto kept = statements_.find(sql);
+  if (kept == statements_.end()) {
+    if (statements_.size() >= kMostStatements) statements_.clear();
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &prepared, nullptr));
+    kept = statements_.emplace(sql, Statement(prepared)).first;
+  }
+  sqlite3_stmt* statement = kept->second.get();
+  // Reset after every run, so that a statement holds neither a transaction nor the values bound to it.
+  const auto reset = [](sqlite3_stmt* used) {
+    sqlite3_reset(used);
+    sqlite3_clear_bindings(used);
+  };
+  const std::unique_ptr<sqlite3_stmt, decltype(reset)> resetter(statement, reset);
   for (int index = 0; const Json& value : values) Check(Bind(statement, ++index, value));
 
   std::vector<Json> rows;
+  const int columns = sqlite3_column_count(statement);
   int result = SQLITE_OK;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-    Json& row = rows.emplace_back();
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    Json& row = rows.emplace_back(Json::object());
+    row.get_ref<Json::object_t&>().reserve(columns);
+    for (int column = 0; column < columns; ++column) {
       row[sqlite3_column_name(statement, column)] = ReadColumn(statement, column);
     }
   }

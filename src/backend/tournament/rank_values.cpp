@@ -4,12 +4,14 @@
 
 #include "backend/refusal.h"
 #include "backend/state/launch_config.h"
+#include "backend/tournament/rank_rows.h"
 
 namespace zg::backend {
 namespace {
 
 constexpr std::size_t kMaxTextBytes = 512;
 constexpr std::int64_t kMaxNumber = 100'000'000;
+static_assert(kMaxNumber < RankRows::kOrderScale, "an endless level must stay below the order's scale");
 
 bool IsNumberKey(int number) {
   const auto key = static_cast<UploadRankID>(number);
@@ -38,6 +40,11 @@ RankValues::RankValues(Database& database) : database_(database) {
   database.Run(
       "CREATE TABLE IF NOT EXISTS rank_values (device TEXT NOT NULL, key INTEGER NOT NULL, value TEXT NOT NULL, "
       "PRIMARY KEY (device, key))");
+  RankRows::MakeTables(database, LevelBound(), kMaxBadgePoints, [&](const RankRows& rows) {
+    for (const auto& [device, values] : Grouped(database.Run("SELECT * FROM rank_values"))) {
+      rows.Keep(device, ShownBy(values));
+    }
+  });
 }
 
 void RankValues::Update(const std::string& device, const Values& values) const {
@@ -51,23 +58,35 @@ void RankValues::Update(const std::string& device, const Values& values) const {
   for (const auto& [key, value] : values) {
     database_.Run("REPLACE INTO rank_values VALUES (?, ?, ?)", device, key, value);
   }
+  RankRows(database_).Keep(
+      device, ShownBy(Grouped(database_.Run("SELECT * FROM rank_values WHERE device = ?", device))[device]));
+}
+
+void RankValues::Bound() const { RankRows(database_).Bound(LevelBound(), kMaxBadgePoints); }
+
+/// What the lists show of values as sent; they bound them themselves.
+RankRows::Shown RankValues::ShownBy(const Values& values) {
+  const auto sent = [&](UploadRankID key) {
+    return values.contains(static_cast<int>(key)) ? std::optional(Number(values, key)) : std::nullopt;
+  };
+  return {.name = Text(values, UploadRankID::UserName),
+          .picture = Text(values, UploadRankID::HeadIconURL),
+          .icon = static_cast<int>(Number(values, UploadRankID::DefaultHeadIcon)),
+          .region = Text(values, UploadRankID::Region),
+          .facebook = Text(values, UploadRankID::FacebookID),
+          .level = sent(UploadRankID::MaxLevel),
+          .badges = sent(UploadRankID::BadgePointCount),
+          .cups = Number(values, UploadRankID::CUPCount),
+          .master = Number(values, UploadRankID::MasterLevel)};
 }
 
 RankValues::Values RankValues::Of(const std::string& device) const {
   return Bounded(Grouped(database_.Run("SELECT * FROM rank_values WHERE device = ?", device))[device]);
 }
 
-std::map<std::string, RankValues::Values> RankValues::All() const {
-  std::map<std::string, Values> devices = Grouped(database_.Run("SELECT * FROM rank_values"));
-  for (auto& [device, values] : devices) values = Bounded(std::move(values));
-  return devices;
-}
-
-// Kept as sent and bounded when read, so that a bound that the operator raises later lets the true value show.
 RankValues::Values RankValues::Bounded(Values values) const {
-  const std::int64_t offered = LaunchConfig(database_).Get().value("maxLevel", std::int64_t{0});
   const std::map<UploadRankID, std::int64_t> bounds = {
-      {UploadRankID::MaxLevel, std::max(kShippedMainLevels, offered)},
+      {UploadRankID::MaxLevel, LevelBound()},
       {UploadRankID::BadgePointCount, kMaxBadgePoints},
   };
   for (const auto& [key, bound] : bounds) {
@@ -77,16 +96,8 @@ RankValues::Values RankValues::Bounded(Values values) const {
   return values;
 }
 
-std::map<std::string, RankValues::Values> RankValues::WithFacebookIds(const std::vector<std::string>& ids) const {
-  std::map<std::string, Values> devices;
-  for (const std::string& id : ids) {
-    for (const Json& row : database_.Run("SELECT device FROM rank_values WHERE key = ? AND value = ? AND value != ''",
-                                         static_cast<int>(UploadRankID::FacebookID), id)) {
-      const std::string device = row["device"].get<std::string>();
-      devices.emplace(device, Of(device));
-    }
-  }
-  return devices;
+std::int64_t RankValues::LevelBound() const {
+  return std::max(kShippedMainLevels, LaunchConfig(database_).Get().value("maxLevel", std::int64_t{0}));
 }
 
 std::int64_t RankValues::Number(const Values& values, UploadRankID key) {

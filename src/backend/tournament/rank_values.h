@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backend/state/database.h"
+#include "backend/tournament/rank_rows.h"
 
 namespace zg::backend {
 
@@ -23,7 +24,9 @@ enum class UploadRankID {
   MasterLevel,  ///< The endless level.
 };
 
-/// What each device has shown of itself to the rank lists.
+/// What each device has shown of itself to the rank lists, kept as sent. It keeps the lists' `RankRows` in step, which
+/// show a highest main level or a badge-point count beyond what the game can reach as that bound; so a bound that the
+/// operator raises later lets the true value show.
 class RankValues {
  public:
   static constexpr int kKeys = 10;
@@ -37,25 +40,27 @@ class RankValues {
 
   using Values = std::map<int, std::string>;
 
+  /// A state that an older version kept gets its `RankRows` here, from the values stored.
   explicit RankValues(Database& database);
 
   /// Checks every value before it stores any: a number key takes only a whole number, and no text is long. Throws a
   /// `Refusal`.
   void Update(const std::string& device, const Values& values) const;
+  /// Orders the rank lists anew when a bound has changed: the highest main level that the operator offers, or the
+  /// badge points of the game's content.
+  void Bound() const;
 
   /// A device's values. A highest main level or a badge-point count beyond what the game can reach reads as that bound.
   [[nodiscard]] Values Of(const std::string& device) const;
-  /// Every device that has sent a value, with its values, bounded as by `Of`.
-  [[nodiscard]] std::map<std::string, Values> All() const;
-  /// The devices whose Facebook id is one of `ids`.
-  [[nodiscard]] std::map<std::string, Values> WithFacebookIds(const std::vector<std::string>& ids) const;
 
   /// A value read as a number; 0 when it is absent.
   [[nodiscard]] static std::int64_t Number(const Values& values, UploadRankID key);
   [[nodiscard]] static std::string Text(const Values& values, UploadRankID key);
 
  private:
+  [[nodiscard]] std::int64_t LevelBound() const;
   [[nodiscard]] Values Bounded(Values values) const;
+  [[nodiscard]] static RankRows::Shown ShownBy(const Values& values);
 
   Database& database_;
 };
