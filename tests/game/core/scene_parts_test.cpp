@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/core/common_method.h"
+#include "game/core/game_extensions.h"
 #include "game/core/resources/object_group_manager.h"
 #include "game/core/resources/object_pool.h"
 #include "game/core/resources/object_pool_manager.h"
@@ -217,6 +219,53 @@ TEST_F(SceneParts, NodesKeepTheirPlaceUnderANewParentOrPivot) {
   WidgetUtility::ResetPivot(node, {0, 0});
   EXPECT_NEAR(node.LocalPosition().x, 10 - 50, 0.01);
   EXPECT_NEAR(node.LocalPosition().y, 10 - 25, 0.01);
+}
+
+TEST_F(SceneParts, ChildrenGoWhereTheSiblingValueSays) {
+  const Node parent = Node::Create("Parent");
+  for (const char* name : {"a", "b", "c"}) WidgetUtility::SetCusParent(Node::Create(name), parent);
+  const auto names = [&] {
+    QString text;
+    for (const Node& child : parent.Children()) text += child.Name();
+    return text;
+  };
+  WidgetUtility::SetCusParent(parent.Child(0), parent, WidgetUtility::kLastSibling);
+  EXPECT_EQ(names(), "bca");
+  WidgetUtility::SetCusParent(parent.Child(2), parent, WidgetUtility::kFirstSibling);
+  EXPECT_EQ(names(), "abc");
+  WidgetUtility::SetCusParent(parent.Child(0), parent, 1);
+  EXPECT_EQ(names(), "bac");
+  const Node added = WidgetUtility::AddChild(parent);
+  EXPECT_EQ(added.Parent(), parent);
+  WidgetUtility::ClearChild(parent);
+  WidgetUtility::ClearChild(Node());
+  EXPECT_EQ(parent.ChildCount(), 0);
+}
+
+TEST_F(SceneParts, TheScreenFitFactorFollowsTheWindow) {
+  EXPECT_EQ(WidgetUtility::GetScreenFitFactor(1080, 1920, true), (Vec3{1, 1, 1}));
+  driver.ResizeWindow(540, 1080);
+  EXPECT_FLOAT_EQ(WidgetUtility::GetScreenFitFactor(1080, 1920, true).y, 1.125F);
+  EXPECT_FLOAT_EQ(WidgetUtility::GetScreenFitFactor(1080, 1920, false).x, 1 / 1.125F);
+  EXPECT_TRUE(CommonMethod::DeviceHigherThan16_9());
+}
+
+TEST(GameExtensions, ShufflesTheSameWayForTheSameSeedAndCountsTimes) {
+  std::vector<int> first{1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<int> second = first;
+  GameExtensions::Shuffle(first, 42U);
+  GameExtensions::Shuffle(second, 42U);
+  EXPECT_EQ(first, second);
+  EXPECT_THAT(first, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  std::vector<int> one{9};
+  std::vector<int> none;
+  GameExtensions::Shuffle(one, 1U);
+  GameExtensions::Shuffle(none);
+  EXPECT_EQ(one, std::vector<int>{9});
+
+  int calls = 0;
+  for (const int count : {0, -3, 2}) GameExtensions::Times(count, [&] { ++calls; });
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
