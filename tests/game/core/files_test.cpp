@@ -90,6 +90,32 @@ TEST_F(FilesTest, Digests) {
   EXPECT_EQ(MD5Utility::GetStringMD5("a"), "0cc175b9c0f1b6a831c399e269772661");
   EXPECT_EQ(MD5Tool::GetMD5("a"), "cc175b9c0f1b6a831c399e269772661");
   EXPECT_EQ(MD5Tool::ToHash("a"), static_cast<int>(0x2565B14E));
+  EXPECT_EQ(MD5Tool::GetStringToHash("a"), MD5Tool::ToHash("a"));
+  EXPECT_EQ(FileUtils::GetFileMD5(At("empty")), MD5Tool::GetMD5(""));
+  EXPECT_EQ(FileUtils::GetFileMD5(At("missing")), "");
+  EXPECT_EQ(MD5Tool::GetObjectMD5(QVariant(7)), MD5Tool::GetObjectMD5(QVariant(7)));
+  EXPECT_NE(MD5Tool::GetObjectMD5(QVariant(7)), MD5Tool::GetObjectMD5(QVariant(8)));
+  EXPECT_EQ(MD5Tool::GetObjectMD5(QVariant()), "");
+}
+
+TEST_F(FilesTest, CopiesMovesAndEmptiesFolderTrees) {
+  FileTool::CreatFilePath(At("tree/inner/file.txt"));
+  FileUtils::CreateFile(At("tree/top.txt"), "top");
+  FileUtils::CreateFile(At("tree/inner/file.txt"), "inner");
+  FileTool::CopyDirectory(At("tree"), At("copy"));
+  EXPECT_EQ(Read("copy/inner/file.txt"), "inner");
+  EXPECT_THROW(FileTool::CopyDirectory(At("tree"), At("copy")), std::runtime_error);  // the files are there
+  EXPECT_NO_THROW(FileTool::SafeCopyDirectory(At("tree"), At("copy")));
+
+  FileTool::ChangeFileName(At("copy/top.txt"), At("copy/moved.txt"));
+  FileTool::ChangeFileName(At("copy/none.txt"), At("copy/other.txt"));
+  EXPECT_EQ(Read("copy/moved.txt"), "top");
+  EXPECT_FALSE(QFile::exists(At("copy/other.txt")));
+
+  FileTool::SafeDeleteDirectory(At("copy"));
+  EXPECT_TRUE(QDir(At("copy")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+  EXPECT_EQ(FileTool::GetFileNameByPath("a/b/c.txt"), "c.txt");
+  EXPECT_EQ(FileTool::GetFileNameBySring("a/b/c.txt"), "c.txt");
 }
 
 TEST_F(FilesTest, TellsEncodingsApart) {

@@ -5,6 +5,7 @@
 #include <QTextStream>
 
 #include "engine/base/atomic_file.h"
+#include "game/core/files/md5_tool.h"
 #include "game/core/files/path_utils.h"
 #include "game/core/log.h"
 
@@ -80,5 +81,7 @@ std::optional<QByteArray> FileUtils::LoadByteFileByPath(const QString& path) {
   }
   return file.readAll();
 }
+
+QString FileUtils::GetFileMD5(const QString& path) { return MD5Tool::GetFileMD5(path); }
 
 }  // namespace zg

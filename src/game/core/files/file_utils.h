@@ -27,6 +27,9 @@ class FileUtils {
   static QString LoadTextFileByPath(const QString& path);
   static std::optional<QStringList> LoadTextFileLineByPath(const QString& path);
   static std::optional<QByteArray> LoadByteFileByPath(const QString& path);
+
+  /// The short digest of MD5Utils; empty when there is no such file.
+  static QString GetFileMD5(const QString& path);
 };
 
 }  // namespace zg
