@@ -63,7 +63,8 @@ TEST_F(TextAdapter, WithoutATextIdTheLabelKeepsItsTextAndAMissingIdShowsNothing)
   EXPECT_EQ(LocalLanguage::Item(999999999), "");
   label.SetText(999999999);
   EXPECT_EQ(label.Text(), "");
-  EXPECT_THAT(game.TakeFaults(), testing::IsEmpty());
+  EXPECT_THAT(game.TakeFaults(),
+              testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(QString("There is no text 999999999."))));
 }
 
 }  // namespace
