@@ -11,6 +11,7 @@
 
 #include "engine/base/random.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/widgets.h"
 
 namespace zg {
 
@@ -18,6 +19,20 @@ namespace zg {
 /// exist for the callers' sake and change nothing.
 class GameExtensions {
  public:
+  /// The handler gets the new value; a handler that is none makes the listener do nothing. It ends with the toggle.
+  static void AddListener(const Toggle& toggle, std::function<void(bool)> handler) {
+    if (toggle)
+      toggle.OnChanged(toggle, [handler = std::move(handler)](bool on) {
+        if (handler) handler(on);
+      });
+  }
+  static void AddListener(const Button& button, std::function<void()> handler) {
+    if (button)
+      button.OnClick(button, [handler = std::move(handler)] {
+        if (handler) handler();
+      });
+  }
+
   // World position, in world units.
   static void SetX(const Node& node, float x) {
     if (node) node.SetPosition({x, node.Position().y});

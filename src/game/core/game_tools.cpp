@@ -1,5 +1,6 @@
 #include "game/core/game_tools.h"
 
+#include <QNetworkInterface>
 #include <algorithm>
 
 #include "engine/base/environment.h"
@@ -26,6 +27,14 @@ QString GameTools::dic2json(const std::vector<std::pair<QString, QString>>& pair
   Json object = Json::object();
   for (const auto& [key, value] : pairs) object[key.toStdString()] = value;
   return DumpJson(object);
+}
+
+QString GameTools::GetMacAddress() {
+  for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
+    const QString address = face.hardwareAddress();
+    if (face.name() == "en0" || !address.isEmpty()) return address;
+  }
+  return {};
 }
 
 }  // namespace zg

@@ -250,6 +250,22 @@ TEST_F(SceneParts, TheScreenFitFactorFollowsTheWindow) {
   EXPECT_TRUE(CommonMethod::DeviceHigherThan16_9());
 }
 
+TEST_F(SceneParts, ListenersHearTapsAndANoneHandlerDoesNothing) {
+  const Toggle toggle(ResourcesManager::Instantiate("kit/Toggle", Scene::Root()));
+  const Button button(ResourcesManager::Instantiate("kit/Button", Scene::Root()));
+  button.SetLocalPosition({0, -400});
+  std::vector<bool> values;
+  int clicks = 0;
+  GameExtensions::AddListener(toggle, [&](bool on) { values.push_back(on); });
+  GameExtensions::AddListener(toggle, std::function<void(bool)>());
+  GameExtensions::AddListener(button, [&] { ++clicks; });
+  GameExtensions::AddListener(button, std::function<void()>());
+  driver.Tap(toggle);
+  driver.Tap(button);
+  EXPECT_EQ(values, std::vector<bool>{toggle.IsOn()});  // once, with the new value
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(GameExtensions, ShufflesTheSameWayForTheSameSeedAndCountsTimes) {
   std::vector<int> first{1, 2, 3, 4, 5, 6, 7, 8};
   std::vector<int> second = first;
