@@ -128,6 +128,10 @@ TEST_F(FilesTest, TellsEncodingsApart) {
   EXPECT_EQ(FileTool::GetEncodingType(At("wide")), QStringConverter::Utf16LE);
   FileTool::ConvertFileEncoding(At("wide"), {}, QStringConverter::Utf8);
   EXPECT_EQ(Read("wide"), "Grüße");
+  // The byte-order mark decides, whatever letter follows it.
+  FileUtils::CreateTextFile(At("omega"), "Ωmega");
+  FileTool::ConvertFileEncoding(At("omega"), {}, QStringConverter::Utf16BE);
+  EXPECT_EQ(FileTool::GetEncodingType(At("omega")), QStringConverter::Utf16BE);
 
   // A sequence cut short at the end is read in the default encoding, not thrown at the caller.
   FileUtils::CreateFile(At("cut"), "Gr\xC3");
@@ -141,6 +145,11 @@ TEST_F(FilesTest, UnzipReplacesExistingFiles) {
   EXPECT_TRUE(ZipUtil::Unzip(MakeZip({"a", "sub/b..c"}), At("out")));
   EXPECT_EQ(Read("out/a"), "content of a");
   EXPECT_EQ(Read("out/sub/b..c"), "content of sub/b..c");
+
+  FileUtils::UnzipToDirectory(MakeZip({"c"}), At("out/deeper"), {});
+  EXPECT_EQ(Read("out/deeper/c"), "content of c");
+  FileUtils::CreateFile(At("broken.zip"), "no archive");
+  EXPECT_THROW(FileUtils::UnzipToDirectory(At("broken.zip"), At("out"), {}), std::runtime_error);
 }
 
 TEST_F(FilesTest, UnzipWritesNothingOfAHostileOrDamagedArchive) {
