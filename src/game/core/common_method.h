@@ -15,6 +15,7 @@
 #include "engine/base/text.h"
 #include "game/core/composite_format.h"
 #include "game/core/level_mode.h"
+#include "game/core/resources/resources_manager.h"
 #include "game/core/timer.h"
 
 namespace zg {
@@ -121,6 +122,13 @@ class CommonMethod {
   /// `Init`. Until then no id is a frame, an icon or a chip of one.
   static void SetHeadFrameRows(std::function<std::span<const HeadFrameConfig>()> rows);
   static void SetHeadIconRows(std::function<std::span<const HeadIconConfig>()> rows);
+
+  /// The component `T` of a new instance that is not kept in the template cache; null, logged, when the template or
+  /// the component is missing.
+  template <class T>
+  static T* CreateTemplate(const QString& path, const Node& parent) {
+    return ResourcesManager::CreateTemplate<T>(path, parent);
+  }
 
   // Pictures; an empty sprite when there is none.
   static Sprite LoadHeadFrame(int frameId);

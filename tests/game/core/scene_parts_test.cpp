@@ -201,7 +201,7 @@ TEST_F(SceneParts, ADelayedInstanceNeedsItsParentStillThere) {
 TEST_F(SceneParts, ATemplateWithoutTheWantedComponentLeavesNothingBehind) {
   const Node parent = Node::Create("Parent");
   EXPECT_EQ(ResourcesManager::CreateTemplate<Clock>(kTemplate, parent), nullptr);
-  EXPECT_EQ(ResourcesManager::CreateTemplate<Clock>("kit/NoSuchTemplate", parent), nullptr);
+  EXPECT_EQ(CommonMethod::CreateTemplate<Clock>("kit/NoSuchTemplate", parent), nullptr);
   EXPECT_EQ(parent.ChildCount(), 0);
   EXPECT_TRUE(driver.Errors().join("\n").contains("kit/Logo has no "));
 }
