@@ -1,11 +1,11 @@
 #include "game/core/game_tools.h"
 
-#include <QNetworkInterface>
 #include <algorithm>
 
 #include "engine/base/environment.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
+#include "engine/net/hardware_address.h"
 #include "game/core/common_method.h"
 #include "game/core/timer.h"
 
@@ -29,12 +29,6 @@ QString GameTools::dic2json(const std::vector<std::pair<QString, QString>>& pair
   return DumpJson(object);
 }
 
-QString GameTools::GetMacAddress() {
-  for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
-    const QString address = face.hardwareAddress();
-    if (face.name() == "en0" || !address.isEmpty()) return address;
-  }
-  return {};
-}
+QString GameTools::GetMacAddress() { return HardwareAddress("en0"); }
 
 }  // namespace zg
