@@ -4,6 +4,11 @@ import Zeil
 // One line of text, given as `text` or as `textId`. With a width of its own it shrinks to fit.
 Text {
     property int textId: 0
+    // Kept by the code that sets the text of a text id: the looked-up text, its parameters, and whether the label
+    // shows it again each time it is shown.
+    property string nativeString: ""
+    property var textParams: []
+    property bool refreshOnShow: false
     property int size: Style.text
 
     text: textId ? Texts.item(textId) : ""

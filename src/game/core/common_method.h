@@ -13,7 +13,9 @@
 #include "engine/base/random.h"
 #include "engine/base/task.h"
 #include "engine/base/text.h"
+#include "game/core/composite_format.h"
 #include "game/core/level_mode.h"
+#include "game/core/resources/resources_manager.h"
 #include "game/core/timer.h"
 
 namespace zg {
@@ -64,6 +66,11 @@ class CommonMethod {
   static QString DateTimeToString(const QDateTime& date, const QString& format) { return date.toString(format); }
   static QString DateTimeToShortString(const QDateTime& date) { return date.toString(DATETIME_SHORT_FORMAT); }
   static QString GetMonthName(int month);
+  /// Composite formatting: "{0}", "{1,4}", "{{". Throws std::invalid_argument for a placeholder without a value.
+  template <class... Values>
+  static QString GetText(const QString& format, const Values&... values) {
+    return FormatComposite(format, {ToText(values)...});
+  }
   static QString ClearHtmlSymbols(QString html);
 
   // Numbers and lists.
@@ -116,6 +123,13 @@ class CommonMethod {
   static void SetHeadFrameRows(std::function<std::span<const HeadFrameConfig>()> rows);
   static void SetHeadIconRows(std::function<std::span<const HeadIconConfig>()> rows);
 
+  /// The component `T` of a new instance that is not kept in the template cache; null, logged, when the template or
+  /// the component is missing.
+  template <class T>
+  static T* CreateTemplate(const QString& path, const Node& parent) {
+    return ResourcesManager::CreateTemplate<T>(path, parent);
+  }
+
   // Pictures; an empty sprite when there is none.
   static Sprite LoadHeadFrame(int frameId);
   static Sprite LoadHeadIcon(int iconId);
@@ -143,6 +157,16 @@ class CommonMethod {
   static TimerHandle DoAfterTime(double delay, std::function<void()> action, Owner owner);
   static bool IsGuiding();
   static void OpenAppStore();
+
+  // The device and its files.
+  /// No device of this edition has a notch to make room for.
+  static bool DeviceLikeIphonex() { return false; }
+  /// Whether the screen is taller than 16:9.
+  static bool DeviceHigherThan16_9();
+  /// The path without the file's extension, with '/' between folders: "a\\b/c.txt" gives "a/b/c".
+  static QString GetFilePathWithoutExtension(const QString& path);
+  /// Deletes what the folder holds and keeps the folder. The first failure is logged and ends it.
+  static void DelectDir(const QString& folder);
 };
 
 }  // namespace zg

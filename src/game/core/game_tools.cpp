@@ -5,6 +5,7 @@
 #include "engine/base/environment.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
+#include "engine/net/hardware_address.h"
 #include "game/core/common_method.h"
 #include "game/core/timer.h"
 
@@ -27,5 +28,7 @@ QString GameTools::dic2json(const std::vector<std::pair<QString, QString>>& pair
   for (const auto& [key, value] : pairs) object[key.toStdString()] = value;
   return DumpJson(object);
 }
+
+QString GameTools::GetMacAddress() { return HardwareAddress("en0"); }
 
 }  // namespace zg

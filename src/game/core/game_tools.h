@@ -20,6 +20,9 @@ class GameTools {
 
   /// The pairs, in their order, as a JSON object of texts.
   static QString dic2json(const std::vector<std::pair<QString, QString>>& pairs);
+
+  /// The hardware address of the interface "en0", or else the first one that has an address; empty when none has.
+  static QString GetMacAddress();
 };
 
 }  // namespace zg

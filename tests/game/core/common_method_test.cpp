@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "game/core/game_manager.h"
 #include "game/core/game_tools.h"
 #include "game/data/player/prop_local_data.h"
@@ -18,6 +22,34 @@ TEST(CommonMethod, BadNumbersReadAsZero) {
   EXPECT_EQ(CommonMethod::TryParseLong("99999999999"), 99999999999);
   EXPECT_EQ(CommonMethod::TryParseDouble("2.5"), 2.5);
   EXPECT_EQ(CommonMethod::TryParseDouble("nan"), 0);
+}
+
+TEST(CommonMethod, WritesPairsInTheOrderOfTheInvariantCulture) {
+  const std::map<QString, QString> pairs{{"b", "2"}, {"B", "3"}, {"a", "1"}, {"", "x"}, {"c", ""}, {"Z", "4"}};
+  EXPECT_EQ(CommonMethod::ParseToString(pairs), "{a:1,b:2,B:3,Z:4}");
+}
+
+TEST(CommonMethod, CutsTheExtensionOffAPath) {
+  const struct {
+    const char* path;
+    const char* cut;
+  } kCases[] = {{"a\\b/c.txt", "a/b/c"}, {"c.txt", "c"}, {"a/b.c.txt", "a/b.c"}, {"a.b/c", "a.b/c"}};
+  for (const auto& each : kCases)
+    EXPECT_EQ(CommonMethod::GetFilePathWithoutExtension(each.path), each.cut) << each.path;
+  EXPECT_EQ(CommonMethod::GetText("{0}/{1} {{x}}", 3, "10"), "3/10 {x}");
+  EXPECT_THROW(CommonMethod::GetText("{1}", 3), std::invalid_argument);
+}
+
+TEST(CommonMethod, EmptiesAFolderAndKeepsIt) {
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("inner/deeper"));
+  for (const char* name : {"file.txt", "inner/deeper/more.txt"}) {
+    QFile file(root.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  CommonMethod::DelectDir(root.path());
+  EXPECT_TRUE(QDir(root.path()).exists());
+  EXPECT_TRUE(QDir(root.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST(CommonMethod, ReadsPropLists) {

@@ -90,6 +90,32 @@ TEST_F(FilesTest, Digests) {
   EXPECT_EQ(MD5Utility::GetStringMD5("a"), "0cc175b9c0f1b6a831c399e269772661");
   EXPECT_EQ(MD5Tool::GetMD5("a"), "cc175b9c0f1b6a831c399e269772661");
   EXPECT_EQ(MD5Tool::ToHash("a"), static_cast<int>(0x2565B14E));
+  EXPECT_EQ(MD5Tool::GetStringToHash("a"), MD5Tool::ToHash("a"));
+  EXPECT_EQ(FileUtils::GetFileMD5(At("empty")), MD5Tool::GetMD5(""));
+  EXPECT_EQ(FileUtils::GetFileMD5(At("missing")), "");
+  EXPECT_EQ(MD5Tool::GetObjectMD5(QVariant(7)), MD5Tool::GetObjectMD5(QVariant(7)));
+  EXPECT_NE(MD5Tool::GetObjectMD5(QVariant(7)), MD5Tool::GetObjectMD5(QVariant(8)));
+  EXPECT_EQ(MD5Tool::GetObjectMD5(QVariant()), "");
+}
+
+TEST_F(FilesTest, CopiesMovesAndEmptiesFolderTrees) {
+  FileTool::CreatFilePath(At("tree/inner/file.txt"));
+  FileUtils::CreateFile(At("tree/top.txt"), "top");
+  FileUtils::CreateFile(At("tree/inner/file.txt"), "inner");
+  FileTool::CopyDirectory(At("tree"), At("copy"));
+  EXPECT_EQ(Read("copy/inner/file.txt"), "inner");
+  EXPECT_THROW(FileTool::CopyDirectory(At("tree"), At("copy")), std::runtime_error);  // the files are there
+  EXPECT_NO_THROW(FileTool::SafeCopyDirectory(At("tree"), At("copy")));
+
+  FileTool::ChangeFileName(At("copy/top.txt"), At("copy/moved.txt"));
+  FileTool::ChangeFileName(At("copy/none.txt"), At("copy/other.txt"));
+  EXPECT_EQ(Read("copy/moved.txt"), "top");
+  EXPECT_FALSE(QFile::exists(At("copy/other.txt")));
+
+  FileTool::SafeDeleteDirectory(At("copy"));
+  EXPECT_TRUE(QDir(At("copy")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+  EXPECT_EQ(FileTool::GetFileNameByPath("a/b/c.txt"), "c.txt");
+  EXPECT_EQ(FileTool::GetFileNameBySring("a/b/c.txt"), "c.txt");
 }
 
 TEST_F(FilesTest, TellsEncodingsApart) {
@@ -102,6 +128,10 @@ TEST_F(FilesTest, TellsEncodingsApart) {
   EXPECT_EQ(FileTool::GetEncodingType(At("wide")), QStringConverter::Utf16LE);
   FileTool::ConvertFileEncoding(At("wide"), {}, QStringConverter::Utf8);
   EXPECT_EQ(Read("wide"), "Grüße");
+  // The byte-order mark decides, whatever letter follows it.
+  FileUtils::CreateTextFile(At("omega"), "Ωmega");
+  FileTool::ConvertFileEncoding(At("omega"), {}, QStringConverter::Utf16BE);
+  EXPECT_EQ(FileTool::GetEncodingType(At("omega")), QStringConverter::Utf16BE);
 
   // A sequence cut short at the end is read in the default encoding, not thrown at the caller.
   FileUtils::CreateFile(At("cut"), "Gr\xC3");
@@ -115,6 +145,11 @@ TEST_F(FilesTest, UnzipReplacesExistingFiles) {
   EXPECT_TRUE(ZipUtil::Unzip(MakeZip({"a", "sub/b..c"}), At("out")));
   EXPECT_EQ(Read("out/a"), "content of a");
   EXPECT_EQ(Read("out/sub/b..c"), "content of sub/b..c");
+
+  FileUtils::UnzipToDirectory(MakeZip({"c"}), At("out/deeper"), {});
+  EXPECT_EQ(Read("out/deeper/c"), "content of c");
+  FileUtils::CreateFile(At("broken.zip"), "no archive");
+  EXPECT_THROW(FileUtils::UnzipToDirectory(At("broken.zip"), At("out"), {}), std::runtime_error);
 }
 
 TEST_F(FilesTest, UnzipWritesNothingOfAHostileOrDamagedArchive) {

@@ -64,8 +64,23 @@ TEST_F(LoomUtilTest, TasksTellHowTheirActionEnded) {
 
   EXPECT_THROW(LoomUtil::RunTask({}).get(), std::future_error);
   EXPECT_THROW(LoomUtil::RunTask(Fail).get(), std::runtime_error);
+  EXPECT_THROW(LoomUtil::RunTask([] { throw 7; }).get(), int);
+  EXPECT_EQ(LoomUtil::NumThreads(), 0);
   EXPECT_THROW(LoomUtil::RunUITask(Fail).get(), std::runtime_error);
   EXPECT_EQ(stage.TakeFaults().size(), 1);
+  stage.Step();
+  EXPECT_THAT(stage.Errors(), testing::IsSupersetOf({"on purpose", "unknown exception"}));
+}
+
+TEST_F(LoomUtilTest, ANewDispatcherTakesOverWhenTheOldOneHasGone) {
+  LoomUtil* first = &LoomUtil::Current();
+  EXPECT_EQ(first->Name(), "VLLoom");
+  LoomUtil::QueueOnMainThread(Note('a'), 0.01);
+  delete first;
+  LoomUtil::QueueOnMainThread(Note('b'), 0.01);
+  StageDriver::TheStage().Tick(0.02);
+  EXPECT_EQ(ran, "b");
+  EXPECT_NE(&LoomUtil::Current(), nullptr);
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ TEST(NativeBridge, FactsThatCouldNotBeReadAreReadAtTheNextStart) {
   EXPECT_EQ(DataManager::Instance().GetString("ScreenSize"), "1920x1080");
 }
 
+TEST(NativeBridge, WritesAParameterMapAsJson) {
+  EXPECT_EQ(NativeBridge::ConvertParameters({{"a", "x\"y"}}), "{\n\"a\":\"x\\\"y\"}\n");
+  EXPECT_EQ(NativeBridge::ConvertParameters({{"a", "é\t"}, {"b", "\\"}}), "{\n\"a\":\"\\u00e9\\t\",\"b\":\"\\\\\"}\n");
+  EXPECT_EQ(NativeBridge::ConvertParameters({}), "{\n}\n");
+}
+
 TEST(NativeBridge, HandsNotificationsAndEventsToTheHost) {
   const GameDriver game;
   NativeBridge::SendNotification(10.9, 1, "Titel", "Text", NotifyID::Answer);

@@ -38,5 +38,20 @@ TEST(SmartQueue, InsertsAnywhereButNeverBeyondItsCapacity) {
   EXPECT_THROW(queue.Dequeue(), std::out_of_range);
 }
 
+TEST(SmartQueue, ItsCursorsRunBothWaysOverWhatItHolds) {
+  SmartQueue<char> queue(3);
+  for (const char letter : {'b', 'c'}) queue.Enqueue(letter);
+  queue.Push('a');
+  const auto read = [](IUserDefEnumerator<char>& cursor) {
+    std::string letters;
+    while (cursor.MoveNext()) letters += cursor.Current();
+    return letters;
+  };
+  EXPECT_EQ(read(*queue.GetAscendingEnumerator()), "abc");
+  EXPECT_EQ(read(*queue.GetDecendingEnumerator()), "cba");
+  queue.Clear();
+  EXPECT_EQ(read(*queue.GetDecendingEnumerator()), "");
+}
+
 }  // namespace
 }  // namespace zg

@@ -35,7 +35,9 @@ Vec2 Rotated(Vec2 point, float radians) {
           point.x * std::sin(radians) + point.y * std::cos(radians)};
 }
 
-void Release(const Node& tile) { ResourcesManager::Instance().UnloadCellTemplate(tile); }
+void Release(const Node& tile) {
+  if (tile) ResourcesManager::Instance().UnloadCellTemplate(tile);
+}
 
 }  // namespace
 

@@ -54,7 +54,7 @@ enum class AudioName {
 };
 Q_ENUM_NS(AudioName)
 
-enum class MusicName { main_bgm, game_bgm };
+enum class MusicName { main_bgm, game_bgm, Max };
 Q_ENUM_NS(MusicName)
 // NOLINTEND(readability-identifier-naming)
 

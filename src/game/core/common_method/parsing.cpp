@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/common_method.h"
@@ -51,8 +52,14 @@ QStringList CommonMethod::TryParseListString(const QString& text, QChar separato
 }
 
 QString CommonMethod::ParseToString(const std::map<QString, QString>& pairs) {
+  // Ordered as the invariant culture orders texts: letters before case, and a small letter before its capital.
+  std::vector<std::pair<QString, QString>> sorted(pairs.begin(), pairs.end());
+  std::ranges::stable_sort(sorted, [](const auto& left, const auto& right) {
+    const int folded = QString::compare(left.first, right.first, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : right.first < left.first;
+  });
   QStringList texts;
-  for (const auto& [key, value] : pairs) {
+  for (const auto& [key, value] : sorted) {
     if (!key.isEmpty() && !value.isEmpty()) texts << key + ':' + value;
   }
   return '{' + texts.join(',') + '}';

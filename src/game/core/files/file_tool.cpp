@@ -1,6 +1,8 @@
 #include "game/core/files/file_tool.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <bit>
 #include <stdexcept>
 
@@ -26,9 +28,14 @@ bool IsWholeUtf8(const QByteArray& bytes) {
   }
 }
 
+/// By the byte-order mark when the text is no UTF-8. The mark alone decides, whatever the first letter: a UTF-16
+/// text read in the default encoding would be garbled by a conversion.
 QStringConverter::Encoding EncodingOf(const QByteArray& bytes) {
   if (IsWholeUtf8(bytes)) return QStringConverter::Utf8;
-  return QStringConverter::encodingForData(bytes).value_or(QStringConverter::System);
+  if (bytes.startsWith("\xFE\xFF")) return QStringConverter::Utf16BE;
+  if (bytes.startsWith("\xFF\xFE")) return QStringConverter::Utf16LE;
+  if (bytes.startsWith(QByteArrayView("\xEF\xBB\xBF", 3))) return QStringConverter::Utf8;
+  return QStringConverter::System;
 }
 
 bool HasExtension(const QString& name, const QStringList& extensions) {
@@ -84,6 +91,58 @@ bool FileTool::IsUTF8Bytes(const QByteArray& bytes) {
   }
   if (continuations > 0) throw std::runtime_error("非预期的byte格式");
   return true;
+}
+
+void FileTool::CreatFilePath(const QString& filePath) { CreatPath(QFileInfo(filePath).path()); }
+
+void FileTool::CreatPath(const QString& folder) {
+  if (!folder.isEmpty() && !QDir().mkpath(folder)) throw std::runtime_error("Cannot create " + folder.toStdString());
+}
+
+void FileTool::SafeDeleteDirectory(const QString& folder) {
+  if (folder.isEmpty()) return;  // QDir would take the working folder.
+  const QDir dir(folder);
+  for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    SafeDeleteDirectory(sub.filePath());
+    dir.rmdir(sub.fileName());
+  }
+  for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+    QFile::remove(file.filePath());
+}
+
+namespace {
+
+void CopyTree(const QString& source, const QString& destination, bool ignoreFailures) {
+  FileTool::CreatPath(destination);
+  const QDir from(source);
+  if (!from.exists()) throw std::runtime_error("No folder " + source.toStdString());
+  for (const QFileInfo& file : from.entryInfoList(QDir::Files | QDir::Hidden)) {
+    const QString target = QDir(destination).filePath(file.fileName());
+    if (!QFile::copy(file.filePath(), target) && !ignoreFailures) {
+      throw std::runtime_error("Cannot copy " + file.filePath().toStdString() + " to " + target.toStdString());
+    }
+  }
+  for (const QFileInfo& sub : from.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    CopyTree(sub.filePath(), QDir(destination).filePath(sub.fileName()), ignoreFailures);
+  }
+}
+
+}  // namespace
+
+void FileTool::CopyDirectory(const QString& source, const QString& destination) {
+  CopyTree(source, destination, false);
+}
+
+void FileTool::SafeCopyDirectory(const QString& source, const QString& destination) {
+  CopyTree(source, destination, true);
+}
+
+QString FileTool::GetFileNameByPath(const QString& path) { return QFileInfo(path).fileName(); }
+
+void FileTool::ChangeFileName(const QString& path, const QString& newPath) {
+  if (QFile::exists(path) && !QFile::rename(path, newPath)) {
+    throw std::runtime_error("Cannot move " + path.toStdString() + " to " + newPath.toStdString());
+  }
 }
 
 QStringConverter::Encoding FileTool::GetEncodingType(const QString& path) { return EncodingOf(ReadOrThrow(path)); }

@@ -14,6 +14,24 @@ class FileTool {
 
   /// Empties the folder as far as it can, and keeps it. False when something is left.
   static bool DeleteDirectory(const QString& folder);
+  /// The same from the bottom up, and silent about what is left.
+  static void SafeDeleteDirectory(const QString& folder);
+
+  // These throw std::runtime_error when a folder cannot be made or a file copied or moved.
+  /// Makes the folder of the file, when it is missing.
+  static void CreatFilePath(const QString& filePath);
+  static void CreatPath(const QString& folder);
+  /// Every file and subfolder of `source`, into `destination`; a file that is there already is a failure.
+  static void CopyDirectory(const QString& source, const QString& destination);
+  /// The same, passing over the files that cannot be copied.
+  static void SafeCopyDirectory(const QString& source, const QString& destination);
+  /// Moves the file, when there is one.
+  static void ChangeFileName(const QString& path, const QString& newPath);
+
+  /// The name with its extension.
+  static QString GetFileNameByPath(const QString& path);
+  /// What follows the last "/".
+  static QString GetFileNameBySring(const QString& path) { return path.section('/', -1); }
 
   /// A folder's files come before those of its subfolders. Extensions have no dot. None takes every file, and an empty
   /// list the files without an extension.

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <stdexcept>
 
 #include "engine/base/atomic_file.h"
+#include "game/core/files/md5_tool.h"
 #include "game/core/files/path_utils.h"
+#include "game/core/files/zip_util.h"
 #include "game/core/log.h"
 
 namespace zg {
@@ -80,5 +83,11 @@ std::optional<QByteArray> FileUtils::LoadByteFileByPath(const QString& path) {
   }
   return file.readAll();
 }
+
+void FileUtils::UnzipToDirectory(const QString& zipFile, const QString& folder, const QString& password) {
+  if (!ZipUtil::Unzip(zipFile, folder, password)) throw std::runtime_error("Cannot unzip " + zipFile.toStdString());
+}
+
+QString FileUtils::GetFileMD5(const QString& path) { return MD5Tool::GetFileMD5(path); }
 
 }  // namespace zg

@@ -27,6 +27,13 @@ class FileUtils {
   static QString LoadTextFileByPath(const QString& path);
   static std::optional<QStringList> LoadTextFileLineByPath(const QString& path);
   static std::optional<QByteArray> LoadByteFileByPath(const QString& path);
+
+  /// Every entry of the archive into `folder`, replacing what is there. Throws std::runtime_error when the archive is
+  /// refused (see ZipUtil), and then nothing has been written.
+  static void UnzipToDirectory(const QString& zipFile, const QString& folder, const QString& password);
+
+  /// The short digest of MD5Utils; empty when there is no such file.
+  static QString GetFileMD5(const QString& path);
 };
 
 }  // namespace zg

@@ -1,8 +1,12 @@
 #include "game/core/files/md5_tool.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
+#include <QFile>
 
+#include "engine/base/engine_log.h"
 #include "game/core/files/md5_utility.h"
+#include "game/core/log.h"
 
 namespace zg {
 namespace {
@@ -17,7 +21,30 @@ QString WithoutLeadingZeros(const QString& hex) {
 
 QString MD5Tool::GetMD5(const QByteArray& bytes) { return WithoutLeadingZeros(MD5Utility::GetBytesMD5(bytes)); }
 
-QString MD5Tool::GetFileMD5(const QString& path) { return WithoutLeadingZeros(MD5Utility::GetFileMD5(path)); }
+QString MD5Tool::GetFileMD5(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return {};
+  if (!file.open(QIODevice::ReadOnly)) {
+    EngineLog::Write(LogLevel::Info, file.errorString());
+    return {};
+  }
+  return GetMD5(file.readAll());
+}
+
+QString MD5Tool::GetObjectMD5(const QVariant& object) {
+  if (!object.isValid()) {
+    Log::Error("obj is Null !");
+    return {};
+  }
+  return GetMD5(ByteTool::Object2Bytes(object));
+}
+
+QByteArray ByteTool::Object2Bytes(const QVariant& object) {
+  QByteArray bytes;
+  QDataStream stream(&bytes, QIODevice::WriteOnly);
+  stream << object;
+  return bytes;
+}
 
 int MD5Tool::GetHashMD5(const QByteArray& bytes) {
   const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);

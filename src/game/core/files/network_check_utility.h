@@ -7,7 +7,9 @@ namespace zg {
 /// Tells whether the device is online.
 class NetworkCheckUtility {
  public:
-  static bool Reachable() { return Http::IsReachable(); }
+  /// 0 when offline; any other value is a way to the network.
+  static int NetworkState() { return Http::IsReachable() ? 1 : 0; }
+  static bool Reachable() { return NetworkState() != 0; }
   static bool NotReachable() { return !Reachable(); }
 };
 

@@ -52,7 +52,7 @@ void TellPlayer(const QString& message) {
 }
 
 // After a failure, as much as had been read, and not complete.
-std::pair<DeviceFacts, bool> ReadAndroidDeviceInfo() {
+std::pair<DeviceFacts, bool> SetAndroidDeviceInfo() {
   DeviceFacts facts;
   const bool complete = TryHost([&facts](AndroidHost& host) {
     const int height = host.GetDeviceHeight();
@@ -104,7 +104,7 @@ void NativeBridge::Init() { GetNativeInfo(); }
 
 void NativeBridge::GetNativeInfo() {
   if (DataManager::Instance().GetBool(kDeviceInfoLoadedKey, false)) return;
-  const auto [facts, complete] = ReadAndroidDeviceInfo();
+  const auto [facts, complete] = SetAndroidDeviceInfo();
   SaveNativeData(facts, complete);
 }
 
@@ -145,6 +145,55 @@ void NativeBridge::SendNotification(double delaySeconds, int id, const QString& 
                            .content = content,
                            .type = kTypeNames.at(static_cast<std::size_t>(type))});
   });
+}
+
+QString NativeBridge::ConvertParameters(const Parameters& parameters) {
+  QString text = "{\n";
+  bool first = true;
+  for (const auto& [key, value] : parameters) {
+    if (!first) text += ',';
+    first = false;
+    SerializeString(text, key);
+    text += ':';
+    SerializeString(text, value);
+  }
+  return text + "}\n";
+}
+
+void NativeBridge::SerializeString(QString& builder, const QString& value) {
+  builder += '"';
+  for (const QChar letter : value) {
+    switch (letter.unicode()) {
+      case '\b':
+        builder += "\\b";
+        break;
+      case '\t':
+        builder += "\\t";
+        break;
+      case '\n':
+        builder += "\\n";
+        break;
+      case '\f':
+        builder += "\\f";
+        break;
+      case '\r':
+        builder += "\\r";
+        break;
+      case '"':
+        builder += "\\\"";
+        break;
+      case '\\':
+        builder += "\\\\";
+        break;
+      default:
+        if (letter.unicode() >= 32 && letter.unicode() <= 126) {
+          builder += letter;
+        } else {
+          builder += "\\u" + QString::number(letter.unicode(), 16).rightJustified(4, '0');
+        }
+    }
+  }
+  builder += '"';
 }
 
 void NativeBridge::SendNotificationReCall(double /*delaySeconds*/, int /*id*/, const QString& /*title*/,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <map>
 
 namespace zg {
@@ -66,10 +67,35 @@ class NativeBridge {
 
   /// What features ask of every platform, and Android has no use or no means for.
   static int GetAuthAdTraceState() { return kTrackingAuthorised; }
+  static QString GetIDFA(bool /*needCache*/ = false) { return {}; }
+  static QString GetIDFACache() { return {}; }
+  static QString GetIDFV() { return {}; }
+  static void SaveIDFA(const QString& /*idfa*/) {}
   static void RequireATTAuthInNativeSetting() {}
   static void CancelNotification(int /*id*/) {}
   static void ShakeSlight() {}
   static void SendNotificationReCall(double delaySeconds, int id, const QString& title, const QString& content);
+  static void SetIOSDeviceInfo() {}
+  static void LogEvent(const QString& /*name*/) {}
+  static void LogEventWithParameters(const QString& /*name*/, const Parameters& /*parameters*/) {}
+  static void LogEvent_fabric(const QString& /*name*/) {}
+  static void LogEventWithParameters_fabric(const QString& /*name*/, const Parameters& /*parameters*/) {}
+  static void LogEventWithParameters_firebase(const QString& /*name*/, const Parameters& /*parameters*/) {}
+  static void LogEventWithParameters_firebase(const QString& /*name*/, const QString& /*json*/) {}
+  static void LogEventWithParameters_wordServer(const QString& /*name*/, const Parameters& /*parameters*/) {}
+  static void LogEventWithParameters_AF(const QString& /*name*/, const Parameters& /*parameters*/) {}
+  static void LogException(const std::exception& /*exception*/) {}
+  static void FbLogPurchase(double /*amount*/, const QString& /*currency*/) {}
+
+  /// The game runs in the phone application on every platform of this edition.
+  static bool IsAndroidPlayer() { return true; }
+  static bool IsIPhonePlayer() { return false; }
+
+  /// The map as JSON: a brace and a line feed, the quoted pairs joined by commas, a brace and a line feed.
+  static QString ConvertParameters(const Parameters& parameters);
+  /// Appends `value` in double quotes, with the control characters, quotes, backslashes and every character beyond
+  /// ASCII escaped.
+  static void SerializeString(QString& builder, const QString& value);
 
  private:
   static void GetNativeInfo();

@@ -1,65 +1,54 @@
 #include "game/core/resources/object_pool.h"
 
-#include <algorithm>
-#include <stdexcept>
-
-#include "engine/base/text.h"
-#include "engine/scene/scene.h"
+#include "game/core/resources/object_pool_manager.h"
 
 namespace zg {
-namespace {
 
-[[noreturn]] void Fail(const QString& message) { throw std::logic_error(message.toStdString()); }
-
-Node PoolsNode() {
-  static const QString kName = "ObjectPoolManager";
-  const Node existing = Scene::Root().Find(kName);
-  return existing ? existing : Node::Create(kName);
+ObjectBase::ObjectBase(const QString& name, Node target)
+    : m_Name(name), m_Target(std::move(target)), m_LastUseTime(QDateTime::currentDateTime()) {
+  if (!m_Target) ThrowPoolError(Format("Target '{0}' is invalid.", name));
 }
 
-}  // namespace
-
-ObjectPool::ObjectPool(QString name, int capacity)
-    : name_(std::move(name)), capacity_(capacity), parking_(PoolsNode()) {}
-
-Node ObjectPool::Spawn(const QString& path) {
-  std::erase_if(entries_, [](const Entry& entry) { return !entry.instance; });
-  const auto idle =
-      std::ranges::find_if(entries_, [&](const Entry& entry) { return !entry.inUse && entry.path == path; });
-  if (idle != entries_.end()) {
-    idle->inUse = true;
-    Node instance = idle->instance;  // Showing it runs hooks, which may use the pool.
-    instance.SetActive(true);
-    return instance;
-  }
-
-  Node instance = Scene::Instantiate(path, parking_);
-  if (!instance) Fail(Format("Target '{0}' is invalid.", path));
-  entries_.push_back({path, instance});
-  instance.SetActive(true);
-  Trim();
-  return instance;
-}
-
-void ObjectPool::Unspawn(const Node& instance) {
-  if (!instance) return;
-  const auto entry = std::ranges::find(entries_, instance, &Entry::instance);
-  if (entry == entries_.end()) Fail(Format("Can not find target in object pool '{0}'.", name_));
-  if (!entry->inUse) Fail("Spawn count is less than 0.");
-  entry->inUse = false;
+void TemplateInstanceObject::OnUnspawn() {
+  const Node& instance = Target();
   instance.SetActive(false);
-  if (parking_) instance.SetParent(parking_);
-  Trim();
+  // While the scene goes away there is no pool manager to park under, and none is made anew.
+  if (ObjectPoolManager* manager = ObjectPoolManager::Existing()) instance.SetParent(manager->node());
 }
 
-void ObjectPool::Trim() {
-  while (Count() > capacity_) {
-    const auto idle =
-        std::ranges::find_if(entries_, [](const Entry& entry) { return !entry.inUse || !entry.instance; });
-    if (idle == entries_.end()) return;
-    idle->instance.Destroy();
-    entries_.erase(idle);
-  }
+void TemplateInstanceObject::Release(bool /*isShutdown*/) {
+  if (Target()) Target().Destroy();
+}
+
+bool ObjectPoolManager::HasObjectPool(const QString& name) const {
+  if (name.isEmpty()) ThrowPoolError("Full name is invalid.");
+  return m_ObjectPools.contains(name);
+}
+
+ObjectPoolBase* ObjectPoolManager::GetObjectPool(const QString& name) const {
+  const auto pool = m_ObjectPools.find(name);
+  return pool == m_ObjectPools.end() ? nullptr : pool->second.get();
+}
+
+bool ObjectPoolManager::DestroyObjectPool(const QString& name) {
+  const auto pool = m_ObjectPools.find(name);
+  if (pool == m_ObjectPools.end()) return false;
+  const std::shared_ptr<ObjectPoolBase> gone = pool->second;
+  m_ObjectPools.erase(pool);
+  gone->Shutdown();
+  return true;
+}
+
+void ObjectPoolManager::Release() {
+  for (const auto& [name, pool] : m_ObjectPools) pool->Release();
+}
+
+void ObjectPoolManager::ReleaseAllUnused() {
+  for (const auto& [name, pool] : m_ObjectPools) pool->ReleaseAllUnused();
+}
+
+void ObjectPoolManager::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  for (const auto& [name, pool] : m_ObjectPools) pool->Advance(elapseSeconds, realElapseSeconds);
 }
 
 }  // namespace zg

@@ -1,11 +1,7 @@
 #include "game/core/util/loom_util.h"
 
 #include <QThreadPool>
-#include <atomic>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <algorithm>
 
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
@@ -14,78 +10,6 @@ namespace zg {
 namespace {
 
 using Action = LoomUtil::Action;
-
-/// The queues and their frame step. No action runs while the lock is held.
-class Dispatcher : public Mortal {
- public:
-  void Start() {
-    std::thread::id none;
-    if (!mainThread_.compare_exchange_strong(none, std::this_thread::get_id())) return;
-    now_ = Time::Game();
-    StartTask(this, Run());
-  }
-
-  [[nodiscard]] bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
-
-  [[nodiscard]] bool HasWaiting() {
-    const std::scoped_lock lock(mutex_);
-    return !actions_.empty();
-  }
-
-  void Post(Action action) {
-    const std::scoped_lock lock(mutex_);
-    actions_.push_back(std::move(action));
-  }
-
-  void PostDelayed(Action action, double delay) {
-    const double now = IsMainThread() ? Time::Game() : now_.load();
-    const std::scoped_lock lock(mutex_);
-    delayed_.push_back({now + delay, std::move(action)});
-  }
-
-  void AddFrameQueue(Action action) { frameQueue_.push_back(std::move(action)); }
-
- private:
-  struct DelayedQueueItem {
-    double time = 0;
-    Action action;
-  };
-
-  Task Run() {
-    while (true) {
-      co_await NextFrame();
-      now_ = Time::Game();
-      CollectDue();
-      for (const Action& action : due_) Guarded(action);
-      due_.clear();
-    }
-  }
-
-  void CollectDue() {
-    const std::scoped_lock lock(mutex_);
-    due_.swap(actions_);
-    const auto due = std::ranges::stable_partition(delayed_, [this](const auto& item) { return item.time > now_; });
-    for (DelayedQueueItem& item : due) due_.push_back(std::move(item.action));
-    delayed_.erase(due.begin(), due.end());
-    if (frameQueue_.empty()) return;
-    due_.push_back(std::move(frameQueue_.front()));
-    frameQueue_.pop_front();
-  }
-
-  std::atomic<std::thread::id> mainThread_;
-  std::atomic<double> now_ = 0;  ///< The game clock, for the threads that may not read it.
-  std::mutex mutex_;             ///< Guards `actions_` and `delayed_`.
-  std::vector<Action> actions_;
-  std::vector<DelayedQueueItem> delayed_;
-  std::deque<Action> frameQueue_;
-  std::vector<Action> due_;
-};
-
-// Never destroyed: pool threads may still post while the process ends.
-Dispatcher& Current() {
-  static auto* const dispatcher = new Dispatcher;
-  return *dispatcher;
-}
 
 Task Call(Action action) {
   if (action) action();
@@ -102,22 +26,93 @@ Task Complete(Task routine, std::promise<bool> promise) {
   }
 }
 
+QString DescribeCurrentException() {
+  try {
+    throw;
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
 }  // namespace
 
-void LoomUtil::Initialize() { Current().Start(); }
+LoomUtil::LoomUtil() : mainThreadId(std::this_thread::get_id()), now_(Time::Game()) {
+  LoomUtil* none = nullptr;
+  _current.compare_exchange_strong(none, this);
+  StartTask(this, FrameStep());
+}
 
-bool LoomUtil::IsMainThread() {
+LoomUtil::~LoomUtil() {
+  LoomUtil* self = this;
+  _current.compare_exchange_strong(self, nullptr);
+}
+
+LoomUtil& LoomUtil::Current() {
   Initialize();
-  return Current().IsMainThread();
+  return *_current.load();
+}
+
+// Never destroyed by itself: pool threads may still post while the process ends.
+void LoomUtil::Initialize() {
+  if (!_current.load()) new LoomUtil;
+}
+
+bool LoomUtil::IsMainThread() { return std::this_thread::get_id() == Current().mainThreadId; }
+
+bool LoomUtil::HasWaiting() {
+  const std::scoped_lock lock(actionsLock_);
+  return !_actions.empty();
+}
+
+void LoomUtil::Post(Action action) {
+  const std::scoped_lock lock(actionsLock_);
+  _actions.push_back(std::move(action));
+}
+
+void LoomUtil::PostDelayed(Action action, double delay) {
+  const double now = std::this_thread::get_id() == mainThreadId ? Time::Game() : now_.load();
+  const std::scoped_lock lock(delayedLock_);
+  _delayed.push_back({now + delay, std::move(action)});
+}
+
+Task LoomUtil::FrameStep() {
+  while (true) {
+    co_await NextFrame();
+    now_ = Time::Game();
+    _currentActions.clear();
+    {
+      const std::scoped_lock lock(actionsLock_);
+      if (!_actions.empty()) _currentActions.swap(_actions);
+    }
+    for (const Action& action : _currentActions) Guarded(action);
+
+    _currentDelayed.clear();
+    {
+      const std::scoped_lock lock(delayedLock_);
+      const auto due = std::ranges::stable_partition(_delayed, [this](const auto& item) { return item.time > now_; });
+      for (DelayedQueueItem& item : due) _currentDelayed.push_back(std::move(item.action));
+      _delayed.erase(due.begin(), due.end());
+    }
+    // Each is guarded too, so that one that throws loses none of the others that were due.
+    for (const Action& action : _currentDelayed) Guarded(action);
+
+    if (!frameQueue.empty()) {
+      const Action action = std::move(frameQueue.front());
+      frameQueue.pop_front();
+      Guarded(action);
+    }
+  }
 }
 
 void LoomUtil::QueueOnMainThread(Action action, double delay) {
   if (!action) return;
-  Initialize();
+  LoomUtil& current = Current();
   if (delay > 0) {
-    Current().PostDelayed(std::move(action), delay);
-  } else if (Current().HasWaiting()) {
-    Current().Post(std::move(action));
+    current.PostDelayed(std::move(action), delay);
+  } else if (current.HasWaiting()) {
+    current.Post(std::move(action));
   } else {
     RunOnUI(std::move(action));
   }
@@ -132,21 +127,34 @@ void LoomUtil::RunOnUI(Action action) {
   }
 }
 
+void LoomUtil::RunAction(const Action& action, const std::shared_ptr<std::promise<bool>>& taskCompletionSource) {
+  // The count drops before the task completes, so that whoever waits for the task sees it settled.
+  try {
+    action();
+    --numThreads;
+    if (taskCompletionSource) taskCompletionSource->set_value(true);
+  } catch (...) {
+    --numThreads;
+    // The log belongs to the main thread.
+    Current().Post([message = DescribeCurrentException()] { EngineLog::Write(LogLevel::Error, message); });
+    if (taskCompletionSource) taskCompletionSource->set_exception(std::current_exception());
+  }
+}
+
+void LoomUtil::RunAsync(Action action) {
+  Initialize();
+  if (!action) return;
+  ++numThreads;
+  QThreadPool::globalInstance()->start([action = std::move(action)] { RunAction(action, nullptr); });
+}
+
 std::future<bool> LoomUtil::RunTask(Action action) {
   Initialize();
-  const auto promise = std::make_shared<std::promise<bool>>();
+  auto promise = std::make_shared<std::promise<bool>>();
   std::future<bool> result = promise->get_future();
   if (!action) return result;
-  QThreadPool::globalInstance()->start([action = std::move(action), promise] {
-    try {
-      action();
-      promise->set_value(true);
-    } catch (const std::exception& exception) {
-      // The log belongs to the main thread.
-      Current().Post([message = QString(exception.what())] { EngineLog::Write(LogLevel::Error, message); });
-      promise->set_exception(std::current_exception());
-    }
-  });
+  ++numThreads;
+  QThreadPool::globalInstance()->start([action = std::move(action), promise] { RunAction(action, promise); });
   return result;
 }
 
@@ -161,7 +169,7 @@ std::future<bool> LoomUtil::RunUITask(Task routine) {
 
 void LoomUtil::AddFrameQueue(Action action) {
   Initialize();
-  if (action) Current().AddFrameQueue(std::move(action));
+  if (action) frameQueue.push_back(std::move(action));
 }
 
 }  // namespace zg

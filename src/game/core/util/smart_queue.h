@@ -2,12 +2,50 @@
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "game/core/log.h"
 
 namespace zg {
+
+/// A cursor over a queue. Read `Current` only after a `MoveNext` that returned true.
+template <class T>
+class IUserDefEnumerator {
+ public:
+  virtual ~IUserDefEnumerator() = default;
+  [[nodiscard]] virtual const T& Current() const = 0;
+  virtual bool MoveNext() = 0;
+};
+
+/// Front to back, over the items the queue held when the cursor was made.
+template <class T>
+class SmartQueueAsEnumerator : public IUserDefEnumerator<T> {
+ public:
+  SmartQueueAsEnumerator(const std::deque<T>& array, int size) : array_(&array), size_(size) {}
+  [[nodiscard]] const T& Current() const override { return (*array_)[index_]; }
+  bool MoveNext() override { return ++index_ < size_; }
+
+ private:
+  const std::deque<T>* array_;
+  int index_ = -1;
+  int size_;
+};
+
+/// Back to front, the same way.
+template <class T>
+class SmartQueueDeEnumerator : public IUserDefEnumerator<T> {
+ public:
+  SmartQueueDeEnumerator(const std::deque<T>& array, int size) : array_(&array), size_(size) {}
+  [[nodiscard]] const T& Current() const override { return (*array_)[size_ - 1 - index_]; }
+  bool MoveNext() override { return ++index_ < size_; }
+
+ private:
+  const std::deque<T>* array_;
+  int index_ = -1;
+  int size_;
+};
 
 /// A double-ended queue of a fixed capacity. It iterates from front to back, or in reverse. Taking from an empty
 /// queue throws std::out_of_range.
@@ -59,6 +97,14 @@ class SmartQueue {
   }
 
   void Clear() { items_.clear(); }
+
+  /// The cursors hold the queue: it must outlive them and not change while they are read.
+  [[nodiscard]] std::unique_ptr<IUserDefEnumerator<T>> GetAscendingEnumerator() const {
+    return std::make_unique<SmartQueueAsEnumerator<T>>(items_, Count());
+  }
+  [[nodiscard]] std::unique_ptr<IUserDefEnumerator<T>> GetDecendingEnumerator() const {
+    return std::make_unique<SmartQueueDeEnumerator<T>>(items_, Count());
+  }
 
   [[nodiscard]] auto begin() const { return items_.begin(); }
   [[nodiscard]] auto end() const { return items_.end(); }
