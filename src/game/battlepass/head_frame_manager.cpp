@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/base/json.h"
 #include "game/achievements/achiviment_manager.h"
@@ -128,16 +129,16 @@ void HeadFrameManager::InitData() {
   configs_ = DataManager::Instance().SelectConfigArrayT<HeadFrameConfig>({{"Id", ">=", 0}});
   for (const HeadFrameConfig& row : configs_) {
     if (TaskInfoCell* task = Task(row.FrameID)) {
-      // A stored task follows a changed row in its shown target and kind too, so that its progress is counted
-      // against what the row asks now: a lowered chip need that the chips collected already meet is done.
-      const TaskInfoCell fresh = TaskInfoCell::FromRow(row);
-      const int before = task->targetXNum;
+      // A stored task keeps its kind, shown target, state and progress. Only a chip task follows its row's chip
+      // need, which the chips are counted against: a lowered need that the chips collected already meet is done.
       TakeTargets(*task, row);
-      task->taskType = fresh.taskType;
-      task->targetXNum = fresh.targetXNum;
-      if (task->targetXNum < before && task->taskState == State::E_NotUnlocked && task->taskType == Kind::E_CHIP &&
-          task->completeXnum >= task->targetXNum) {
-        task->taskState = State::E_ToBeUnlocked;
+      const TaskInfoCell fresh = TaskInfoCell::FromRow(row);
+      if (task->taskType == Kind::E_CHIP && fresh.taskType == Kind::E_CHIP) {
+        const int before = std::exchange(task->targetXNum, fresh.targetXNum);
+        if (task->targetXNum < before && task->taskState == State::E_NotUnlocked &&
+            task->completeXnum >= task->targetXNum) {
+          task->taskState = State::E_ToBeUnlocked;
+        }
       }
     } else {
       HeadFrameArchiveCacheData.taskList.push_back(TaskInfoCell::FromRow(row));
@@ -216,7 +217,9 @@ bool HeadFrameManager::HasTobeUnlockFrame() const {
 int HeadFrameManager::GetLeftNumByFrameID(const QString& frameId) {
   const TaskInfoCell* task = Task(frameId);
   if (!task || task->taskState != State::E_NotUnlocked) return 0;
-  return task->targetXNum - task->completeXnum;
+  // A counter task keeps the target it was made with while its row asks more, so it can be past that target and
+  // still locked: nothing is left to show then, not a negative count.
+  return std::max(0, task->targetXNum - task->completeXnum);
 }
 
 int HeadFrameManager::GetCompleteNumByFrameID(const QString& frameId) {

@@ -70,6 +70,7 @@ class HeadFrameManager : public Singleton<HeadFrameManager> {
   void ChipTask(const QString& frameId, int chips, PropFrom from);
   /// Puts a frame that waits to be taken on the player's avatar.
   void WearHeadFrame(int frameId);
+  void WearHeadFrame(const QString& frameId) { WearHeadFrame(frameId.toInt()); }
   /// A frame has all its chips and waits to be unlocked.
   [[nodiscard]] bool HasTobeUnlockFrame() const;
   std::span<const HeadFrameConfig> HeadFrameTaskConfigs() { return configs_; }

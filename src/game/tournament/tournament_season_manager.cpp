@@ -368,9 +368,10 @@ bool TournamentSeasonManager::ShowRedPoint() const {
 
 // Art
 
+// Season 0 names the common crowns, which stand in for a season's own that are missing.
 QString TournamentSeasonManager::CrownPath(int seasonId, const QString& kind, const QString& name) const {
-  const SeasonConfig* row = GetSeasonConfig(seasonId);
-  const QString theme = row && !row->CrownThemeId.isEmpty() ? row->CrownThemeId : kCommonCrown;
+  const SeasonConfig* row = seasonId == 0 ? nullptr : GetSeasonConfig(seasonId);
+  const QString theme = seasonId == 0 ? QString(kCommonCrown) : row ? row->CrownThemeId : QString();
   return "UI/Seasons/" + theme + "/" + kind + "/" + name;
 }
 
@@ -390,9 +391,7 @@ Node TournamentSeasonManager::GetCrownIcon(int seasonId, int level, const Node& 
   const QString own = GetCrownIconTemplateName(seasonId, level);
   const QString common = CrownPath(0, "Crown", crown->CrownIcon);
   if (Scene::HasTemplate(own)) return Scene::Instantiate(own, parent);
-  if (Scene::HasTemplate(common)) return Scene::Instantiate(common, parent);
-  Log::Error("TournamentSeason: no crown " + common);
-  return {};
+  return Scene::Instantiate(common, parent);
 }
 
 Sprite TournamentSeasonManager::GetCrownSprite(int seasonId, int level) {

@@ -113,7 +113,8 @@ TEST(HeadFrames, ARestoreCopiesTheCloudsStatesOnlyAndUnreadableRecordsCountAsAbs
 }
 
 // A stored task counts against what its row asks now, whichever way the row has changed since it was stored.
-TEST(HeadFrames, AStoredTaskFollowsItsChangedRow) {
+// A chip task follows its row's chip need; a counter task keeps the target that it was made with.
+TEST(HeadFrames, AStoredChipTaskFollowsItsChangedRowACounterTaskKeepsItsTarget) {
   struct Case {
     const char* frame;
     int storedTarget;
@@ -122,10 +123,10 @@ TEST(HeadFrames, AStoredTaskFollowsItsChangedRow) {
     int target;
     int left;
   };
-  // Frame 503 needs 10 chips now, frame 505 thirty main levels.
+  // Frame 503 needs 10 chips now, frame 505 thirty main levels (the player has passed 11, and unlocks it at 30).
   for (const Case& run :
        {Case{"503", 20, 12, State::E_ToBeUnlocked, 10, 0}, Case{"503", 5, 3, State::E_NotUnlocked, 10, 7},
-        Case{"503", 20, 4, State::E_NotUnlocked, 10, 6}, Case{"505", 10, 11, State::E_NotUnlocked, 30, 19}}) {
+        Case{"503", 20, 4, State::E_NotUnlocked, 10, 6}, Case{"505", 10, 11, State::E_NotUnlocked, 10, 0}}) {
     GameDriver game(PlayerAtLevel(12));
     HeadFrameManager& frames = HeadFrameManager::Instance();
     frames.SaveHeadFrameArchiveCacheData();

@@ -23,11 +23,14 @@ struct ShopGiftData {
   /// The start plus the offer's lifetime; the start itself without a catalogue row.
   QDateTime GetEndTime();
   bool IsOverTime();
-  /// The catalogue row of `GiftId`, or none.
+  /// The catalogue row of `GiftId`, or none; a missing one is logged at the first look-up of this record.
   [[nodiscard]] std::optional<ShopConfig> Config() const;
 
   static qint64 ToTicks(const QDateTime& time);
   static QDateTime FromTicks(qint64 ticks);
+
+ private:
+  mutable bool lookedUp_ = false;
 };
 
 }  // namespace zg

@@ -48,17 +48,17 @@ QDateTime ShopGiftData::GetStartTime() {
 QDateTime ShopGiftData::GetEndTime() {
   QDateTime start = GetStartTime();
   const std::optional<ShopConfig> config = Config();
-  if (!config) {
-    Log::Error("not find this productid :" + GiftId);
-    return start;
-  }
+  if (!config) return start;
   return start.addSecs(config->LimitTime_I);
 }
 
 bool ShopGiftData::IsOverTime() { return GetEndTime() < GameManager::Instance().ServerTime(); }
 
 std::optional<ShopConfig> ShopGiftData::Config() const {
-  return DataManager::Instance().SelectConfigById<ShopConfig>(GiftId);
+  std::optional<ShopConfig> config = DataManager::Instance().SelectConfigById<ShopConfig>(GiftId);
+  if (!config && !lookedUp_) Log::Error("not find this productid :" + GiftId);
+  lookedUp_ = true;
+  return config;
 }
 
 }  // namespace zg

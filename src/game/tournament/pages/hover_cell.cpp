@@ -27,7 +27,6 @@ Task HoverCell::SetUp() {
   upPosY = 0;
   downPosY = H - h;
   if (!std::exchange(listening_, true)) scrollView.OnScrolled(this, [this] { OnScroll(); });
-  OnScroll();
 }
 
 Node HoverCell::RowAt(int index) const {
