@@ -237,8 +237,8 @@ class GameController : public Component {
   Reminder spyglassReminder_;
   Reminder giftReminder_;
   std::vector<TaskHandle> dailySpyglassTasks_;
-  bool tilesLanded_ = false;  ///< the start animation has ended
-  TaskHandle setUpShuffle_;   ///< started by the set-up, for the start animation to wait for
+  bool tilesLanded_ = false;                ///< the start animation has ended
+  TaskHandle setUpShuffle_;                 ///< started by the set-up, for the start animation to wait for
   mutable int answerKnowCount_ = 0;         ///< of the last scan
   mutable int reverseAnswerKnowCount_ = 0;  ///< added up over the scans since `AnswerKnowCount`
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <QFile>
-#include <cmath>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "crafted_level.h"
 #include "game/analytics/level_analy_data.h"

@@ -74,7 +74,9 @@ const std::pair<int, int>* PickedThemes::find(int theme) const {
   return entry != entries_.end() ? &*entry : nullptr;
 }
 
-void PickedThemes::erase(int theme) { std::erase_if(entries_, [theme](const auto& entry) { return entry.first == theme; }); }
+void PickedThemes::erase(int theme) {
+  std::erase_if(entries_, [theme](const auto& entry) { return entry.first == theme; });
+}
 
 Entry LevelsWithSameThemeDifficulty::Parse(int themeId, const QString& text) {
   const QStringList members = text.split(MEMBER_SEPARATOR);

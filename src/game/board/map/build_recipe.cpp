@@ -56,7 +56,8 @@ QString LevelMapBuildStep::ToString() const {
 }
 
 QString LevelMapBuildStep::GetLog(const QStringList& allWords, bool keyWord) const {
-  static constexpr const char* kModeNames[] = {"HorizontalDrop", "HorizontalInsert", "VerticalInsert", "VerticalDivide"};
+  static constexpr const char* kModeNames[] = {"HorizontalDrop", "HorizontalInsert", "VerticalInsert",
+                                               "VerticalDivide"};
   const QString colour = keyWord ? "red" : isReverse ? "green" : "white";
   const QString word = wordIndex >= 0 && wordIndex < allWords.size() ? allWords[wordIndex] : QString();
   const bool lying = placedMode == LayoutMode::HorizontalDrop || placedMode == LayoutMode::HorizontalInsert;

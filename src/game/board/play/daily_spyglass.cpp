@@ -47,9 +47,7 @@ struct Watched {
   Ref<Cell> cell;
   int incarnation = 0;
 
-  [[nodiscard]] bool Exists() const {
-    return cell && cell.node().IsActive() && cell->Incarnation() == incarnation;
-  }
+  [[nodiscard]] bool Exists() const { return cell && cell.node().IsActive() && cell->Incarnation() == incarnation; }
 };
 
 }  // namespace

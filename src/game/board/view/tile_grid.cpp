@@ -105,9 +105,9 @@ Task TileGrid::DropTiles(int row) {
   for (int column = 0; column < kGridColumns; ++column) {
     Cell* cell = GetCell({column, row});
     if (!cell) continue;
-    cell->MoveDown(layout_.PositionOf({column, row}).y, ConfigData::ANIM_TIME_F)
-        .SetEase(Ease::Linear)
-        .OnComplete([] { AudioManager::Instance().PlaySound(AudioName::word_down); });
+    cell->MoveDown(layout_.PositionOf({column, row}).y, ConfigData::ANIM_TIME_F).SetEase(Ease::Linear).OnComplete([] {
+      AudioManager::Instance().PlaySound(AudioName::word_down);
+    });
     if (row == 0) shadows_.ShowCellShadow(column, grid_, layout_, true);
     ++dropped;
     if (dropped < 3 || dropped % 2 == 0) co_await Wait(kTileGap);
