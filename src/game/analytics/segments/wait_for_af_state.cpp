@@ -57,7 +57,7 @@ void WaitForAFState::Trigger() {
 }
 
 void WaitForAFState::Leave() {
-  EventDispatcher::RemoveEventListener(EventKey::E_AfCallBack, this);
+  EventDispatcher::RemoveEventListener(EventKey::E_AfCallBack, this, &WaitForAFState::OnAfCallBack);
   timer1.Cancel();
   timer2.Cancel();
 }
