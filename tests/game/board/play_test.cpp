@@ -165,7 +165,8 @@ TEST_F(BoardPlay, AShuffleTurnsEachTileHalfAboutTheAxisTowardsTheMiddleOfItsWay)
 
 TEST_F(BoardPlay, ABoardBuiltWithNothingToReadCountsItsShuffleAtOnceAndTurnsOnlyLandedTiles) {
   player.StartLevel(CraftLevel(kLevel));
-  GameSceneController::Instance().InitLevel(CraftLevel(kLevel + 1, {"EIS"}, 5, "0,0,1,0,0,0&0,0,3,0"), false, false);
+  DataManager::Player().PlayLevel = kLevel;
+  GameSceneController::Instance().InitLevel(CraftLevel(kLevel, {"EIS"}, 5, "0,0,1,0,0,0&0,0,3,0"), false, false);
   EXPECT_EQ(Board().ShuffleTimes(), 1);
   EXPECT_FALSE(Board().NextAnswer());
   const QStringList built = Rows();
