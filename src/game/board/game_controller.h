@@ -204,6 +204,7 @@ class GameController : public Component {
   void OnSlideExtraWord(const Swipe& swipe, const QString& word);
   void OnSlideWrongWord(const Swipe& swipe);
 
+  [[nodiscard]] bool IsTakenOutForHandling(const QString& answer) const;
   double RecordFindTime(const QString& answer);
   void GameSucceed();
   [[nodiscard]] std::optional<WordAnswer> FindNextBestAnswer() const;

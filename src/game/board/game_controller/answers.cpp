@@ -29,8 +29,9 @@ constexpr double kRestAfterShuffle = 0.2;
 // By value, because listeners and an automatic shuffle may empty the caller's list or replace its next answer.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameController::HandleAnswer(bool isHorizontal, bool isReverse, CellList cells, QString answer) {
-  // The spyglass may finish an answer that a swipe found meanwhile; its tiles are gone already.
-  if (!level_ || foundAnswerList_.contains(answer) || !level_->MapData().AllAnswers().contains(answer)) return;
+  if (!level_ || GameSceneController::Instance().isOnSucceed) return;  // won already, perhaps by the test button
+  const bool taken = IsTakenOutForHandling(answer);
+  if (!taken && !level_->MapData().remainAnswers.contains(answer)) return;
   // The listeners see the board as it was: the tiles in place and, for a revealed answer, the answer still to find.
   EventDispatcher::TriggerEvent(EventKey::FindWord,
                                 {answer, WordType::Answer, isReverse, isHorizontal, run_.continueTime});
@@ -42,7 +43,7 @@ void GameController::HandleAnswer(bool isHorizontal, bool isReverse, CellList ce
 
   selection->Drop();  // The spyglass can finish an answer under a finger that is down.
   tiles->Erase(cells);
-  level_->MapData().remainAnswers.removeOne(answer);
+  if (!taken) level_->MapData().remainAnswers.removeOne(answer);
   foundAnswerList_ << answer;
   tiles->UpdateCellShadows();
   tiles->RemoveEmptyColumn();
@@ -57,6 +58,13 @@ void GameController::HandleAnswer(bool isHorizontal, bool isReverse, CellList ce
     SaveCurrentMapData();
     FindNextAnswer();
   }
+}
+
+// A swipe's test takes the answer out of the remaining ones before it is handled, the spyglass leaves it there. The
+// spyglass may finish an answer that a swipe found meanwhile: its tiles are gone, and it is not handled twice.
+bool GameController::IsTakenOutForHandling(const QString& answer) const {
+  const MapData& map = level_->MapData();
+  return foundAnswerList_.count(answer) < map.AllAnswers().count(answer) - map.remainAnswers.count(answer);
 }
 
 double GameController::RecordFindTime(const QString& answer) {
