@@ -75,10 +75,16 @@ class GameController : public Component {
   void HandleAnswer(bool isHorizontal, bool isReverse, CellList cells, QString answer);
   /// The hidden test button: wins the level at once.
   void Button_Success();
-  /// The remaining answers that can be read now, once each.
+  /// The remaining answer that reads from the tile in that slot, or none.
+  [[nodiscard]] std::optional<WordAnswer> GetNextAnswer(int x, int y) const;
+  /// The remaining answers that can be read now, once each, in the order of the scan. Each scan adds the reversed
+  /// among them to `ReverseAnswerKnowCount`.
   [[nodiscard]] std::vector<WordAnswer> FindAllAnswer() const;
-  [[nodiscard]] int AnswerKnowCount() const { return static_cast<int>(FindAllAnswer().size()); }
-  [[nodiscard]] int ReverseAnswerKnowCount() const;
+  [[nodiscard]] std::vector<WordAnswer> FindAllAnswerNew() const { return FindAllAnswer(); }
+  /// Counts afresh: how many remaining answers can be read.
+  [[nodiscard]] int AnswerKnowCount() const;
+  /// How many of them read reversed; read it right after `AnswerKnowCount`.
+  [[nodiscard]] int ReverseAnswerKnowCount() const { return reverseAnswerKnowCount_; }
   /// The one that the spyglass reveals. None while a shuffle runs.
   [[nodiscard]] const std::optional<WordAnswer>& NextAnswer() const { return nextAnswer_; }
   [[nodiscard]] static bool IsCellInCurrentAnswers(const Cell& cell, const std::vector<WordAnswer>& answers);
@@ -130,6 +136,13 @@ class GameController : public Component {
     placeBeeAnswer_.Connect(std::move(owner), std::move(listener));
   }
   void UnRegisterPlaceBeeAnswer(const Owner& owner) { placeBeeAnswer_.Disconnect(owner); }
+  /// With a word and the index of one of its letters. The board itself never calls it.
+  void RegisterPlaceHint2LettersEliminatedAction(Owner owner, std::function<void(QString word, int letter)> listener) {
+    placeHint2LettersEliminated_.Connect(std::move(owner), std::move(listener));
+  }
+  void UnRegisterPlaceHint2LettersEliminatedAction(const Owner& owner) {
+    placeHint2LettersEliminated_.Disconnect(owner);
+  }
 
   // Counters since the level was set up
 
@@ -174,18 +187,24 @@ class GameController : public Component {
   };
 
   void Reset();
+  /// Builds the grid, and chooses the next answer or starts the shuffle.
+  void InitMap(const zg::MapData& map);
   void Restore(const LevelProgress& progress);
   void OnLevelPageShown(bool shown) const;
   [[nodiscard]] double SecondsOnThisAnswer() const;
   void StopAnswerClockForTheHomePage();
 
   void OnSwipe(const Swipe& swipe);
+  /// Whether the tiles, in the order of the swipe, spell one of `words`: the first such is given in `word`, and taken
+  /// out of the list with `remove`.
+  static bool CheckStrContainInList(const CellList& cells, QStringList* words, QString& word, bool remove);
   /// Whether the letters were taken.
   bool Judge(const Swipe& swipe, const QString& letters);
   void OnSlideRepeatedExtraWord(const Swipe& swipe, const QString& word);
   void OnSlideExtraWord(const Swipe& swipe, const QString& word);
   void OnSlideWrongWord(const Swipe& swipe);
 
+  [[nodiscard]] bool IsTakenOutForHandling(const QString& answer) const;
   double RecordFindTime(const QString& answer);
   void GameSucceed();
   [[nodiscard]] std::optional<WordAnswer> FindNextBestAnswer() const;
@@ -195,7 +214,9 @@ class GameController : public Component {
   void StartDailySpyglass(const CellList& cells);
   void StopDailySpyglasses();
 
-  void ReportPause();
+  void ReportWordSwipe() const;
+  /// Once per installation.
+  void ReportFirstPause();
   void NotifyAnswer() const;
 
   std::shared_ptr<LevelData> level_;
@@ -217,10 +238,15 @@ class GameController : public Component {
   Reminder spyglassReminder_;
   Reminder giftReminder_;
   std::vector<TaskHandle> dailySpyglassTasks_;
+  bool tilesLanded_ = false;                ///< the start animation has ended
+  TaskHandle setUpShuffle_;                 ///< started by the set-up, for the start animation to wait for
+  mutable int answerKnowCount_ = 0;         ///< of the last scan
+  mutable int reverseAnswerKnowCount_ = 0;  ///< added up over the scans since `AnswerKnowCount`
 
   Signal<QString, CellList, int> onAnswerEliminated_;
   Signal<QString, int> placeAnswerEliminated_;
   Signal<QString> placeBeeAnswer_;
+  Signal<QString, int> placeHint2LettersEliminated_;
 };
 
 }  // namespace zg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/core/scene_singleton.h"
@@ -36,6 +37,9 @@ class GameSceneController : public SceneSingleton<GameSceneController> {
   [[nodiscard]] zg::GameController* GameController() const;
   /// Null before the first level.
   [[nodiscard]] const std::shared_ptr<LevelData>& CurrentLevelData() const { return currentLevelData_; }
+
+  /// The course of a shuffle's turn of the tiles: from 0 at the start to 1 at the end.
+  std::function<float(float)> CellShuffleAnimCurve = [](float t) { return t * t * (3 - 2 * t); };
 
   bool GamePause = false;        ///< the level page has been left
   bool isOnSucceed = false;      ///< the success sequence runs; the level-complete panel clears it

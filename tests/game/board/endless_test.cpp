@@ -54,6 +54,24 @@ TEST(LevelsPool, ThemesRestAndADryPoolIsReleased) {
   }
 }
 
+TEST(LevelsPool, KeepsThemesInPickOrderAndSavesEachEndOfARestAndEachReleaseAtOnce) {
+  EXPECT_EQ(EndlessHistory::Parse("2,5&1,7", "").ThemesText(), "2,5&1,7");
+  const LevelsPool pool = PoolOf({"1|11|1", "1|21|1"});
+  QStringList saves;
+  const auto save = [&](const EndlessHistory& history, bool withLevels) {
+    saves << history.ThemesText() + " / " + (withLevels ? history.LevelsText() : "-");
+  };
+  auto rested = EndlessHistory::Parse("2,0&1,0", "21");
+  EXPECT_EQ(pool.Pick(rested, 200, save), 11);
+  EXPECT_THAT(saves, testing::ElementsAre("2,0 / -", " / -"));
+
+  // A release takes one occurrence of each of the pool's levels off the list.
+  saves.clear();
+  auto dry = EndlessHistory::Parse("1,300&2,300", "11&11&21&91");
+  EXPECT_EQ(PoolOf({"1|11|1"}).Pick(dry, 210, save), 0);
+  EXPECT_THAT(saves, testing::ElementsAre(" / 11&21&91"));
+}
+
 TEST(EndlessMode, FollowsTheLastMainLevelAfterItsIntroduction) {
   GameDriver game(PlayerAtLevel(1000));
   BoardPlayer player(game);
@@ -122,6 +140,9 @@ TEST(EndlessMode, AnUnfinishedLevelWhoseNumberNowHasAnotherThemeIsPickedAnew) {
   EXPECT_EQ(endless.CurrentPlayLevel(), next.Id);
   const auto nextNames = DataManager::Instance().EndlessLevelSQL().SelectTbyId<ThemeNames>(next.Theme.toInt()).value();
   EXPECT_THAT(CommonMethod::TryParseListInt(nextNames.TextIDs, u'&'), testing::Contains(endless.CurrentThemeTextID()));
+  EXPECT_EQ(endless.GetLevel()->Id, next.Id);
+
+  endless.SetCurrentThemeTextID(987654);  // a name that no theme lists any more has moved nowhere
   EXPECT_EQ(endless.GetLevel()->Id, next.Id);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "crafted_level.h"
 #include "game/analytics/level_analy_data.h"
@@ -108,6 +109,72 @@ TEST_F(BoardPlay, AnswersClearInAllFourDirectionsTilesFallAndColumnsClose) {
   }
   player.WinLevel();
   EXPECT_EQ(Board().continuousLevelNum, 2);
+}
+
+TEST_F(BoardPlay, ListenersOfAFoundAnswerSeeTheBoardAsItWasAndARevealedAnswerStillToFind) {
+  player.StartLevel(CraftLevel(kLevel));
+  QStringList seen;
+  const auto listening = EventDispatcher::Subscribe(EventKey::FindWord, [&](const FindWordParam& found) {
+    seen << Format("{0} {1} {2}", found.word, BoardPlayer::RemainingAnswers().contains(found.word), Rows().join('/'));
+  });
+  player.SwipeWord("AST");
+  DataManager::Player().AddProp(ConfigData::HINT_ID1, 9, PropFrom::Unknown);
+  const QString revealed = Board().NextAnswer()->Answer;
+  const QString before = Rows().join('/');
+  for (int tap = 0; tap < 9 && !Board().FoundAnswerList().contains(revealed); ++tap) {
+    game.Tap("UIGameMenu", "Panel/Props/Root/10002");
+    game.Advance(1.5);
+  }
+  EXPECT_THAT(seen, ElementsAre("AST False ....T../....U.A/ESORH.S/STRANDT", revealed + " True " + before));
+  EXPECT_FALSE(BoardPlayer::RemainingAnswers().contains(revealed));
+
+  // Counting afresh clears the reversed answers; every other scan adds its own.
+  EXPECT_EQ(Board().AnswerKnowCount(), 2);
+  const int reversed = Board().ReverseAnswerKnowCount();
+  EXPECT_GT(reversed, 0);
+  EXPECT_EQ(Board().FindAllAnswerNew().size(), 2);
+  EXPECT_EQ(Board().ReverseAnswerKnowCount(), 2 * reversed);
+}
+
+TEST_F(BoardPlay, AShuffleTurnsEachTileHalfAboutTheAxisTowardsTheMiddleOfItsWay) {
+  player.StartLevel(CraftLevel(kLevel));
+  std::vector<std::pair<Ref<Cell>, Vec2>> starts;
+  for (const auto& cell : Board().Tiles().AllCells()) starts.emplace_back(cell, cell.node().Position());
+  Board().StartTask(Board().Shuffle(false));
+  game.Advance(ConfigData::SHUFFLE_TIME_F / 2);
+  int turning = 0;
+  for (const auto& [cell, start] : starts) {
+    const Vec2 middle = (start + At(cell->PosX(), cell->PosY())) / 2;
+    const Vec2 axis = middle / std::hypot(middle.x, middle.y);
+    const auto along = [&](Vec2 point) { return point.x * axis.x + point.y * axis.y; };
+    const auto across = [&](Vec2 point) { return point.y * axis.x - point.x * axis.y; };
+    const Vec2 now = cell.node().Position();
+    // The part along the axis stays; the part across it shrinks towards its mirror.
+    EXPECT_NEAR(along(now), along(start), 1e-3);
+    EXPECT_LE(std::abs(across(now)), std::abs(across(start)) + 1e-3);
+    if (std::abs(across(now)) < std::abs(across(start)) - 1e-2) ++turning;
+  }
+  EXPECT_GT(turning, 0);
+  game.Advance(ConfigData::SHUFFLE_TIME_F);
+  for (const auto& [cell, start] : starts) {
+    const Vec2 rest = At(cell->PosX(), cell->PosY());
+    EXPECT_NEAR(cell.node().Position().x, rest.x, 1e-4);
+    EXPECT_NEAR(cell.node().Position().y, rest.y, 1e-4);
+  }
+}
+
+TEST_F(BoardPlay, ABoardBuiltWithNothingToReadCountsItsShuffleAtOnceAndTurnsOnlyLandedTiles) {
+  player.StartLevel(CraftLevel(kLevel));
+  DataManager::Player().PlayLevel = kLevel;
+  GameSceneController::Instance().InitLevel(CraftLevel(kLevel, {"EIS"}, 5, "0,0,1,0,0,0&0,0,3,0"), false, false);
+  EXPECT_EQ(Board().ShuffleTimes(), 1);
+  EXPECT_FALSE(Board().NextAnswer());
+  const QStringList built = Rows();
+  game.Advance(0.1);
+  EXPECT_EQ(Rows(), built);  // still dropping in
+  player.WaitUntilPlayable();
+  EXPECT_EQ(Board().NextAnswer()->Answer, "EIS");
+  EXPECT_EQ(Board().ShuffleTimes(), 1);
 }
 
 TEST_F(BoardPlay, TheSelectionFollowsTheFingerInOneLineAndStopsAtAGap) {

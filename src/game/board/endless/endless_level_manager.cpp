@@ -45,11 +45,21 @@ int PickName(int themeId) {
 }
 
 /// A new release may give the number of an unfinished level to a level of another theme, which the name picked for
-/// the old one does not fit.
-bool StillFits(const LevelConfig& level, int nameId) {
-  const auto ids = NamesOf(CommonMethod::TryParseInt(level.Theme));
-  return ids.empty() || std::ranges::find(ids, nameId) != ids.end();
+/// the old one does not fit. A name that no theme lists any longer moved nowhere, and the level stays.
+bool MovedToAnotherTheme(const LevelConfig& level, int nameId) {
+  const int themeId = CommonMethod::TryParseInt(level.Theme);
+  bool elsewhere = false;
+  for (const ThemeNames& names : Tables().SelectArrayT<ThemeNames>()) {
+    const auto ids = CommonMethod::TryParseListInt(names.TextIDs, u'&');
+    if (std::ranges::find(ids, nameId) == ids.end()) continue;
+    if (names.ThemeID == themeId) return false;
+    elsewhere = true;
+  }
+  return elsewhere;
 }
+
+void SaveThemes(const EndlessHistory& history) { Store().SetString(kPickedThemesKey, history.ThemesText()); }
+void SaveLevels(const EndlessHistory& history) { Store().SetString(kPickedLevelsKey, history.LevelsText()); }
 
 }  // namespace
 
@@ -74,7 +84,7 @@ void EndlessLevelManager::Init() {
 std::optional<LevelConfig> EndlessLevelManager::GetLevel() {
   if (CurrentPlayLevel() > 0) {
     auto unfinished = Tables().SelectTbyId<LevelConfig>(CurrentPlayLevel());
-    if (unfinished && StillFits(*unfinished, CurrentThemeTextID())) return unfinished;
+    if (unfinished && !MovedToAnotherTheme(*unfinished, CurrentThemeTextID())) return unfinished;
   }
   if (!inited_) Init();
 
@@ -85,10 +95,9 @@ std::optional<LevelConfig> EndlessLevelManager::GetLevel() {
     SetCurrentThemeTextID(PickName(themeId));
     history_.pickedThemes[themeId] = EndlessIndex();
     history_.pickedLevels.push_back(row->Id);
+    SaveThemes(history_);
+    SaveLevels(history_);
   }
-  // A pick that failed may still have ended rest periods.
-  Store().SetString(kPickedThemesKey, history_.ThemesText());
-  Store().SetString(kPickedLevelsKey, history_.LevelsText());
   return row;
 }
 
@@ -99,7 +108,10 @@ std::optional<LevelConfig> EndlessLevelManager::PickLevel() {
     Log::Error(Format("EndlessLevelManager.GetLevelConfig: Can't get LevelsPool with difficulty {0}", difficulty));
     return std::nullopt;
   }
-  const int id = pool->second.Pick(history_, EndlessIndex());
+  const int id = pool->second.Pick(history_, EndlessIndex(), [](const EndlessHistory& history, bool withLevels) {
+    SaveThemes(history);
+    if (withLevels) SaveLevels(history);
+  });
   if (id <= 0) return std::nullopt;
   auto row = Tables().SelectTbyId<LevelConfig>(id);
   if (!row) {

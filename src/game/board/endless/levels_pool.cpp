@@ -42,8 +42,8 @@ int PickByWeight(const std::vector<Entry>& entries, const EndlessHistory& histor
 int PickLongestRested(const std::vector<Entry>& entries, const EndlessHistory& history, int latestPick) {
   const Entry* oldest = nullptr;
   for (const Entry& entry : entries) {
-    const auto picked = history.pickedThemes.find(entry.ThemeID);
-    if (picked == history.pickedThemes.end() || picked->second > latestPick) continue;
+    const auto* picked = history.pickedThemes.find(entry.ThemeID);
+    if (!picked || picked->second > latestPick) continue;
     if (UnpickedLevels(entry, history).empty()) continue;
     oldest = &entry;
     latestPick = picked->second - 1;
@@ -54,11 +54,29 @@ int PickLongestRested(const std::vector<Entry>& entries, const EndlessHistory& h
 void Release(const std::vector<Entry>& entries, EndlessHistory& history) {
   history.pickedThemes.clear();
   for (const Entry& entry : entries) {
-    for (const int id : entry.Levels) std::erase(history.pickedLevels, id);
+    for (const int id : entry.Levels) {
+      if (const auto picked = std::ranges::find(history.pickedLevels, id); picked != history.pickedLevels.end()) {
+        history.pickedLevels.erase(picked);
+      }
+    }
   }
 }
 
 }  // namespace
+
+int& PickedThemes::operator[](int theme) {
+  const auto entry = std::ranges::find(entries_, theme, &std::pair<int, int>::first);
+  return entry != entries_.end() ? entry->second : entries_.emplace_back(theme, 0).second;
+}
+
+const std::pair<int, int>* PickedThemes::find(int theme) const {
+  const auto entry = std::ranges::find(entries_, theme, &std::pair<int, int>::first);
+  return entry != entries_.end() ? &*entry : nullptr;
+}
+
+void PickedThemes::erase(int theme) {
+  std::erase_if(entries_, [theme](const auto& entry) { return entry.first == theme; });
+}
 
 Entry LevelsWithSameThemeDifficulty::Parse(int themeId, const QString& text) {
   const QStringList members = text.split(MEMBER_SEPARATOR);
@@ -92,17 +110,19 @@ QString EndlessHistory::ThemesText() const {
 
 QString EndlessHistory::LevelsText() const { return CommonMethod::ListToString(pickedLevels, kListSeparator); }
 
-int LevelsPool::Pick(EndlessHistory& history, int endlessIndex) const {
+int LevelsPool::Pick(EndlessHistory& history, int endlessIndex, const Save& save) const {
   for (const Entry& entry : themes) {
-    const auto picked = history.pickedThemes.find(entry.ThemeID);
-    if (picked != history.pickedThemes.end() && picked->second <= endlessIndex - THEME_PICK_CD) {
-      history.pickedThemes.erase(picked);
+    const auto* picked = history.pickedThemes.find(entry.ThemeID);
+    if (picked && endlessIndex - picked->second >= THEME_PICK_CD) {
+      history.pickedThemes.erase(entry.ThemeID);
+      if (save) save(history, false);
     }
   }
   if (const int id = PickByWeight(themes, history)) return id;
   if (const int id = PickLongestRested(themes, history, endlessIndex - kShortestRest)) return id;
 
   Release(themes, history);
+  if (save) save(history, true);
   const int id = PickByWeight(themes, history);
   if (id == 0) Log::Error("After release pool, GetPoolTotalWeight return 0!");
   return id;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <map>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace zg {
@@ -17,6 +18,24 @@ struct LevelsWithSameThemeDifficulty {
   int AppearWordsCount = 0;  ///< its weight in the draw
 };
 
+/// Theme ids, each with the endless index of its last pick, in the order in which they came to rest.
+class PickedThemes {
+ public:
+  /// Adds the theme at the end when it is missing.
+  int& operator[](int theme);
+  [[nodiscard]] const std::pair<int, int>* find(int theme) const;
+  [[nodiscard]] bool contains(int theme) const { return find(theme) != nullptr; }
+  void erase(int theme);
+  void clear() { entries_.clear(); }
+  [[nodiscard]] bool empty() const { return entries_.empty(); }
+  [[nodiscard]] auto begin() const { return entries_.begin(); }
+  [[nodiscard]] auto end() const { return entries_.end(); }
+  bool operator==(const PickedThemes&) const = default;
+
+ private:
+  std::vector<std::pair<int, int>> entries_;
+};
+
 /// What endless mode has handed out so far.
 struct EndlessHistory {
   static EndlessHistory Parse(const QString& themesText, const QString& levelsText);
@@ -24,7 +43,7 @@ struct EndlessHistory {
   [[nodiscard]] QString LevelsText() const;
   bool operator==(const EndlessHistory&) const = default;
 
-  std::map<int, int> pickedThemes;  ///< the resting themes, each with the endless index of its last pick
+  PickedThemes pickedThemes;  ///< the resting themes
   std::vector<int> pickedLevels;
 };
 
@@ -34,8 +53,12 @@ struct LevelsPool {
   static constexpr int THEME_PICK_CD = 200;
   static constexpr int kShortestRest = 170;
 
-  /// A level's id, or 0. Takes what has rested enough out of `history`, and all of this pool once it has run dry.
-  int Pick(EndlessHistory& history, int endlessIndex) const;
+  /// Told to store the themes, and with true the levels after them.
+  using Save = std::function<void(const EndlessHistory& history, bool withLevels)>;
+
+  /// A level's id, or 0. Takes what has rested enough out of `history`, and all of this pool once it has run dry;
+  /// each of these changes is saved at once.
+  int Pick(EndlessHistory& history, int endlessIndex, const Save& save = {}) const;
 
   std::vector<LevelsWithSameThemeDifficulty> themes;
 };

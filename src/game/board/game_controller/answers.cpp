@@ -29,7 +29,10 @@ constexpr double kRestAfterShuffle = 0.2;
 // By value, because listeners and an automatic shuffle may empty the caller's list or replace its next answer.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameController::HandleAnswer(bool isHorizontal, bool isReverse, CellList cells, QString answer) {
-  if (!level_->MapData().remainAnswers.removeOne(answer)) return;
+  if (!level_ || GameSceneController::Instance().isOnSucceed) return;  // won already, perhaps by the test button
+  const bool taken = IsTakenOutForHandling(answer);
+  if (!taken && !level_->MapData().remainAnswers.contains(answer)) return;
+  // The listeners see the board as it was: the tiles in place and, for a revealed answer, the answer still to find.
   EventDispatcher::TriggerEvent(EventKey::FindWord,
                                 {answer, WordType::Answer, isReverse, isHorizontal, run_.continueTime});
   records_.SaveFoundWordsInMaxNormalLevel(answer);
@@ -40,7 +43,10 @@ void GameController::HandleAnswer(bool isHorizontal, bool isReverse, CellList ce
 
   selection->Drop();  // The spyglass can finish an answer under a finger that is down.
   tiles->Erase(cells);
+  if (!taken) level_->MapData().remainAnswers.removeOne(answer);
   foundAnswerList_ << answer;
+  tiles->UpdateCellShadows();
+  tiles->RemoveEmptyColumn();
   onAnswerEliminated_(answer, cells, run_.continueTime);
   beeAnswerList_.removeOne(answer);
   uiGame_->ShowInterjection(run_.continueTime, findTime);
@@ -52,6 +58,13 @@ void GameController::HandleAnswer(bool isHorizontal, bool isReverse, CellList ce
     SaveCurrentMapData();
     FindNextAnswer();
   }
+}
+
+// A swipe's test takes the answer out of the remaining ones before it is handled, the spyglass leaves it there. The
+// spyglass may finish an answer that a swipe found meanwhile: its tiles are gone, and it is not handled twice.
+bool GameController::IsTakenOutForHandling(const QString& answer) const {
+  const MapData& map = level_->MapData();
+  return foundAnswerList_.count(answer) < map.AllAnswers().count(answer) - map.remainAnswers.count(answer);
 }
 
 double GameController::RecordFindTime(const QString& answer) {
@@ -79,7 +92,7 @@ void GameController::GameSucceed() {
   foundAnswerList_.clear();
   records_.Clear();
   GameSceneController::Instance().Succeed();
-  StatisticsUtils::Instance().OnFinshedLevel(level_->LevelID());
+  StatisticsUtils::Instance().OnFinshedLevel(level_->LevelID(), run_.wrongTimesTotal, run_.usePropTimesTotal);
 }
 
 void GameController::Button_Success() {
@@ -92,12 +105,24 @@ void GameController::Button_Success() {
   GameSceneController::Instance().AnswerShowIsFinished();
 }
 
-std::vector<WordAnswer> GameController::FindAllAnswer() const {
-  return level_ ? tiles->Letters().Readable(level_->MapData().remainAnswers) : std::vector<WordAnswer>();
+std::optional<WordAnswer> GameController::GetNextAnswer(int x, int y) const {
+  if (!level_) return std::nullopt;
+  return tiles->Letters().ReadFrom({x, y}, level_->MapData().remainAnswers);
 }
 
-int GameController::ReverseAnswerKnowCount() const {
-  return static_cast<int>(std::ranges::count_if(FindAllAnswer(), &WordAnswer::IsReverse));
+std::vector<WordAnswer> GameController::FindAllAnswer() const {
+  if (!level_) return {};
+  auto answers = tiles->Letters().Readable(level_->MapData().remainAnswers);
+  reverseAnswerKnowCount_ += static_cast<int>(std::ranges::count_if(answers, &WordAnswer::IsReverse));
+  answerKnowCount_ = static_cast<int>(answers.size());
+  return answers;
+}
+
+int GameController::AnswerKnowCount() const {
+  answerKnowCount_ = 0;
+  reverseAnswerKnowCount_ = 0;
+  (void)FindAllAnswer();
+  return answerKnowCount_;
 }
 
 bool GameController::IsCellInCurrentAnswers(const Cell& cell, const std::vector<WordAnswer>& answers) {
@@ -125,21 +150,23 @@ TaskHandle GameController::FindNextAnswer() {
 Task GameController::Shuffle(bool isAuto) {
   const auto level = level_;
   if (!level || level->MapData().remainAnswers.isEmpty()) co_return;
+  // One started when the grid is built turns the tiles once they have landed.
+  co_await WaitUntil([this] { return tilesLanded_; });
   const InputLock lock;
   AudioManager::Instance().PlaySound(AudioName::shuffle);
   StopDailySpyglasses();
   selection->Drop();
   nextAnswer_.reset();
 
-  const size_t tileCount = tiles->AllCells().size();
+  const size_t cellCount = level->MapData().cellsData.size();
   level->ShuffleMap(isAuto ? 0 : LevelAnalyData::Instance().UseShuffCount());
-  if (level->MapData().cellsData.size() != tileCount) {
+  if (level->MapData().cellsData.size() != cellCount) {
     // The shuffle has failed, and the map holds all words again.
     ArchiveUtility::ClearCurrentArchive();
     GameSceneController::Instance().InitLevel(level->LevelConfig(), false, false);
     co_return;
   }
-  if (!tiles->Rearrange(level->MapData())) BQAnalyReport::PutLevelError();
+  for (int strays = tiles->Rearrange(level->MapData()); strays > 0; --strays) BQAnalyReport::PutLevelError();
   SaveCurrentMapData();
 
   co_await Wait(ConfigData::SHUFFLE_TIME_F + kRestAfterShuffle);

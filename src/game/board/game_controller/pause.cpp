@@ -56,9 +56,10 @@ void GameController::OnPause(bool paused) {
   Log::Error(Format("GameController.OnApplicationPause: {0}", paused));
   const QDateTime now = GameManager::Instance().ServerTime();
   if (paused) {
+    ReportWordSwipe();
     pauseTime_ = now;
-    ReportPause();
     NotifyAnswer();
+    ReportFirstPause();
     return;
   }
   const qint64 away = pauseTime_.msecsTo(now);
@@ -68,12 +69,14 @@ void GameController::OnPause(bool paused) {
   NativeBridge::CancelNotification(kAnswerNotificationId);
 }
 
-void GameController::ReportPause() {
-  if (level_ && CommonMethod::GetCurrentPlayLevelMode() != LevelMode::MainOld) {
-    QStringList readable;
-    for (const WordAnswer& answer : FindAllAnswer()) readable << answer.Answer;
-    BQAnalyReport::PutWordSwipe(ListBackwards(foundAnswerList_), QStringLiteral(""), ListBackwards(readable));
-  }
+void GameController::ReportWordSwipe() const {
+  if (!level_ || CommonMethod::GetCurrentPlayLevelMode() == LevelMode::MainOld) return;
+  QStringList readable;
+  for (const WordAnswer& answer : FindAllAnswer()) readable << answer.Answer;
+  BQAnalyReport::PutWordSwipe(ListBackwards(foundAnswerList_), QStringLiteral(""), ListBackwards(readable));
+}
+
+void GameController::ReportFirstPause() {
   DataManager& data = DataManager::Instance();
   if (data.GetBool(kFirstPauseReportedKey)) return;
   BQAnalyReport::PutTestData(determineNum_, correctNum_, clickShopNum, kExitByPause,

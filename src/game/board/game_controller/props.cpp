@@ -67,7 +67,8 @@ std::vector<WordAnswer> GameController::GetBeeAnswers(int targetNum) {
 }
 
 void GameController::StartDailySpyglass(const CellList& cells) {
-  dailySpyglassTasks_.push_back(StartTask(ShowDailySpyglass(this, cells)));
+  // It runs on the page system, and outlasts a new set-up of the board until it next looks at a tile.
+  dailySpyglassTasks_.push_back(PageManager::Instance().StartTask(ShowDailySpyglass(this, cells)));
 }
 
 void GameController::StopDailySpyglasses() {
@@ -81,7 +82,7 @@ void GameController::PlayWordFlyAnim(const CellList& cells, const LetterFlight& 
 }
 
 void GameController::PlaceFindAnswer(const QString& word, const LetterFlight& flight) const {
-  FlyLetters(tiles->CellRoot(), word, std::vector<Vec2>(word.size()), flight);
+  FlyLetters(tiles->CellRoot(), word, std::vector<Vec2>(word.size()), flight, false);
 }
 
 }  // namespace zg

@@ -76,7 +76,7 @@ void GameController::StopAnswerClockForTheHomePage() {
 
 void GameController::Reset() {
   StopAllTasks();
-  StopDailySpyglasses();
+  dailySpyglassTasks_.clear();
   spyglassReminder_.Stop();
   giftReminder_.Stop();
   selection->Drop();
@@ -84,6 +84,8 @@ void GameController::Reset() {
   tiles->ClearCell();
   nextAnswer_.reset();
   run_ = {};
+  tilesLanded_ = false;
+  setUpShuffle_ = {};
 }
 
 void GameController::Init(UiGameMenu& uiGame, const std::optional<NormalArchiveCache>& save) {
@@ -93,11 +95,15 @@ void GameController::Init(UiGameMenu& uiGame, const std::optional<NormalArchiveC
   Restore(save ? save->progress : LevelProgress{});
   if (save) uiGame.PlaceHintLetter();
 
-  tiles->InitMap(level_->MapData(), ADManager::Instance().CanShowBanner());
-  // When nothing can be read, the shuffle waits until the tiles have landed.
-  nextAnswer_ = FindNextBestAnswer();
+  InitMap(level_->MapData());
   EnableStrictArea(false);
   records_.Load();
+}
+
+void GameController::InitMap(const zg::MapData& map) {
+  run_.shuffleTimes = 0;
+  tiles->InitMap(map, ADManager::Instance().CanShowBanner());
+  setUpShuffle_ = FindNextAnswer();
 }
 
 void GameController::Restore(const LevelProgress& progress) {
@@ -117,9 +123,9 @@ void GameController::Restore(const LevelProgress& progress) {
 
 void GameController::SaveCurrentMapData() {
   if (!level_ || level_->MapData().remainAnswers.isEmpty()) return;
-  auto& cellsData = level_->MapData().cellsData;
-  cellsData.clear();
-  for (const auto& cell : tiles->AllCells()) cellsData.push_back(cell->Data());
+  std::vector<MapCellData> cells;
+  for (const auto& cell : tiles->AllCells()) cells.push_back(cell->Data());
+  level_->MapData().UpdateMapByCells(std::move(cells));
   ArchiveUtility::SaveArchiveMapData(level_->MapData(), {foundAnswerList_, findAnswerTimes_, hint2FindWordsList_,
                                                          topWordHintInfoDic, isHint3UsedInThisLevel, beeAnswerList_});
 }
@@ -136,7 +142,8 @@ Task GameController::PlayStartAnim() {
   giftReminder_.StartOver();
 
   co_await UntilLevelPageShows();
-  if (!nextAnswer_) co_await FindNextAnswer();
+  tilesLanded_ = true;
+  co_await std::exchange(setUpShuffle_, {});  // the shuffle of a board on which nothing could be read
   selection->SetInputEnabled(true);
 }
 

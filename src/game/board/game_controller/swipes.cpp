@@ -1,5 +1,7 @@
 // What a swipe leads to when the finger lifts.
 
+#include <algorithm>
+
 #include "game/analytics/level_analy_data.h"
 #include "game/board/game_controller.h"
 #include "game/board/play/answer_rules.h"
@@ -43,7 +45,19 @@ void GameController::OnSwipe(const Swipe& swipe) {
   uiGame_->OnSelectChar(letters, true, isAnswer);
 }
 
+bool GameController::CheckStrContainInList(const CellList& cells, QStringList* words, QString& word, bool remove) {
+  word.clear();
+  if (cells.empty() || !words) return false;
+  const QString letters = LettersOf(cells);
+  const auto match = std::ranges::find(*words, letters);
+  if (match == words->end()) return false;
+  word = *match;
+  if (remove) words->erase(match);
+  return true;
+}
+
 bool GameController::Judge(const Swipe& swipe, const QString& letters) {
+  QString word;
   // The first level teaches swiping, and knows no extra words yet.
   const auto isInLexicon = [this](const QString& word) {
     return level_->LevelID() != ConfigData::NORAML_GAME_START_ID &&
@@ -52,6 +66,8 @@ bool GameController::Judge(const Swipe& swipe, const QString& letters) {
   switch (JudgeSwipe(letters, level_->MapData().remainAnswers, foundAnswerList_, DataManager::Player().GetExtraWord(),
                      isInLexicon)) {
     case SwipeOutcome::Answer:
+      // The test takes the match out of the list.
+      CheckStrContainInList(swipe.cells, &level_->MapData().remainAnswers, word, true);
       AudioManager::Instance().PlaySound(AudioName::eliminate);
       run_.maxContinueTime = std::max(run_.maxContinueTime, ++run_.continueTime);
       run_.continueWrongTimes = 0;

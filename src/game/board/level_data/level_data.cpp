@@ -7,10 +7,7 @@
 namespace zg {
 
 LevelData::LevelData(const zg::LevelConfig& row) : mapData_(LevelMapLoadUtility::LoadLevelMapData(row)) {
-  if (mapData_.IsBad()) {
-    BQAnalyReport::PutLevelError();
-    return;
-  }
+  if (mapData_.IsBad()) return;
   const bool isReplay = !CommonMethod::IsNewMainLevel(row.Id) && !CommonMethod::IsDailyLevel(row.Id) &&
                         !CommonMethod::IsEndlessLevel(row.Id);
   if (isReplay) ShuffleMap(0);

@@ -16,6 +16,10 @@ struct LevelMapConfigInfos {
   /// For the player's n-th shuffle in the level; 0 is one that the game made itself.
   [[nodiscard]] ShuffleRelief ReliefOfShuffle(int shuffleCount) const;
 
+  [[nodiscard]] int configID() const { return levelConfig.Id; }
+  [[nodiscard]] int levelNumber() const { return levelConfig.LevelId; }
+  [[nodiscard]] int wordsCount() const { return static_cast<int>(plan.allWords.size()); }
+
   LevelConfig levelConfig;
   MapPlan plan;
 };

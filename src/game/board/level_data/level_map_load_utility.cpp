@@ -25,16 +25,21 @@ QString ReadRecipe(const QString& path, int levelNumber) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   const auto block = ParseJson(QString::fromUtf8(file.readAll()));
   if (block && block->is_object()) return JsonText(*block, QByteArray::number(levelNumber).constData());
-  Log::Error("Malformed recipe block: " + path);
   return {};
 }
 
+QString FindDownloadedRecipe(const LevelConfig& row) {
+  if (Downloads::LocalName(RESOURCE_ID).isEmpty()) return {};
+  return ReadRecipe(LevelMapFolder() + QString::number(row.LevelId), row.LevelId);
+}
+
+const char* BuiltInFolder(const LevelConfig& row) {
+  return CommonMethod::IsEndlessLevel(row.Id) ? LOCAL_RESOURCE_PATH_ENDLESS : LOCAL_RESOURCE_PATH;
+}
+
 QString FindRecipe(const LevelConfig& row) {
-  if (!Downloads::LocalName(RESOURCE_ID).isEmpty()) {
-    QString recipe = ReadRecipe(LevelMapFolder() + QString::number(row.LevelId), row.LevelId);
-    if (!recipe.isEmpty()) return recipe;
-  }
-  const char* folder = CommonMethod::IsEndlessLevel(row.Id) ? LOCAL_RESOURCE_PATH_ENDLESS : LOCAL_RESOURCE_PATH;
+  if (QString recipe = FindDownloadedRecipe(row); !recipe.isEmpty()) return recipe;
+  const char* folder = BuiltInFolder(row);
   const int block = (row.LevelId - 1) / kLevelsPerBlock;
   return ReadRecipe(Format("{0}/{1}{2}{3}.json", Environment::ShareDir(), folder, LEVELDATADIRECTORY, block),
                     row.LevelId);
@@ -43,5 +48,14 @@ QString FindRecipe(const LevelConfig& row) {
 }  // namespace
 
 MapData LevelMapLoadUtility::LoadLevelMapData(const LevelConfig& row) { return {row, FindRecipe(row)}; }
+
+MapData LevelMapLoadUtility::LoadLevelMapDataOld(const LevelConfig& row) {
+  QString recipe = FindDownloadedRecipe(row);
+  if (recipe.isEmpty()) {
+    QFile file(Format("{0}/{1}{2}", Environment::ShareDir(), BuiltInFolder(row), row.LevelId));
+    if (file.open(QIODevice::ReadOnly)) recipe = QString::fromUtf8(file.readAll()).trimmed();
+  }
+  return {row, recipe};
+}
 
 }  // namespace zg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "game/board/level_data/level_map_config_infos.h"
 #include "game/data/map/map_cell_data.h"
@@ -18,6 +19,8 @@ class MapData : public MapTiles {
   /// Rebuilds the grid from the remaining answers. False, with the tiles unchanged, when they do not fit.
   bool Shuffle(int shuffleCount);
   void ApplyArchieve(const NormalArchiveCache& save);
+  /// Takes the tiles now on the board, given column by column from the bottom up, in place of the map's.
+  void UpdateMapByCells(std::vector<MapCellData> cells) { cellsData = std::move(cells); }
 
   /// No grid could be built: the map has no tiles, and must not be played.
   [[nodiscard]] bool IsBad() const { return cellsData.empty(); }
@@ -25,6 +28,7 @@ class MapData : public MapTiles {
   [[nodiscard]] bool HasFixedSize() const { return fromRecipe_; }
 
   [[nodiscard]] const LevelConfig& Config() const { return levelConfigInfo_.levelConfig; }
+  [[nodiscard]] int configID() const { return levelConfigInfo_.configID(); }
   [[nodiscard]] QString ThemeName() const { return levelConfigInfo_.ThemeName(); }
   /// In the order of the level's row.
   [[nodiscard]] const QStringList& AllAnswers() const { return levelConfigInfo_.plan.allWords; }

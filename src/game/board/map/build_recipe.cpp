@@ -55,6 +55,19 @@ QString LevelMapBuildStep::ToString() const {
   return JoinNumbers({wordIndex, isReverse, isHorizontal, static_cast<int>(placedMode), placedMinRow, placedMinColumn});
 }
 
+QString LevelMapBuildStep::GetLog(const QStringList& allWords, bool keyWord) const {
+  static constexpr const char* kModeNames[] = {"HorizontalDrop", "HorizontalInsert", "VerticalInsert",
+                                               "VerticalDivide"};
+  const QString colour = keyWord ? "red" : isReverse ? "green" : "white";
+  const QString word = wordIndex >= 0 && wordIndex < allWords.size() ? allWords[wordIndex] : QString();
+  const bool lying = placedMode == LayoutMode::HorizontalDrop || placedMode == LayoutMode::HorizontalInsert;
+  const QString arrow = QChar(lying ? (isReverse ? 0x2190 : 0x2192) : (isReverse ? 0x2191 : 0x2193));
+  return QString("<color=%1>%2</color> %3 %4 row %5 column %6")
+      .arg(colour, word, arrow, kModeNames[static_cast<int>(placedMode)])
+      .arg(placedMinRow)
+      .arg(placedMinColumn);
+}
+
 LevelMapBuildManualMove LevelMapBuildManualMove::Parse(const QString& text) {
   const auto numbers = ParseNumbers(text, 4, "new LevelMapBuildManualMove: param is null!",
                                     "new LevelMapBuildManualMove: invalid string: ");

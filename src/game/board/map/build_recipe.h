@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct LevelMapBuildStep {
   /// Bad text is logged and gives the initial values.
   static LevelMapBuildStep Parse(const QString& text);
   [[nodiscard]] QString ToString() const;
+  /// One coloured line for a developer: the word (red for `keyWord`, green when reversed), its direction, the mode,
+  /// the row and the column.
+  [[nodiscard]] QString GetLog(const QStringList& allWords, bool keyWord) const;
   bool operator==(const LevelMapBuildStep&) const = default;
 };
 

@@ -42,9 +42,19 @@ bool Inspect(GameController& board, Cell& cell) {
   return true;
 }
 
+/// A swiped tile, for as long as it has not gone back to the pool.
+struct Watched {
+  Ref<Cell> cell;
+  int incarnation = 0;
+
+  [[nodiscard]] bool Exists() const { return cell && cell.node().IsActive() && cell->Incarnation() == incarnation; }
+};
+
 }  // namespace
 
 Task ShowDailySpyglass(Ref<GameController> board, CellList cells) {
+  std::vector<Watched> watched;
+  for (const auto& cell : cells) watched.push_back({cell, cell->Incarnation()});
   Spotlight(board->Tiles(), cells);
   const Node spyglass = ResourcesManager::Instantiate(DAILY_SPYGLASS_EFFECT, board->Tiles().CellRoot());
   const ScopeGuard removal([spyglass] { spyglass.Destroy(); });
@@ -54,17 +64,20 @@ Task ShowDailySpyglass(Ref<GameController> board, CellList cells) {
 
   bool found = false;
   for (size_t i = 0; i < cells.size(); ++i) {
-    // The player can swipe on meanwhile, and take the tile away.
-    if (board->Tiles().GetCell(cells[i]->GetSlot()) != cells[i].get()) co_return;
+    // The player swipes on meanwhile. A tile that fell or is being erased is still looked at where it is now; one
+    // that has gone back to the pool, or a new level, ends the spyglass.
+    if (!board || !watched[i].Exists()) co_return;
     found |= Inspect(*board, *cells[i]);
     if (i + 1 == cells.size()) break;
-    Tween::LocalMove(spyglass, cells[i + 1].node().LocalPosition(), DAILY_MOVE_ONE_CELL_TIME);
+    if (watched[i + 1].Exists()) {
+      Tween::LocalMove(spyglass, cells[i + 1].node().LocalPosition(), DAILY_MOVE_ONE_CELL_TIME);
+    }
     co_await Wait(DAILY_MOVE_ONE_CELL_TIME);
   }
   Animator(spyglass).SetTrigger(found ? "Success" : "Fail");
   co_await Wait(kVerdictTime);
 
-  if (found) board->SaveCurrentMapData();
+  if (found && board) board->SaveCurrentMapData();
   EventDispatcher::TriggerEvent(EventKey::E_DailySpyglassFinished, found);
 }
 

@@ -35,6 +35,7 @@ ZG_REGISTER(Cell)
 
 void Cell::Init(const MapCellData& data) {
   data_ = data;
+  ++incarnation_;
   charText.SetText(data.letter);
   charTextHover.SetText(data.letter);
   node().SetTakesTouches(true);
@@ -56,6 +57,12 @@ void Cell::OnDisable() {
   if (ThemeRegistry* themes = ThemeRegistry::Existing()) themes->UnRegister(this);
   StopMoving();
   darkening_.Complete();
+}
+
+void Cell::ResetAni() const {
+  node().SetLocalPosition({2000, 2000});
+  const Animator anim = node();
+  for (const char* flag : {"Shake", "Shake2", "Shake3", "Hover", "Ease", "HoverFadeOut"}) anim.SetBool(flag, false);
 }
 
 void Cell::UpdateTheme(const ThemeConfig& theme) {

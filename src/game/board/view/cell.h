@@ -37,10 +37,19 @@ class Cell : public Component, public ITheme {
   [[nodiscard]] bool HintFind() const { return data_.hintFind; }
   [[nodiscard]] bool DailyHintFind() const { return data_.dailyHintFind; }
   [[nodiscard]] const Node& RectTrans() const { return node(); }
+  /// Grows with every `Init`: a pooled tile set up again stands for another letter.
+  [[nodiscard]] int Incarnation() const { return incarnation_; }
+  /// The same slot and letter.
+  [[nodiscard]] bool Equals(const Cell& other) const {
+    return PosX() == other.PosX() && PosY() == other.PosY() && Character() == other.Character();
+  }
 
   void PlayAnim(CellAnim animation);
   /// Of several requests that are pending, each shows what the latest asked for.
   void SetHoverState(bool isHover, bool needFadeToNormal, float delay = 0);
+  void CancelSelect() { PlayAnim(CellAnim::Normal); }
+  /// Puts the tile far out of sight with every animation off.
+  void ResetAni() const;
 
   /// The spyglass mark, which wins over the daily one.
   void SetPromptActive(bool active);
@@ -62,6 +71,7 @@ class Cell : public Component, public ITheme {
   void TintFace(float brightness);
 
   MapCellData data_;
+  int incarnation_ = 0;
   Node promptEffect_;
   Node dailyPromptEffect_;
   Color charColor_;

@@ -23,8 +23,10 @@ void ColumnShadows::HideShadows() const {
   }
 }
 
-void ColumnShadows::ShowCellShadow(int column, const MapSizeConfig& layout, bool animate) const {
+void ColumnShadows::ShowCellShadow(int column, const LetterGrid& grid, const MapSizeConfig& layout,
+                                   bool animate) const {
   const Node image = ImageOf(column);
+  if (!image || !grid.At({column, 0})) return;
   image.SetLocalPosition({layout.PositionOf({column, 0}).x, image.LocalPosition().y});
   image.SetScale(layout.CellScale);
   if (animate) {
@@ -36,13 +38,11 @@ void ColumnShadows::ShowCellShadow(int column, const MapSizeConfig& layout, bool
 
 void ColumnShadows::UpdateCellShadows(const LetterGrid& grid, const MapSizeConfig& layout) const {
   HideShadows();
-  for (int column = 0; column < kGridColumns; ++column) {
-    if (grid.At({column, 0})) ShowCellShadow(column, layout, false);
-  }
+  for (int column = 0; column < std::ssize(images_); ++column) ShowCellShadow(column, grid, layout, false);
 }
 
 void ColumnShadows::MoveShadow(int column, float toX, float seconds) const {
-  Tween::LocalMoveX(ImageOf(column), toX, seconds);
+  if (column >= 0 && column < std::ssize(images_)) Tween::LocalMoveX(images_[column], toX, seconds);
 }
 
 }  // namespace zg

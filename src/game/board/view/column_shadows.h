@@ -16,7 +16,8 @@ class ColumnShadows {
   explicit ColumnShadows(std::vector<Node> images) : images_(std::move(images)) {}
 
   void HideShadows() const;
-  void ShowCellShadow(int column, const MapSizeConfig& layout, bool animate) const;
+  /// Under the column's bottom tile; nothing for an empty column.
+  void ShowCellShadow(int column, const LetterGrid& grid, const MapSizeConfig& layout, bool animate) const;
   /// Shows those of the columns that hold a tile, and no others.
   void UpdateCellShadows(const LetterGrid& grid, const MapSizeConfig& layout) const;
   /// Follows a column that closes up.

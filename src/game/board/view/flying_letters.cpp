@@ -10,9 +10,12 @@ constexpr float kHalfWayAlpha = 0.9F;
 
 }  // namespace
 
-void FlyLetters(const Node& root, const QString& letters, const std::vector<Vec2>& starts, const LetterFlight& flight) {
+void FlyLetters(const Node& root, const QString& letters, const std::vector<Vec2>& starts, const LetterFlight& flight,
+                bool convertX) {
   const float halfWidth = static_cast<float>(letters.size() - 1) * flight.gap / 2;
-  Vec2 end = root.ToLocal(flight.target.Parent().ToWorld(flight.target.LocalPosition() - Vec2{halfWidth, 0}));
+  const Vec2 first = flight.target.LocalPosition() - Vec2{halfWidth, 0};
+  Vec2 end = root.ToLocal(flight.target.Parent().ToWorld(first));
+  if (!convertX) end.x = first.x;
   for (int i = 0; i < letters.size(); ++i, end.x += flight.gap) {
     const Node letter = ResourcesManager::Instantiate("UI/Game/FlyCell", root);
     letter.SetLocalPosition(starts[i]);

@@ -13,7 +13,9 @@ struct LetterFlight {
   Ease ease = Ease::OutQuad;
 };
 
-/// Flies each letter from its start, a position in the space of `root`.
-void FlyLetters(const Node& root, const QString& letters, const std::vector<Vec2>& starts, const LetterFlight& flight);
+/// Flies each letter from its start, a position in the space of `root`. The letters' row is centred on the target's
+/// x taken into the space of `root`, or, without `convertX`, on the target's own local x as it stands.
+void FlyLetters(const Node& root, const QString& letters, const std::vector<Vec2>& starts, const LetterFlight& flight,
+                bool convertX = true);
 
 }  // namespace zg

@@ -6,6 +6,7 @@
 
 #include "engine/scene/register.h"
 #include "engine/scene/scene.h"
+#include "game/board/game_scene_controller.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/resources/resources_manager.h"
 #include "game/core/timer.h"
@@ -21,18 +22,14 @@ constexpr double kEraseTime = 1.2;
 constexpr float kTileGap = 0.02F;  ///< seconds between the drops of two tiles
 constexpr float kRowGap = 0.05F;
 
-/// The first two tiles of a row drop alone, the others in pairs.
-float DropDelay(int tilesBefore) {
-  const int gaps = tilesBefore == 0 ? 0 : tilesBefore / 2 + 1;
-  return static_cast<float>(gaps) * kTileGap;
-}
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
 
-/// Eases in and out.
-float CellShuffleAnimCurve(float t) { return t * t * (3 - 2 * t); }
-
-Vec2 Rotated(Vec2 point, float radians) {
-  return {point.x * std::cos(radians) - point.y * std::sin(radians),
-          point.x * std::sin(radians) + point.y * std::cos(radians)};
+/// `point` turned by `radians` about the axis through the origin in the screen's plane along the unit vector `axis`,
+/// as the screen shows it: the part along the axis stays, the part across it shrinks through zero to its mirror.
+Vec2 TurnedAbout(Vec2 point, Vec2 axis, float radians) {
+  const float along = point.x * axis.x + point.y * axis.y;
+  const Vec2 onAxis = axis * along;
+  return onAxis + (point - onAxis) * std::cos(radians);
 }
 
 void Release(const Node& tile) {
@@ -58,9 +55,13 @@ void TileGrid::InitMap(const MapTiles& map, bool withBanner) {
 }
 
 void TileGrid::ClearCell() {
+  StopAllTasks();
   Tween::KillAll(this);
   shadows_.HideShadows();
   for (const auto& cell : AllCells()) Release(cell.node());
+  for (const auto& cell : std::exchange(strays_, {})) {
+    if (cell) Release(cell.node());
+  }
   grid_ = {};
   cellsById_.clear();
 }
@@ -90,16 +91,7 @@ void TileGrid::OrderForDrawing() const {
 }
 
 float TileGrid::DropRow(int row) {
-  int dropped = 0;
-  for (int column = 0; column < kGridColumns; ++column) {
-    Cell* cell = GetCell({column, row});
-    if (!cell) continue;
-    cell->MoveDown(layout_.PositionOf({column, row}).y, ConfigData::ANIM_TIME_F)
-        .SetEase(Ease::Linear)
-        .SetDelay(DropDelay(dropped++))
-        .OnComplete([] { AudioManager::Instance().PlaySound(AudioName::word_down); });
-    if (row == 0) shadows_.ShowCellShadow(column, layout_, true);
-  }
+  StartTask(DropTiles(row));
   const auto gapsFor = [](int columns) {
     const int gaps = columns / 2 + 1;
     return static_cast<float>(gaps) * kTileGap;
@@ -108,6 +100,20 @@ float TileGrid::DropRow(int row) {
   const auto firstAbove = FirstColumnOfRow(row + 1);
   if (!firstAbove) return ConfigData::ANIM_TIME_F + gapsFor(first);
   return kRowGap + (*firstAbove > first ? gapsFor(*firstAbove - first) : 0);
+}
+
+Task TileGrid::DropTiles(int row) {
+  int dropped = 0;
+  for (int column = 0; column < kGridColumns; ++column) {
+    Cell* cell = GetCell({column, row});
+    if (!cell) continue;
+    cell->MoveDown(layout_.PositionOf({column, row}).y, ConfigData::ANIM_TIME_F).SetEase(Ease::Linear).OnComplete([] {
+      AudioManager::Instance().PlaySound(AudioName::word_down);
+    });
+    if (row == 0) shadows_.ShowCellShadow(column, grid_, layout_, true);
+    ++dropped;
+    if (dropped < 3 || dropped % 2 == 0) co_await Wait(kTileGap);
+  }
 }
 
 void TileGrid::Erase(const CellList& cells) {
@@ -129,7 +135,9 @@ void TileGrid::Erase(const CellList& cells) {
     cellsById_[move.id]->SetSlot(move.to);
     cellsById_[move.id]->MoveDown(layout_.PositionOf(move.to).y, kMoveTime);
   }
-  UpdateCellShadows();
+}
+
+void TileGrid::RemoveEmptyColumn() {
   for (const auto& move : grid_.RemoveEmptyColumn()) {
     const float x = layout_.PositionOf(move.to).x;
     cellsById_[move.id]->SetSlot(move.to);
@@ -138,40 +146,54 @@ void TileGrid::Erase(const CellList& cells) {
   }
 }
 
-bool TileGrid::Rearrange(const MapTiles& map) {
-  CellList unplaced = AllCells();
-  int highestRow = 0;
-  for (const auto& cell : unplaced) highestRow = std::max(highestRow, cell->PosY());
-  const Vec2 middle{0, static_cast<float>(highestRow + 1) * layout_.CellHeight / 2};
-
+int TileGrid::Rearrange(const MapTiles& map) {
+  std::vector<bool> taken(map.cellsData.size());
   MapTiles placed{map.mapColumnCount, map.mapRowCount};
+  int strays = 0;
+  const CellList cells = AllCells();
   cellsById_.clear();
-  for (const MapCellData& data : map.cellsData) {
-    const auto match =
-        std::ranges::find(unplaced, data.letter, [](const Ref<Cell>& cell) { return cell->Character(); });
-    if (match == unplaced.end()) continue;
-    placed.cellsData.push_back(data);
-    Cell& cell = *cellsById_.emplace_back(*match);
-    unplaced.erase(match);
-    cell.Init(data);
-    PlayCellShuffleAnim(cell, middle);
+  for (const auto& cell : cells) {
+    size_t i = 0;
+    while (i < taken.size() && (taken[i] || map.cellsData[i].letter != cell->Character())) ++i;
+    if (i == taken.size()) {
+      // It stays where it is, outside the grid, until the board is cleared.
+      strays_.push_back(cell);
+      ++strays;
+      continue;
+    }
+    taken[i] = true;
+    placed.cellsData.push_back(map.cellsData[i]);
+    Cell& placedCell = *cellsById_.emplace_back(cell);
+    placedCell.Init(map.cellsData[i]);
+    PlayCellShuffleAnim(placedCell);
   }
-  for (const auto& cell : unplaced) Release(cell.node());
   grid_ = LetterGrid(placed);
   OrderForDrawing();
   shadows_.HideShadows();
-  return unplaced.empty();
+  return strays;
 }
 
-/// Half a turn about the board's middle, on the way drifting to the point that the turn carries into the new slot.
-void TileGrid::PlayCellShuffleAnim(Cell& cell, Vec2 middle) {
+// Half a turn about the axis from the world's origin towards the middle of the way, which carries a tile on the
+// circle through its slot; the screen shows the turn flat. The last frame puts it into its slot.
+void TileGrid::PlayCellShuffleAnim(Cell& cell) {
   cell.StopMoving();
-  const Vec2 start = cell.node().LocalPosition() - middle;
-  const Vec2 target = layout_.PositionOf(cell.GetSlot()) - middle;
-  Tween::Value(this, 0, 1, ConfigData::SHUFFLE_TIME_F, [tile = cell.node(), middle, start, target](float time) {
-    const float progress = CellShuffleAnimCurve(time);
-    tile.SetLocalPosition(middle + Rotated(Lerp(start, -target, progress), std::numbers::pi_v<float> * progress));
-  }).SetEase(Ease::Linear);
+  const Vec2 target = layout_.PositionOf(cell.GetSlot());
+  const Vec2 start = cell.node().Position();
+  const Vec2 middle = cellRoot.ToWorld((cell.node().LocalPosition() + target) / 2);
+  const float length = std::hypot(middle.x, middle.y);
+  const Vec2 axis = length > 0 ? middle / length : Vec2{};
+  const auto& curve = GameSceneController::Instance().CellShuffleAnimCurve;
+  const Node tile = cell.node();
+  Tween::Value(this, 0, ConfigData::SHUFFLE_TIME_F, ConfigData::SHUFFLE_TIME_F,
+               [tile, target, start, axis, curve](float time) {
+                 if (time >= ConfigData::SHUFFLE_TIME_F) {
+                   tile.SetLocalPosition(target);
+                   return;
+                 }
+                 tile.SetPosition(TurnedAbout(start, axis, kHalfTurn * curve(time / ConfigData::SHUFFLE_TIME_F)));
+               })
+      .SetEase(Ease::Linear)
+      .OnComplete([tile, target] { tile.SetLocalPosition(target); });
 }
 
 }  // namespace zg

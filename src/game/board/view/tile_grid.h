@@ -26,10 +26,13 @@ class TileGrid : public Component {
 
   /// Drops one row into place, and gives the seconds until the next should follow or, for the last, has landed.
   float DropRow(int row);
-  /// Erases the tiles, lets those above them fall and closes the columns.
+  /// Erases the tiles and lets those above them fall.
   void Erase(const CellList& cells);
-  /// Whirls the tiles to the slots of a shuffled map of the same letters. False when one finds no slot.
-  bool Rearrange(const MapTiles& map);
+  /// Closes emptied columns up towards the middle, with their shadows.
+  void RemoveEmptyColumn();
+  /// Turns the tiles to the slots of a shuffled map of the same letters, each to the first free cell of its letter.
+  /// Gives the number of tiles that found none; they stay where they are until the board is cleared.
+  int Rearrange(const MapTiles& map);
   void UpdateCellShadows() const { shadows_.UpdateCellShadows(grid_, layout_); }
 
   [[nodiscard]] const LetterGrid& Letters() const { return grid_; }
@@ -47,10 +50,13 @@ class TileGrid : public Component {
 
  private:
   void OrderForDrawing() const;
-  void PlayCellShuffleAnim(Cell& cell, Vec2 middle);
+  /// Launches the tiles of the row one after the other, the third and fourth together, the fifth and sixth...
+  Task DropTiles(int row);
+  void PlayCellShuffleAnim(Cell& cell);
 
   LetterGrid grid_;
   CellList cellsById_;
+  CellList strays_;  ///< left out of the grid by a shuffle
   MapSizeConfig layout_;
   ColumnShadows shadows_;
 };
