@@ -61,6 +61,7 @@ void UIMap::OnAwake() {
     group.levText = header.Find("Text");
     group.lockObj = header.Find("Lock/Lock");
     group.trophy = group.cell.Find("Trophy");
+    group.trophyBG = header.Find("TrophyBG");
     group.btn = group.cell.Find("Button");
     group.titleText.SetText(Format(LocalLanguage::Item(kGroupTitle), g + 1));
     group.levText.SetText(Format("{0}-{1}", 50 * g + 1, 50 * g + 50));
@@ -143,13 +144,16 @@ void UIMap::SelectedChaptersGroupWithLowMemory(int selectedGroupIndex) {
         Label(cell.FindDescendant("Number")).SetText(QString::number(chapter.chapterConfig.ChapterId));
         group.uIChapters.push_back(chapter);
       }
+      // The panels come from pools and were bound to another group before: only this group's handlers may stay.
       for (int i = 0; i < kLevelsPerChapter; ++i) {
+        group.uILevels[i].levBtn.ClearClickListeners();
         group.uILevels[i].levBtn.OnClick(group.levelsTran, [this, selectedGroupIndex, i] {
           const UILevel& level = groups[selectedGroupIndex].uILevels[i];
           if (level.levelConfig) OnClickLevel(*level.levelConfig);
         });
       }
       for (int i = 0; i < kChaptersPerGroup; ++i) {
+        group.uIChapters[i].chapterImage.ClearClickListeners();
         group.uIChapters[i].chapterImage.OnClick(group.chaptersTran, [this, selectedGroupIndex, i] {
           if (groups[selectedGroupIndex].uIChapters[i].reached) SelectChapter(groups[selectedGroupIndex], i);
         });
@@ -222,7 +226,9 @@ void UIMap::UpdateLock(UIChapterGroup& group) const {
   const bool locked = chapterId_ <= kChaptersPerGroup * g;
   group.lockObj.SetActive(locked);
   group.btn.SetInteractable(!locked);
-  group.trophy.SetActive(kChaptersPerGroup * g + kChaptersPerGroup < chapterId_ || finishAll_);
+  const bool passed = kChaptersPerGroup * g + kChaptersPerGroup < chapterId_ || finishAll_;
+  group.trophy.SetActive(passed);
+  group.trophyBG.SetActive(passed);
 }
 
 void UIMap::SetFoldState(UIChapterGroup& group, bool fold, bool animate) {

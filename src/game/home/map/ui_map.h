@@ -61,6 +61,7 @@ class UIMap : public PageBase {
     Label levText;
     Node lockObj;
     Node trophy;
+    Node trophyBG;
     Button btn;
     Node chaptersTran;
     Node levelsTran;
