@@ -2,6 +2,8 @@
 
 #include <QRectF>
 #include <QScopeGuard>
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/base/clock.h"
@@ -15,6 +17,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/wheel/wheel_manager.h"
+#include "game/home/themes/butter_fly.h"
 #include "game/home/themes/theme_change.h"
 #include "game/home/themes/theme_manager.h"
 #include "game/home/ui_home_page.h"
@@ -476,6 +479,40 @@ TEST(Themes, TheKitesFlyInTheOpenSkyBetweenTheHomePagesHeaderAndItsLowerPartAtEv
       game.Advance(0.25);
     }
   }
+}
+
+// The butterflies of a meadow theme fly in design pixels: a step of up to a pixel a frame, in a box of 500 by 300
+// around the middle of their field.
+TEST(Themes, TheButterfliesWanderInTheirBoxAPixelAFrameAtMost) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  ThemeManager::Instance().UpdateTheme(2);  // "Morgenwiese"
+  game.Advance(1.5);
+  const std::vector<ButterFly*> butterflies = Scene::Root().FindDescendant("Bg").GetAllInChildren<ButterFly>();
+  ASSERT_EQ(butterflies.size(), 3U);
+
+  std::vector<Vec2> before;
+  for (const ButterFly* butterfly : butterflies) before.push_back(butterfly->node().LocalPosition());
+  for (ButterFly* butterfly : butterflies) {
+    butterfly->timeCounter1 = 0;
+    butterfly->moveTime = 19;  // In flight for the whole of the next second.
+  }
+  game.Step(60);
+  for (std::size_t i = 0; i < butterflies.size(); ++i) {
+    const Vec2 moved = butterflies[i]->node().LocalPosition() - before[i];
+    EXPECT_GE(std::abs(moved.x) + std::abs(moved.y), 10) << i;
+    EXPECT_LE(std::max(std::abs(moved.x), std::abs(moved.y)), 60) << i;
+  }
+
+  // At the edge it turns back and stays on the edge.
+  ButterFly& butterfly = *butterflies.front();
+  butterfly.node().SetLocalPosition({499.5F, 0});
+  butterfly.vel_x = 1;
+  butterfly.vel_y = 0.5F;
+  game.Step();
+  EXPECT_FLOAT_EQ(butterfly.node().LocalPosition().x, 500);
+  EXPECT_FLOAT_EQ(butterfly.node().LocalPosition().y, 0.5F);
+  EXPECT_EQ(butterfly.vel_x, -1);
 }
 
 TEST(Themes, EveryThemeHasItsArtAndTheFirstUnlocksFromTheStart) {

@@ -22,7 +22,7 @@ void ButterFly::DrawValues() {
 void ButterFly::Update() {
   const float delta = Time::Delta();
   timeCounter1 += delta;
-  Vec2 position = node().LocalPosition() * Node::kPixelsPerUnit;
+  Vec2 position = node().LocalPosition();  // Design pixels, as the box and the steps.
   if (timeCounter1 < moveTime) {
     // A fixed step a frame, as the flight's length is counted in frames of the same rate.
     position += Vec2{vel_x, vel_y};
@@ -50,7 +50,7 @@ void ButterFly::Update() {
     vel_y = -vel_y;
     position.y = minPos_y;
   }
-  node().SetLocalPosition(position / Node::kPixelsPerUnit);
+  node().SetLocalPosition(position);
 }
 
 }  // namespace zg
