@@ -117,6 +117,23 @@ TEST(Map, AReachedLevelIsPlayedAgain) {
   EXPECT_EQ(DataManager::Player().CurrentLevel, 40072);
 }
 
+TEST(Map, TheMarkOfTheChapterLeftShrinksAwayAsTheNextOneTakesIt) {
+  GameDriver game(PlayerAtLevel(73));
+  UIMap* map = OpenMap(game);
+  ASSERT_NE(map, nullptr);
+  const UIMap::UIChapterGroup& group = map->Group(1);
+  game.Advance(0.5);
+  game.Tap(group.uIChapters[1].chapterImage);  // Chapter 7, from the current chapter 8.
+  EXPECT_EQ(group.uILevels[0].numberText.Text(), "61");
+  game.Step(3);
+  EXPECT_TRUE(group.uIChapters[2].selected.IsActiveInHierarchy());
+  EXPECT_GT(group.uIChapters[2].selected.Alpha(), 0);
+  game.Advance(0.4);
+  EXPECT_EQ(group.uIChapters[2].selected.Alpha(), 0);
+  EXPECT_TRUE(group.uIChapters[1].selected.IsActiveInHierarchy());
+  EXPECT_EQ(group.uIChapters[1].selected.Alpha(), 1);
+}
+
 // Drags the list towards a group's header until it is in the list and in view, and taps it.
 void TapGroup(GameDriver& game, const UIMap& map, int group) {
   for (int drag = 0; drag < 10 && !map.Group(group).btn.IsActiveInHierarchy(); ++drag) {

@@ -142,6 +142,7 @@ void UIMap::SelectedChaptersGroupWithLowMemory(int selectedGroupIndex) {
                           .selected = cell.Find("Image/Selected"),
                           .chapterConfig = chapterConfigs[kChaptersPerGroup * selectedGroupIndex + i]};
         Label(cell.FindDescendant("Number")).SetText(QString::number(chapter.chapterConfig.ChapterId));
+        chapter.selected.SetActive(false);  // A pooled panel may still show the mark of its last group.
         group.uIChapters.push_back(chapter);
       }
       // The panels come from pools and were bound to another group before: only this group's handlers may stay.
@@ -189,10 +190,14 @@ void UIMap::SelectChapter(UIChapterGroup& group, int chapterIndex) {
   if (chapterIndex >= std::ssize(group.uIChapters)) return;
   for (int i = 0; i < std::ssize(group.uIChapters); ++i) {
     const bool on = i == chapterIndex;
-    const UIChapter& chapter = group.uIChapters[i];
-    if (chapter.selected.IsActive() && !on) Animator(chapter.selected).SetTrigger("Off");
-    chapter.selected.SetActive(on);
-    if (on) Animator(chapter.selected).SetTrigger("Pop");
+    UIChapter& chapter = group.uIChapters[i];
+    // The mark of the chapter left shrinks away with its own clip rather than vanishing at once.
+    if (chapter.isSelected && !on) Animator(chapter.selected).SetTrigger("Off");
+    if (on) {
+      chapter.selected.SetActive(true);
+      Animator(chapter.selected).SetTrigger("Pop");
+    }
+    chapter.isSelected = on;
   }
   FillLevels(group, group.uIChapters[chapterIndex].chapterConfig);
 }
