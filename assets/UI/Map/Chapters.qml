@@ -69,6 +69,10 @@ Row {
                             property: "scale"
                             values: [0.2, 1.3, 1]
                         }
+                        Track {
+                            property: "opacity"
+                            values: [1, 1]
+                        }
                     }
                     Clip {
                         trigger: "Off"
@@ -76,6 +80,10 @@ Row {
                         Track {
                             property: "scale"
                             to: 0.2
+                        }
+                        Track {
+                            property: "opacity"
+                            to: 0
                         }
                     }
                 }

@@ -173,11 +173,11 @@ void UIHomePage::OnOpened(bool /*isBack*/) {
       tournament.IsSystemOpened() && tournament.IsShowChampion()) {
     EventDispatcher::TriggerEvent(EventKey::E_GUIDE_TOUR_START);
   }
-  ADManager::Instance().SetBannerActive(true);
+  ADManager::Instance().SetBannerActive(true, "UIHomePage.OnOpened");
   CheckHeadFrame();
 }
 
-void UIHomePage::OnBeginClose() { ADManager::Instance().SetBannerActive(false); }
+void UIHomePage::OnBeginClose() { ADManager::Instance().SetBannerActive(false, "UIHomePage.OnBeginClose"); }
 
 void UIHomePage::OnCoverPageRemove(const QString& /*pageName*/) { OnUpdateUI(); }
 

@@ -27,7 +27,8 @@ class ThemeRegistry : public Singleton<ThemeRegistry> {
  private:
   ThemeConfig current_;
   std::map<unsigned, ITheme*> elements_;
-  unsigned lastKey_ = 0;
+  // Kept across a restart of the game, so that no key is ever handed out twice.
+  static inline unsigned lastKey_ = 0;
 };
 
 }  // namespace zg

@@ -2,6 +2,8 @@
 
 #include <QRectF>
 #include <QScopeGuard>
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/anim/beat.h"
@@ -503,9 +505,43 @@ TEST(Themes, AButterflyFliesOnTheBeatAsFarAsAFrameAtATime) {
   butterfly.vel_x = 0.5F;  // design pixels a frame of 1/60 s
   butterfly.vel_y = -0.25F;
   game.Advance(2);
-  const Vec2 flown = butterfly.node().LocalPosition() * Node::kPixelsPerUnit;
+  const Vec2 flown = butterfly.node().LocalPosition();
   EXPECT_NEAR(flown.x, 60, 0.5F * Time::kFrameRate / Beat::kRate);
   EXPECT_NEAR(flown.y, -30, 0.25F * Time::kFrameRate / Beat::kRate);
+}
+
+// The butterflies of a meadow theme fly in design pixels: a step of up to a pixel a frame, in a box of 500 by 300
+// around the middle of their field.
+TEST(Themes, TheButterfliesWanderInTheirBoxAPixelAFrameAtMost) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  ThemeManager::Instance().UpdateTheme(2);  // "Morgenwiese"
+  game.Advance(1.5);
+  const std::vector<ButterFly*> butterflies = Scene::Root().FindDescendant("Bg").GetAllInChildren<ButterFly>();
+  ASSERT_EQ(butterflies.size(), 3U);
+
+  std::vector<Vec2> before;
+  for (const ButterFly* butterfly : butterflies) before.push_back(butterfly->node().LocalPosition());
+  for (ButterFly* butterfly : butterflies) {
+    butterfly->timeCounter1 = 0;
+    butterfly->moveTime = 19;  // In flight for the whole of the next second.
+  }
+  game.Step(60);
+  for (std::size_t i = 0; i < butterflies.size(); ++i) {
+    const Vec2 moved = butterflies[i]->node().LocalPosition() - before[i];
+    EXPECT_GE(std::abs(moved.x) + std::abs(moved.y), 10) << i;
+    EXPECT_LE(std::max(std::abs(moved.x), std::abs(moved.y)), 60) << i;
+  }
+
+  // At the edge it turns back and stays on the edge.
+  ButterFly& butterfly = *butterflies.front();
+  butterfly.node().SetLocalPosition({499.5F, 0});
+  butterfly.vel_x = 1;
+  butterfly.vel_y = 0.5F;
+  for (int frame = 0; frame < 3 && butterfly.node().LocalPosition().y == 0; ++frame) game.Step();  // the next beat
+  EXPECT_FLOAT_EQ(butterfly.node().LocalPosition().x, 500);
+  EXPECT_GT(butterfly.node().LocalPosition().y, 0);
+  EXPECT_EQ(butterfly.vel_x, -1);
 }
 
 TEST(Themes, EveryThemeHasItsArtAndTheFirstUnlocksFromTheStart) {

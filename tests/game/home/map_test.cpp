@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/widgets.h"
+#include "game/board/game_scene_controller.h"
+#include "game/board/level_data/level_data.h"
 #include "game/data/data_manager.h"
 #include "game/data/player/player_data.h"
 #include "game/home/map/ui_map.h"
@@ -41,6 +43,8 @@ TEST(Map, OpensOnTheCurrentChapterWithItsReachedLevels) {
   EXPECT_FALSE(GameDriver::CanTap(group.uILevels[3].levBtn));
   // Group 1 has passed the whole of group 0, whose trophy shows; group 2 is locked.
   EXPECT_TRUE(map->Group(0).trophy.IsActiveInHierarchy());
+  EXPECT_TRUE(map->Group(0).trophyBG.IsActiveInHierarchy());
+  EXPECT_FALSE(map->Group(1).trophyBG.IsActiveInHierarchy());
   EXPECT_FALSE(map->Group(2).btn.IsInteractable());
 }
 
@@ -111,6 +115,56 @@ TEST(Map, AReachedLevelIsPlayedAgain) {
   player.WaitUntilPlayable();
   EXPECT_EQ(DataManager::Player().PlayLevel, 40071);
   EXPECT_EQ(DataManager::Player().CurrentLevel, 40072);
+}
+
+TEST(Map, TheMarkOfTheChapterLeftShrinksAwayAsTheNextOneTakesIt) {
+  GameDriver game(PlayerAtLevel(73));
+  UIMap* map = OpenMap(game);
+  ASSERT_NE(map, nullptr);
+  const UIMap::UIChapterGroup& group = map->Group(1);
+  game.Advance(0.5);
+  game.Tap(group.uIChapters[1].chapterImage);  // Chapter 7, from the current chapter 8.
+  EXPECT_EQ(group.uILevels[0].numberText.Text(), "61");
+  game.Step(3);
+  EXPECT_TRUE(group.uIChapters[2].selected.IsActiveInHierarchy());
+  EXPECT_GT(group.uIChapters[2].selected.Alpha(), 0);
+  game.Advance(0.4);
+  EXPECT_EQ(group.uIChapters[2].selected.Alpha(), 0);
+  EXPECT_TRUE(group.uIChapters[1].selected.IsActiveInHierarchy());
+  EXPECT_EQ(group.uIChapters[1].selected.Alpha(), 1);
+}
+
+// Drags the list towards a group's header until it is in the list and in view, and taps it.
+void TapGroup(GameDriver& game, const UIMap& map, int group) {
+  for (int drag = 0; drag < 10 && !map.Group(group).btn.IsActiveInHierarchy(); ++drag) {
+    game.ScrollIntoView(map.Group(group < map.Showing().front() ? map.Showing().front() : map.Showing().back()).btn);
+    game.Step();
+  }
+  game.ScrollIntoView(map.Group(group).btn);
+  game.Tap(map.Group(group).btn);
+}
+
+TEST(Map, ALevelOfAGroupChosenAgainStartsOnlyThatLevel) {
+  GameDriver game(PlayerAtLevel(125));  // Chapter 13: groups 0 to 2 are open, and their panels go round the pools.
+  UIMap* map = OpenMap(game);
+  ASSERT_NE(map, nullptr);
+  for (const int group : {1, 0, 2, 0}) {
+    TapGroup(game, *map, group);
+    game.Advance(0.6);
+  }
+  ASSERT_EQ(map->SelectedGroup(), 0);
+  game.ScrollIntoView(map->Group(0).uILevels[7].levBtn);
+  // A tap on a cell of the pooled panels answers for this group alone: a handler left from a group that had the
+  // panel before would start that group's level, locked or not, and then this one.
+  const auto handlers = [](const Button& button) { return button.Object()->findChildren<QObject*>("clicked").size(); };
+  for (const UIMap::UILevel& level : map->Group(0).uILevels) EXPECT_EQ(handlers(level.levBtn), 1);
+  for (const UIMap::UIChapter& chapter : map->Group(0).uIChapters) EXPECT_EQ(handlers(chapter.chapterImage), 1);
+
+  game.Tap(map->Group(0).uILevels[7].levBtn);
+  BoardPlayer player(game);
+  player.WaitUntilPlayable();
+  EXPECT_EQ(DataManager::Player().PlayLevel, 40007);
+  EXPECT_EQ(GameSceneController::Instance().CurrentLevelData()->LevelID(), 40007);
 }
 
 }  // namespace

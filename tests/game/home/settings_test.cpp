@@ -23,6 +23,7 @@
 #include "game/online/account/user_profile.h"
 #include "game/ui/messages/ui_text_tips.h"
 #include "game/ui/page_manager.h"
+#include "game/ui/ui_name.h"
 #include "platform/host/desktop_host.h"
 #include "platform/journal.h"
 #include "support/board_player.h"
@@ -59,6 +60,19 @@ TEST(Settings, SwitchesMusicAndSoundAndCopiesTheId) {
   ASSERT_FALSE(copied.empty());
   EXPECT_EQ(JsonText(copied.back(), "text"), NativeBridge::GetUserId());
   EXPECT_TRUE(GameDriver::Shows(LocalLanguage::Item(UINewSet::kCopied)));
+}
+
+// The hidden control that deletes the player's data still leads to the first of its two questions.
+TEST(Settings, TheHiddenDataDeletionAsksFirst) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  game.Tap("UIHomePage", "Setting");
+  game.WaitForPage("NewSet");
+  const Node control = GameDriver::Find("NewSet", "DataClear");
+  ASSERT_FALSE(control.IsActiveInHierarchy());
+  control.SetActive(true);
+  game.TapWhenReady(control);
+  game.WaitForPage(UiName::UI_DATA_CLEAR_CHECK);
 }
 
 TEST(Settings, ShowTheAvatarThatThePlayerWears) {

@@ -87,5 +87,21 @@ TEST(ThemeText, ATextWithParametersKeepsThemAcrossAThemeChange) {
   EXPECT_EQ(toast.GetColor(), Color::Parse("#FFD98A").value());
 }
 
+// Every registration takes a new key, after a restart of the game too.
+TEST(ThemeText, EachRegistrationTakesAKeyNeverGivenBefore) {
+  GameDriver game(PlayerAtLevel(27));
+  game.WaitForPage("UIHomePage");
+  const auto key = [] {
+    return GameDriver::Find("UIHomePage").FindDescendant("Toast").FindDescendant("Text").Get<ThemeText>()->Key();
+  };
+  PageManager::Instance().ShowToast(50004, "Drei Sterne");
+  const unsigned before = key();
+  ASSERT_GT(before, 0U);
+  game.Restart();
+  game.WaitForPage("UIHomePage");
+  PageManager::Instance().ShowToast(50004, "Drei Sterne");
+  EXPECT_GT(key(), before);
+}
+
 }  // namespace
 }  // namespace zg::test

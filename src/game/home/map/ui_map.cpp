@@ -61,6 +61,7 @@ void UIMap::OnAwake() {
     group.levText = header.Find("Text");
     group.lockObj = header.Find("Lock/Lock");
     group.trophy = group.cell.Find("Trophy");
+    group.trophyBG = header.Find("TrophyBG");
     group.btn = group.cell.Find("Button");
     group.titleText.SetText(Format(LocalLanguage::Item(kGroupTitle), g + 1));
     group.levText.SetText(Format("{0}-{1}", 50 * g + 1, 50 * g + 50));
@@ -141,15 +142,19 @@ void UIMap::SelectedChaptersGroupWithLowMemory(int selectedGroupIndex) {
                           .selected = cell.Find("Image/Selected"),
                           .chapterConfig = chapterConfigs[kChaptersPerGroup * selectedGroupIndex + i]};
         Label(cell.FindDescendant("Number")).SetText(QString::number(chapter.chapterConfig.ChapterId));
+        chapter.selected.SetActive(false);  // A pooled panel may still show the mark of its last group.
         group.uIChapters.push_back(chapter);
       }
+      // The panels come from pools and were bound to another group before: only this group's handlers may stay.
       for (int i = 0; i < kLevelsPerChapter; ++i) {
+        group.uILevels[i].levBtn.ClearClickListeners();
         group.uILevels[i].levBtn.OnClick(group.levelsTran, [this, selectedGroupIndex, i] {
           const UILevel& level = groups[selectedGroupIndex].uILevels[i];
           if (level.levelConfig) OnClickLevel(*level.levelConfig);
         });
       }
       for (int i = 0; i < kChaptersPerGroup; ++i) {
+        group.uIChapters[i].chapterImage.ClearClickListeners();
         group.uIChapters[i].chapterImage.OnClick(group.chaptersTran, [this, selectedGroupIndex, i] {
           if (groups[selectedGroupIndex].uIChapters[i].reached) SelectChapter(groups[selectedGroupIndex], i);
         });
@@ -185,10 +190,14 @@ void UIMap::SelectChapter(UIChapterGroup& group, int chapterIndex) {
   if (chapterIndex >= std::ssize(group.uIChapters)) return;
   for (int i = 0; i < std::ssize(group.uIChapters); ++i) {
     const bool on = i == chapterIndex;
-    const UIChapter& chapter = group.uIChapters[i];
-    if (chapter.selected.IsActive() && !on) Animator(chapter.selected).SetTrigger("Off");
-    chapter.selected.SetActive(on);
-    if (on) Animator(chapter.selected).SetTrigger("Pop");
+    UIChapter& chapter = group.uIChapters[i];
+    // The mark of the chapter left shrinks away with its own clip rather than vanishing at once.
+    if (chapter.isSelected && !on) Animator(chapter.selected).SetTrigger("Off");
+    if (on) {
+      chapter.selected.SetActive(true);
+      Animator(chapter.selected).SetTrigger("Pop");
+    }
+    chapter.isSelected = on;
   }
   FillLevels(group, group.uIChapters[chapterIndex].chapterConfig);
 }
@@ -222,7 +231,9 @@ void UIMap::UpdateLock(UIChapterGroup& group) const {
   const bool locked = chapterId_ <= kChaptersPerGroup * g;
   group.lockObj.SetActive(locked);
   group.btn.SetInteractable(!locked);
-  group.trophy.SetActive(kChaptersPerGroup * g + kChaptersPerGroup < chapterId_ || finishAll_);
+  const bool passed = kChaptersPerGroup * g + kChaptersPerGroup < chapterId_ || finishAll_;
+  group.trophy.SetActive(passed);
+  group.trophyBG.SetActive(passed);
 }
 
 void UIMap::SetFoldState(UIChapterGroup& group, bool fold, bool animate) {

@@ -42,6 +42,7 @@ class UIMap : public PageBase {
     Node selected;
     ChapterConfig chapterConfig;
     bool reached = false;
+    bool isSelected = false;  ///< Its mark shows.
   };
 
   /// A level cell of the chosen group.
@@ -61,6 +62,7 @@ class UIMap : public PageBase {
     Label levText;
     Node lockObj;
     Node trophy;
+    Node trophyBG;
     Button btn;
     Node chaptersTran;
     Node levelsTran;

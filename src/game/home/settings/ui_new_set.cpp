@@ -16,6 +16,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/u_player_prefs.h"
 #include "game/home/settings/ui_set_tips.h"
+#include "game/online/account/ui_data_clear_check.h"
 #include "game/online/facebook/fb_manager.h"
 #include "game/ui/messages/toast.h"
 #include "game/ui/page_manager.h"
@@ -62,8 +63,12 @@ void UINewSet::OnAwake() {
   OnClick(profileBtn, &UINewSet::OnClickProfilePicture);
   versionButton.SetTakesTouches(GameManager::IsDebug);
   if (GameManager::IsDebug) OnClick(versionButton, [] { PageManager::Instance().OpenUI(UiName::UI_Command_S); });
-  // The deletion of the player's data is not offered here.
+  // The deletion of the player's data is not offered here: the control stays hidden, but keeps its way in.
   dataClearBtn.SetActive(false);
+  OnClick(dataClearBtn, [] {
+    if (!CommonMethod::CheckNetWorkAvailableAndPopTips()) return;
+    PageManager::Instance().OpenUI(UiName::UI_DATA_CLEAR_CHECK, UIDataClearCheckData{DataClearCheckType::check1});
+  });
   EventDispatcher::AddEventListener(EventKey::E_RefreshHeadFrameIcon, this, [this] { RefreshHeadFrame(); });
 }
 

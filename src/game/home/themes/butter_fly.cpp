@@ -27,7 +27,7 @@ void ButterFly::DrawValues() {
 
 void ButterFly::Fly(float seconds) {
   timeCounter1 += seconds;
-  Vec2 position = node().LocalPosition() * Node::kPixelsPerUnit;
+  Vec2 position = node().LocalPosition();  // Design pixels, as the box and the steps.
   if (timeCounter1 < moveTime) {
     // The step of each frame that the beat stands for, so that it flies as fast as in a frame at a time.
     position += Vec2{vel_x, vel_y} * (seconds * Time::kFrameRate);
@@ -55,7 +55,7 @@ void ButterFly::Fly(float seconds) {
     vel_y = -vel_y;
     position.y = minPos_y;
   }
-  node().SetLocalPosition(position / Node::kPixelsPerUnit);
+  node().SetLocalPosition(position);
 }
 
 }  // namespace zg
