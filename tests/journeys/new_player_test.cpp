@@ -29,8 +29,8 @@ constexpr int kLevels = 30;
 constexpr int kHomeEvery = 3;  ///< levels
 
 // What a new player taps on a page that asks for an answer, in the order of preference: take what is offered, go on.
-const QStringList kAnswers{"ClaimButton", "LevelButton", "Next",    "Done",  "Thanks",
-                           "Button",      "PlayButton",  "NameBtn", "Gift1", "CloseButton"};
+const QStringList kAnswers{"ClaimButton", "ClaimTextButton", "LevelButton", "Next",  "Done",       "Thanks",
+                           "Button",      "PlayButton",      "NameBtn",     "Gift1", "CloseButton"};
 constexpr int kDeadTaps = 20;  ///< taps in a row on one button that change nothing
 
 /// Pop-ups that a page opens over itself as a step of its own: the daily gift first hands out the login medal that

@@ -10,6 +10,7 @@
 #include "game/data/player/player_data.h"
 #include "game/data/u_player_prefs.h"
 #include "game/events/gifts/ui_daily_reward.h"
+#include "game/ui/page_manager.h"
 #include "support/game_driver.h"
 
 namespace zg::test {
@@ -140,6 +141,39 @@ TEST(DailyGift, TheHomePageOffersTheGiftOnceADayWithTheLoginMedalThatTheDaysEarn
   game.Advance(2);
   EXPECT_TRUE(GameDriver::VisibleTexts(GameDriver::Find("DailyReward", "Panel/Slider"))
                   .contains(QString("%1/%2").arg(login->GetMaxCompleteValue()).arg(next)));
+}
+
+// The page goes, and the home page's queue brings it back, in the moment between the tap and the reward page: the gift
+// still comes, once, and the page that came back offers no boxes.
+TEST(DailyGift, APageThatGoesBeforeItsRewardPageStillGivesTheGiftAndComesBackWithoutBoxes) {
+  GameDriver game(PlayerAtLevel(10).Without("events"));
+  PlayerData& player = DataManager::Player();
+  game.WaitForPage("DailyReward");
+  LetTheLoginMedalPlay(game);
+  std::map<int, int> before;
+  for (const int id : {10002, 10003, 10010, 10011, 10013}) before[id] = player.GetPropCount(id);
+
+  game.Tap("DailyReward", "Panel/Gifts/Gift1");
+  game.Advance(0.2);
+  PageManager::Instance().BackToHomeUI();  // closes the pages over the home page
+  game.WaitForPageClosed("DailyReward");
+  game.OpenPage("DailyReward");
+  for (const QString box : {"Gift0", "Gift1", "Gift2"})
+    EXPECT_FALSE(Button(GameDriver::Find("DailyReward", "Panel/Gifts/" + box)).IsInteractable()) << box.toStdString();
+
+  game.WaitForPage("GameReward");
+  game.Tap("GameReward", "ClaimTextButton");
+  game.WaitForPageClosed("GameReward");
+  int gained = 0;
+  for (const auto& [id, count] : before) gained += player.GetPropCount(id) > count ? 1 : 0;
+  EXPECT_EQ(gained, 1);
+  EXPECT_EQ(UPlayerPrefs::GetInt("TotalRegister"), 2);
+  game.WaitForPageClosed("DailyReward");
+
+  // Nothing is left to credit at the next start.
+  for (auto& [id, count] : before) count = player.GetPropCount(id);
+  game.Restart();
+  for (const auto& [id, count] : before) EXPECT_EQ(DataManager::Player().GetPropCount(id), count) << id;
 }
 
 TEST(DailyGift, ADayWithoutGiftsDoesNotUseTheGiftUp) {

@@ -129,9 +129,16 @@ TEST(UIMedalReward, ShowsTheAwardsRankAndCoinsAndClosesOnceClaimed) {
   const int points = tournament.GetUnClaimedWinPoint();
   ASSERT_GT(points, 0);
 
+  // Nothing has asked for the room's list since the start: the page names its count of players once it has come.
+  ASSERT_TRUE(tournament.RankList().empty());
+  const int rank = tournament.RankNo();
   game.OpenPage("UIMedalReward");
-  EXPECT_EQ(GameDriver::TextOf("UIMedalReward", "Panel/Banner/RankIcon/Text"),
-            "#" + QString::number(tournament.RankNo()));
+  EXPECT_EQ(GameDriver::TextOf("UIMedalReward", "Panel/Banner/RankIcon/Text"), "#" + QString::number(rank));
+  game.WaitUntil([] { return !ChampionshipManager::Instance().RankList().empty(); }, "the room's list");
+  game.Advance(0.2);
+  const QString players = QString::number(tournament.RankList().size());
+  EXPECT_THAT(GameDriver::TextOf("UIMedalReward", "Panel/RewardDes").toStdString(),
+              testing::HasSubstr(Format("Platz {0} von {1}.", rank, players).toStdString()));
   EXPECT_EQ(GameDriver::Find("UIMedalReward", "").FindDescendant("Gold").IsActive(), won > 0);
   EXPECT_TRUE(GameDriver::Find("UIMedalReward", "Panel/Reward/Point").IsActive());  // the season runs
   game.Tap("UIMedalReward", "CloseButton");

@@ -71,9 +71,10 @@ void UIDailyReward::OnAwake() {
 
 void UIDailyReward::OnBeginOpen(bool /*isBack*/) {
   totalSignCount = UPlayerPrefs::GetInt(kTotalRegister, 1);
-  taken_ = false;
-  rewardTimer_ = {};
-  for (const Button& box : giftBtns) box.SetInteractable(true);
+  // A page that comes back while the gift of an earlier opening is on its way, reopened or restored before that
+  // gift's reward page has gone, offers no boxes.
+  taken_ = !rewardTimer_.IsDone() || rewardShown_.IsRunning();
+  for (const Button& box : giftBtns) box.SetInteractable(!taken_);
   Animator(gifts).SetTrigger("Idle");
   ShowLoginMedal();
 }
@@ -112,14 +113,19 @@ void UIDailyReward::GetDailyReward(int index) {
   PendingRewards::Keep(reward);
   UPlayerPrefs::SetInt(kGiftIsGet, 1);
   UPlayerPrefs::SetString(kLastSignTime, ServerDate().toString("MM/dd/yyyy"));
-  rewardTimer_ = CommonMethod::DoAfterTime(
-      kRewardDelay,
-      [this, reward] {
-        PageManager::Instance().OpenUI(UiName::UI_GAME_REWARD_S, reward);
-        Run(CloseAfterReward());
-      },
-      WhileOpen());
+  // The delay is the game's, not this opening's: a page that closes, or opens again, in the meantime takes the
+  // gift with it no more.
+  rewardTimer_ = CommonMethod::DoAfterTime(kRewardDelay, [reward] { ShowGift(reward); }, Owner::Scene());
   UploadRecord();
+}
+
+void UIDailyReward::ShowGift(const GameRewardParam& reward) {
+  PageManager& pages = PageManager::Instance();
+  pages.OpenUI(UiName::UI_GAME_REWARD_S, reward);
+  rewardShown_ = zg::StartTask(Owner::Scene(), PageManager::WaitForClose(UiName::UI_GAME_REWARD_S));
+  // The page that is open now, the one tapped or the one that came back, goes with the reward.
+  auto* page = pages.GetActivePage<UIDailyReward>(UiName::UI_DailyReward);
+  if (page && page->IsOpen()) page->Run(page->CloseAfterReward());
 }
 
 // Today's gift is taken, and the boxes that are left hold nothing: the page goes with the reward, so that it does

@@ -14,6 +14,7 @@ namespace zg {
 
 class AchivimentEndlessTask;
 class AnimatedSlider;
+struct GameRewardParam;
 
 /// The parts of the login medal on the page "DailyReward", found by their paths.
 struct UIDailyRewardViewHelper {
@@ -59,6 +60,8 @@ class UIDailyReward : public PageBase {
   void OnBeginOpen(bool isBack) override;
   void OnOpened(bool isBack) override;
   void GetDailyReward(int index);
+  /// Opens the reward page for the gift drawn, and takes the page open now away with it.
+  static void ShowGift(const GameRewardParam& reward);
   Task CloseAfterReward();
 
   // The login medal
@@ -76,7 +79,10 @@ class UIDailyReward : public PageBase {
   int rewardItemCount = 0;
   int rewardIndex = -1;
   bool taken_ = false;
-  TimerHandle rewardTimer_;
+  // From a tap until its reward page has gone, whichever opening of the page is open meanwhile. Both belong to the
+  // game, not to an opening, and end with it.
+  static inline TimerHandle rewardTimer_;
+  static inline TaskHandle rewardShown_;
   std::optional<UIDailyRewardViewHelper> viewHelper;
   int task = 0;  ///< Id of the login task shown; 0 for none.
   Node chest;

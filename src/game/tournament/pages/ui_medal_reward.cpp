@@ -28,7 +28,17 @@ void UIMedalReward::OnBeginOpen(bool /*isBack*/) {
   rankNum.SetText("#" + QString::number(rank));
   rewardNum.SetText(QString::number(coins));
   winPoitsNum.SetText(QString::number(points));
-  rewardDes.SetText(LocalLanguage::Item(kRankText, rank, static_cast<int>(tournament.RankList().size())));
+  const auto describe = [this, rank](std::size_t players) {
+    rewardDes.SetText(LocalLanguage::Item(kRankText, rank, static_cast<int>(players)));
+  };
+  describe(tournament.RankList().size());
+  // The page may come before the room's list does (the badge-mission page asks for it as it queues this page): the
+  // count of players follows when the list arrives.
+  if (tournament.RankList().empty()) {
+    ChampionshipManager::Instance().RequireRankList([describe, owner = WhileOpen()](const std::vector<UserRank>& list) {
+      if (owner.IsAlive() && !list.empty()) describe(list.size());
+    });
+  }
   // Only a running season shows the points, although an ended one not yet completed still takes them.
   const std::optional<TournamentSeasonData>& season = TournamentSeasonManager::Instance().CurSeasonData();
   pointGO.SetActive(season && TournamentSeasonManager::StateOf(*season) == SeasonState::Running);
