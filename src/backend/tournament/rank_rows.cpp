@@ -2,11 +2,21 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "backend/tournament/public_face.h"
 
 namespace zg::backend {
 namespace {
+
+// One text of its parts, made in one buffer.
+std::string Concat(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text += part;
+  return text;
+}
 
 // A place is the number of players whose order is higher, and of those of the same order whose public id is. So the
 // counts of the players are kept by prefixes of their order (the order shifted right by these bits), and a place sums,
@@ -134,10 +144,10 @@ void RankRows::MakeTables(Database& database, std::int64_t levelBound, std::int6
     const std::string column = OrderColumn(list);
     const std::string partial = " WHERE " + column + " IS NOT NULL";
     database.Run(
-        ("CREATE INDEX IF NOT EXISTS rank_rows_" + column + " ON rank_rows (" + column + ", public_id)" + partial)
+        Concat({"CREATE INDEX IF NOT EXISTS rank_rows_", column, " ON rank_rows (", column, ", public_id)", partial})
             .c_str());
-    database.Run(("CREATE INDEX IF NOT EXISTS rank_rows_region_" + column + " ON rank_rows (region, " + column +
-                  ", public_id)" + partial)
+    database.Run(Concat({"CREATE INDEX IF NOT EXISTS rank_rows_region_", column, " ON rank_rows (region, ", column,
+                         ", public_id)", partial})
                      .c_str());
   }
   database.Run("CREATE INDEX IF NOT EXISTS rank_rows_facebook ON rank_rows (facebook) WHERE facebook != ''");
@@ -162,10 +172,10 @@ void RankRows::MakeTables(Database& database, std::int64_t levelBound, std::int6
           .c_str());
   for (const RankRows::List list : kLists) {
     const std::string column = OrderColumn(list);
-    database.Run(("CREATE TRIGGER IF NOT EXISTS rank_rows_moved_" + column + " AFTER UPDATE OF " + column +
-                  ", region ON rank_rows WHEN OLD." + column + " IS NOT NEW." + column +
-                  " OR OLD.region IS NOT NEW.region BEGIN " + CountRow("OLD", -1, list) + ' ' +
-                  CountRow("NEW", 1, list) + " END")
+    database.Run(Concat({"CREATE TRIGGER IF NOT EXISTS rank_rows_moved_", column, " AFTER UPDATE OF ", column,
+                         ", region ON rank_rows WHEN OLD.", column, " IS NOT NEW.", column,
+                         " OR OLD.region IS NOT NEW.region BEGIN ", CountRow("OLD", -1, list), " ",
+                         CountRow("NEW", 1, list), " END"})
                      .c_str());
   }
   rows.Bound(levelBound, badgeBound);

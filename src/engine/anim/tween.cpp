@@ -294,7 +294,7 @@ void Tween::KillAll(const Owner& target) {
 }
 
 void Tween::SetTweensCapacity(int tweens, int sequences) {
-  running.reserve(static_cast<std::size_t>(std::max(0, tweens) + std::max(0, sequences)));
+  running.reserve(static_cast<std::size_t>(std::max(0, tweens)) + static_cast<std::size_t>(std::max(0, sequences)));
 }
 
 void Tween::AdvanceAll(float seconds) {

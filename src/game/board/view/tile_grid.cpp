@@ -183,7 +183,7 @@ void TileGrid::PlayCellShuffleAnim(Cell& cell) {
   const float length = std::hypot(middle.x, middle.y);
   const Vec2 axis = length > 0 ? middle / length : Vec2{};
   const auto& curve = GameSceneController::Instance().CellShuffleAnimCurve;
-  const Node tile = cell.node();
+  const Node& tile = cell.node();
   Tween::Value(this, 0, ConfigData::SHUFFLE_TIME_F, ConfigData::SHUFFLE_TIME_F,
                [tile, target, start, axis, curve](float time) {
                  if (time >= ConfigData::SHUFFLE_TIME_F) {

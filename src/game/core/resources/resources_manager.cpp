@@ -44,7 +44,7 @@ void ResourcesManager::InstantiateAsync(const QString& path, const Node& parent,
 Sprite ResourcesManager::LoadSprite(const QString& path, bool storeToPool) {
   QHash<QString, Sprite>& sprites = Instance().spritePool;
   if (const Sprite kept = sprites.value(path)) return kept;
-  const Sprite sprite = Load<Sprite>(path);
+  Sprite sprite = Load<Sprite>(path);
   if (!sprite) {
     Log::Error("LoadSprite " + path + "Not Found!");
     return {};

@@ -58,7 +58,7 @@ void ReadRow(sqlite3_stmt* statement, const RowLayout& layout, void* row) {
   }
 }
 
-const QString& Comparison(const QString& comparison) {
+QString Comparison(const QString& comparison) {
   static const QStringList kComparisons = {"=", "!=", "<>", "<", "<=", ">", ">="};
   if (!kComparisons.contains(comparison)) {
     throw std::invalid_argument("Not a comparison: " + comparison.toStdString());
@@ -105,7 +105,8 @@ class SQLite3Operate::Connection {
     statements_.clear();
     const int result = sqlite3_close(Handle());
     if (result == SQLITE_OK) {
-      static_cast<void>(handle_.release());
+      sqlite3* closed = handle_.release();  // already closed: the deleter must not close it again
+      static_cast<void>(closed);
       return;
     }
     Log::Error(ToName(static_cast<SQLite3Result>(result)) + "\n" + ErrorMessage());
