@@ -296,11 +296,9 @@ std::optional<QStringList> BattlePassManager::FreeItemsList() const {
     if (row.type != kFreeTrack) continue;
     const QStringList range = row.condition.split(',');
     if (range.size() < 2) continue;
-    bool lowOk = false;
-    bool highOk = false;
-    const int low = range[0].trimmed().toInt(&lowOk);
-    const int high = range[1].trimmed().toInt(&highOk);
-    if (lowOk && highOk && low <= passed && passed <= high) return row.items.split('_');
+    const int low = CommonMethod::TryParseInt(range[0].trimmed());
+    const int high = CommonMethod::TryParseInt(range[1].trimmed());
+    if (low <= passed && passed <= high) return row.items.split('_');
   }
   return std::nullopt;
 }

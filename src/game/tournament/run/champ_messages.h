@@ -87,5 +87,28 @@ struct CSDoReward : CSRequestBase {
   ZG_COLUMN(int, chamId);
   [[nodiscard]] Json ToJson() const override { return RowToJson(*this); }
 };
+/// The claim's answer: its result code alone.
+struct SCDoReward : SCBaseMsg {
+  static SCDoReward FromJson(const Json& json) {
+    SCDoReward reply;
+    static_cast<SCBaseMsg&>(reply) = SCBaseMsg::FromJson(json);
+    return reply;
+  }
+};
+
+/// The server's values of "resultCode"; the game tells only 0 from the others.
+enum class ChampResultCode {
+  OK = 0,
+  ServerExcption = 1,
+  ServerOverload = 2,
+  NoChampion = 1000,
+  HaveAlreadyEnter = 1001,
+  NoFoundChampConfig = 1002,
+  NoFoundChampion = 1003,
+  HaveNotEnterChamp = 1004,
+  HaveGotReward = 1005,
+  ChampionOver = 1006,
+  RoomIdNotRight = 1007,
+};
 
 }  // namespace zg

@@ -365,7 +365,10 @@ void Champship::DoReward(std::function<void(bool)> rewardCallBack) {
     if (rewardCallBack) rewardCallBack(result);
   };
   NetworkMsgHelper::SendMsg(
-      this, urls_.award, request, [finish](const Json& json) { finish(SCBaseMsg::FromJson(json).resultCode == 0); },
+      this, urls_.award, request,
+      [finish](const Json& json) {
+        finish(SCDoReward::FromJson(json).resultCode == static_cast<int>(ChampResultCode::OK));
+      },
       [finish](const QString&) { finish(false); });
 }
 

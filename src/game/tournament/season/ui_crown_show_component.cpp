@@ -34,9 +34,10 @@ ZG_REGISTER(UICrownShowComponent)
 
 void UICrownShowComponent::OnCreate() {
   fadeOutBg.SetActive(false);
-  scrollView->Listner = [this](float position) { OnUpdatePosition(position); };
-  scrollView->UpdateData(Seasons().CrownConfigs());
+  // The season first: the list fills its cells with that season's crowns at once.
   if (const auto& current = Seasons().CurSeasonData()) SetShownSeason(*current);
+  scrollView->UpdateData(Seasons().CrownConfigs());
+  scrollView->Listner = [this](float position) { OnUpdatePosition(position); };
 }
 
 void UICrownShowComponent::OnEnable() {
