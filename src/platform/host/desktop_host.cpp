@@ -10,7 +10,9 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QUuid>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/atomic_file.h"
 #include "engine/base/environment.h"
@@ -49,19 +51,20 @@ QString LoadOrMakeDeviceId(const QString& path) {
 }  // namespace
 
 bool DesktopHost::OpenWith(const QString& opener, const QUrl& url) {
-  auto* process = new QProcess(QCoreApplication::instance());
-  QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-  QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) process->deleteLater();
-  });
+  auto process = std::make_unique<QProcess>();
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process->setStandardOutputFile(QProcess::nullDevice());
   process->start(opener, {url.toString(QUrl::FullyEncoded)});
   if (!process->waitForStarted(kOpenerWaitMs)) return false;
   // An opener that finds no program ends at once with a failure; one that hands the link on ends with 0, or goes on
-  // running while the program it started runs. That one stays, and ends with the game.
-  if (!process->waitForFinished(kOpenerWaitMs)) return true;
-  return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+  // running while the program it started runs. That one is kept until it ends, or until the game does.
+  if (process->waitForFinished(kOpenerWaitMs)) {
+    return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+  }
+  static std::vector<std::unique_ptr<QProcess>> running;
+  std::erase_if(running, [](const std::unique_ptr<QProcess>& each) { return each->state() == QProcess::NotRunning; });
+  running.push_back(std::move(process));
+  return true;
 }
 
 void DesktopHost::CheckAnswering() const {
