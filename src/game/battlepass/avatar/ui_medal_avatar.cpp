@@ -32,6 +32,15 @@ constexpr int kFbPictureSize = 120;
 UserProfile& Profile() { return GameAuthManager::Instance().GUserProfile(); }
 
 /// Lock shown on a locked item, the chosen mark on the worn one, neither in between.
+// The parts that frame and icon cells share; the cell's button loses its earlier listeners.
+void FindCellParts(const Node& ui, Button& button, Node& choice, Node& lock, Node& lockA) {
+  button = Button(ui);
+  button.ClearClickListeners();
+  choice = ui.Find("Choice");
+  lock = ui.Find("Lock");
+  lockA = ui.Find("Lock_A");
+}
+
 void SetMarks(const Node& lock, const Node& choice, int state) {
   if (state == 0 || state == 3) {
     lock.SetActive(state == 0);
@@ -57,10 +66,7 @@ UIHeadFrameCell::UIHeadFrameCell(Node cell, const TaskInfoCell& frame, std::func
 }
 
 void UIHeadFrameCell::Init() {
-  Btn = Button(ui);
-  choiceGO = ui.Find("Choice");
-  lockGO = ui.Find("Lock");
-  lock_AGO = ui.Find("Lock_A");
+  FindCellParts(ui, Btn, choiceGO, lockGO, lock_AGO);
   Btn.OnClick(ui, [this] { OnClick(); });
   InitUI();
 }
@@ -96,10 +102,7 @@ UIHeadIconCell::UIHeadIconCell(Node cell, const HeadIconInfo& info, std::functio
 }
 
 void UIHeadIconCell::Init() {
-  Btn = Button(ui);
-  choiceGO = ui.Find("Choice");
-  lockGO = ui.Find("Lock");
-  lock_AGO = ui.Find("Lock_A");
+  FindCellParts(ui, Btn, choiceGO, lockGO, lock_AGO);
   Btn.OnClick(ui, [this] { OnClick(); });
   InitUI();
 }
